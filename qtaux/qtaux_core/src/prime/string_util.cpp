@@ -1,0 +1,289 @@
+#include "prime/string_util.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <vector>
+
+bool StringUtil::parseUInt16(const QString& text, quint16& out, int base)
+{
+    bool ok = false;
+    const quint16 value = text.toUShort(&ok, base);
+    if (ok)
+        out = value;
+    return ok;
+}
+
+bool StringUtil::parseInt32(const QString& text, int& out, int base)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok, base);
+    if (ok)
+        out = value;
+    return ok;
+}
+
+bool StringUtil::parseInt64(const QString& text, qint64& out, int base)
+{
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok, base);
+    if (ok)
+        out = value;
+    return ok;
+}
+
+bool StringUtil::parseFloat(const QString& text, float& out)
+{
+    bool ok = false;
+    const float value = text.toFloat(&ok);
+    if (ok)
+        out = value;
+    return ok;
+}
+
+bool StringUtil::parseDouble(const QString& text, double& out)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (ok)
+        out = value;
+    return ok;
+}
+
+bool StringUtil::parseCsvLine(const QString& line, QStringList& out)
+{
+    QStringList fields;
+    QString field;
+    bool begun = false;
+    bool quoted = false;
+    const qsizetype n = line.size();
+
+    auto finishField = [&] {
+        fields.append(field);
+        field.clear();
+        begun = false;
+        quoted = false;
+    };
+
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = line.at(i);
+        if (quoted) {
+            if (c != QLatin1Char('"')) {
+                field.append(c);
+                continue;
+            }
+            qsizetype j = i + 1;
+            while (j < n && line.at(j).isSpace())
+                ++j;
+            if (j == n)
+                break;
+            if (line.at(j) == QLatin1Char('"')) {
+                field.append(QLatin1Char('"'));
+                i = j;
+            } else if (line.at(j) == QLatin1Char(',')) {
+                finishField();
+                i = j;
+            } else {
+                return false;
+            }
+        } else if (c.isSpace()) {
+            if (begun)
+                field.append(c);
+        } else if (c == QLatin1Char(',')) {
+            finishField();
+        } else if (c == QLatin1Char('"')) {
+            if (begun)
+                return false;
+            begun = true;
+            quoted = true;
+        } else {
+            begun = true;
+            field.append(c);
+        }
+    }
+    if (!fields.isEmpty() || !field.isEmpty())
+        fields.append(field);
+    out = fields;
+    return true;
+}
+
+QString StringUtil::toCsvLine(const QStringList& fields)
+{
+    QStringList written;
+    written.reserve(fields.size());
+    for (const QString& field : fields) {
+        const bool needsQuotes = field.trimmed().size() < field.size()
+                                 || containsAnyChar(field, QStringLiteral(",\"\r\n"));
+        QString text = field;
+        text.replace(QLatin1Char('"'), QLatin1String("\"\""));
+        if (needsQuotes)
+            text = QLatin1Char('"') + text + QLatin1Char('"');
+        written.append(text);
+    }
+    return written.join(QLatin1Char(','));
+}
+
+bool StringUtil::parseNumberList(const QString& line, QList<qint64>& out, int base)
+{
+    QStringList fields;
+    if (!parseCsvLine(line, fields))
+        return false;
+    QList<qint64> numbers;
+    numbers.reserve(fields.size());
+    for (const QString& field : fields) {
+        qint64 number = 0;
+        if (!parseInt64(field, number, base))
+            return false;
+        numbers.append(number);
+    }
+    out = numbers;
+    return true;
+}
+
+QString StringUtil::joinNumbers(const QList<qint64>& numbers, int base)
+{
+    QStringList parts;
+    parts.reserve(numbers.size());
+    for (qint64 number : numbers)
+        parts.append(QString::number(number, base));
+    return parts.join(QLatin1Char(','));
+}
+
+bool StringUtil::containsAnyChar(const QString& text, const QString& chars)
+{
+    for (QChar c : chars) {
+        if (text.contains(c))
+            return true;
+    }
+    return false;
+}
+
+QString StringUtil::trimLeftChars(const QString& text, const QString& chars)
+{
+    qsizetype start = 0;
+    while (start < text.size() && chars.contains(text.at(start)))
+        ++start;
+    return text.mid(start);
+}
+
+QString StringUtil::trimRightChars(const QString& text, const QString& chars)
+{
+    qsizetype end = text.size();
+    while (end > 0 && chars.contains(text.at(end - 1)))
+        --end;
+    return text.left(end);
+}
+
+QString StringUtil::trimChars(const QString& text, const QString& chars)
+{
+    return trimRightChars(trimLeftChars(text, chars), chars);
+}
+
+QStringList StringUtil::splitLines(const QString& text)
+{
+    QString normalized = text;
+    normalized.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    normalized.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return normalized.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
+}
+
+QString StringUtil::reversed(const QString& text)
+{
+    QString result = text;
+    std::reverse(result.begin(), result.end());
+    return result;
+}
+
+QString StringUtil::unescapeHtml(const QString& text)
+{
+    QString result = text;
+    result.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    result.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    result.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    result.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    result.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
+    return result;
+}
+
+int StringUtil::levenshteinDistance(const QString& a, const QString& b)
+{
+    const qsizetype n = a.size();
+    const qsizetype m = b.size();
+    if (n == 0)
+        return int(m);
+    if (m == 0)
+        return int(n);
+
+    // Optimal string alignment: three rows, the one before the previous serves transpositions.
+    std::vector<int> buffer(3 * size_t(n + 1));
+    int* pp = buffer.data();
+    int* p = pp + (n + 1);
+    int* c = p + (n + 1);
+    for (qsizetype j = 0; j <= n; ++j)
+        p[j] = int(j);
+
+    for (qsizetype i = 0; i < m; ++i) {
+        c[0] = int(i + 1);
+        for (qsizetype j = 0; j < n; ++j) {
+            const int cost = a.at(j) == b.at(i) ? 0 : 1;
+            c[j + 1] = std::min(p[j] + cost, std::min(p[j + 1], c[j]) + 1);
+            if (i > 0 && j > 0 && a.at(j) == b.at(i - 1) && b.at(i) == a.at(j - 1))
+                c[j + 1] = std::min(c[j + 1], pp[j - 1] + cost);
+        }
+        int* oldPp = pp;
+        pp = p;
+        p = c;
+        c = oldPp;
+    }
+    return p[n];
+}
+
+int StringUtil::hashCode(const QString& text)
+{
+    quint32 h = 0;
+    for (QChar u : text)
+        h = h * 31u + u.unicode();
+    return static_cast<int>(h);
+}
+
+qint64 StringUtil::int64HashCode(const QString& text)
+{
+    quint64 h = 0;
+    for (QChar u : text)
+        h = h * 31u + u.unicode();
+    return static_cast<qint64>(h);
+}
+
+namespace {
+
+QStringList methodNameParts(const QString& fullMethodName)
+{
+    if (fullMethodName.isEmpty()) {
+        qCritical() << "fullMethodName is empty";
+        return {};
+    }
+    const QStringList parts = fullMethodName.split(QLatin1String("::"), Qt::SkipEmptyParts);
+    if (parts.size() < 2) {
+        qCritical() << "Wrong fullMethodName:" << fullMethodName;
+        return {};
+    }
+    return parts;
+}
+
+} // namespace
+
+QString StringUtil::fullClassNameFromFullMethodName(const QString& fullMethodName)
+{
+    const QStringList parts = methodNameParts(fullMethodName);
+    if (parts.isEmpty())
+        return {};
+    return parts.mid(0, parts.size() - 1).join(QLatin1String("::"));
+}
+
+QString StringUtil::shortClassNameFromFullMethodName(const QString& fullMethodName)
+{
+    const QStringList parts = methodNameParts(fullMethodName);
+    if (parts.isEmpty())
+        return {};
+    return parts.at(parts.size() - 2);
+}
