@@ -1,0 +1,81 @@
+#include "misc/user_input_observer.h"
+
+#include "misc/impl/x11_screen_saver_info.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+
+namespace {
+
+// The system's idle time has a resolution of its own; a later last-input time
+// within this margin is the same input seen again.
+constexpr qint64 kInputTimeTolerance = 250;
+
+} // namespace
+
+UserInputObserver* UserInputObserver::instance()
+{
+    static UserInputObserver* observer = [] {
+        SystemIdleSource source;
+        if (auto* x11 = qtaux_core_impl::X11ScreenSaverInfo::instance())
+            source = [x11] { return x11->idleMilliseconds(); };
+        return new UserInputObserver(source, systemMonotonicClock());
+    }();
+    return observer;
+}
+
+UserInputObserver::UserInputObserver(SystemIdleSource source, MonotonicClock clock, QObject* parent)
+    : QObject(parent)
+    , m_source(std::move(source))
+    , m_clock(std::move(clock))
+    , m_lastInputTime(m_clock())
+{
+    if (auto* app = QCoreApplication::instance())
+        app->installEventFilter(this);
+    auto* timer = new QTimer(this);
+    timer->setInterval(1000);
+    connect(timer, &QTimer::timeout, this, &UserInputObserver::service);
+    timer->start();
+}
+
+qint64 UserInputObserver::idleMilliseconds() const
+{
+    return m_clock() - m_lastInputTime;
+}
+
+void UserInputObserver::noteInput()
+{
+    m_lastInputTime = m_clock();
+}
+
+bool UserInputObserver::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+        noteInput();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void UserInputObserver::service()
+{
+    if (!m_source)
+        return;
+    const std::optional<qint64> systemIdle = m_source();
+    if (!systemIdle)
+        return;
+    const qint64 lastInput = m_clock() - *systemIdle;
+    if (lastInput > m_lastInputTime + kInputTimeTolerance)
+        m_lastInputTime = lastInput;
+}
+
+#include "moc_user_input_observer.cpp"
