@@ -24,6 +24,22 @@ if(QM_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Ninja's autogen step does not notice files that a glob newly adds, so their
+# moc files would be missing: when a target's file list changes, drop its
+# autogen time stamp so that the step runs again.
+function(qm_autogen_on_new_files target files)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  string(REPLACE ";" "\n" content "${files}")
+  set(old_content "")
+  if(EXISTS ${list_file})
+    file(READ ${list_file} old_content)
+  endif()
+  if(NOT old_content STREQUAL content)
+    file(WRITE ${list_file} "${content}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
+endfunction()
+
 # Adds every direct child folder that has a CMakeLists.txt.
 function(qm_add_child_directories)
   file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
@@ -50,6 +66,7 @@ function(qm_add_module name)
     ${CMAKE_CURRENT_SOURCE_DIR}/src/*.h
     ${CMAKE_CURRENT_SOURCE_DIR}/src/*.qrc)
   add_library(${name} STATIC ${sources} ${ARG_EXTRA_SOURCES})
+  qm_autogen_on_new_files(${name} "${sources}")
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   qm_target_defaults(${name})
@@ -94,6 +111,7 @@ function(qm_add_qt_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   file(GLOB helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/${name}/*.cpp)
   add_executable(${name} ${ARG_SOURCES} ${helpers})
+  qm_autogen_on_new_files(${name} "${ARG_SOURCES};${helpers}")
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
   # The shared fake servers and fixtures, wherever their folder sorts.
   target_link_libraries(${name} PRIVATE $<TARGET_NAME_IF_EXISTS:test_support>)
