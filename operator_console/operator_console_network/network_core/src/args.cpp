@@ -1,0 +1,174 @@
+#include "args.h"
+
+#include "prime/string_util.h"
+
+#include <QDebug>
+
+namespace {
+
+const QChar kSpace = QLatin1Char(' ');
+const QChar kDot = QLatin1Char('.');
+
+bool needsLengthPrefix(const QString& arg)
+{
+    return arg.isEmpty() || StringUtil::containsAnyChar(arg, QStringLiteral(". \t\n\r\f"));
+}
+
+} // namespace
+
+void Args::add(const QString& arg)
+{
+    m_args.append(arg);
+}
+
+void Args::addInt64(qint64 value)
+{
+    m_args.append(QString::number(value));
+}
+
+void Args::addArgs(const Args& args)
+{
+    m_args.append(args.toArgsString());
+}
+
+const QString* Args::argAt(int index) const
+{
+    if (index < 0 || index >= m_args.size())
+        return nullptr;
+    return &m_args.at(index);
+}
+
+bool Args::getString(int index, QString* value) const
+{
+    const QString* arg = argAt(index);
+    if (!arg)
+        return false;
+    *value = *arg;
+    return true;
+}
+
+bool Args::getInt(int index, int* value) const
+{
+    const QString* arg = argAt(index);
+    return arg && StringUtil::parseInt32(*arg, *value, 10);
+}
+
+bool Args::getInt64(int index, qint64* value) const
+{
+    const QString* arg = argAt(index);
+    return arg && StringUtil::parseInt64(*arg, *value, 10);
+}
+
+bool Args::getBool(int index, bool* value) const
+{
+    int number = 0;
+    if (!getInt(index, &number))
+        return false;
+    *value = number != 0;
+    return true;
+}
+
+bool Args::getFloat(int index, float* value) const
+{
+    const QString* arg = argAt(index);
+    return arg && StringUtil::parseFloat(*arg, *value);
+}
+
+bool Args::getInt64List(int index, QList<qint64>* value) const
+{
+    const QString* arg = argAt(index);
+    return arg && StringUtil::parseNumberList(*arg, *value, 10);
+}
+
+bool Args::getSerialMap(int index, SerialMap<QString, QString>* map) const
+{
+    int count = 0;
+    if (!getInt(index, &count)) {
+        qCritical().noquote() << "Invalid args:" << toString();
+        return false;
+    }
+    SerialMap<QString, QString> result;
+    if (count > 0) {
+        // The count comes from the server: check it against what is there
+        // before reading, in 64 bits so that a huge count cannot overflow.
+        if (qint64(index) + 2 * qint64(count) >= m_args.size()) {
+            qCritical().noquote() << "Invalid args:" << toString();
+            return false;
+        }
+        for (int i = 0; i < count; ++i)
+            result.set(m_args.at(index + 1 + 2 * i), m_args.at(index + 2 + 2 * i));
+    }
+    *map = result;
+    return true;
+}
+
+QString Args::toArgsString() const
+{
+    QString text;
+    for (const QString& arg : m_args) {
+        if (!text.isEmpty())
+            text += kSpace;
+        if (needsLengthPrefix(arg))
+            text += kDot + QString::number(arg.size()) + kDot;
+        text += arg;
+    }
+    return text;
+}
+
+bool Args::loadFromArgsString(const QString& argsString)
+{
+    QStringList args;
+    QString token;
+    const auto endToken = [&] {
+        if (!token.isEmpty()) {
+            args.append(token);
+            token.clear();
+        }
+    };
+
+    const qsizetype end = argsString.size();
+    qsizetype pos = 0;
+    while (pos < end) {
+        const QChar c = argsString.at(pos);
+        if (c == kSpace) {
+            endToken();
+            ++pos;
+        } else if (c == kDot) {
+            endToken();
+            const qsizetype digitsStart = pos + 1;
+            const qsizetype secondDot = argsString.indexOf(kDot, digitsStart);
+            if (secondDot < 0) {
+                qCritical() << "Missing trailing dot in length prefix of commandString:"
+                            << argsString;
+                return false;
+            }
+            const QString digits = argsString.mid(digitsStart, secondDot - digitsStart);
+            int length = 0;
+            if (!StringUtil::parseInt32(digits, length, 10)) {
+                qCritical().nospace() << "Cannot parse string as int32: " << digits
+                                      << "; commandString: " << argsString;
+                return false;
+            }
+            // The writer never sends one; taking it would move the cursor backwards.
+            if (length < 0) {
+                qCritical() << "Negative length in length prefix of commandString:" << argsString;
+                return false;
+            }
+            // A length past the end takes what is left.
+            const QString arg = argsString.mid(secondDot + 1, length);
+            args.append(arg);
+            pos = secondDot + 1 + arg.size();
+        } else {
+            token += c;
+            ++pos;
+        }
+    }
+    endToken();
+    m_args = args;
+    return true;
+}
+
+QString Args::toString() const
+{
+    return QStringLiteral("Args[") + m_args.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
