@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// File helpers that log their failures (critical) and report them as false.
+class FileUtil
+{
+public:
+    // h = h * 31 + b over the bytes taken as signed 8-bit values, wrapping in 64 bits.
+    static bool int64HashCode(const QString& path, qint64* hash);
+    // The same over the bytes [startIndex, endIndex).
+    static bool int64HashCode(const QString& path, qint64 startIndex, qint64 endIndex,
+                              qint64* hash);
+    // Leaves `data` untouched on failure.
+    static bool readAll(const QString& path, QByteArray* data);
+    // Linux has no short path names: the path comes back unchanged.
+    static QString toShortPathName(const QString& path);
+    // Copies files and folders (not hidden ones); existing target files are kept.
+    static void copyDirRecursively(const QString& sourceDir, const QString& targetDir);
+    // Creates the folders of `path` below its first part, which must exist already.
+    static bool makePath(const QString& path);
+};
