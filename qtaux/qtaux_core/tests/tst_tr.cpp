@@ -23,8 +23,8 @@ private slots:
     {
         QFETCH(int, current);
         QFETCH(QString, expected);
-        const Tr text{{Tr::English, "en"}, {Tr::Russian, "ru"}, {Tr::German, ""},
-                      {Tr::French, "fr"}};
+        const Tr text{
+            {Tr::English, "en"}, {Tr::Russian, "ru"}, {Tr::German, ""}, {Tr::French, "fr"}};
         Tr::setCurrentLanguageId(Tr::LanguageId(current));
         QCOMPARE(text.toString(), expected);
     }

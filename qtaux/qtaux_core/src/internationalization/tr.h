@@ -11,7 +11,8 @@
 class Tr
 {
 public:
-    enum LanguageId {
+    enum LanguageId
+    {
         German = 0,
         English = 1,
         Spanish = 2,

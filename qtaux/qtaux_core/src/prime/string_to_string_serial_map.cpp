@@ -22,6 +22,6 @@ QString StringToStringSerialMap::toString() const
     parts.reserve(size());
     for (const Pair& pair : pairs())
         parts.append(pair.first + QLatin1Char('=') + pair.second);
-    return QStringLiteral("StringToStringSerialMap[") + parts.join(QStringLiteral(", "))
-           + QLatin1Char(']');
+    return QStringLiteral("StringToStringSerialMap[") + parts.join(QStringLiteral(", ")) +
+           QLatin1Char(']');
 }

@@ -10,8 +10,7 @@ public:
     StringToStringSerialMap() = default;
     StringToStringSerialMap(const SerialMap<QString, QString>& other)
         : SerialMap<QString, QString>(other)
-    {
-    }
+    {}
 
     void setString(const QString& key, const QString& value) { set(key, value); }
     bool getString(const QString& key, QString& out) const { return get(key, out); }

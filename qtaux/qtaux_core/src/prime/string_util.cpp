@@ -112,8 +112,8 @@ QString StringUtil::toCsvLine(const QStringList& fields)
     QStringList written;
     written.reserve(fields.size());
     for (const QString& field : fields) {
-        const bool needsQuotes = field.trimmed().size() < field.size()
-                                 || containsAnyChar(field, QStringLiteral(",\"\r\n"));
+        const bool needsQuotes = field.trimmed().size() < field.size() ||
+                                 containsAnyChar(field, QStringLiteral(",\"\r\n"));
         QString text = field;
         text.replace(QLatin1Char('"'), QLatin1String("\"\""));
         if (needsQuotes)

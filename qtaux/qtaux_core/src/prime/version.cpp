@@ -11,8 +11,7 @@ Version::Version(int major, int minor, int patch, int build)
     , m_minor(minor)
     , m_patch(patch)
     , m_build(build)
-{
-}
+{}
 
 Version Version::fromString(const QString& text)
 {
@@ -25,8 +24,8 @@ Version Version::fromString(const QString& text)
     for (qsizetype i = 0; i < parts.size(); ++i) {
         bool ok = false;
         const qint64 value = parts.at(i).trimmed().toLongLong(&ok, 10);
-        if (!ok || value < std::numeric_limits<int>::min()
-            || value > std::numeric_limits<int>::max()) {
+        if (!ok || value < std::numeric_limits<int>::min() ||
+            value > std::numeric_limits<int>::max()) {
             qCritical() << "Invalid version format:" << text;
             return {};
         }

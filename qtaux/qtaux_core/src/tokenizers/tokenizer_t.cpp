@@ -1,6 +1,7 @@
 #include "tokenizers/tokenizer_t.h"
 
 #include <QDebug>
+#include <QStringList>
 
 #include <algorithm>
 

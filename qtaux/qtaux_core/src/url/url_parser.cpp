@@ -267,20 +267,19 @@ void UrlParser::preScanQueryAndFragment()
     qsizetype queryEnd = -1;
     qsizetype fragmentBegin = -1;
     qsizetype fragmentEnd = -1;
-    qsizetype i = 0;
+    // Before the first '?' or '#' every character passes.
+    const qsizetype question = text.indexOf(u'?');
+    const qsizetype hash = text.first(question < 0 ? text.size() : question).indexOf(u'#');
+    qsizetype i = text.size();
+    if (hash >= 0) {
+        state = Fragment;
+        fragmentBegin = fragmentEnd = i = hash + 1;
+    } else if (question >= 0) {
+        state = Query;
+        queryBegin = queryEnd = i = question + 1;
+    }
     while (i < text.size()) {
         const QChar c = text[i];
-        if (state == Before) {
-            if (c == u'?') {
-                state = Query;
-                queryBegin = queryEnd = i + 1;
-            } else if (c == u'#') {
-                state = Fragment;
-                fragmentBegin = fragmentEnd = i + 1;
-            }
-            ++i;
-            continue;
-        }
         qsizetype n = pcharLengthAt(text, i);
         if (n == 0 && (c == u'/' || c == u'?'))
             n = 1;
