@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class HtmlUtil
+{
+public:
+    // The one place where text from outside is escaped before it enters markup
+    // (element text and quoted attribute values alike).
+    static QString escape(const QString& text);
+
+    // Decodes numeric references ("&#65;", "&#x41;") into single UTF-16 units;
+    // named references and anything malformed stay as they are.
+    static QString decodeCharacterReferences(const QString& text);
+};
