@@ -1,0 +1,28 @@
+#include "impl/state_timeout_timer.h"
+
+namespace network_core_impl {
+
+StateTimeoutTimer::StateTimeoutTimer(QObject* parent)
+    : QTimer(parent)
+{
+    setSingleShot(true);
+    // A coarse timer may run up to 5% long, and the remaining time shown to the
+    // user would exceed the state's time-out.
+    setTimerType(Qt::PreciseTimer);
+}
+
+void StateTimeoutTimer::restart(qint64 intervalMillis)
+{
+    stop();
+    if (intervalMillis >= 0)
+        start(int(intervalMillis));
+}
+
+int StateTimeoutTimer::remainingMillis() const
+{
+    if (!isActive())
+        return -1;
+    return qMax(0, remainingTime());
+}
+
+} // namespace network_core_impl

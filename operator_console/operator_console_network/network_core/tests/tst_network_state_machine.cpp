@@ -1,0 +1,278 @@
+#include "impl/network_state_machine.h"
+
+#include "message_recorder.h"
+#include "silent_messages.h"
+#include "state_machine_test_support.h"
+
+#include <QLoggingCategory>
+#include <QSignalSpy>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+using network_core_impl::NetworkStateMachine;
+
+Q_DECLARE_METATYPE(NetworkState)
+
+namespace {
+
+using State = NetworkState;
+
+void expectTransitionLog(const NetworkState& from, const NetworkState& to, bool valid)
+{
+    expectTransitionLog("Network state transition", "Invalid network state transition", from, to,
+                        valid);
+}
+
+void invokeTimeout(NetworkStateMachine& machine)
+{
+    QVERIFY(QMetaObject::invokeMethod(&machine, "onStateTimeout"));
+}
+
+} // namespace
+
+class NetworkStateMachineTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsSteadyOfflineWithoutTimer()
+    {
+        NetworkStateMachine machine;
+        QCOMPARE(machine.state(), State(State::SteadyOffline));
+        QCOMPARE(machine.history(), QList<NetworkState>{State::SteadyOffline});
+        QCOMPARE(machine.stateTimeoutRemainingMillis(), -1);
+    }
+
+    void historyKeepsTheLast256()
+    {
+        NetworkStateMachine machine;
+        QList<NetworkState> all{machine.state()};
+        // A walk through valid transitions that does not repeat with a short
+        // period, so an entry off by one position cannot pass.
+        quint32 seed = 12345;
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+        MessageRecorder messages;
+        for (int i = 1; i <= 300; ++i) {
+            QList<NetworkState> allowed;
+            for (int to = State::SteadyOffline; to <= State::Reconnecting; ++to) {
+                if (NetworkStateMachine::isValidTransition(all.last(), State::fromInt(to)))
+                    allowed.append(State::fromInt(to));
+            }
+            seed = seed * 1103515245u + 12345u;
+            all.append(allowed.at((seed >> 16) % allowed.size()));
+            machine.setState(all.last());
+        }
+        QLoggingCategory::setFilterRules(QString());
+        QCOMPARE(messages.count(), 0);
+        QCOMPARE(machine.history().size(), 256);
+        QCOMPARE(machine.history(), all.mid(45));
+        QCOMPARE(machine.history().constFirst(), all.at(45));
+        QCOMPARE(machine.state(), all.last());
+        QCOMPARE(machine.stateAt(255), all.at(45));
+        QCOMPARE(machine.stateAt(1), all.at(299));
+    }
+
+    void stateAtOutsideHistory_data()
+    {
+        QTest::addColumn<int>("transitions");
+        QTest::addColumn<int>("historyPos");
+        QTest::newRow("one back on a new machine") << 0 << 1;
+        QTest::newRow("negative") << 0 << -1;
+        QTest::newRow("just past the oldest") << 2 << 3;
+    }
+    void stateAtOutsideHistory()
+    {
+        QFETCH(int, transitions);
+        QFETCH(int, historyPos);
+        NetworkStateMachine machine;
+        driveThrough(machine,
+                     QList<NetworkState>{State::GettingChatWebConfig, State::Connecting}.mid(
+                         0, transitions));
+        QTest::ignoreMessage(QtCriticalMsg,
+                             qPrintable(QStringLiteral("Wrong historyPos: %1").arg(historyPos)));
+        QCOMPARE(machine.stateAt(historyPos), State(State::SteadyOffline));
+    }
+
+    void stateAtWalksBack()
+    {
+        NetworkStateMachine machine;
+        driveThrough(machine, QList<NetworkState>{State::GettingChatWebConfig, State::Connecting});
+        MessageRecorder messages;
+        QCOMPARE(machine.stateAt(0), State(State::Connecting));
+        QCOMPARE(machine.stateAt(1), State(State::GettingChatWebConfig));
+        QCOMPARE(machine.stateAt(2), State(State::SteadyOffline));
+        QCOMPARE(messages.count(), 0);
+    }
+
+    void transition_data()
+    {
+        QTest::addColumn<QList<NetworkState>>("path");
+        QTest::addColumn<NetworkState>("to");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("timeoutSeconds");
+
+        const QList<NetworkState> loggedIn{State::GettingChatWebConfig, State::Connecting,
+                                           State::Authenticating, State::LoggedIn};
+        QTest::newRow("connect") << QList<NetworkState>{} << State(State::GettingChatWebConfig)
+                                 << true << 15;
+        QTest::newRow("connecting again restarts")
+            << QList<NetworkState>{State::GettingChatWebConfig, State::Connecting}
+            << State(State::Connecting) << true << 15;
+        QTest::newRow("log in") << loggedIn.mid(0, 3) << State(State::LoggedIn) << true << -1;
+        QTest::newRow("logged in to reconnecting")
+            << loggedIn << State(State::Reconnecting) << false << -1;
+        QTest::newRow("steady to temporary failure")
+            << QList<NetworkState>{} << State(State::TemporaryFailureOffline) << false << 60;
+        QTest::newRow("reconnecting back to logged in")
+            << loggedIn + QList<NetworkState>{State::Reconnecting} << State(State::LoggedIn) << true
+            << -1;
+        QTest::newRow("steady to steady")
+            << QList<NetworkState>{} << State(State::SteadyOffline) << false << -1;
+        QTest::newRow("authenticating to connecting")
+            << loggedIn.mid(0, 3) << State(State::Connecting) << false << 15;
+    }
+    void transition()
+    {
+        QFETCH(QList<NetworkState>, path);
+        QFETCH(NetworkState, to);
+        QFETCH(bool, valid);
+        QFETCH(int, timeoutSeconds);
+
+        NetworkStateMachine machine;
+        driveThrough(machine, path);
+        verifyTransition(machine, to, valid, timeoutSeconds < 0 ? -1 : timeoutSeconds * 1000,
+                         "Network state transition", "Invalid network state transition");
+    }
+
+    void sameStateRestartsTheTimeout()
+    {
+        NetworkStateMachine machine;
+        driveThrough(machine, QList<NetworkState>{State::GettingChatWebConfig, State::Connecting});
+        QTest::qWait(60);
+        const int before = machine.stateTimeoutRemainingMillis();
+        QVERIFY2(before <= 15000 - 50, qPrintable(QString::number(before)));
+        {
+            SilentMessages silent;
+            // The current state itself, a reference into the history.
+            machine.setState(machine.stateAt(0));
+        }
+        QCOMPARE(machine.stateAt(1), State(State::Connecting));
+        QVERIFY(machine.stateTimeoutRemainingMillis() > before);
+    }
+
+    void timeout_data()
+    {
+        QTest::addColumn<QList<NetworkState>>("path");
+        QTest::addColumn<NetworkState>("next");
+        QTest::addColumn<int>("nextTimeoutSeconds");
+        QTest::newRow("temporary failure retries")
+            << QList<NetworkState>{State::GettingChatWebConfig, State::TemporaryFailureOffline}
+            << State(State::GettingChatWebConfig) << 15;
+        QTest::newRow("dispatchers too slow") << QList<NetworkState>{State::GettingChatWebConfig}
+                                              << State(State::TemporaryFailureOffline) << 60;
+        QTest::newRow("connecting starts over")
+            << QList<NetworkState>{State::GettingChatWebConfig, State::Connecting}
+            << State(State::Connecting) << 15;
+        QTest::newRow("no login answer")
+            << QList<NetworkState>{State::GettingChatWebConfig, State::Connecting,
+                                   State::Authenticating}
+            << State(State::TemporaryFailureOffline) << 60;
+    }
+    void timeout()
+    {
+        QFETCH(QList<NetworkState>, path);
+        QFETCH(NetworkState, next);
+        QFETCH(int, nextTimeoutSeconds);
+
+        NetworkStateMachine machine;
+        driveThrough(machine, path);
+        QSignalSpy transited(&machine, &NetworkStateMachine::stateTransited);
+        expectTransitionLog(machine.state(), next, true);
+
+        invokeTimeout(machine);
+
+        QCOMPARE(transited.count(), 1);
+        QCOMPARE(machine.state(), next);
+        QCOMPARE(machine.history().size(), path.size() + 2);
+        QVERIFY(machine.stateTimeoutRemainingMillis() > (nextTimeoutSeconds - 1) * 1000);
+    }
+
+    void timeoutInStateWithoutOne_data()
+    {
+        QTest::addColumn<QList<NetworkState>>("path");
+        QTest::newRow("steady offline") << QList<NetworkState>{};
+        QTest::newRow("logged in") << QList<NetworkState>{
+            State::GettingChatWebConfig, State::Connecting, State::Authenticating, State::LoggedIn};
+    }
+    void timeoutInStateWithoutOne()
+    {
+        QFETCH(QList<NetworkState>, path);
+        NetworkStateMachine machine;
+        driveThrough(machine, path);
+        const QList<NetworkState> history = machine.history();
+        QSignalSpy transited(&machine, &NetworkStateMachine::stateTransited);
+        QTest::ignoreMessage(QtCriticalMsg, "Must never enter here");
+        invokeTimeout(machine);
+        QCOMPARE(transited.count(), 0);
+        QCOMPARE(machine.history(), history);
+    }
+
+    // The time-out arrives through the timer's own signal, and the transition it
+    // causes starts that same timer again.
+    void timerSignalDrivesTheTimeout()
+    {
+        NetworkStateMachine machine;
+        driveThrough(machine, QList<NetworkState>{State::GettingChatWebConfig});
+        const QList<QTimer*> timers = machine.findChildren<QTimer*>();
+        QCOMPARE(timers.size(), 1);
+        QTimer* timer = timers.constFirst();
+        expectTransitionLog(State::GettingChatWebConfig, State::TemporaryFailureOffline, true);
+        timer->stop();
+        QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+        QCOMPARE(machine.state(), State(State::TemporaryFailureOffline));
+        QCOMPARE(machine.findChildren<QTimer*>(), timers);
+        QVERIFY(timer->isActive());
+        QVERIFY(machine.stateTimeoutRemainingMillis() > 59000);
+    }
+
+    void nestedTransitionCompletesFirst()
+    {
+        NetworkStateMachine machine;
+        driveThrough(machine, QList<NetworkState>{State::GettingChatWebConfig, State::Connecting});
+        QStringList calls;
+        connect(&machine, &NetworkStateMachine::stateTransited, this, [&] {
+            const QString name = machine.state().name();
+            calls << QLatin1String("begin ") + name;
+            if (machine.state() == State::Authenticating)
+                machine.setState(State::TemporaryFailureOffline);
+            calls << QLatin1String("end ") + name + QLatin1String(" in ") + machine.state().name();
+        });
+        expectTransitionLog(State::Connecting, State::Authenticating, true);
+        expectTransitionLog(State::Authenticating, State::TemporaryFailureOffline, true);
+
+        machine.setState(State::Authenticating);
+
+        QCOMPARE(calls, (QStringList{"begin Authenticating", "begin TemporaryFailureOffline",
+                                     "end TemporaryFailureOffline in TemporaryFailureOffline",
+                                     "end Authenticating in TemporaryFailureOffline"}));
+        QCOMPARE(machine.history().mid(2),
+                 (QList<NetworkState>{State::Connecting, State::Authenticating,
+                                      State::TemporaryFailureOffline}));
+        // The inner state's time-out is the one that runs.
+        QVERIFY(machine.stateTimeoutRemainingMillis() > 59000);
+    }
+
+    void outOfRangeState()
+    {
+        const NetworkState bogus(NetworkState::Value(9));
+        QTest::ignoreMessage(QtCriticalMsg, "Unhandled case: 9");
+        QVERIFY(!NetworkStateMachine::isValidTransition(bogus, State::SteadyOffline));
+        QTest::ignoreMessage(QtCriticalMsg, "Unhandled case: 9");
+        QCOMPARE(NetworkStateMachine::stateTimeoutInSeconds(bogus), -1);
+    }
+};
+
+QTEST_GUILESS_MAIN(NetworkStateMachineTest)
+
+#include "tst_network_state_machine.moc"
