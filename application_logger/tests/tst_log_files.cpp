@@ -179,13 +179,7 @@ private slots:
         QVERIFY(QDir(fallback).removeRecursively());
         QVERIFY(QFile::link(m_temp.path(), fallback));
         QCOMPARE(resolveLogsDirPath(unusable), QString());
-        QTest::ignoreMessage(
-            QtCriticalMsg,
-            qPrintable("Cannot create a logs directory, log files are off: \"" +
-                       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-                       "/logs\""));
-        writeToLogFile(unusable, "nowhere\r\n");
-        writeToLogFile(unusable, "reported once\r\n");
+        QVERIFY(!writeToLogFile(unusable, "nowhere\r\n"));
         QCOMPARE(openLogFilePath(), QString());
         QCOMPARE(QDir::current().entryList({"*.log"}, QDir::Files), before);
 

@@ -37,6 +37,12 @@ private slots:
                                        << "main";
         QTest::newRow("operator") << "QDebug operator<<(QDebug, const Bar&)"
                                   << "operator<<";
+        QTest::newRow("function pointer parameter") << "void Bar::send(void (*)(int))"
+                                                    << "Bar::send";
+        QTest::newRow("lambda in a member") << "Bar::send(int)::<lambda(const QString&)>"
+                                            << "Bar::send";
+        QTest::newRow("call operator") << "bool Bar::operator()(int) const"
+                                       << "Bar::operator()";
         QTest::newRow("no parenthesis") << "Bar::send"
                                         << "Bar::send";
         QTest::newRow("empty") << ""

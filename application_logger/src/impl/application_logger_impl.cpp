@@ -27,10 +27,16 @@ void restoreDefaultMessageHandler()
     qInstallMessageHandler(nullptr);
 }
 
-// The logger's own messages carry no source context.
-void logInfo(const QString& text)
+// The logger's own messages carry no source context. Qt sends a message
+// logged inside the handler straight to standard error, so while the logger
+// is installed they are handed to it directly.
+void logOwnMessage(QtMsgType type, const QString& text)
 {
-    QMessageLogger().info().noquote() << text;
+    if (ApplicationLoggerImpl* logger = s_instance) {
+        logger->dispatch(LogEvent(type, QMessageLogContext(), text));
+        return;
+    }
+    QDebug(type).noquote() << text;
 }
 
 } // namespace
@@ -86,12 +92,13 @@ void ApplicationLoggerImpl::setConfig(const ApplicationLoggerConfig& config)
         return;
     m_config = config;
     m_filters = buildFilters(config.m_filter);
-    logInfo(QLatin1String("Logs write to a log files are: ") +
-            QLatin1String(m_config.m_writeToLogFile ? "ENABLED" : "DISABLED"));
+    logOwnMessage(QtInfoMsg, QLatin1String("Logs write to a log files are: ") +
+                                 QLatin1String(m_config.m_writeToLogFile ? "ENABLED" : "DISABLED"));
     if (m_config.m_writeToLogFile)
-        logInfo(QLatin1String("Current Logs directory: ") + logsDirPath().absolutePath());
-    logInfo(QLatin1String("Current Crash Reports directory: ") +
-            crashReportsDirPath().absolutePath());
+        logOwnMessage(QtInfoMsg,
+                      QLatin1String("Current Logs directory: ") + logsDirPath().absolutePath());
+    logOwnMessage(QtInfoMsg, QLatin1String("Current Crash Reports directory: ") +
+                                 crashReportsDirPath().absolutePath());
 }
 
 QString ApplicationLoggerImpl::newCrashReportFileName() const
@@ -175,8 +182,12 @@ void ApplicationLoggerImpl::dispatch(const LogEvent& event)
     const QByteArray line = event.logLine() + "\r\n";
     if (m_config.m_writeToSystemConsole)
         writeToSystemConsole(event.severity(), line);
-    if (m_config.m_writeToLogFile)
-        writeToLogFile(m_config, line);
+    if (m_config.m_writeToLogFile && !writeToLogFile(m_config, line) && !m_noLogsDirReported) {
+        m_noLogsDirReported = true;
+        logOwnMessage(QtCriticalMsg,
+                      QLatin1String("Cannot create a logs directory, log files are off: ") +
+                          defaultLogsDirPath());
+    }
     appendToHistory(line);
     emit logEvent(event);
 }
@@ -211,8 +222,8 @@ void ApplicationLoggerImpl::writeCrashReport(const QString& text)
     file.write(content);
     file.flush();
     file.close();
-    QMessageLogger().debug().noquote() << QLatin1String("Wrote new Crash Report by path: ") +
-                                              QDir::toNativeSeparators(file.fileName());
+    logOwnMessage(QtDebugMsg, QLatin1String("Wrote new Crash Report by path: ") +
+                                  QDir::toNativeSeparators(file.fileName()));
 }
 
 } // namespace application_logger_impl

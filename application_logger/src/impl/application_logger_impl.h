@@ -42,14 +42,17 @@ public:
                                const QString& message);
     static void writeCrashReport(const QString& text);
 
-private:
+    // Filters the record and hands it to the outputs.
     void dispatch(const LogEvent& event);
+
+private:
     void appendToHistory(const QByteArray& line);
 
     ApplicationLoggerConfig m_config;
     QList<QRegularExpression> m_filters;
     QList<QByteArray> m_history;
     qsizetype m_historySize = 0;
+    bool m_noLogsDirReported = false;
 };
 
 } // namespace application_logger_impl

@@ -126,7 +126,12 @@ QList<QFileInfo> sortedFileInfos(const QString& dirPath)
     std::stable_sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
         const QDateTime aTime = a.lastModified();
         const QDateTime bTime = b.lastModified();
-        return aTime != bTime ? aTime < bTime : a.fileName() < b.fileName();
+        if (aTime != bTime)
+            return aTime < bTime;
+        // Same millisecond: "x.log" before "x-1.log", "x-9.log" before "x-10.log".
+        const QString aName = a.fileName();
+        const QString bName = b.fileName();
+        return aName.size() != bName.size() ? aName.size() < bName.size() : aName < bName;
     });
     return files;
 }
@@ -162,22 +167,17 @@ QString crashReportFileName(const QDateTime& utc)
     return crashReportBaseName(utc) + QLatin1String(".log");
 }
 
-void writeToLogFile(const ApplicationLoggerConfig& config, const QByteArray& line)
+bool writeToLogFile(const ApplicationLoggerConfig& config, const QByteArray& line)
 {
     QFile& file = logFile();
     if (file.isOpen() && file.size() > config.m_maxLogFileSize)
         file.close();
     if (!file.isOpen()) {
         const QString dirPath = resolveLogsDirPath(config);
-        if (dirPath.isEmpty()) {
-            static std::atomic<bool> reported{false};
-            if (!reported.exchange(true))
-                qCritical() << "Cannot create a logs directory, log files are off:"
-                            << defaultLogsDirPath();
-            return;
-        }
+        if (dirPath.isEmpty())
+            return false;
         if (!openNewLogNamedFile(file, dirPath, logFileBaseName(currentDateTimeUtc())))
-            return;
+            return true;
         // The new file is never the one to go, whatever its neighbours' times say.
         QList<QFileInfo> others = sortedFileInfos(dirPath);
         others.removeIf([&](const QFileInfo& info) {
@@ -188,6 +188,7 @@ void writeToLogFile(const ApplicationLoggerConfig& config, const QByteArray& lin
     }
     if (file.write(line) != line.size())
         file.close();
+    return true;
 }
 
 void closeLogFile()

@@ -40,8 +40,9 @@ QString logFileBaseName(const QDateTime& utc);
 QString crashReportBaseName(const QDateTime& utc); // without ".log"
 QString crashReportFileName(const QDateTime& utc);
 
-// Called under the logger mutex with the line and its CR LF.
-void writeToLogFile(const ApplicationLoggerConfig& config, const QByteArray& line);
+// Called under the logger mutex with the line and its CR LF. False when no
+// folder for log files can be had.
+bool writeToLogFile(const ApplicationLoggerConfig& config, const QByteArray& line);
 // The next line starts a new file.
 void closeLogFile();
 // The path of the open log file; empty when none is open.

@@ -29,6 +29,29 @@ QString withoutLeadingDeclarators(const QString& name)
     return lastBlank < 0 ? name : name.mid(lastBlank + 1);
 }
 
+// The parenthesis that opens the function's own parameter list: not one of a
+// template argument, an operator's name, or a lambda's inside the function.
+qsizetype parameterListStart(const QString& signature)
+{
+    int depth = 0;
+    for (qsizetype i = 0; i < signature.size(); ++i) {
+        if (QStringView(signature).mid(i, 8) == QLatin1String("operator")) {
+            i += 8;
+            if (QStringView(signature).mid(i, 2) == QLatin1String("()"))
+                i += 2;
+            return signature.indexOf(u'(', i);
+        }
+        const QChar c = signature[i];
+        if (c == u'<')
+            ++depth;
+        else if (c == u'>' && depth > 0)
+            --depth;
+        else if (c == u'(' && depth == 0)
+            return i;
+    }
+    return -1;
+}
+
 // Wildcard syntax: "*" any sequence, "?" any one character, "[...]" a set
 // ("[^...]" negated); everything else is literal. An unclosed set makes the
 // pattern invalid, and an invalid pattern matches nothing.
@@ -68,7 +91,7 @@ QString wildcardToRegularExpression(const QString& wildcard)
 QString toShortFunctionName(const QString& functionSignature)
 {
     QString name = functionSignature;
-    const qsizetype paren = name.lastIndexOf(u'(');
+    const qsizetype paren = parameterListStart(name);
     if (paren >= 0)
         name.truncate(paren);
     const qsizetype thiscall = name.indexOf(QLatin1String(" __thiscall "));
