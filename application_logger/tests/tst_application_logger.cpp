@@ -186,8 +186,10 @@ private slots:
         const QList<LogEvent> events =
             accepted([&] { ApplicationLogger::instance()->setConfig(changed); });
         QStringList lines;
-        for (const LogEvent& event : events)
+        for (const LogEvent& event : events) {
             lines << QString::fromUtf8(event.logLine()).mid(13);
+            QCOMPARE(event.category(), QStringLiteral("default"));
+        }
         QCOMPARE(lines, QStringList({"INFO :0 - Logs write to a log files are: ENABLED",
                                      "INFO :0 - Current Logs directory: " + m_logsDir,
                                      "INFO :0 - Current Crash Reports directory: " + crashDir}));

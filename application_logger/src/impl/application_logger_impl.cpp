@@ -33,7 +33,7 @@ void restoreDefaultMessageHandler()
 void logOwnMessage(QtMsgType type, const QString& text)
 {
     if (ApplicationLoggerImpl* logger = s_instance) {
-        logger->dispatch(LogEvent(type, QMessageLogContext(), text));
+        logger->dispatch(LogEvent(type, QMessageLogContext(nullptr, 0, nullptr, "default"), text));
         return;
     }
     QDebug(type).noquote() << text;
