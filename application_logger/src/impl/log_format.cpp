@@ -1,0 +1,143 @@
+#include "impl/log_format.h"
+
+#include "log_event.h"
+
+#include <QDateTime>
+#include <QRegularExpressionMatch>
+
+namespace application_logger_impl {
+
+namespace {
+
+// Drops what gcc puts before a qualified name: a return type, "static",
+// "virtual". Blanks inside template arguments or an operator's name stay.
+QString withoutLeadingDeclarators(const QString& name)
+{
+    const qsizetype operatorAt = name.indexOf(QLatin1String("operator"));
+    const qsizetype end = operatorAt < 0 ? name.size() : operatorAt;
+    int depth = 0;
+    qsizetype lastBlank = -1;
+    for (qsizetype i = 0; i < end; ++i) {
+        const QChar c = name[i];
+        if (c == u'<')
+            ++depth;
+        else if (c == u'>' && depth > 0)
+            --depth;
+        else if (c == u' ' && depth == 0)
+            lastBlank = i;
+    }
+    return lastBlank < 0 ? name : name.mid(lastBlank + 1);
+}
+
+// The parenthesis that opens the function's own parameter list: not one of a
+// template argument, an operator's name, or a lambda's inside the function.
+qsizetype parameterListStart(const QString& signature)
+{
+    int depth = 0;
+    for (qsizetype i = 0; i < signature.size(); ++i) {
+        if (QStringView(signature).mid(i, 8) == QLatin1String("operator")) {
+            i += 8;
+            if (QStringView(signature).mid(i, 2) == QLatin1String("()"))
+                i += 2;
+            return signature.indexOf(u'(', i);
+        }
+        const QChar c = signature[i];
+        if (c == u'<')
+            ++depth;
+        else if (c == u'>' && depth > 0)
+            --depth;
+        else if (c == u'(' && depth == 0)
+            return i;
+    }
+    return -1;
+}
+
+// Wildcard syntax: "*" any sequence, "?" any one character, "[...]" a set
+// ("[^...]" negated); everything else is literal. An unclosed set makes the
+// pattern invalid, and an invalid pattern matches nothing.
+QString wildcardToRegularExpression(const QString& wildcard)
+{
+    QString rx;
+    for (qsizetype i = 0; i < wildcard.size(); ++i) {
+        const QChar c = wildcard[i];
+        if (c == u'*') {
+            rx += QLatin1String(".*");
+        } else if (c == u'?') {
+            rx += u'.';
+        } else if (c == u'[') {
+            qsizetype j = i + 1;
+            QString set(u'[');
+            if (j < wildcard.size() && wildcard[j] == u'^')
+                set += wildcard[j++];
+            if (j < wildcard.size() && wildcard[j] == u']') {
+                set += QLatin1String("\\]");
+                ++j;
+            }
+            for (; j < wildcard.size() && wildcard[j] != u']'; ++j)
+                set += wildcard[j] == u'\\' ? QStringLiteral("\\\\") : QString(wildcard[j]);
+            if (j >= wildcard.size())
+                return QStringLiteral("(");
+            rx += set + u']';
+            i = j;
+        } else {
+            rx += QRegularExpression::escape(QString(c));
+        }
+    }
+    return rx;
+}
+
+} // namespace
+
+QString toShortFunctionName(const QString& functionSignature)
+{
+    QString name = functionSignature;
+    const qsizetype paren = parameterListStart(name);
+    if (paren >= 0)
+        name.truncate(paren);
+    const qsizetype thiscall = name.indexOf(QLatin1String(" __thiscall "));
+    if (thiscall >= 0)
+        name.remove(thiscall, 11);
+    if (name.startsWith(QLatin1String("void ")))
+        name.remove(0, 5);
+    name = withoutLeadingDeclarators(name);
+    const QStringList parts = name.split(QLatin1String("::"), Qt::SkipEmptyParts);
+    if (parts.size() >= 2)
+        return parts[parts.size() - 2] + QLatin1String("::") + parts.last();
+    return parts.value(0);
+}
+
+QString formatLogLine(const LogEvent& event)
+{
+    QString line = QDateTime::fromMSecsSinceEpoch(event.timestamp())
+                       .toLocalTime()
+                       .toString(QStringLiteral("hh:mm:ss:zzz")) +
+                   u' ' + event.severity().name().toUpper() + u' ' + event.shortFunctionName() +
+                   u':' + QString::number(event.lineNumber()) + QLatin1String(" - ") + event.text();
+    line.remove(QLatin1String("[pre]"));
+    line.remove(QLatin1String("[/pre]"));
+    return line;
+}
+
+QList<QRegularExpression> buildFilters(const QString& filterText)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    QList<QRegularExpression> filters;
+    for (const QString& line : filterText.split(lineBreak)) {
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        filters.append(
+            QRegularExpression(QLatin1String("\\A(?:") + wildcardToRegularExpression(line) + u')'));
+    }
+    return filters;
+}
+
+bool matchesFilters(const QList<QRegularExpression>& filters, const QString& shortFunctionName)
+{
+    for (const QRegularExpression& filter : filters) {
+        if (filter.isValid() && filter.match(shortFunctionName).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+} // namespace application_logger_impl

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+#include <QRegularExpression>
+#include <QString>
+
+class LogEvent;
+
+namespace application_logger_impl {
+
+// "void Foo::Bar::send(int)" gives "Bar::send": the last two parts of the
+// qualified name, without parameters, return type or specifiers.
+QString toShortFunctionName(const QString& functionSignature);
+
+// "hh:mm:ss:zzz SEVERITY Class::function:line - text", without a line end.
+QString formatLogLine(const LogEvent& event);
+
+// One case-sensitive wildcard pattern per line of the filter text; empty
+// lines and lines starting with "#" are skipped.
+QList<QRegularExpression> buildFilters(const QString& filterText);
+
+// True when a pattern matches from the first character of the name on.
+bool matchesFilters(const QList<QRegularExpression>& filters, const QString& shortFunctionName);
+
+} // namespace application_logger_impl
