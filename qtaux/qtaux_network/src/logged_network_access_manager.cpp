@@ -40,7 +40,17 @@ LoggedNetworkAccessManager::LoggedNetworkAccessManager(QObject* parent)
     }
 }
 
-LoggedNetworkAccessManager::~LoggedNetworkAccessManager() = default;
+LoggedNetworkAccessManager::~LoggedNetworkAccessManager()
+{
+    // The base destructor deletes the remaining replies; by then this is no
+    // longer a LoggedNetworkAccessManager, so nothing may reach its signals or slots.
+    for (QNetworkReply* reply : networkReplies())
+        disconnect(reply, &QObject::destroyed, this,
+                   &LoggedNetworkAccessManager::networkReplyDestroyed);
+    disconnect(this, nullptr, this, nullptr);
+    if (QNetworkInformation* information = QNetworkInformation::instance())
+        disconnect(information, nullptr, this, nullptr);
+}
 
 QList<QNetworkReply*> LoggedNetworkAccessManager::networkReplies() const
 {
