@@ -39,14 +39,21 @@ QStringList systemBundlePaths()
 }
 
 // The OpenSSL 3 configuration of some systems loads only selected providers;
-// without "default" no certificate chain can be checked.
+// without "default" no certificate chain can be checked. The reference is
+// dropped at exit (before OpenSSL's own clean-up, which was registered first),
+// so that clean-up can free the provider.
 void ensureDefaultOpensslProvider()
 {
-    static bool loaded = false;
-    if (loaded)
-        return;
-    loaded = true;
-    OSSL_PROVIDER_load(nullptr, "default");
+    struct DefaultProvider
+    {
+        OSSL_PROVIDER* provider = OSSL_PROVIDER_load(nullptr, "default");
+        ~DefaultProvider()
+        {
+            if (provider)
+                OSSL_PROVIDER_unload(provider);
+        }
+    };
+    static DefaultProvider defaultProvider;
 }
 
 } // namespace
