@@ -1,0 +1,123 @@
+#include "ca_certificate_loader.h"
+
+#include "impl/resources.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QSet>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QStringList>
+
+#include <openssl/provider.h>
+
+namespace {
+
+// Keeps the first copy of each certificate in place; returns how many were removed.
+qsizetype removeDuplicates(QList<QSslCertificate>& certificates)
+{
+    QSet<QSslCertificate> seen;
+    const qsizetype before = certificates.size();
+    certificates.removeIf([&seen](const QSslCertificate& certificate) {
+        if (seen.contains(certificate))
+            return true;
+        seen.insert(certificate);
+        return false;
+    });
+    return before - certificates.size();
+}
+
+QStringList systemBundlePaths()
+{
+#if defined(Q_OS_LINUX)
+    return {QStringLiteral("/etc/ssl/certs/ca-certificates.crt")};
+#elif defined(Q_OS_MACOS) || defined(Q_OS_FREEBSD) || defined(Q_OS_OPENBSD) || defined(Q_OS_NETBSD)
+    return {QStringLiteral("/etc/ssl/cert.pem")};
+#else
+    return {};
+#endif
+}
+
+// The OpenSSL 3 configuration of some systems loads only selected providers;
+// without "default" no certificate chain can be checked. The reference is
+// dropped at exit (before OpenSSL's own clean-up, which was registered first),
+// so that clean-up can free the provider.
+void ensureDefaultOpensslProvider()
+{
+    struct DefaultProvider
+    {
+        OSSL_PROVIDER* provider = OSSL_PROVIDER_load(nullptr, "default");
+        ~DefaultProvider()
+        {
+            if (provider)
+                OSSL_PROVIDER_unload(provider);
+        }
+    };
+    static DefaultProvider defaultProvider;
+}
+
+} // namespace
+
+void CaCertificateLoader::loadExtraCaCertificates()
+{
+    ensureDefaultOpensslProvider();
+
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    QList<QSslCertificate> certificates = configuration.caCertificates();
+    certificates += createCaCertificatesFromApplicationBundle();
+    certificates += createCaCertificatesFromSystemBundles();
+    if (const qsizetype removed = removeDuplicates(certificates); removed > 0)
+        qDebug() << removed << "duplicated ca-certificates ignored.";
+
+    configuration.setCaCertificates(certificates);
+    QSslConfiguration::setDefaultConfiguration(configuration);
+    qDebug() << QSslConfiguration::defaultConfiguration().caCertificates().size()
+             << "ca-certificates are currently in the default SSL configuration.";
+}
+
+QList<QSslCertificate> CaCertificateLoader::createCaCertificatesFromApplicationBundle()
+{
+    const QList<QSslCertificate> certificates = createCaCertificatesFromData(
+        qtaux_network_impl::Resources::instance().caCertificatesBundle);
+    if (certificates.isEmpty())
+        qCritical() << "No ca-certificates created from bundle in app resources. SSL connections "
+                       "may not work properly.";
+    else
+        qDebug() << certificates.size() << "created from bundle in app resources.";
+    return certificates;
+}
+
+QList<QSslCertificate> CaCertificateLoader::createCaCertificatesFromSystemBundles()
+{
+    QList<QSslCertificate> certificates;
+    for (const QString& path : systemBundlePaths()) {
+        if (QFileInfo(path).isFile())
+            certificates += createCaCertificatesFromBundleFile(path);
+    }
+    removeDuplicates(certificates);
+    return certificates;
+}
+
+QList<QSslCertificate> CaCertificateLoader::createCaCertificatesFromBundleFile(const QString& path)
+{
+    QByteArray data;
+    if (!qtaux_network_impl::readAll(path, &data)) {
+        qWarning() << "Cannot read file:" << path;
+        return {};
+    }
+    const QList<QSslCertificate> certificates = createCaCertificatesFromData(data);
+    if (certificates.isEmpty())
+        qCritical() << "No ca-certificates created from bundle file:" << path;
+    else
+        qDebug() << certificates.size()
+                 << "ca-certificates created from bundle bundle file:" << path;
+    return certificates;
+}
+
+QList<QSslCertificate> CaCertificateLoader::createCaCertificatesFromData(const QByteArray& data)
+{
+    QList<QSslCertificate> certificates = QSslCertificate::fromData(data, QSsl::Pem);
+    certificates += QSslCertificate::fromData(data, QSsl::Der);
+    removeDuplicates(certificates);
+    return certificates;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+
+class QNetworkReply;
+class QTimer;
+
+namespace qtaux_network_impl {
+
+// Emits `timeout` when the reply shows none of its progress signals for the
+// whole interval; each one starts the interval again.
+class NetworkReplyTimeout : public QObject
+{
+    Q_OBJECT
+
+public:
+    NetworkReplyTimeout(QNetworkReply* reply, qint64 timeout, QObject* parent);
+
+signals:
+    void timeout();
+
+private slots:
+    void onNetworkReplyActivity();
+
+private:
+    QTimer* m_timer = nullptr;
+};
+
+} // namespace qtaux_network_impl

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QNetworkReply>
+#include <QObject>
+#include <QPointer>
+
+// Turns one QNetworkReply into exactly one `finished(data, error)`: the body
+// on success, an empty body and the reply's error on failure, or an empty body
+// and TimeoutError when the reply shows no activity for the whole time-out.
+// Afterwards it deletes itself and the reply once control is back in the event
+// loop, so receivers of `finished` may still read the reply. Used once.
+class NetworkReplyHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit NetworkReplyHandler(QObject* parent = nullptr);
+    ~NetworkReplyHandler() override;
+
+    // `timeout` in milliseconds of inactivity. A null reply, or a second one
+    // while the first lives, is refused (logged) and the handler stays the caller's.
+    void startAndDeleteLater(QNetworkReply* networkReply, qint64 timeout);
+
+signals:
+    void finished(const QByteArray& data, QNetworkReply::NetworkError error);
+
+private slots:
+    void onNetworkReplyFinished();
+    void onNetworkReplyTimeout();
+
+private:
+    // True the first time: the one result may be delivered now.
+    bool takeResultTurn();
+
+    QPointer<QNetworkReply> m_networkReply;
+    bool m_resultDelivered = false;
+};

@@ -1,0 +1,142 @@
+#include "network_log_util.h"
+
+#include <QAuthenticator>
+#include <QDateTime>
+#include <QNetworkRequest>
+#include <QSslPreSharedKeyAuthenticator>
+#include <QTest>
+
+class NetworkLogUtilTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void describeRequest_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<int>("id"); // -1: none
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("id and password in the URL")
+            << "http://operator:secret@127.0.0.1:8080/path?a=1" << 7
+            << "QNetworkRequest[id=7, url=http://operator@127.0.0.1:8080/path?a=1]";
+        QTest::newRow("no id") << "http://127.0.0.1/x" << -1
+                               << "QNetworkRequest[url=http://127.0.0.1/x]";
+        QTest::newRow("id zero") << "http://127.0.0.1/x" << 0
+                                 << "QNetworkRequest[id=0, url=http://127.0.0.1/x]";
+        QTest::newRow("commands item masked")
+            << "http://127.0.0.1/cmd?sid=5&commands=login%20operator%20secret&n=2" << 3
+            << "QNetworkRequest[id=3, url=http://127.0.0.1/cmd?sid=5&commands=******&n=2]";
+        QTest::newRow("items named like a password masked")
+            << "http://127.0.0.1/a?user=bob&Password=x%2By&pwd=z&newPassword=w" << -1
+            << "QNetworkRequest[url=http://127.0.0.1/a?user=bob&Password=******&pwd=******"
+               "&newPassword=******]";
+        QTest::newRow("empty commands item left as it is")
+            << "http://127.0.0.1/cmd?commands=&n=2" << -1
+            << "QNetworkRequest[url=http://127.0.0.1/cmd?commands=&n=2]";
+        QTest::newRow("other items keep their encoding")
+            << "http://127.0.0.1/a?q=a%2Bb%26c&commands=x" << -1
+            << "QNetworkRequest[url=http://127.0.0.1/a?q=a%2Bb%26c&commands=******]";
+    }
+    void describeRequest()
+    {
+        QFETCH(QString, url);
+        QFETCH(int, id);
+        QFETCH(QString, expected);
+        QNetworkRequest request{QUrl(url)};
+        if (id >= 0)
+            request.setAttribute(QNetworkRequest::User, id);
+        QCOMPARE(NetworkLogUtil::describe(request), expected);
+    }
+
+    void describeProxy_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("with password")
+            << "hunter2"
+            << "QNetworkProxy[type=HttpProxy, hostName=127.0.0.1, port=3128, user=op, "
+               "password=******]";
+        QTest::newRow("without password")
+            << ""
+            << "QNetworkProxy[type=HttpProxy, hostName=127.0.0.1, port=3128, user=op, password=]";
+    }
+    void describeProxy()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, expected);
+        const QNetworkProxy proxy(QNetworkProxy::HttpProxy, "127.0.0.1", 3128, "op", password);
+        QCOMPARE(NetworkLogUtil::describe(proxy), expected);
+    }
+
+    void describeSslErrors()
+    {
+        const QList<QSslError> errors{QSslError(QSslError::CertificateExpired),
+                                      QSslError(QSslError::HostNameMismatch)};
+        QCOMPARE(NetworkLogUtil::describe(errors),
+                 "{QSslError[error=CertificateExpired, errorString=" + errors[0].errorString() +
+                     "], QSslError[error=HostNameMismatch, errorString=" + errors[1].errorString() +
+                     "]}");
+        QCOMPARE(NetworkLogUtil::describe(QList<QSslError>()), QStringLiteral("{}"));
+    }
+
+    void describeAuthenticatorsHidesCredentials()
+    {
+        QAuthenticator authenticator;
+        authenticator.setUser("operator");
+        authenticator.setPassword("secret");
+        QCOMPARE(NetworkLogUtil::describe(&authenticator), QStringLiteral("QAuthenticator[]"));
+        QCOMPARE(NetworkLogUtil::describe(static_cast<QAuthenticator*>(nullptr)),
+                 QStringLiteral("nullptr"));
+
+        QSslPreSharedKeyAuthenticator psk;
+        psk.setIdentity(QByteArray("\x01\xab\x7f", 3));
+        psk.setPreSharedKey("secret");
+        QCOMPARE(NetworkLogUtil::describe(&psk),
+                 QStringLiteral("QSslPreSharedKeyAuthenticator[identity=01ab7f]"));
+        QCOMPARE(NetworkLogUtil::describe(static_cast<QSslPreSharedKeyAuthenticator*>(nullptr)),
+                 QStringLiteral("nullptr"));
+        QCOMPARE(NetworkLogUtil::toString(nullptr), QStringLiteral("nullptr"));
+    }
+
+    void enumeratorNames()
+    {
+        using NetworkLogUtil::networkErrorName;
+        QCOMPARE(networkErrorName(QNetworkReply::NoError), QStringLiteral("NoError"));
+        QCOMPARE(networkErrorName(QNetworkReply::ContentAccessDenied),
+                 QStringLiteral("ContentAccessDenied"));
+        QCOMPARE(networkErrorName(QNetworkReply::ProtocolFailure),
+                 QStringLiteral("ProtocolFailure"));
+        QCOMPARE(networkErrorName(QNetworkReply::UnknownServerError),
+                 QStringLiteral("UnknownServerError"));
+        QCOMPARE(networkErrorName(QNetworkReply::NetworkError(1234)), QStringLiteral("1234"));
+
+        using NetworkLogUtil::sslErrorName;
+        QCOMPARE(sslErrorName(QSslError::NoError), QStringLiteral("NoError"));
+        QCOMPARE(sslErrorName(QSslError::OcspSigRequred), QStringLiteral("OcspSigRequred"));
+        QCOMPARE(sslErrorName(QSslError::OcspStatusUnknown), QStringLiteral("OcspStatusUnknown"));
+        QCOMPARE(sslErrorName(QSslError::UnspecifiedError), QStringLiteral("UnspecifiedError"));
+        QCOMPARE(sslErrorName(QSslError::SslError(99)), QStringLiteral("99"));
+
+        using NetworkLogUtil::proxyTypeName;
+        QCOMPARE(proxyTypeName(QNetworkProxy::DefaultProxy), QStringLiteral("DefaultProxy"));
+        QCOMPARE(proxyTypeName(QNetworkProxy::FtpCachingProxy), QStringLiteral("FtpCachingProxy"));
+        QCOMPARE(proxyTypeName(QNetworkProxy::ProxyType(17)), QStringLiteral("17"));
+
+        using NetworkLogUtil::reachabilityName;
+        QCOMPARE(reachabilityName(QNetworkInformation::Reachability::Online),
+                 QStringLiteral("QNetworkInformation::Reachability::Online"));
+        QCOMPARE(reachabilityName(QNetworkInformation::Reachability::Disconnected),
+                 QStringLiteral("QNetworkInformation::Reachability::Disconnected"));
+        QCOMPARE(reachabilityName(QNetworkInformation::Reachability(9)), QString());
+    }
+
+    void timeStringIsLocalTime()
+    {
+        const QDateTime time(QDate(2024, 5, 6), QTime(14, 3, 7, 9), Qt::LocalTime);
+        const NetworkLogRecord record{"x", time.toMSecsSinceEpoch()};
+        QCOMPARE(NetworkLogUtil::toTimeString(record), QStringLiteral("14:03:07:009 - x"));
+    }
+};
+
+QTEST_GUILESS_MAIN(NetworkLogUtilTest)
+#include "tst_network_log_util.moc"
