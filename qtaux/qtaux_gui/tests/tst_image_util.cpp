@@ -1,0 +1,171 @@
+#include "graphics/image_util.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+namespace {
+QImage transparentImage(int width, int height, QImage::Format format)
+{
+    QImage image(width, height, format);
+    image.fill(0);
+    return image;
+}
+
+bool hasInk(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0)
+                return true;
+    return false;
+}
+} // namespace
+
+class ImageUtilTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textLineToImageHasTheAskedHeight()
+    {
+        const QImage image = ImageUtil::textLineToImage("Quill 42", QFont(), Qt::black, 20);
+        QCOMPARE(image.height(), 20);
+        QVERIFY(image.width() > 20);
+        // Trimmed to the ink before scaling: the glyphs touch top and bottom.
+        const QRect ink =
+            ImageUtil::contentRect(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QCOMPARE(ink.top(), 0);
+        QCOMPARE(ink.bottom(), 19);
+    }
+
+    void textLineToImageRefusesBadHeights()
+    {
+        QVERIFY(ImageUtil::textLineToImage("x", QFont(), Qt::black, 0).isNull());
+        QTest::ignoreMessage(QtWarningMsg, "Wrong imageHeight: -1");
+        QVERIFY(ImageUtil::textLineToImage("x", QFont(), Qt::black, -1).isNull());
+        QVERIFY(ImageUtil::textLineToImage("", QFont(), Qt::black, 20).isNull());
+    }
+
+    void trimmed_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QRect>("ink");
+        QTest::addColumn<QRect>("expected");
+        const int premultiplied = QImage::Format_ARGB32_Premultiplied;
+        QTest::newRow("fully transparent") << premultiplied << QRect() << QRect();
+        QTest::newRow("not premultiplied")
+            << int(QImage::Format_ARGB32) << QRect(2, 2, 3, 3) << QRect();
+        QTest::newRow("one block") << premultiplied << QRect(3, 4, 5, 6) << QRect(3, 4, 5, 6);
+        QTest::newRow("one pixel in a corner")
+            << premultiplied << QRect(19, 19, 1, 1) << QRect(19, 19, 1, 1);
+        QTest::newRow("whole image") << premultiplied << QRect(0, 0, 20, 20) << QRect(0, 0, 20, 20);
+    }
+
+    void trimmed()
+    {
+        QFETCH(int, format);
+        QFETCH(QRect, ink);
+        QFETCH(QRect, expected);
+        QImage image = transparentImage(20, 20, QImage::Format(format));
+        if (ink.isValid()) {
+            QPainter painter(&image);
+            painter.fillRect(ink, QColor(10, 20, 30, 40));
+        }
+        QCOMPARE(ImageUtil::contentRect(image), expected);
+        const QImage result = ImageUtil::trimmed(image);
+        QCOMPARE(result.isNull(), expected.isNull());
+        if (!expected.isNull())
+            QCOMPARE(result.size(), expected.size());
+    }
+
+    void trimmedFindsInkOnEveryEdge()
+    {
+        // Ink left low and right high: the rectangle spans both.
+        QImage image = transparentImage(20, 20, QImage::Format_ARGB32_Premultiplied);
+        image.setPixel(2, 15, qRgba(0, 0, 0, 255));
+        image.setPixel(17, 3, qRgba(0, 0, 0, 255));
+        QCOMPARE(ImageUtil::contentRect(image), QRect(QPoint(2, 3), QPoint(17, 15)));
+    }
+
+    void logicalSize_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("ratio 1") << 1.0 << QSize(100, 50);
+        QTest::newRow("ratio 3 truncates") << 3.0 << QSize(33, 16);
+        QTest::newRow("ratio 20 clamped to 10") << 20.0 << QSize(10, 5);
+    }
+
+    void logicalSize()
+    {
+        QFETCH(double, ratio);
+        QFETCH(QSize, expected);
+        QImage image(100, 50, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        QCOMPARE(ImageUtil::logicalSize(image), expected);
+    }
+
+    void drawFittedTextNeedsRoom()
+    {
+        QImage small = transparentImage(60, 60, QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter painter(&small);
+            painter.setPen(Qt::black);
+            ImageUtil::drawFittedText(QRect(0, 0, 9, 50), Qt::AlignCenter, "88", &painter);
+        }
+        QVERIFY(!hasInk(small));
+
+        QImage large = transparentImage(60, 60, QImage::Format_ARGB32_Premultiplied);
+        const QFont before = QFont();
+        {
+            QPainter painter(&large);
+            painter.setPen(Qt::black);
+            ImageUtil::drawFittedText(QRect(5, 5, 30, 20), Qt::AlignCenter, "88", &painter);
+            QCOMPARE(painter.font(), before);
+        }
+        const QRect ink = ImageUtil::contentRect(large);
+        QVERIFY(!ink.isNull());
+        QVERIFY(QRect(5, 5, 30, 20).contains(ink));
+    }
+
+    void roundedCornersCutTheCornersOnly()
+    {
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        image.setDevicePixelRatio(2);
+        const QImage rounded = ImageUtil::roundedCorners(image, 8);
+        QCOMPARE(rounded.format(), QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(rounded.devicePixelRatio(), 2.0);
+        QCOMPARE(qAlpha(rounded.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(rounded.pixel(39, 19)), 0);
+        QCOMPARE(rounded.pixel(20, 10), image.pixel(20, 10));
+        QCOMPARE(rounded.pixel(20, 0), image.pixel(20, 0));
+        QVERIFY(ImageUtil::roundedCorners(QImage(), 8).isNull());
+    }
+
+    void withOpacityScalesAlpha()
+    {
+        QImage image(4, 4, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        const QImage half = ImageUtil::withOpacity(image, 0.5);
+        QVERIFY(qAbs(qAlpha(half.pixel(1, 1)) - 128) <= 1);
+    }
+
+    void drawFrameSidesDrawsOnlyTheChosenEdges()
+    {
+        QImage image = transparentImage(10, 10, QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter painter(&image);
+            ImageUtil::drawFrameSides(Qt::black, Qt::TopEdge | Qt::RightEdge, &painter);
+        }
+        QCOMPARE(qAlpha(image.pixel(5, 0)), 255);
+        QCOMPARE(qAlpha(image.pixel(9, 5)), 255);
+        QCOMPARE(qAlpha(image.pixel(0, 5)), 0);
+        QCOMPARE(qAlpha(image.pixel(5, 9)), 0);
+    }
+};
+
+QTEST_MAIN(ImageUtilTest)
+#include "tst_image_util.moc"
