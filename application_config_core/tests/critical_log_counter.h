@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Counts critical lines while it lives, then hands each to the previous handler
+// so that QTest::ignoreMessage still sees it.
+class CriticalLogCounter
+{
+public:
+    CriticalLogCounter()
+    {
+        s_criticals = 0;
+        s_previous = qInstallMessageHandler(&count);
+    }
+    ~CriticalLogCounter() { qInstallMessageHandler(s_previous); }
+    CriticalLogCounter(const CriticalLogCounter&) = delete;
+    CriticalLogCounter& operator=(const CriticalLogCounter&) = delete;
+
+    int criticals() const { return s_criticals; }
+
+private:
+    static void count(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (type == QtCriticalMsg)
+            ++s_criticals;
+        s_previous(type, context, text);
+    }
+
+    static inline int s_criticals = 0;
+    static inline QtMessageHandler s_previous = nullptr;
+};
