@@ -13,6 +13,12 @@ const QFileDevice::Permissions privateFolder =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 const QFileDevice::Permissions privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
+// The owner, group and other bits; the "user" bits repeat those that apply to us.
+QFileDevice::Permissions modeOf(const QString& path)
+{
+    return QFile::permissions(path) & QFileDevice::Permissions(0x7077);
+}
+
 // Missing folders are made private from the start, so the store is never
 // reachable by others, not even between its creation and a later chmod.
 bool makeFolderChain(const QString& path)
@@ -33,8 +39,7 @@ void makeSettingsFolderPrivate(const QString& settingsFile)
         qCritical() << "Cannot create the settings folder" << folder;
         return;
     }
-    if (QFile::permissions(folder) != privateFolder &&
-        !QFile::setPermissions(folder, privateFolder))
+    if (modeOf(folder) != privateFolder && !QFile::setPermissions(folder, privateFolder))
         qCritical() << "Cannot make the settings folder private" << folder;
 }
 
@@ -57,7 +62,7 @@ SettingsAccess::~SettingsAccess()
                     << int(m_settings.status());
     }
     const QString fileName = m_settings.fileName();
-    if (QFile::exists(fileName) && QFile::permissions(fileName) != privateFile &&
+    if (QFile::exists(fileName) && modeOf(fileName) != privateFile &&
         !QFile::setPermissions(fileName, privateFile))
         qCritical() << "Cannot make the settings file private" << fileName;
 }
