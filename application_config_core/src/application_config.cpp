@@ -173,7 +173,6 @@ void ApplicationConfig::connectProfileSignals(Profile* profile)
 {
     connect(profile, &Profile::activeChanged, this, &ApplicationConfig::onProfileActiveChanged);
     connect(profile, &Profile::profileUpdated, this, &ApplicationConfig::profileUpdated);
-    connect(profile, &Profile::profileDeleted, this, &ApplicationConfig::profileDeleted);
     connect(profile, &Profile::profileNameChanged, this, &ApplicationConfig::profileNameChanged);
     connect(profile, &Profile::showOptionsWidgetRequested, this,
             &ApplicationConfig::showOptionsWidgetRequested);
@@ -191,7 +190,10 @@ Profile* ApplicationConfig::createProfile(const QString& name)
 
 void ApplicationConfig::announceAndDeleteProfile(Profile* profile, const QString& name)
 {
+    // Relayed here rather than by a connection, so that the profile's own
+    // listeners, whenever they connected, hear it before the configuration's.
     emit profile->profileDeleted(profile);
+    emit profileDeleted(profile);
     profile->deleteLater();
     // After the signal, so that listeners still find the profile's stored state.
     removeProfileGroup(name);
