@@ -17,7 +17,8 @@ class Profile;
 // configuration root and by modules that bring their own; registering a new
 // per-profile class reloads every profile from the store (and creates the
 // profile "default" when there is none). Every change is written to the store
-// at once. Profile signals are relayed through the signals of the same names.
+// at once. Profile signals are relayed through the signals of the same names,
+// in the same call; profileDeleted reaches the profile's own listeners first.
 // Construct it after the application's organisation and application names are
 // set; they fix where the store lies.
 class ApplicationConfig : public QObject
