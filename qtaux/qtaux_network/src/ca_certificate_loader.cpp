@@ -1,5 +1,7 @@
 #include "ca_certificate_loader.h"
 
+#include "misc/file_util.h"
+
 #include "impl/resources.h"
 
 #include <QDebug>
@@ -101,7 +103,7 @@ QList<QSslCertificate> CaCertificateLoader::createCaCertificatesFromSystemBundle
 QList<QSslCertificate> CaCertificateLoader::createCaCertificatesFromBundleFile(const QString& path)
 {
     QByteArray data;
-    if (!qtaux_network_impl::readAll(path, &data)) {
+    if (!FileUtil::readAll(path, &data)) {
         qWarning() << "Cannot read file:" << path;
         return {};
     }

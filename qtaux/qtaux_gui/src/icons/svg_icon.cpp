@@ -1,10 +1,11 @@
 #include "icons/svg_icon.h"
 
+#include "misc/file_util.h"
+
 #include "graphics/dpi_info.h"
 #include "icons/svg_icon_engine.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -24,12 +25,12 @@ SvgIcon SvgIcon::fromData(const QByteArray& svg)
 
 SvgIcon SvgIcon::fromFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray data;
+    if (!FileUtil::readAll(fileName, &data)) {
         qCritical() << "Cannot read svg file:" << fileName;
         return SvgIcon();
     }
-    return fromData(file.readAll());
+    return fromData(data);
 }
 
 bool SvgIcon::load(const QString& fileName)

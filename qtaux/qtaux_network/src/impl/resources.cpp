@@ -1,7 +1,8 @@
 #include "impl/resources.h"
 
+#include "misc/file_util.h"
+
 #include <QDebug>
-#include <QFile>
 #include <QString>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
@@ -40,35 +41,8 @@ Resources::Resources()
 {
     initQtauxNetworkResources();
     const QString path = QString::fromLatin1(CaCertificatesBundlePath);
-    if (!readAll(path, &caCertificatesBundle))
+    if (!FileUtil::readAll(path, &caCertificatesBundle))
         qCritical() << "Cannot read file:" << path << ", SSL connections may not work properly.";
-}
-
-bool readAll(const QString& path, QByteArray* data)
-{
-    QFile file(path);
-    if (!file.exists()) {
-        qCritical() << "File does not exist:" << path << ".";
-        return false;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCritical() << "Cannot open file:" << path << ".";
-        return false;
-    }
-    QByteArray content;
-    char block[16384];
-    for (;;) {
-        const qint64 count = file.read(block, sizeof block);
-        if (count < 0) {
-            qCritical() << "file.read(..) failed;";
-            return false;
-        }
-        if (count == 0)
-            break;
-        content.append(block, count);
-    }
-    *data = content;
-    return true;
 }
 
 } // namespace qtaux_network_impl

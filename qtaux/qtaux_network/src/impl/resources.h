@@ -2,8 +2,6 @@
 
 #include <QByteArray>
 
-class QString;
-
 namespace qtaux_network_impl {
 
 // The module's resources, read once per process.
@@ -18,8 +16,5 @@ public:
 private:
     Resources();
 };
-
-// Reads a whole file (resource paths work); logs why and leaves `data` alone on failure.
-bool readAll(const QString& path, QByteArray* data);
 
 } // namespace qtaux_network_impl
