@@ -1,5 +1,5 @@
 #include "config_section_data.h"
-#include "critical_log_counter.h"
+#include "message_recorder.h"
 #include "xml_util/xml_content.h"
 
 #include <QCoreApplication>
@@ -44,7 +44,7 @@ private slots:
         ConfigSectionData data;
         if (!stored.isNull())
             data.setString(QStringLiteral("key"), stored);
-        CriticalLogCounter counter;
+        MessageRecorder counter;
         if (!logged.isEmpty())
             QTest::ignoreMessage(QtCriticalMsg, qPrintable(logged));
         QCOMPARE(data.getBool(QStringLiteral("key"), true), expected);
@@ -72,7 +72,7 @@ private slots:
         QFETCH(bool, logs);
         ConfigSectionData data;
         data.setString(QStringLiteral("key"), stored);
-        CriticalLogCounter counter;
+        MessageRecorder counter;
         if (logs) {
             const QString line =
                 QStringLiteral("Cannot parse string \"%1\" as  qint32  (found by "

@@ -1,7 +1,7 @@
 #include "config_section.h"
 #include "config_sections.h"
 #include "config_test_sections.h"
-#include "critical_log_counter.h"
+#include "message_recorder.h"
 #include "xml_util/xml_content.h"
 
 #include <QCoreApplication>
@@ -156,7 +156,7 @@ private slots:
     void getFromWithoutTheClassGivesOneDefaultInstance()
     {
         const ConfigSections empty;
-        CriticalLogCounter counter;
+        MessageRecorder counter;
         const QByteArray line = "\"ConfigSection not found by configSectionClassName=AlphaConfig\"";
         QTest::ignoreMessage(QtCriticalMsg, line.constData());
         QTest::ignoreMessage(QtCriticalMsg, line.constData());
@@ -166,13 +166,13 @@ private slots:
         QVERIFY(first.equals(AlphaConfig()));
         QCOMPARE(counter.criticals(), 2);
         // Logged where the lookup was made, not inside the library.
-        QVERIFY(counter.lastFile().endsWith("tst_config_sections.cpp"));
+        QVERIFY(counter.lastCriticalFile().endsWith("tst_config_sections.cpp"));
     }
 
     void getFromPointsIntoTheSet()
     {
         const ConfigSections sections({new BetaConfig, new AlphaConfig});
-        CriticalLogCounter counter;
+        MessageRecorder counter;
         QCOMPARE(&AlphaConfig::getFrom(sections), sections.findByClassName("AlphaConfig"));
         QCOMPARE(counter.criticals(), 0);
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "message_recorder.h"
-#include "silent_messages.h"
 
 #include <QList>
 #include <QSignalSpy>

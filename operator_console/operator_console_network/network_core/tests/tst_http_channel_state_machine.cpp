@@ -1,7 +1,6 @@
 #include "impl/http_channel_state_machine.h"
 
 #include "message_recorder.h"
-#include "silent_messages.h"
 #include "state_machine_test_support.h"
 
 #include <QLoggingCategory>
