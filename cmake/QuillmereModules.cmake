@@ -40,6 +40,17 @@ function(qm_autogen_on_new_files target files)
   endif()
 endfunction()
 
+# Qt's test library without the absolute source and build folders that its
+# CMake target compiles into every test: those would make a clone in another
+# folder miss the compiler cache for every test source.
+if(QM_BUILD_TESTS AND NOT TARGET qm_qt_test)
+  add_library(qm_qt_test INTERFACE)
+  target_link_libraries(qm_qt_test INTERFACE $<TARGET_FILE:Qt6::Test> Qt6::Core)
+  get_target_property(qm_qt_test_includes Qt6::Test INTERFACE_INCLUDE_DIRECTORIES)
+  target_include_directories(qm_qt_test SYSTEM INTERFACE ${qm_qt_test_includes})
+  target_compile_definitions(qm_qt_test INTERFACE QT_TESTLIB_LIB QT_TESTCASE_BUILDDIR=".")
+endif()
+
 # Adds every direct child folder that has a CMakeLists.txt.
 function(qm_add_child_directories)
   file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
@@ -88,8 +99,8 @@ endfunction()
 
 # Every tests/tst_*.cpp is one Qt Test program; tests/xtst_*.cpp need a real
 # X server and run under xvfb-run. A test program may have helper sources
-# tests/<test name>/*.cpp; fixtures live in tests/ and are found through
-# QM_TEST_SOURCE_DIR.
+# tests/<test name>/*.cpp; fixtures live in tests/ and are found through the
+# environment variable QM_TEST_SOURCE_DIR.
 function(qm_add_module_tests module)
   file(GLOB tests CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/tests/tst_*.cpp
@@ -112,10 +123,9 @@ function(qm_add_qt_test name)
   file(GLOB helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/${name}/*.cpp)
   add_executable(${name} ${ARG_SOURCES} ${helpers})
   qm_autogen_on_new_files(${name} "${ARG_SOURCES};${helpers}")
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} qm_qt_test)
   # The shared fake servers and fixtures, wherever their folder sorts.
   target_link_libraries(${name} PRIVATE $<TARGET_NAME_IF_EXISTS:test_support>)
-  target_compile_definitions(${name} PRIVATE QM_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests")
   qm_target_defaults(${name})
   set(mode offscreen)
   if("xserver" IN_LIST ARG_LABELS)
@@ -127,5 +137,6 @@ function(qm_add_qt_test name)
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300
+    ENVIRONMENT "QM_TEST_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}/tests")
 endfunction()
