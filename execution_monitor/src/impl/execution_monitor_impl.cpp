@@ -165,8 +165,12 @@ void installSignalHandlers()
         action.sa_sigaction = &onFaultSignal;
         action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_NODEFER;
         sigemptyset(&action.sa_mask);
+        // All previous dispositions are kept before the first handler goes
+        // in, so that a fault on another thread meanwhile finds them.
         for (size_t i = 0; i < FaultSignals.size(); ++i)
-            sigaction(FaultSignals[i], &action, &s_previousActions[i]);
+            sigaction(FaultSignals[i], nullptr, &s_previousActions[i]);
+        for (int signal : FaultSignals)
+            sigaction(signal, &action, nullptr);
     });
 }
 
