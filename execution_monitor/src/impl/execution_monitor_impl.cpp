@@ -57,8 +57,7 @@ size_t pageSize()
 
 void restoreDefaultAndRaise(int signal)
 {
-    struct sigaction action
-    {};
+    struct sigaction action = {};
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
     sigaction(signal, &action, nullptr);
@@ -101,8 +100,7 @@ void onCrashTimeout(int)
 
 void armCrashTimeout(long long ms)
 {
-    struct sigaction action
-    {};
+    struct sigaction action = {};
     action.sa_handler = &onCrashTimeout;
     sigemptyset(&action.sa_mask);
     sigaction(SIGALRM, &action, nullptr);
@@ -160,8 +158,7 @@ void installSignalHandlers()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        struct sigaction action
-        {};
+        struct sigaction action = {};
         action.sa_sigaction = &onFaultSignal;
         action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_NODEFER;
         sigemptyset(&action.sa_mask);
