@@ -1,0 +1,17 @@
+#include "monitored_thread.h"
+
+#include "execution_monitor.h"
+
+MonitoredThread::MonitoredThread(QObject* parent)
+    : QThread(parent)
+{
+    setObjectName(QStringLiteral("MonitoredThread"));
+}
+
+void MonitoredThread::run()
+{
+    // An escaping exception is logged by the monitor and simply ends the thread.
+    ExecutionMonitor::execute([this] { QThread::run(); });
+}
+
+#include "moc_monitored_thread.cpp"

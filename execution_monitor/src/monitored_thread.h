@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QThread>
+
+// A QThread whose event loop runs under the execution monitor, so that a
+// fault on it is reported like one on the main thread.
+class MonitoredThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    explicit MonitoredThread(QObject* parent = nullptr);
+
+protected:
+    void run() override;
+};

@@ -1,0 +1,195 @@
+#include "impl/execution_monitor_impl.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+const QString DivisionByZero =
+    "The thread tried to divide an integer value by an integer divisor of zero.";
+const QString AccessViolation = "The thread tried to read from or write to a virtual address that "
+                                "it does not have appropriate access to.";
+const QString StackOverflow = "The thread used up its stack.";
+
+struct HelperRun
+{
+    QProcess::ExitStatus exitStatus = QProcess::NormalExit;
+    int exitCode = -1;
+    QString out;
+    QString err;
+    QStringList crashReports; // contents of the crash-report files
+    qint64 elapsedMs = 0;
+};
+
+// Runs the helper with the sanitizers' own signal handling off, in a data
+// folder of its own.
+HelperRun runHelper(const QString& mode)
+{
+    QTemporaryDir dataDir;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ASAN_OPTIONS",
+                       "handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:"
+                       "handle_abort=0:use_sigaltstack=0:detect_leaks=0:"
+                       "detect_stack_use_after_return=0");
+    environment.insert("UBSAN_OPTIONS", "handle_segv=0:handle_sigbus=0:handle_sigfpe=0:"
+                                        "handle_sigill=0:print_stacktrace=1:halt_on_error=1");
+    environment.insert("XDG_DATA_HOME", dataDir.path());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(QStringLiteral(QM_CRASH_HELPER), {mode});
+    HelperRun run;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    run.elapsedMs = timer.elapsed();
+    run.exitStatus = process.exitStatus();
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    const QDir reports(dataDir.path() + "/crash-helper/crash_reports");
+    for (const QString& name : reports.entryList({"*.log"}, QDir::Files)) {
+        QFile file(reports.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            run.crashReports.append(QString::fromUtf8(file.readAll()));
+    }
+    return run;
+}
+
+// What the crash callback printed; empty when it was not called.
+QString callbackText(const HelperRun& run)
+{
+    const QString begin = "Crash callback:\n";
+    const qsizetype start = run.out.indexOf(begin);
+    const qsizetype end = run.out.indexOf("\nEnd of crash text\n");
+    if (start < 0 || end < start)
+        return QString();
+    return run.out.mid(start + begin.size(), end - start - begin.size());
+}
+
+QString details(const HelperRun& run)
+{
+    return QString("exit status %1, code %2\n--- stdout:\n%3\n--- stderr:\n%4")
+        .arg(int(run.exitStatus))
+        .arg(run.exitCode)
+        .arg(run.out, run.err.left(4000));
+}
+
+} // namespace
+
+class ExecutionMonitorCrashTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void faultBecomesCrashText_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("threadName");
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QString>("outermost");
+        QTest::newRow("division by zero on the main thread")
+            << "divide-on-main" << DivisionByZero << "Main Thread"
+            << "divideByZero"
+            << " - main, line: ";
+        QTest::newRow("division by zero on a monitored thread")
+            << "divide-on-thread" << DivisionByZero << "MonitoredThread"
+            << "divideByZero"
+            << "MonitoredThread::run()";
+        QTest::newRow("write through null") << "null-write" << AccessViolation << "Main Thread"
+                                            << "writeThroughNull"
+                                            << " - main, line: ";
+        // 150 frames of it do not reach main.
+        QTest::newRow("endless recursion") << "endless-recursion" << StackOverflow << "Main Thread"
+                                           << "recurseEndlessly"
+                                           << "recurseEndlessly";
+    }
+    void faultBecomesCrashText()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, description);
+        QFETCH(QString, threadName);
+        QFETCH(QString, function);
+        QFETCH(QString, outermost);
+        const HelperRun run = runHelper(mode);
+        QVERIFY2(run.exitStatus == QProcess::NormalExit &&
+                     run.exitCode == execution_monitor_impl::CrashExitCode,
+                 qPrintable(details(run)));
+
+        const QString text = callbackText(run);
+        const QString head = "Unable to continue because of a hardware or system error:\n\n\"" +
+                             description + "\"\n\nThread: " + threadName + "\n\nCall stack:\n";
+        QVERIFY2(text.startsWith(head), qPrintable(details(run)));
+        QVERIFY2(text.endsWith(
+                     "\n\nSorry, but this error is unrecoverable, application will be closed."),
+                 qPrintable(details(run)));
+        // The innermost frame is the faulting function, in the helper, with its line.
+        const QString callStack = text.mid(head.size()).section("\n\nSorry", 0, 0);
+        const QString firstFrame = callStack.section('\n', 0, 0);
+        QVERIFY2(firstFrame.startsWith(QStringLiteral(QM_CRASH_HELPER) + " - "),
+                 qPrintable(firstFrame));
+        QVERIFY2(firstFrame.contains(function), qPrintable(firstFrame));
+        QVERIFY2(firstFrame.contains(", line: "), qPrintable(firstFrame));
+        // The walk goes on past the signal frame.
+        QVERIFY2(callStack.section('\n', 1).contains(outermost), qPrintable(text));
+
+        QCOMPARE(run.crashReports.size(), 1);
+        QVERIFY(run.crashReports[0].endsWith(text));
+    }
+
+    void thrownIntIsReportedAndExecuteReturnsOne()
+    {
+        const HelperRun run = runHelper("throw-int");
+        QVERIFY2(run.exitStatus == QProcess::NormalExit && run.exitCode == 0,
+                 qPrintable(details(run)));
+        QVERIFY2(run.out.contains("execute returned 1\n"), qPrintable(details(run)));
+        QVERIFY2(run.err.contains(" - Unexpected exception"), qPrintable(details(run)));
+        QVERIFY(callbackText(run).isEmpty());
+        QVERIFY(run.crashReports.isEmpty());
+    }
+
+    void faultOnUnmonitoredThreadKeepsDefaultDisposition()
+    {
+        const HelperRun run = runHelper("fault-on-unmonitored-thread");
+        QVERIFY2(run.exitStatus == QProcess::CrashExit, qPrintable(details(run)));
+        QCOMPARE(run.exitCode, SIGFPE);
+        QVERIFY(!run.out.contains("Crash callback"));
+        QVERIFY(run.crashReports.isEmpty());
+    }
+
+    void crashOnThreadEndsWhenCallbackNeverReturns()
+    {
+        const HelperRun run = runHelper("callback-never-returns");
+        QVERIFY2(run.exitStatus == QProcess::NormalExit &&
+                     run.exitCode == execution_monitor_impl::CrashExitCode,
+                 qPrintable(details(run)));
+        QVERIFY(run.elapsedMs < 20000);
+        const QString text = callbackText(run);
+        QVERIFY2(text.contains("\n\nThread: MonitoredThread\n\n"), qPrintable(details(run)));
+        // Written before the callback started to wait.
+        QCOMPARE(run.crashReports.size(), 1);
+        QVERIFY(run.crashReports[0].endsWith(text));
+    }
+
+    void faultWhileHandlingFaultEndsAtOnce()
+    {
+        const HelperRun run = runHelper("fault-in-callback");
+        QVERIFY2(run.exitStatus == QProcess::NormalExit &&
+                     run.exitCode == execution_monitor_impl::CrashExitCode,
+                 qPrintable(details(run)));
+        QCOMPARE(run.out.count("Crash callback:"), 1);
+        QVERIFY(callbackText(run).contains(AccessViolation));
+    }
+};
+
+QTEST_GUILESS_MAIN(ExecutionMonitorCrashTest)
+#include "tst_execution_monitor_crash.moc"
