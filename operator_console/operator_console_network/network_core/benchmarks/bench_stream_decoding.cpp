@@ -97,4 +97,55 @@ void BM_FiftyUnitsPerRead(benchmark::State& state)
 }
 BENCHMARK(BM_FiftyUnitsPerRead);
 
+// The stages one by one, to see where the time goes.
+constexpr int stageUnits = 50;
+
+void BM_StageScriptBlocks(benchmark::State& state)
+{
+    const QString reply = replyOf(stageUnits);
+    for (auto _ : state) {
+        QString buffer = reply;
+        QList<QString> jsCommands;
+        HttpChannelUtil::takeJavaScriptCommands(buffer, jsCommands);
+        benchmark::DoNotOptimize(jsCommands);
+    }
+    state.SetItemsProcessed(state.iterations() * stageUnits);
+}
+BENCHMARK(BM_StageScriptBlocks);
+
+void BM_StageUnitString(benchmark::State& state)
+{
+    const QtMessageHandler previous = qInstallMessageHandler(&discardMessage);
+    QString buffer = replyOf(1);
+    QList<QString> jsCommands;
+    HttpChannelUtil::takeJavaScriptCommands(buffer, jsCommands);
+    for (auto _ : state) {
+        QString unitString;
+        benchmark::DoNotOptimize(
+            HttpChannelUtil::extractNetworkUnitString(jsCommands.first(), &unitString));
+    }
+    state.SetItemsProcessed(state.iterations());
+    qInstallMessageHandler(previous);
+}
+BENCHMARK(BM_StageUnitString);
+
+void BM_StageParseAndEvent(benchmark::State& state)
+{
+    QString buffer = replyOf(1);
+    QList<QString> jsCommands;
+    HttpChannelUtil::takeJavaScriptCommands(buffer, jsCommands);
+    QString unitString;
+    const QtMessageHandler previous = qInstallMessageHandler(&discardMessage);
+    HttpChannelUtil::extractNetworkUnitString(jsCommands.first(), &unitString);
+    qInstallMessageHandler(previous);
+    ChatServerNetworkEvent event(QString(), 0, QString());
+    for (auto _ : state) {
+        std::unique_ptr<NetworkUnit> unit(NetworkUnitStringPraser::prase(unitString));
+        benchmark::DoNotOptimize(ChatServerNetworkEventFactory::createChatServerNetworkEvent(
+            static_cast<const DataFrame*>(unit.get())->networkString(), &event));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_StageParseAndEvent);
+
 } // namespace

@@ -64,8 +64,10 @@ void extractCommands(QStringView html, QList<QString>& jsCommands)
             qCritical().noquote() << "Cannot extract JavaScript code from:" << html.toString();
             return;
         }
-        jsCommands.append(StringUtil::trimRightChars(
-            html.mid(codeBegin, codeEnd - codeBegin).trimmed().toString(), QStringLiteral(";")));
+        QStringView code = html.mid(codeBegin, codeEnd - codeBegin).trimmed();
+        while (code.endsWith(QLatin1Char(';')))
+            code.chop(1);
+        jsCommands.append(code.toString());
         pos = codeEnd + closeTag.size();
     }
 }
@@ -88,6 +90,24 @@ void removeLineBreaks(QString& text)
     while (read < text.size())
         data[write++] = data[read++];
     text.truncate(write);
+}
+
+// The pieces between the first "(" and the first ")", split at ",", empty ones
+// dropped and the others trimmed; views into `jsCommand`.
+bool commandArgs(const QString& jsCommand, QList<QStringView>* args)
+{
+    const qsizetype open = jsCommand.indexOf(QLatin1Char('('));
+    const qsizetype close = jsCommand.indexOf(QLatin1Char(')'));
+    if (open < 0 || close < 0 || close < open) {
+        qCritical().noquote() << "Cannot extract command arguments from jsCommand=" + jsCommand;
+        return false;
+    }
+    *args = QStringView(jsCommand)
+                .mid(open + 1, close - open - 1)
+                .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (QStringView& piece : *args)
+        piece = piece.trimmed();
+    return true;
 }
 
 } // namespace
@@ -120,27 +140,21 @@ void HttpChannelUtil::takeJavaScriptCommands(QString& buffer, QList<QString>& js
 
 bool HttpChannelUtil::extractJSCommandArgs(const QString& jsCommand, QList<QString>* args)
 {
-    const qsizetype open = jsCommand.indexOf(QLatin1Char('('));
-    const qsizetype close = jsCommand.indexOf(QLatin1Char(')'));
-    if (open < 0 || close < 0 || close < open) {
-        qCritical().noquote() << "Cannot extract command arguments from jsCommand=" + jsCommand;
+    QList<QStringView> pieces;
+    if (!commandArgs(jsCommand, &pieces))
         return false;
-    }
     QList<QString> result;
-    const auto pieces = QStringView(jsCommand)
-                            .mid(open + 1, close - open - 1)
-                            .split(QLatin1Char(','), Qt::SkipEmptyParts);
     result.reserve(pieces.size());
-    for (QStringView piece : pieces)
-        result.append(piece.trimmed().toString());
+    for (QStringView piece : std::as_const(pieces))
+        result.append(piece.toString());
     *args = std::move(result);
     return true;
 }
 
 bool HttpChannelUtil::extractNetworkUnitString(const QString& jsCommand, QString* networkUnitString)
 {
-    QList<QString> args;
-    if (!extractJSCommandArgs(jsCommand, &args)) {
+    QList<QStringView> args;
+    if (!commandArgs(jsCommand, &args)) {
         qCritical().noquote() << "Error happen while ChannelUtil::extractJSCommandArgs(" +
                                      jsCommand + ", &args)";
         return false;
@@ -149,8 +163,15 @@ bool HttpChannelUtil::extractNetworkUnitString(const QString& jsCommand, QString
         qCritical().noquote() << "Cannot extract js command args jsCommand=" + jsCommand;
         return false;
     }
-    const QString encoded = StringUtil::trimChars(args.first(), QStringLiteral("\""));
-    qDebug().noquote() << "encodedNetworkUnitString=" + encoded;
+    QStringView encoded = args.first();
+    while (encoded.startsWith(QLatin1Char('"')))
+        encoded = encoded.mid(1);
+    while (encoded.endsWith(QLatin1Char('"')))
+        encoded.chop(1);
+    // The printf form spares the text stream of QDebug on this hot path.
+    // Qt reads "%ls" as UTF-16, as qUtf16Printable passes it.
+    qDebug("encodedNetworkUnitString=%.*ls", int(encoded.size()),
+           static_cast<const wchar_t*>(static_cast<const void*>(encoded.utf16())));
     QString decoded;
     // A malformed escape was logged by the decoder; the unit is not trusted.
     if (!NetworkUnitStringEncoder::decode(encoded, &decoded))
