@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class ChatServerNetworkEvent;
+
+namespace network_core_impl {
+
+// Reads the network string of a data frame from the server: the event name,
+// the transaction id and the argument string.
+class ChatServerNetworkEventFactory
+{
+public:
+    // `*event` is set only on success.
+    static bool createChatServerNetworkEvent(const QString networkString,
+                                             ChatServerNetworkEvent* event);
+};
+
+} // namespace network_core_impl

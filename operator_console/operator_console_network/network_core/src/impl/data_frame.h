@@ -1,0 +1,45 @@
+#pragma once
+
+#include "impl/network_unit.h"
+
+namespace network_core_impl {
+
+// A command going to the chat server or an event coming from it, with the
+// bookkeeping of its delivery.
+class DataFrame : public NetworkUnit
+{
+public:
+    // UTC milliseconds since the Unix epoch.
+    using ClockFunction = qint64 (*)();
+
+    // An outgoing frame: takes the next id of the process-wide frame id counter.
+    explicit DataFrame(const QString& networkString);
+    // An incoming frame as the server numbered it.
+    DataFrame(qint64 dataFrameId, const QString& networkString, bool isSynchronized);
+    DataFrame(const DataFrame&) = default;
+    DataFrame& operator=(const DataFrame&) = default;
+
+    const QString& networkString() const { return m_networkString; }
+    bool isSynchronized() const { return m_isSynchronized; }
+    int sendCounter() const { return m_sendCounter; }
+    qint64 lastSendAttemptTimeMillis() const { return m_lastSendAttemptTimeMillis; }
+    void incrementSendCounter() { ++m_sendCounter; }
+    void setLastSendAttemptTimeMillis(qint64 millis) { m_lastSendAttemptTimeMillis = millis; }
+
+    QString toNetworkUnitString() const override;
+    // For logs: the arguments of a login command are masked.
+    QString toString() const;
+
+    // The time source of the frame id counter and of the delivery pool.
+    static qint64 currentTimeMillis();
+    // Process-wide replacement for tests; nullptr restores the system clock.
+    static void setClockForTesting(ClockFunction clock);
+
+private:
+    QString m_networkString;
+    bool m_isSynchronized = false;
+    int m_sendCounter = 0;
+    qint64 m_lastSendAttemptTimeMillis = 0;
+};
+
+} // namespace network_core_impl

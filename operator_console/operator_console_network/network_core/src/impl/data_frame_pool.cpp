@@ -1,0 +1,80 @@
+#include "impl/data_frame_pool.h"
+
+#include "impl/data_frame.h"
+
+#include <QDebug>
+
+namespace network_core_impl {
+
+namespace {
+
+bool isDue(const DataFrame& dataFrame, qint64 now)
+{
+    return dataFrame.lastSendAttemptTimeMillis() + DataFramePool::resendIntervalMillis < now;
+}
+
+} // namespace
+
+DataFramePool::DataFramePool() = default;
+DataFramePool::~DataFramePool() = default;
+
+void DataFramePool::add(const DataFrame& dataFrame)
+{
+    m_dataFrames.push_back(std::make_unique<DataFrame>(dataFrame));
+    qDebug().noquote() << "Added for delivery:" << m_dataFrames.back()->toString();
+}
+
+void DataFramePool::deleteDataFrameByDataFrameId(qint64 dataFrameId)
+{
+    std::erase_if(m_dataFrames, [dataFrameId](const std::unique_ptr<DataFrame>& dataFrame) {
+        if (dataFrame->dataFrameId() != dataFrameId)
+            return false;
+        qDebug().noquote() << "Delivered:" << dataFrame->toString();
+        return true;
+    });
+}
+
+void DataFramePool::deleteFailedDataFrames()
+{
+    std::erase_if(m_dataFrames, [](const std::unique_ptr<DataFrame>& dataFrame) {
+        if (dataFrame->sendCounter() < maxSendCount)
+            return false;
+        // A command the operator gave is lost: worth more than a debug line.
+        qWarning().noquote() << "NETWORK_ERROR: Fail to deliver data frame: " +
+                                    dataFrame->toString();
+        return true;
+    });
+}
+
+bool DataFramePool::hasDataFramesToSend()
+{
+    deleteFailedDataFrames();
+    const qint64 now = DataFrame::currentTimeMillis();
+    for (const auto& dataFrame : m_dataFrames) {
+        if (isDue(*dataFrame, now))
+            return true;
+    }
+    return false;
+}
+
+QList<QString> DataFramePool::networkUnitStringsToSend()
+{
+    deleteFailedDataFrames();
+    const qint64 now = DataFrame::currentTimeMillis();
+    QList<QString> result;
+    for (const auto& dataFrame : m_dataFrames) {
+        if (!isDue(*dataFrame, now))
+            continue;
+        dataFrame->setLastSendAttemptTimeMillis(now);
+        dataFrame->incrementSendCounter();
+        result.append(dataFrame->toNetworkUnitString());
+    }
+    return result;
+}
+
+void DataFramePool::clear()
+{
+    m_dataFrames.clear();
+}
+
+} // namespace network_core_impl

@@ -1,0 +1,235 @@
+#include "impl/http_channel_util.h"
+
+#include "args.h"
+#include "impl/network_unit_string_encoder.h"
+#include "prime/string_util.h"
+
+#include <QDebug>
+#include <QStringView>
+
+namespace network_core_impl {
+
+namespace {
+
+constexpr QStringView openTag = u"<script>";
+constexpr QStringView closeTag = u"</script>";
+constexpr QStringView lineBreak = u"<br>";
+
+// Shared by every profile, so transaction ids are unique within a run.
+qint64 s_lastTransactionId = 0;
+
+// The first place at or after `from` where `tag` begins, or -1. The tags all
+// begin with "<", which the vectorised character search finds quickly.
+qsizetype indexOfTag(QStringView text, QStringView tag, qsizetype from)
+{
+    while (true) {
+        const qsizetype pos = text.indexOf(QLatin1Char('<'), from);
+        if (pos < 0)
+            return -1;
+        if (text.mid(pos).startsWith(tag))
+            return pos;
+        from = pos + 1;
+    }
+}
+
+// The first "<script>" or "</script>" at or after `from`; -1 when there is none.
+qsizetype indexOfEitherTag(QStringView text, qsizetype from, bool* isOpenTag)
+{
+    while (true) {
+        const qsizetype pos = text.indexOf(QLatin1Char('<'), from);
+        if (pos < 0)
+            return -1;
+        const QStringView rest = text.mid(pos);
+        if (rest.startsWith(openTag) || rest.startsWith(closeTag)) {
+            *isOpenTag = rest.startsWith(openTag);
+            return pos;
+        }
+        from = pos + 1;
+    }
+}
+
+// The text is cut at both tags, which never overlap: the block that follows a
+// "<script>" must be non-empty code and then "</script>".
+void extractCommands(QStringView html, QList<QString>& jsCommands)
+{
+    qsizetype pos = 0;
+    while (true) {
+        const qsizetype open = indexOfTag(html, openTag, pos);
+        if (open < 0)
+            return;
+        const qsizetype codeBegin = open + openTag.size();
+        bool nextIsOpenTag = false;
+        const qsizetype codeEnd = indexOfEitherTag(html, codeBegin, &nextIsOpenTag);
+        if (codeEnd <= codeBegin || nextIsOpenTag) {
+            qCritical().noquote() << "Cannot extract JavaScript code from:" << html.toString();
+            return;
+        }
+        QStringView code = html.mid(codeBegin, codeEnd - codeBegin).trimmed();
+        while (code.endsWith(QLatin1Char(';')))
+            code.chop(1);
+        jsCommands.append(code.toString());
+        pos = codeEnd + closeTag.size();
+    }
+}
+
+// Removes every "<br>" in one pass; a text without any is left as it is.
+void removeLineBreaks(QString& text)
+{
+    qsizetype found = indexOfTag(text, lineBreak, 0);
+    if (found < 0)
+        return;
+    QChar* data = text.data();
+    qsizetype write = found;
+    qsizetype read = found;
+    while (found >= 0) {
+        while (read < found)
+            data[write++] = data[read++];
+        read = found + lineBreak.size();
+        found = indexOfTag(text, lineBreak, read);
+    }
+    while (read < text.size())
+        data[write++] = data[read++];
+    text.truncate(write);
+}
+
+// The pieces between the first "(" and the first ")", split at ",", empty ones
+// dropped and the others trimmed; views into `jsCommand`.
+bool commandArgs(const QString& jsCommand, QList<QStringView>* args)
+{
+    const qsizetype open = jsCommand.indexOf(QLatin1Char('('));
+    const qsizetype close = jsCommand.indexOf(QLatin1Char(')'));
+    if (open < 0 || close < 0 || close < open) {
+        qCritical().noquote() << "Cannot extract command arguments from jsCommand=" + jsCommand;
+        return false;
+    }
+    *args = QStringView(jsCommand)
+                .mid(open + 1, close - open - 1)
+                .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (QStringView& piece : *args)
+        piece = piece.trimmed();
+    return true;
+}
+
+} // namespace
+
+void HttpChannelUtil::extractJavaScriptCommands(const QString& html, QList<QString>& jsCommands)
+{
+    extractCommands(html, jsCommands);
+}
+
+void HttpChannelUtil::takeJavaScriptCommands(QString& buffer, QList<QString>& jsCommands)
+{
+    removeLineBreaks(buffer);
+    // Each block ends its own piece, so a malformed block loses only itself.
+    qsizetype taken = 0;
+    while (true) {
+        const qsizetype close = indexOfTag(buffer, closeTag, taken);
+        if (close < 0)
+            break;
+        const qsizetype end = close + closeTag.size();
+        extractCommands(QStringView(buffer).mid(taken, end - taken), jsCommands);
+        taken = end;
+    }
+    buffer.remove(0, taken);
+    if (buffer.size() > maxPendingScriptLength) {
+        qCritical() << "Unfinished script block longer than" << maxPendingScriptLength
+                    << "characters dropped.";
+        buffer.clear();
+    }
+}
+
+bool HttpChannelUtil::extractJSCommandArgs(const QString& jsCommand, QList<QString>* args)
+{
+    QList<QStringView> pieces;
+    if (!commandArgs(jsCommand, &pieces))
+        return false;
+    QList<QString> result;
+    result.reserve(pieces.size());
+    for (QStringView piece : std::as_const(pieces))
+        result.append(piece.toString());
+    *args = std::move(result);
+    return true;
+}
+
+bool HttpChannelUtil::extractNetworkUnitString(const QString& jsCommand, QString* networkUnitString)
+{
+    QList<QStringView> args;
+    if (!commandArgs(jsCommand, &args)) {
+        qCritical().noquote() << "Error happen while ChannelUtil::extractJSCommandArgs(" +
+                                     jsCommand + ", &args)";
+        return false;
+    }
+    if (args.isEmpty()) {
+        qCritical().noquote() << "Cannot extract js command args jsCommand=" + jsCommand;
+        return false;
+    }
+    QStringView encoded = args.first();
+    while (encoded.startsWith(QLatin1Char('"')))
+        encoded = encoded.mid(1);
+    while (encoded.endsWith(QLatin1Char('"')))
+        encoded.chop(1);
+    // The printf form spares the text stream of QDebug on this hot path.
+    // Qt reads "%ls" as UTF-16, as qUtf16Printable passes it.
+    qDebug("encodedNetworkUnitString=%.*ls", int(encoded.size()),
+           static_cast<const wchar_t*>(static_cast<const void*>(encoded.utf16())));
+    QString decoded;
+    // A malformed escape was logged by the decoder; the unit is not trusted.
+    if (!NetworkUnitStringEncoder::decode(encoded, &decoded))
+        return false;
+    if (!isChecksumOk(decoded)) {
+        qCritical().noquote() << "Wrong checksum of networkUnitString=" + decoded;
+        return false;
+    }
+    *networkUnitString = std::move(decoded);
+    return true;
+}
+
+bool HttpChannelUtil::isChecksumOk(const QString& networkUnitString)
+{
+    const qsizetype space = networkUnitString.lastIndexOf(QLatin1Char(' '));
+    if (space < 0) {
+        qCritical().noquote() << "Cannot extract checksum from networkUnitString " +
+                                     networkUnitString + "; Space character expected.";
+        return false;
+    }
+    const QStringView checksumStr = QStringView(networkUnitString).mid(space + 1);
+    bool ok = false;
+    const int checksum = checksumStr.toInt(&ok, 10);
+    if (!ok) {
+        qCritical().noquote() << "Cannot parse checksumStr=" + checksumStr.toString() +
+                                     ". int32 expected.";
+        return false;
+    }
+    // A view of the body, hashed without copying it.
+    const int expected =
+        StringUtil::hashCode(QString::fromRawData(networkUnitString.constData(), space));
+    if (expected != checksum) {
+        qCritical().noquote() << "Wrong checksum of networkUnitString=" + networkUnitString + ":" +
+                                     QString::number(checksum) + ". Expected checksum is " +
+                                     QString::number(expected) + ".";
+    }
+    return true;
+}
+
+bool HttpChannelUtil::extractPingId(const QString& pingJSCommand, qint64* pingId)
+{
+    QList<QString> args;
+    if (!extractJSCommandArgs(pingJSCommand, &args) || args.isEmpty())
+        return false;
+    bool ok = false;
+    const qint64 id = args.first().toLongLong(&ok, 10);
+    if (ok)
+        *pingId = id;
+    return ok;
+}
+
+QString HttpChannelUtil::createCommandNetworkString(const QString& command, const Args& args)
+{
+    ++s_lastTransactionId;
+    QString result = command + QLatin1Char(' ') + QString::number(s_lastTransactionId);
+    if (!args.isEmpty())
+        result += QLatin1Char(' ') + args.toArgsString();
+    return result;
+}
+
+} // namespace network_core_impl

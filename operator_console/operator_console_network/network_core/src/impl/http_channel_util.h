@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class Args;
+
+namespace network_core_impl {
+
+// Reads the script blocks of the chat server's stream and poll replies and
+// writes the network string of outgoing commands.
+class HttpChannelUtil
+{
+public:
+    // An unfinished script block longer than this is not waited for any more.
+    static constexpr qsizetype maxPendingScriptLength = 4 * 1024 * 1024;
+
+    // Appends the command of every "<script>" block; a malformed block ends the
+    // extraction of that text.
+    static void extractJavaScriptCommands(const QString& html, QList<QString>& jsCommands);
+    // Takes every complete block out of a growing reply; an incomplete tail stays.
+    static void takeJavaScriptCommands(QString& buffer, QList<QString>& jsCommands);
+    static bool extractJSCommandArgs(const QString& jsCommand, QList<QString>* args);
+    // The decoded unit string of a "top.frame(" or "top.conf(" command; the
+    // output is untouched on failure.
+    static bool extractNetworkUnitString(const QString& jsCommand, QString* networkUnitString);
+    // False only when the checksum field is missing or no 32-bit integer; a
+    // checksum that does not match is logged and accepted.
+    static bool isChecksumOk(const QString& networkUnitString);
+    static bool extractPingId(const QString& pingJSCommand, qint64* pingId);
+    // Draws a new transaction id from the process-wide counter.
+    static QString createCommandNetworkString(const QString& command, const Args& args);
+};
+
+} // namespace network_core_impl

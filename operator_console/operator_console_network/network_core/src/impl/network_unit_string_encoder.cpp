@@ -1,0 +1,100 @@
+#include "impl/network_unit_string_encoder.h"
+
+#include <QDebug>
+
+namespace network_core_impl {
+
+namespace {
+
+constexpr char hexDigits[] = "0123456789ABCDEF";
+
+int hexValue(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    return -1;
+}
+
+bool isPlain(char16_t c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') ||
+           c == u'.';
+}
+
+} // namespace
+
+QString NetworkUnitStringEncoder::encode(const QString& networkUnitString)
+{
+    QString result;
+    result.reserve(networkUnitString.size() + networkUnitString.size() / 4);
+    for (QChar qc : networkUnitString) {
+        const char16_t c = qc.unicode();
+        if (c == u' ') {
+            result.append(QLatin1Char('-'));
+        } else if (isPlain(c)) {
+            result.append(qc);
+        } else if (c < 0x100) {
+            const char escape[] = {'_', hexDigits[c >> 4], hexDigits[c & 0xF]};
+            result.append(QLatin1String(escape, sizeof escape));
+        } else {
+            const char escape[] = {'*', hexDigits[c >> 12], hexDigits[(c >> 8) & 0xF],
+                                   hexDigits[(c >> 4) & 0xF], hexDigits[c & 0xF]};
+            result.append(QLatin1String(escape, sizeof escape));
+        }
+    }
+    return result;
+}
+
+bool NetworkUnitStringEncoder::decode(const QString& encoded, QString* decoded)
+{
+    return decode(QStringView(encoded), decoded);
+}
+
+bool NetworkUnitStringEncoder::decode(QStringView encoded, QString* decoded)
+{
+    const qsizetype n = encoded.size();
+    const char16_t* in = encoded.utf16();
+    QString result(n, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(result.data());
+    qsizetype length = 0;
+    bool ok = true;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = in[i];
+        if (c == u'-') {
+            out[length++] = u' ';
+            continue;
+        }
+        if (c != u'_' && c != u'*') {
+            out[length++] = c;
+            continue;
+        }
+        // An escape at the very end takes only the digits that are left.
+        const qsizetype digitCount = qMin<qsizetype>(c == u'_' ? 2 : 4, n - i - 1);
+        int value = 0;
+        bool digitsOk = digitCount > 0;
+        for (qsizetype k = 0; k < digitCount && digitsOk; ++k) {
+            const int digit = hexValue(in[i + 1 + k]);
+            digitsOk = digit >= 0;
+            value = value * 16 + digit;
+        }
+        if (!digitsOk) {
+            qCritical().noquote() << "Error happen while Int64::ParseInt64(" +
+                                         encoded.mid(i + 1, digitCount).toString() +
+                                         ", 16, &digit);"
+                                  << "str=" + encoded.toString();
+            ok = false;
+            continue;
+        }
+        out[length++] = char16_t(value);
+        i += digitCount;
+    }
+    result.truncate(length);
+    *decoded = std::move(result);
+    return ok;
+}
+
+} // namespace network_core_impl

@@ -1,0 +1,271 @@
+#include "impl/data_frame.h"
+#include "impl/data_frame_id_ring.h"
+#include "impl/data_frame_pool.h"
+#include "impl/ok_unit_queue.h"
+#include "time/timeout.h"
+
+#include "message_recorder.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace network_core_impl;
+
+namespace {
+
+qint64 s_now = 0;
+
+qint64 fakeNow()
+{
+    return s_now;
+}
+
+const QRegularExpression kFailedLine(
+    QStringLiteral("^NETWORK_ERROR: Fail to deliver data frame: DataFrame\\[.*m_sendCounter=5,"));
+
+} // namespace
+
+class DataFrameDeliveryTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        s_now = 1712345678000;
+        DataFrame::setClockForTesting(&fakeNow);
+        Timeout::setClockForTesting(&fakeNow);
+    }
+
+    void cleanupTestCase()
+    {
+        DataFrame::setClockForTesting(nullptr);
+        Timeout::setClockForTesting(nullptr);
+    }
+
+    // Runs first: the counter starts at the first outgoing frame of the process.
+    void frameIdsStartAtTheClock()
+    {
+        const DataFrame first(QStringLiteral("A 1"));
+        s_now += 5000;
+        const DataFrame second(QStringLiteral("B 2"));
+        QCOMPARE(first.dataFrameId(), 1712345678001);
+        QCOMPARE(second.dataFrameId(), first.dataFrameId() + 1);
+        QCOMPARE(first.type(), NetworkUnit::DataFrameUnit);
+        QCOMPARE(first.sendCounter(), 0);
+        QCOMPARE(first.lastSendAttemptTimeMillis(), 0);
+        QVERIFY(!first.isSynchronized());
+    }
+
+    void printedForm_data()
+    {
+        QTest::addColumn<QString>("networkString");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("login arguments masked") << "OPLOGIN 3 acme alice s3cr3t 1"
+                                                << "OPLOGIN 3 ******";
+        QTest::newRow("login without arguments") << "OPLOGIN 3"
+                                                 << "OPLOGIN 3 ******";
+        QTest::newRow("login later in the line") << "SEND 4 .11.OPLOGIN x"
+                                                 << "SEND 4 .11.OPLOGIN x";
+        QTest::newRow("other command") << "OPLOGOUT 7"
+                                       << "OPLOGOUT 7";
+    }
+
+    void printedForm()
+    {
+        QFETCH(QString, networkString);
+        QFETCH(QString, shown);
+        DataFrame frame(99, networkString, true);
+        frame.incrementSendCounter();
+        frame.setLastSendAttemptTimeMillis(1234);
+        QCOMPARE(frame.toString(),
+                 QStringLiteral("DataFrame[m_dataFrameId=99, m_networkString=\"%1\", "
+                                "m_isSynchronized=true, m_sendCounter=1, "
+                                "m_lastSendAttemptTimeMillis=1234]")
+                     .arg(shown));
+        // The wire form is never masked.
+        QVERIFY(frame.toNetworkUnitString().startsWith(QStringLiteral("99 ") + networkString +
+                                                       QLatin1Char(' ')));
+    }
+
+    void frameIsDueAfterMoreThanTenSeconds()
+    {
+        DataFramePool pool;
+        const DataFrame frame(QStringLiteral("CMD 1"));
+        pool.add(frame);
+        QVERIFY(pool.hasDataFramesToSend());
+        QCOMPARE(pool.networkUnitStringsToSend(), QList<QString>{frame.toNetworkUnitString()});
+        QVERIFY(!pool.hasDataFramesToSend());
+
+        s_now += 10000;
+        QVERIFY(!pool.hasDataFramesToSend());
+        QVERIFY(pool.networkUnitStringsToSend().isEmpty());
+        s_now += 1;
+        QVERIFY(pool.hasDataFramesToSend());
+        // A repeated send is the same text.
+        QCOMPARE(pool.networkUnitStringsToSend(), QList<QString>{frame.toNetworkUnitString()});
+    }
+
+    void onlyDueFramesAreStamped()
+    {
+        DataFramePool pool;
+        const DataFrame older(QStringLiteral("OLD 1"));
+        pool.add(older);
+        pool.networkUnitStringsToSend();
+        s_now += 6000;
+        const DataFrame newer(QStringLiteral("NEW 2"));
+        pool.add(newer);
+        QCOMPARE(pool.networkUnitStringsToSend(), QList<QString>{newer.toNetworkUnitString()});
+        s_now += 4001;
+        QCOMPARE(pool.networkUnitStringsToSend(), QList<QString>{older.toNetworkUnitString()});
+        s_now += 6000;
+        QCOMPARE(pool.networkUnitStringsToSend(), QList<QString>{newer.toNetworkUnitString()});
+    }
+
+    void frameDroppedAfterFifthSend()
+    {
+        DataFramePool pool;
+        const DataFrame frame(QStringLiteral("LOST 1"));
+        pool.add(frame);
+        for (int send = 1; send <= DataFramePool::maxSendCount; ++send) {
+            QVERIFY(pool.hasDataFramesToSend());
+            QCOMPARE(pool.networkUnitStringsToSend().size(), 1);
+            s_now += 10001;
+        }
+        QCOMPARE(pool.size(), 1);
+        QTest::ignoreMessage(QtWarningMsg, kFailedLine);
+        QVERIFY(!pool.hasDataFramesToSend());
+        QCOMPARE(pool.size(), 0);
+
+        // An acknowledgement of the fifth send finds nothing.
+        MessageRecorder recorder;
+        pool.deleteDataFrameByDataFrameId(frame.dataFrameId());
+        QCOMPARE(recorder.count(), 0);
+    }
+
+    void acknowledgementRemovesOnce()
+    {
+        DataFramePool pool;
+        const DataFrame acknowledged(QStringLiteral("ACKED 1"));
+        const DataFrame other(QStringLiteral("OTHER 2"));
+        pool.add(acknowledged);
+        pool.add(other);
+        QTest::ignoreMessage(
+            QtDebugMsg,
+            QRegularExpression(QStringLiteral("^Delivered: DataFrame\\[m_dataFrameId=%1,")
+                                   .arg(acknowledged.dataFrameId())));
+        pool.deleteDataFrameByDataFrameId(acknowledged.dataFrameId());
+        QCOMPARE(pool.size(), 1);
+
+        MessageRecorder recorder;
+        pool.deleteDataFrameByDataFrameId(acknowledged.dataFrameId());
+        QCOMPARE(recorder.count(), 0);
+        QCOMPARE(pool.networkUnitStringsToSend(), QList<QString>{other.toNetworkUnitString()});
+    }
+
+    void clearedPoolSendsNothing()
+    {
+        DataFramePool pool;
+        pool.add(DataFrame(QStringLiteral("A 1")));
+        pool.add(DataFrame(QStringLiteral("B 2")));
+        pool.clear();
+        QVERIFY(!pool.hasDataFramesToSend());
+        QVERIFY(pool.networkUnitStringsToSend().isEmpty());
+    }
+
+    void loginFrameLoggedMasked()
+    {
+        DataFramePool pool;
+        QTest::ignoreMessage(
+            QtDebugMsg,
+            QRegularExpression(QStringLiteral(
+                "^Added for delivery: DataFrame\\[.*\"OPLOGIN 3 \\*\\*\\*\\*\\*\\*\"")));
+        pool.add(DataFrame(QStringLiteral("OPLOGIN 3 acme alice s3cr3t 1")));
+    }
+
+    void acknowledgementsDueAfterFiveSeconds()
+    {
+        OkUnitQueue queue;
+        s_now += 6000;
+        QVERIFY(!queue.isDue()); // nothing to send
+
+        queue.add(42);
+        QVERIFY(queue.isDue()); // after a quiet period: at once
+        QCOMPARE(queue.takeNetworkUnitStrings(), QList<QString>{"42 OK 49545918"});
+        QCOMPARE(queue.size(), 0);
+
+        queue.add(7);
+        queue.add(7);
+        s_now += 4999;
+        QVERIFY(!queue.isDue());
+        s_now += 1;
+        QVERIFY(queue.isDue());
+        const QList<QString> batch = queue.takeNetworkUnitStrings();
+        QCOMPARE(batch.size(), 2);
+        QCOMPARE(batch[0], batch[1]);
+        QVERIFY(batch[0].startsWith(QStringLiteral("7 OK ")));
+    }
+
+    void synchronizedFrameMakesQueueDue()
+    {
+        OkUnitQueue queue;
+        s_now += 6000;
+        queue.add(1);
+        queue.takeNetworkUnitStrings();
+        s_now += 100;
+        queue.add(2);
+        queue.add(3);
+        QVERIFY(!queue.isDue());
+        queue.makeDue();
+        QVERIFY(queue.isDue());
+        QCOMPARE(queue.takeNetworkUnitStrings().size(), 2);
+        QVERIFY(!queue.isDue());
+    }
+
+    void clearedQueueStartsNewPeriod()
+    {
+        OkUnitQueue queue;
+        queue.add(1);
+        s_now += 6000;
+        queue.clear();
+        QCOMPARE(queue.size(), 0);
+        queue.add(2);
+        QVERIFY(!queue.isDue());
+        s_now += 5000;
+        QVERIFY(queue.isDue());
+    }
+
+    void ringKnowsOnlyWhatItWasGiven()
+    {
+        DataFrameIdRing ring;
+        QVERIFY(!ring.contains(0));
+        ring.add(0);
+        QVERIFY(ring.contains(0));
+        ring.add(5);
+        QVERIFY(ring.contains(5));
+        ring.clear();
+        QVERIFY(!ring.contains(0));
+        QVERIFY(!ring.contains(5));
+    }
+
+    void ringWrapsAfterCapacity()
+    {
+        DataFrameIdRing ring;
+        for (qint64 id = 1; id <= DataFrameIdRing::capacity; ++id)
+            ring.add(id);
+        QVERIFY(ring.contains(1));
+        QVERIFY(ring.contains(DataFrameIdRing::capacity));
+        QVERIFY(!ring.contains(0));
+
+        ring.add(DataFrameIdRing::capacity + 1);
+        QVERIFY(!ring.contains(1));
+        QVERIFY(ring.contains(2));
+        QVERIFY(ring.contains(DataFrameIdRing::capacity + 1));
+        // Slots once written stay counted: no empty slot reappears.
+        QVERIFY(!ring.contains(0));
+    }
+};
+
+QTEST_GUILESS_MAIN(DataFrameDeliveryTest)
+#include "tst_data_frame_delivery.moc"
