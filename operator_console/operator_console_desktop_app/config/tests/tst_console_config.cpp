@@ -163,6 +163,9 @@ private slots:
         QCOMPARE(config->applicationVersion().toShortString(), QStringLiteral("7.2.3"));
         QCOMPARE(config->applicationTargetPlatformId(), QStringLiteral("linux-x64"));
         QCOMPARE(config->profiles().size(), 1);
+        QCOMPARE(config->profiles().constFirst()->profileName(), QStringLiteral("default"));
+        QCOMPARE(config->profiles().constFirst()->configSections().size(), 10);
+        QVERIFY(QFile::exists(autostartFile()));
     }
 };
 
