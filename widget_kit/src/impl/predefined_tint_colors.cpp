@@ -1,0 +1,15 @@
+#include "impl/predefined_tint_colors.h"
+
+namespace widget_kit_impl {
+
+const QList<QColor>& predefinedTintColors()
+{
+    static const QList<QColor> colours{
+        QColor(0x0A, 0x73, 0xFF), QColor(0x93, 0x33, 0x96), QColor(0xF4, 0x41, 0x9E),
+        QColor(0xDE, 0x2C, 0x3F), QColor(0xF5, 0x80, 0x1E), QColor(0xFE, 0xC9, 0x29),
+        QColor(0x66, 0xBE, 0x46), QColor(0x98, 0x98, 0x98),
+    };
+    return colours;
+}
+
+} // namespace widget_kit_impl

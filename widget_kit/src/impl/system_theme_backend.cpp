@@ -1,0 +1,3 @@
+#include "impl/system_theme_backend.h"
+
+#include "moc_system_theme_backend.cpp"

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "config_section.h"
+
+#include <QColor>
+#include <QString>
+
+// How a profile's windows look: light or dark (or following the system theme),
+// and per mode the tint the palette is derived from, with a saturation and a
+// lightness change applied to it.
+class PaletteConfig : public ProfileConfigSection<PaletteConfig>
+{
+public:
+    static const QString& staticConfigSectionClassName();
+
+    PaletteConfig();
+
+    using ProfileConfigSection::getFrom;
+    static const PaletteConfig&
+    getFrom(const ApplicationConfig* config,
+            const std::source_location& location = std::source_location::current());
+
+    // The system mode stays off where the system theme cannot be followed.
+    void setUseSystemMode(bool on);
+
+    ConfigSectionData save() const override;
+    void load(const ConfigSectionData& data) override;
+
+    bool operator==(const PaletteConfig&) const = default;
+
+    bool m_useSystemMode;
+    bool m_isDarkMode;
+    QColor m_tintColorLight;
+    QColor m_tintColorDark;
+    int m_saturationDark;
+    int m_saturationLight;
+    int m_lightnessDark;
+    int m_lightnessLight;
+};
