@@ -11,6 +11,12 @@
 
 namespace {
 
+// The helper program that faults on purpose; the test runner names it.
+QString crashHelperPath()
+{
+    return qEnvironmentVariable("QM_CRASH_HELPER");
+}
+
 const QString DivisionByZero =
     "The thread tried to divide an integer value by an integer divisor of zero.";
 const QString AccessViolation = "The thread tried to read from or write to a virtual address that "
@@ -44,7 +50,7 @@ HelperRun runHelper(const QString& mode)
     process.setProcessEnvironment(environment);
     QElapsedTimer timer;
     timer.start();
-    process.start(QStringLiteral(QM_CRASH_HELPER), {mode});
+    process.start(crashHelperPath(), {mode});
     HelperRun run;
     if (!process.waitForFinished(60000)) {
         process.kill();
@@ -135,8 +141,7 @@ private slots:
         // The innermost frame is the faulting function, in the helper, with its line.
         const QString callStack = text.mid(head.size()).section("\n\nSorry", 0, 0);
         const QString firstFrame = callStack.section('\n', 0, 0);
-        QVERIFY2(firstFrame.startsWith(QStringLiteral(QM_CRASH_HELPER) + " - "),
-                 qPrintable(firstFrame));
+        QVERIFY2(firstFrame.startsWith(crashHelperPath() + " - "), qPrintable(firstFrame));
         QVERIFY2(firstFrame.contains(function), qPrintable(firstFrame));
         QVERIFY2(firstFrame.contains(", line: "), qPrintable(firstFrame));
         // The walk goes on past the signal frame.
