@@ -193,7 +193,9 @@ private slots:
         const PortalSystemThemeBackend backend;
         QVERIFY(!backend.isSupported());
         QVERIFY(!backend.isDarkTheme());
-        QVERIFY2(elapsed.elapsed() < 100, qPrintable(QString::number(elapsed.elapsed())));
+        // Without a bus nothing waits for the read budget.
+        QVERIFY2(elapsed.elapsed() < PortalSystemThemeBackend::ReadTimeoutMs,
+                 qPrintable(QString::number(elapsed.elapsed())));
         QVERIFY(!SystemThemeWatcher::isSupported());
         QVERIFY(!SystemThemeWatcher::instance()->darkTheme());
     }

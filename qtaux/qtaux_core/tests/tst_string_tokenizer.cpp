@@ -167,7 +167,9 @@ private slots:
         QVERIFY(tokenizer.nextToken(piece));
         QCOMPARE(piece.size(), text.size());
         QVERIFY(!tokenizer.nextToken(piece));
-        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        // Linear work takes well under a second even with sanitizers; quadratic work on a
+        // megabyte would take hours. The margin keeps a loaded machine from failing it.
+        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
     }
 };
 
