@@ -114,7 +114,12 @@ public:
         QDBusMessage signal = QDBusMessage::createSignal(portalPath, settingsInterface,
                                                          QStringLiteral("SettingChanged"));
         signal << nameSpace << key << colorScheme(value);
-        QVERIFY(m_bus.send(signal));
+        // Sent from the portal's own thread and one at a time, as a portal process
+        // would: sends from another thread are not kept in order.
+        bool sent = false;
+        QMetaObject::invokeMethod(
+            m_settings.get(), [&] { sent = m_bus.send(signal); }, Qt::BlockingQueuedConnection);
+        QVERIFY(sent);
     }
 
 private:
@@ -251,6 +256,13 @@ private slots:
                                   QStringLiteral("contrast"), 1);
         portal.sendSettingChanged(QStringLiteral("org.freedesktop.appearance"),
                                   QStringLiteral("color-scheme"), 2);
+        // A round trip to the portal: what it sent before has arrived by its answer.
+        QDBusMessage ping =
+            QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface, "ReadOne");
+        ping << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme");
+        QCOMPARE(QDBusConnection::sessionBus().call(ping).type(), QDBusMessage::ReplyMessage);
+        QCoreApplication::processEvents();
+        QCOMPARE(changes.count(), 0); // neither another key nor the same scheme is a change
         portal.sendSettingChanged(QStringLiteral("org.freedesktop.appearance"),
                                   QStringLiteral("color-scheme"), 1);
         QVERIFY(changes.wait(2000));
