@@ -1,5 +1,6 @@
 #include "prime/string_util.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 class StringUtilTest : public QObject
@@ -27,6 +28,30 @@ private slots:
         QFETCH(qint64, hash64);
         QCOMPARE(StringUtil::hashCode(text), hash);
         QCOMPARE(StringUtil::int64HashCode(text), hash64);
+    }
+
+    // The hashes are computed several units per step; they must equal the one-unit
+    // definition h = h * 31 + u for every length, whatever is left over after the last step.
+    void hashCodesMatchTheOneUnitDefinition()
+    {
+        QRandomGenerator random(7331);
+        for (int length = 0; length <= 64; ++length) {
+            for (int round = 0; round < 200; ++round) {
+                QString text(length, Qt::Uninitialized);
+                // Half the strings use every unit value, half stay in ASCII.
+                const quint32 bound = round % 2 ? 0x10000 : 0x80;
+                for (QChar& unit : text)
+                    unit = QChar(char16_t(random.bounded(bound)));
+                quint32 h = 0;
+                quint64 h64 = 0;
+                for (QChar unit : text) {
+                    h = h * 31u + unit.unicode();
+                    h64 = h64 * 31u + unit.unicode();
+                }
+                QCOMPARE(StringUtil::hashCode(text), static_cast<int>(h));
+                QCOMPARE(StringUtil::int64HashCode(text), static_cast<qint64>(h64));
+            }
+        }
     }
 
     void hashCodePrintsSigned()

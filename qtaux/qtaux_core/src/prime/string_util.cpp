@@ -238,20 +238,41 @@ int StringUtil::levenshteinDistance(const QString& a, const QString& b)
     return p[n];
 }
 
+namespace {
+
+// h = h * 31 + u over the UTF-16 units, modulo 2^N. Four units per step give the same
+// value (h * 31^4 + u0 * 31^3 + u1 * 31^2 + u2 * 31 + u3), and the units' terms need not
+// wait for h, so the checksum of every chat-server unit costs less.
+template <typename H>
+H hash31(const QString& text)
+{
+    constexpr H p1 = 31;
+    constexpr H p2 = p1 * p1;
+    constexpr H p3 = p2 * p1;
+    constexpr H p4 = p3 * p1;
+    const QChar* u = text.constData();
+    const qsizetype n = text.size();
+    H h = 0;
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        h = h * p4 + H(u[i].unicode()) * p3 + H(u[i + 1].unicode()) * p2 +
+            H(u[i + 2].unicode()) * p1 + H(u[i + 3].unicode());
+    }
+    for (; i < n; ++i)
+        h = h * p1 + H(u[i].unicode());
+    return h;
+}
+
+} // namespace
+
 int StringUtil::hashCode(const QString& text)
 {
-    quint32 h = 0;
-    for (QChar u : text)
-        h = h * 31u + u.unicode();
-    return static_cast<int>(h);
+    return static_cast<int>(hash31<quint32>(text));
 }
 
 qint64 StringUtil::int64HashCode(const QString& text)
 {
-    quint64 h = 0;
-    for (QChar u : text)
-        h = h * 31u + u.unicode();
-    return static_cast<qint64>(h);
+    return static_cast<qint64>(hash31<quint64>(text));
 }
 
 namespace {
