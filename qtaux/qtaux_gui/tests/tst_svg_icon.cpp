@@ -123,6 +123,16 @@ private slots:
         QCOMPARE(qAlpha(pixel), alpha);
     }
 
+    // An empty first request has no pixels to judge the drawing by.
+    void anEmptyFirstRequestLeavesTheTintAlone()
+    {
+        MPalette dark;
+        dark.setDarkPalette(QColor(0x808080));
+        const QIcon icon = SvgIcon::fromData(filledSvg("black")).toIcon(&dark);
+        QVERIFY(icon.pixmap(QSize(0, 0)).isNull());
+        QCOMPARE(QColor(centre(icon.pixmap(QSize(16, 16)))).rgb(), QColor(Qt::white).rgb());
+    }
+
     void colouredIconsKeepTheirColours()
     {
         MPalette dark;

@@ -130,6 +130,9 @@ QPixmap SvgIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::
 
     QImage image(int(std::lround(size.width() * scale)), int(std::lround(size.height() * scale)),
                  QImage::Format_ARGB32_Premultiplied);
+    // No pixels to draw, nor to decide the grey test by for every later render.
+    if (image.isNull())
+        return QPixmap();
     image.fill(Qt::transparent);
     image.setDevicePixelRatio(scale);
     {
