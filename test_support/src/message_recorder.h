@@ -8,14 +8,21 @@
 class MessageRecorder
 {
 public:
+    // A nested recorder shares the outer one's handler: installing it twice would
+    // make the handler pass every message on to itself.
     MessageRecorder()
     {
         s_count = 0;
         s_criticals = 0;
         s_lastCriticalFile.clear();
-        s_previous = qInstallMessageHandler(&handle);
+        if (s_depth++ == 0)
+            s_previous = qInstallMessageHandler(&handle);
     }
-    ~MessageRecorder() { qInstallMessageHandler(s_previous); }
+    ~MessageRecorder()
+    {
+        if (--s_depth == 0)
+            qInstallMessageHandler(s_previous);
+    }
     MessageRecorder(const MessageRecorder&) = delete;
     MessageRecorder& operator=(const MessageRecorder&) = delete;
 
@@ -40,6 +47,7 @@ private:
     static inline int s_criticals = 0;
     static inline QByteArray s_lastCriticalFile;
     static inline QtMessageHandler s_previous = nullptr;
+    static inline int s_depth = 0;
 };
 
 // Drops every message logged while it lives: for setting a fixture up through
@@ -49,8 +57,7 @@ class SilentMessages
 public:
     SilentMessages()
         : m_previous(qInstallMessageHandler(&drop))
-    {
-    }
+    {}
     ~SilentMessages() { qInstallMessageHandler(m_previous); }
     SilentMessages(const SilentMessages&) = delete;
     SilentMessages& operator=(const SilentMessages&) = delete;
