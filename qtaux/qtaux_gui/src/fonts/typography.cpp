@@ -1,6 +1,7 @@
 #include "fonts/typography.h"
 
-#include <QCoreApplication>
+#include "prime/standard_dirs.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -56,7 +57,7 @@ Typography::Typography()
 
 QString Typography::fontsDir()
 {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/fonts");
+    const QString dir = StandardDirs::resourcesDir().path() + QStringLiteral("/fonts");
     return QFileInfo(dir).isDir() ? dir : QString();
 }
 
