@@ -190,6 +190,7 @@ Profile* ApplicationConfig::createProfile(const QString& name)
 
 void ApplicationConfig::announceAndDeleteProfile(Profile* profile, const QString& name)
 {
+    profile->detach();
     // Relayed here rather than by a connection, so that the profile's own
     // listeners, whenever they connected, hear it before the configuration's.
     emit profile->profileDeleted(profile);

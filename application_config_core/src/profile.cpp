@@ -40,6 +40,8 @@ void Profile::setActive(bool active)
 
 void Profile::save()
 {
+    if (m_isDetached)
+        return;
     if (m_profileName.isEmpty()) {
         qCritical() << "m_profileName.isEmpty()";
         return;
@@ -56,7 +58,7 @@ void Profile::setConfigSections(const ConfigSections& sections)
         return;
     ConfigSections oldSections = std::move(m_configSections);
     m_configSections = sections;
-    if (!m_profileName.isEmpty()) {
+    if (!m_profileName.isEmpty() && !m_isDetached) {
         QList<ConfigSection*> changed;
         for (const ConfigSection* section : m_configSections.sections()) {
             const ConfigSection* old =
@@ -87,7 +89,7 @@ void Profile::addMissingSections(const ConfigSections& prototypes)
 void Profile::rename(const QString& newName)
 {
     // An empty name could not be saved, and the old group would be lost with nothing in its place.
-    if (newName.isEmpty())
+    if (newName.isEmpty() || m_isDetached)
         return;
     bool readable = false;
     if (storedProfileNames(&readable).contains(newName) || !readable)

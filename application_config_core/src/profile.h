@@ -58,8 +58,12 @@ private:
 
     // The classes registered since join at their prototype values; nothing is read.
     void addMissingSections(const ConfigSections& prototypes);
+    // Out of the configuration: the profile lives on until its deferred deletion but
+    // no longer writes the store, which would bring its removed group back.
+    void detach() { m_isDetached = true; }
 
     QString m_profileName;
     ConfigSections m_configSections;
     bool m_isActive = true;
+    bool m_isDetached = false;
 };

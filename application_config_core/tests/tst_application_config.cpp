@@ -252,6 +252,26 @@ private slots:
         QVERIFY(storeHasGroup("profile/default"));
     }
 
+    // A window closing after its profile was deleted still saves its settings:
+    // that must not bring the deleted profile back at the next reload.
+    void aDeletedProfileNoLongerWritesTheStore()
+    {
+        m_config->registerProfileConfigSections(prototypes());
+        Profile* a = m_config->getOrCreateProfile("A");
+        m_config->getOrCreateProfile("B");
+        m_config->deleteProfile("A");
+
+        saveText(a, "late change");
+        a->setActive(false);
+        a->save();
+        QVERIFY(!storeHasGroup("profile/A"));
+        const BetaConfig beta; // a new class reloads every profile from the store
+        m_config->registerProfileConfigSection(&beta);
+        QVERIFY(!namesOf(m_config->profiles()).contains("A"));
+        QVERIFY(namesOf(m_config->profiles()).contains("B"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     void aReloadDropsProfilesGoneFromTheStore()
     {
         m_config->registerProfileConfigSections(prototypes());
