@@ -29,9 +29,10 @@ private slots:
 
     void tricklingReplyOutlastsTheTimeout()
     {
-        // Five parts 100 ms apart: 400 ms in all, past the 300 ms time-out.
-        m_server->addReply("/trickle",
-                           FakeHttpReply().withBodyParts({"a", "b", "c", "d", "e"}, 100));
+        // Eight parts 100 ms apart: 700 ms in all, past the 600 ms inactivity time-out,
+        // which leaves a loaded machine room for the first connection's set-up.
+        m_server->addReply("/trickle", FakeHttpReply().withBodyParts(
+                                           {"a", "b", "c", "d", "e", "f", "g", "h"}, 100));
         QPointer<NetworkReplyHandler> handler = new NetworkReplyHandler;
         QPointer<QNetworkReply> reply = get("/trickle");
         QSignalSpy finished(handler.data(), &NetworkReplyHandler::finished);
@@ -40,11 +41,11 @@ private slots:
             aliveDuringSignal = handler && reply &&
                                 reply->attribute(QNetworkRequest::HttpStatusCodeAttribute) == 200;
         });
-        handler->startAndDeleteLater(reply, 300);
+        handler->startAndDeleteLater(reply, 600);
 
-        QVERIFY(finished.wait(2000));
+        QVERIFY(finished.wait(3000));
         QCOMPARE(finished.size(), 1);
-        QCOMPARE(finished[0][0].toByteArray(), QByteArray("abcde"));
+        QCOMPARE(finished[0][0].toByteArray(), QByteArray("abcdefgh"));
         QCOMPARE(finished[0][1].value<QNetworkReply::NetworkError>(), QNetworkReply::NoError);
         QVERIFY(aliveDuringSignal);
         QVERIFY(handler);
