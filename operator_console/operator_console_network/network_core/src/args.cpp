@@ -3,6 +3,8 @@
 #include "prime/string_util.h"
 
 #include <QDebug>
+#include <QHash>
+#include <QPair>
 
 namespace {
 
@@ -95,8 +97,25 @@ bool Args::getSerialMap(int index, SerialMap<QString, QString>* map) const
             qCritical().noquote() << "Invalid args:" << toString();
             return false;
         }
-        for (int i = 0; i < count; ++i)
-            result.set(m_args.at(index + 1 + 2 * i), m_args.at(index + 2 + 2 * i));
+        // Keys are found through a hash: the server chooses the count and the
+        // keys, and a linear search per pair would make a long map quadratic.
+        QList<QPair<QString, QString>> pairs;
+        QHash<QString, qsizetype> positions;
+        pairs.reserve(count);
+        positions.reserve(count);
+        for (int i = 0; i < count; ++i) {
+            const QString& key = m_args.at(index + 1 + 2 * i);
+            const QString& value = m_args.at(index + 2 + 2 * i);
+            const auto found = positions.constFind(key);
+            if (found != positions.constEnd()) {
+                pairs[found.value()].second = value;
+            } else {
+                positions.insert(key, pairs.size());
+                pairs.append(qMakePair(key, value));
+            }
+        }
+        for (const auto& pair : std::as_const(pairs))
+            result.append(pair.first, pair.second);
     }
     *map = result;
     return true;

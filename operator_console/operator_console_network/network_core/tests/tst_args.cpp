@@ -3,6 +3,7 @@
 #include "message_recorder.h"
 #include "prime/string_to_string_serial_map.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <limits>
@@ -321,6 +322,35 @@ private slots:
         QVERIFY(args.getSerialMap(index, &map));
         QCOMPARE(map, expected);
         QCOMPARE(messages.count(), 0);
+    }
+
+    // The count and the keys come from the server: a long map with distinct
+    // keys must not cost a comparison per pair already read.
+    void serialMapWithManyKeys()
+    {
+        const int count = 200000;
+        Args args;
+        args.addInt64(count);
+        for (int i = 0; i < count; ++i) {
+            args.add(QStringLiteral("key%1").arg(i));
+            args.add(QString::number(i));
+        }
+        args.add(QStringLiteral("key7"));
+        args.add(QStringLiteral("later"));
+        QElapsedTimer timer;
+        timer.start();
+        Map map;
+        QVERIFY(args.getSerialMap(0, &map));
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(map.size(), count);
+        QCOMPARE(map.pairs().first(), qMakePair(QStringLiteral("key0"), QStringLiteral("0")));
+        QCOMPARE(map.pairs().last(),
+                 qMakePair(QStringLiteral("key199999"), QStringLiteral("199999")));
+
+        // A repeated key keeps its first place and takes the later value.
+        args = argsOf({"3", "key7", "a", "key8", "b", "key7", "c"});
+        QVERIFY(args.getSerialMap(0, &map));
+        QCOMPARE(map, mapOf({{"key7", "c"}, {"key8", "b"}}));
     }
 
     void serialMapInvalid_data()

@@ -7,6 +7,7 @@
 #include "message_recorder.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace network_core_impl;
@@ -35,12 +36,14 @@ private slots:
         s_now = 1712345678000;
         DataFrame::setClockForTesting(&fakeNow);
         Timeout::setClockForTesting(&fakeNow);
+        DataFramePool::setMonotonicClockForTesting(&fakeNow);
     }
 
     void cleanupTestCase()
     {
         DataFrame::setClockForTesting(nullptr);
         Timeout::setClockForTesting(nullptr);
+        DataFramePool::setMonotonicClockForTesting(nullptr);
     }
 
     // Runs first: the counter starts at the first outgoing frame of the process.
@@ -105,6 +108,29 @@ private slots:
         QVERIFY(pool.hasDataFramesToSend());
         // A repeated send is the same text.
         QCOMPARE(pool.networkUnitStringsToSend(), QList<QString>{frame.toNetworkUnitString()});
+    }
+
+    // The re-send time is a deadline: a step of the system clock must neither
+    // hold a frame back nor send it early. The stamp in the log stays UTC.
+    void resendIgnoresSystemClockSteps()
+    {
+        static qint64 wallNow = 0;
+        wallNow = s_now;
+        DataFrame::setClockForTesting([] { return wallNow; });
+        const auto restoreClock = qScopeGuard([] { DataFrame::setClockForTesting(&fakeNow); });
+        DataFramePool pool;
+        pool.add(DataFrame(QStringLiteral("CMD 1")));
+        QCOMPARE(pool.networkUnitStringsToSend().size(), 1);
+
+        wallNow -= 3600 * 1000; // set back by an hour
+        s_now += 10001;
+        QVERIFY(pool.hasDataFramesToSend());
+        QCOMPARE(pool.networkUnitStringsToSend().size(), 1);
+
+        wallNow += 2 * 3600 * 1000; // and forward by two
+        s_now += 5000;
+        QVERIFY(!pool.hasDataFramesToSend());
+        QVERIFY(pool.networkUnitStringsToSend().isEmpty());
     }
 
     void onlyDueFramesAreStamped()

@@ -25,6 +25,13 @@ public:
     qint64 lastSendAttemptTimeMillis() const { return m_lastSendAttemptTimeMillis; }
     void incrementSendCounter() { ++m_sendCounter; }
     void setLastSendAttemptTimeMillis(qint64 millis) { m_lastSendAttemptTimeMillis = millis; }
+    // The same moment on a monotonic clock: it times the re-send, which a step
+    // of the system clock must not move.
+    qint64 lastSendAttemptMonotonicMillis() const { return m_lastSendAttemptMonotonicMillis; }
+    void setLastSendAttemptMonotonicMillis(qint64 millis)
+    {
+        m_lastSendAttemptMonotonicMillis = millis;
+    }
 
     QString toNetworkUnitString() const override;
     // For logs: the arguments of a login command are masked.
@@ -40,6 +47,7 @@ private:
     bool m_isSynchronized = false;
     int m_sendCounter = 0;
     qint64 m_lastSendAttemptTimeMillis = 0;
+    qint64 m_lastSendAttemptMonotonicMillis = 0;
 };
 
 } // namespace network_core_impl

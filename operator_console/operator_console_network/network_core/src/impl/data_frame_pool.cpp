@@ -4,13 +4,29 @@
 
 #include <QDebug>
 
+#include <chrono>
+
 namespace network_core_impl {
 
 namespace {
 
-bool isDue(const DataFrame& dataFrame, qint64 now)
+DataFramePool::MonotonicClockFunction s_monotonicClock = nullptr;
+
+qint64 monotonicNow()
 {
-    return dataFrame.lastSendAttemptTimeMillis() + DataFramePool::resendIntervalMillis < now;
+    if (s_monotonicClock)
+        return s_monotonicClock();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// A frame never sent is due at once; then more than 10000 ms after its last send.
+bool isDue(const DataFrame& dataFrame, qint64 monotonicMillis)
+{
+    return dataFrame.sendCounter() == 0 ||
+           dataFrame.lastSendAttemptMonotonicMillis() + DataFramePool::resendIntervalMillis <
+               monotonicMillis;
 }
 
 } // namespace
@@ -49,7 +65,7 @@ void DataFramePool::deleteFailedDataFrames()
 bool DataFramePool::hasDataFramesToSend()
 {
     deleteFailedDataFrames();
-    const qint64 now = DataFrame::currentTimeMillis();
+    const qint64 now = monotonicNow();
     for (const auto& dataFrame : m_dataFrames) {
         if (isDue(*dataFrame, now))
             return true;
@@ -60,16 +76,23 @@ bool DataFramePool::hasDataFramesToSend()
 QList<QString> DataFramePool::networkUnitStringsToSend()
 {
     deleteFailedDataFrames();
-    const qint64 now = DataFrame::currentTimeMillis();
+    const qint64 now = monotonicNow();
+    const qint64 utcNow = DataFrame::currentTimeMillis();
     QList<QString> result;
     for (const auto& dataFrame : m_dataFrames) {
         if (!isDue(*dataFrame, now))
             continue;
-        dataFrame->setLastSendAttemptTimeMillis(now);
+        dataFrame->setLastSendAttemptTimeMillis(utcNow);
+        dataFrame->setLastSendAttemptMonotonicMillis(now);
         dataFrame->incrementSendCounter();
         result.append(dataFrame->toNetworkUnitString());
     }
     return result;
+}
+
+void DataFramePool::setMonotonicClockForTesting(MonotonicClockFunction clock)
+{
+    s_monotonicClock = clock;
 }
 
 void DataFramePool::clear()
