@@ -62,6 +62,40 @@ const QList<std::pair<const char*, GlyphFunction>>& allGlyphs()
     return glyphs;
 }
 
+// A glyph drawn from curves and slanted strokes only: no stroke of it can be
+// fully opaque at 16 px.
+bool hasNoStraightStroke(const char* name)
+{
+    for (const char* curved : {"crescent", "cut", "circleCheckMark", "paperClip", "search"})
+        if (qstrcmp(name, curved) == 0)
+            return true;
+    return false;
+}
+
+// The longest row (or column) of pixel pairs where a straight stroke of width 1
+// lies on a whole-number coordinate and so covers two pixel rows (or columns)
+// by halves.
+int longestSmearedStroke(const QImage& image)
+{
+    const auto half = [&](int x, int y) {
+        const int alpha = qAlpha(image.pixel(x, y));
+        return alpha >= 64 && alpha < 192;
+    };
+    int longest = 0;
+    for (const bool alongRows : {true, false}) {
+        for (int line = 0; line + 1 < 16; ++line) {
+            int run = 0;
+            for (int along = 0; along < 16; ++along) {
+                const bool smeared = alongRows ? half(along, line) && half(along, line + 1)
+                                               : half(line, along) && half(line + 1, along);
+                run = smeared ? run + 1 : 0;
+                longest = qMax(longest, run);
+            }
+        }
+    }
+    return longest;
+}
+
 constexpr int columns = 11;
 constexpr int cellWidth = 96;
 constexpr int cellHeight = 64;
@@ -156,6 +190,33 @@ private slots:
             QVERIFY2(ink > 10, name);
             QVERIFY2(ink < 200, name);
         }
+    }
+
+    void straightStrokesSitOnThePixelGrid_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < allGlyphs().size(); ++i)
+            QTest::newRow(allGlyphs().at(i).first) << i;
+    }
+
+    // At 16 px, the glyphs' normal size, a stroke of width 1 lies on a half-pixel
+    // centre and so fills whole pixels; one drawn off the grid is two grey rows.
+    void straightStrokesSitOnThePixelGrid()
+    {
+        QFETCH(int, index);
+        const auto& [name, glyph] = allGlyphs().at(index);
+        const QImage image = glyph().toImage(QSize(16, 16), Qt::KeepAspectRatio);
+        QCOMPARE(image.devicePixelRatio(), 1.0);
+        int solid = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                solid += qAlpha(image.pixel(x, y)) == 255;
+        if (hasNoStraightStroke(name))
+            return;
+        QVERIFY2(solid >= 10, qPrintable(QStringLiteral("%1 solid pixels").arg(solid)));
+        QVERIFY2(longestSmearedStroke(image) < 3,
+                 qPrintable(QStringLiteral("a stroke smeared over %1 pixel pairs")
+                                .arg(longestSmearedStroke(image))));
     }
 
     void onlyTheSnippingToolKeepsItsColours()
