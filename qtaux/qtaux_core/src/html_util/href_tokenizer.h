@@ -14,6 +14,11 @@ public:
     // A URL candidate is cut at this many UTF-16 units, so a long message
     // without spaces cannot make tokenizing quadratic.
     static constexpr int MaxUrlCandidateLength = 8192;
+    // An e-mail address is looked for at most this many UTF-16 units before
+    // its '@' (a "mailto:" prefix included) and after it. Real addresses are far
+    // shorter (64 units of local part, 255 of domain); longer runs only come from
+    // crafted messages, which would otherwise make the search quadratic.
+    static constexpr int MaxEmailReach = 256;
 
     HrefTokenizer();
     ~HrefTokenizer();
@@ -25,10 +30,10 @@ private:
     enum class Expression
     {
         UrlStart,
-        Email,
         Anchor,
     };
-    QList<HrefToken> tokensOf(Expression expression) const;
+    QList<HrefToken> tokensOf(Expression expression, const QString& subject) const;
+    QList<HrefToken> emailTokens(const QString& subject) const;
 
     QString m_text;
     QRegularExpression m_urlRegExp;
