@@ -69,6 +69,10 @@ BENCHMARK_CAPTURE(BM_RepeatedPiece, email, QStringLiteral("a@b."), messageSize)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RepeatedPiece, http_bracket, QStringLiteral("http://["), messageSize)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RepeatedPiece, long_label,
+                  QStringLiteral("www.").repeated(20) + QString(70, u'a') + QStringLiteral("."),
+                  messageSize)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RepeatedPiece, www_1MB, QStringLiteral("www."), 1024 * 1024)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RepeatedPiece, http_query_1MB, QStringLiteral("http://?"), 1024 * 1024)

@@ -467,6 +467,9 @@ private slots:
         for (const char* piece : {"www.", "ww1.ww2.", "www.%zz", "http://?", "www.a<",
                                   "https://:", "a@b.", "http://[", "a@", "<a <a ", "http://a#"})
             QTest::newRow(piece) << QString::fromLatin1(piece);
+        // A host that QUrl rejects (a label over 63 units), read again from every "www." in it.
+        QTest::newRow("long label")
+            << QStringLiteral("www.").repeated(20) + QString(70, u'a') + QLatin1Char('.');
     }
     void craftedMessagesAreTokenizedInLinearTime()
     {

@@ -83,6 +83,7 @@ QList<HrefToken> HrefTokenizer::tokensOf(Expression expression, const QString& s
     QList<HrefToken> tokens;
     UrlParser parser;
     std::optional<UrlScanIndex> index;
+    qsizetype checkBudget = UrlCheckAllowance + 4 * subject.size();
     qsizetype pos = 0;
     while (pos < subject.size()) {
         const QRegularExpressionMatch match =
@@ -98,6 +99,9 @@ QList<HrefToken> HrefTokenizer::tokensOf(Expression expression, const QString& s
             const bool withoutScheme = match.capturedStart(1) < 0;
             parser.parse(QStringView(m_text).mid(start, MaxUrlCandidateLength), withoutScheme,
                          &*index);
+            checkBudget -= parser.unitsChecked();
+            if (checkBudget < 0)
+                break;
             if (parser.isUrlValid()) {
                 tokens << HrefToken(withoutScheme ? HrefTokenType::WwwUrl : HrefTokenType::Url,
                                     parser.url().toString(), int(start));

@@ -19,6 +19,11 @@ public:
     // shorter (64 units of local part, 255 of domain); longer runs only come from
     // crafted messages, which would otherwise make the search quadratic.
     static constexpr int MaxEmailReach = 256;
+    // The units that the URL candidates of one message may hand to QUrl's
+    // checks: this allowance plus four times the message's length. Links found
+    // advance the scan, so ordinary messages stay far below; a crafted one (a
+    // long host that QUrl rejects, full of "www.") keeps its later URLs as plain text.
+    static constexpr qsizetype UrlCheckAllowance = 1024 * 1024;
 
     HrefTokenizer();
     ~HrefTokenizer();

@@ -474,6 +474,7 @@ bool UrlParser::parseRegisteredName()
     }
     if (i == 0)
         return true;
+    m_unitsChecked += i;
     QUrl url;
     url.setHost(m_rest.first(i).toString(), QUrl::TolerantMode);
     if (!url.isValid())
@@ -512,6 +513,7 @@ void UrlParser::parsePath()
 bool UrlParser::finish(qsizetype end)
 {
     m_url = m_input.first(end);
+    m_unitsChecked += m_url.size();
     if (!m_url.isEmpty())
         m_isUrlValid = QUrl(m_url.toString(), QUrl::TolerantMode).isValid();
     return true;

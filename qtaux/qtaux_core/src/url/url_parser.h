@@ -69,6 +69,8 @@ public:
     bool isUrlValid() const { return m_isUrlValid; }
     bool hasError() const { return m_hasError; }
     QString errorString() const { return m_errorString; }
+    // How many units the last parse handed to QUrl for checking (host, URL).
+    qsizetype unitsChecked() const { return m_unitsChecked; }
 
 private:
     void reset();
@@ -106,4 +108,5 @@ private:
     bool m_hasError = false;
     QString m_errorString;
     const UrlScanIndex* m_index = nullptr;
+    qsizetype m_unitsChecked = 0;
 };
