@@ -46,6 +46,38 @@ void BM_UnclosedAnchors(benchmark::State& state)
 }
 BENCHMARK(BM_UnclosedAnchors)->Unit(benchmark::kMillisecond);
 
+// Repeated pieces that each made link detection quadratic at one time: long
+// runs of e-mail local-part characters, and URL candidates that make the parser
+// scan far ahead without finding anything.
+void BM_RepeatedPiece(benchmark::State& state, const QString& piece, int size)
+{
+    tokenize(state, piece.repeated(size / piece.size()));
+}
+BENCHMARK_CAPTURE(BM_RepeatedPiece, www, QStringLiteral("www."), messageSize)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RepeatedPiece, ww1_ww2, QStringLiteral("ww1.ww2."), messageSize)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RepeatedPiece, www_pct, QStringLiteral("www.%zz"), messageSize)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RepeatedPiece, http_query, QStringLiteral("http://?"), messageSize)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RepeatedPiece, www_lt, QStringLiteral("www.a<"), messageSize)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RepeatedPiece, https_colon, QStringLiteral("https://:"), messageSize)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RepeatedPiece, email, QStringLiteral("a@b."), messageSize)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RepeatedPiece, http_bracket, QStringLiteral("http://["), messageSize)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RepeatedPiece, long_label,
+                  QStringLiteral("www.").repeated(20) + QString(70, u'a') + QStringLiteral("."),
+                  messageSize)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RepeatedPiece, www_1MB, QStringLiteral("www."), 1024 * 1024)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RepeatedPiece, http_query_1MB, QStringLiteral("http://?"), 1024 * 1024)
+    ->Unit(benchmark::kMillisecond);
+
 void BM_ChatMessage(benchmark::State& state)
 {
     tokenize(state, QStringLiteral("Hello, please see https://example.com/help?topic=42 or write "

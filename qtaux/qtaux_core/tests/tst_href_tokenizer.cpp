@@ -1,7 +1,9 @@
 #include "html_util/href_tokenizer.h"
 #include "html_util/html_util.h"
+#include "tst_href_tokenizer/reference_href_tokenizer.h"
 #include "url/url_parser.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QUrl>
@@ -58,13 +60,18 @@ bool tileText(const QList<HrefToken>& tokens, const QString& text, QString& why)
     return true;
 }
 
+QList<QStringView> components(const UrlParser& parser)
+{
+    return {parser.rest(),     parser.queryCandidate(), parser.fragmentCandidate(),
+            parser.url(),      parser.scheme(),         parser.userName(),
+            parser.password(), parser.host(),           parser.port(),
+            parser.path(),     parser.query(),          parser.fragment()};
+}
+
 bool insideInput(const UrlParser& parser)
 {
     const QStringView input = parser.input();
-    for (const QStringView range :
-         {parser.rest(), parser.queryCandidate(), parser.fragmentCandidate(), parser.url(),
-          parser.scheme(), parser.userName(), parser.password(), parser.host(), parser.port(),
-          parser.path(), parser.query(), parser.fragment()}) {
+    for (const QStringView range : components(parser)) {
         if (range.isNull())
             continue;
         if (range.data() < input.data() ||
@@ -72,6 +79,140 @@ bool insideInput(const UrlParser& parser)
             return false;
     }
     return true;
+}
+
+// Random chat texts of the ordinary kind: words, URLs with user information,
+// ports, queries and fragments, e-mail addresses, anchors, punctuation.
+class OrdinaryText
+{
+public:
+    explicit OrdinaryText(quint32 seed)
+        : m_random(seed)
+    {}
+
+    QString message(int maxPieces)
+    {
+        QString text;
+        const int count = m_random.bounded(maxPieces + 1);
+        for (int i = 0; i < count; ++i) {
+            switch (m_random.bounded(6)) {
+            case 0:
+            case 1:
+                text += word();
+                break;
+            case 2:
+                text += url();
+                break;
+            case 3:
+                text += email();
+                break;
+            case 4:
+                text += anchor();
+                break;
+            default:
+                text += pick({" ", " ", ", ", ". ", "(", ")",  "\n", "\t", "!",      "?", ":",
+                              "/", "#", "@",  "<",  ">", "\"", "'",  "-",  "\u00a0", "😀"});
+            }
+            if (m_random.bounded(3) > 0)
+                text += pick({" ", " ", " ", "\n", ", ", ". "});
+        }
+        return text;
+    }
+
+private:
+    QString pick(std::initializer_list<const char*> choices)
+    {
+        return QString::fromUtf8(*(choices.begin() + m_random.bounded(int(choices.size()))));
+    }
+
+    QString word()
+    {
+        return pick({"hello", "a", "Thanks", "www", "http", "mailto", "über", "日本語", "ww1",
+                     "foo_bar", "x-y", "42", "3.14", "e.g.", "HTTPS", "mail", "😀ok", "Ünïcödé"});
+    }
+
+    QString label()
+    {
+        return pick({"example", "a", "b-c", "xn--d1acufc", "mail", "über", "x_y", "123", "www",
+                     "co", "ww2"});
+    }
+
+    QString host()
+    {
+        switch (m_random.bounded(8)) {
+        case 0:
+            return pick({"192.168.1.20", "10.0.0.1", "1.2.3.4-x", "256.1.1.1"});
+        case 1:
+            return pick({"[::1]", "[2001:db8::7]", "[v1.x]", "[::1", "[zz]"});
+        default:
+            QString name = label();
+            for (int n = m_random.bounded(3); n >= 0; --n)
+                name += QLatin1Char('.') + label();
+            return name + pick({"", ".com", ".org", ".", ".de"});
+        }
+    }
+
+    QString url()
+    {
+        QString text =
+            pick({"http://", "https://", "ftp://", "file://", "telnet://", "plumtack://", "HTTP://",
+                  "www.", "WWW.", "ww3.", "http:// ", "https://:", "http://["});
+        if (m_random.bounded(6) == 0)
+            text += pick({"joe@", "joe:secret@", "a%20b@", "x y@", "@"});
+        text += host();
+        if (m_random.bounded(5) == 0)
+            text += pick({":8080", ":99999", ":x", ":", ":80a"});
+        for (int n = m_random.bounded(4); n > 0; --n)
+            text += QLatin1Char('/') + pick({"path", "a%20b", "%zz", "%4", "x.html", "", "~u",
+                                             "a(b)", "ü", "@x", "a:b"});
+        if (m_random.bounded(3) == 0)
+            text += pick({"?", "?a=1&b=2", "?q=%41", "?x=/y?z", "?a%", "??"});
+        if (m_random.bounded(3) == 0)
+            text += pick({"#", "#top", "#/items?id=3", "#a#b", "#%2", "#x%41"});
+        return text + pick({"", "", ".", ",", ")", "!", ":", "<", "\""});
+    }
+
+    QString email()
+    {
+        QString local = pick({"joe", "j.o-e", "a+b", "x_y", "100%", "ÄÖ", "first.last", "."});
+        if (m_random.bounded(4) == 0)
+            local = pick({"mailto:", "MAILTO:", "mailto: "}) + local;
+        QString domain = label();
+        for (int n = m_random.bounded(3); n > 0; --n)
+            domain += QLatin1Char('.') + label();
+        return local + QLatin1Char('@') + domain +
+               pick({".com", ".de", ".c", ".abcdefghijklmnopq", "", ".", ".com.", "-x.org"});
+    }
+
+    QString anchor()
+    {
+        switch (m_random.bounded(4)) {
+        case 0:
+            return QStringLiteral("<a href=\"") + url() + QStringLiteral("\">") + url() +
+                   QStringLiteral("</a>");
+        case 1:
+            return QStringLiteral("<A\ttitle=x>") + email() + QStringLiteral("</A>");
+        case 2:
+            return QStringLiteral("<a x>") + word();
+        default:
+            return pick({"</a>", "<a>", "<a\nx>y</a>", "<b>"});
+        }
+    }
+
+    QRandomGenerator m_random;
+};
+
+// Offsets into the parsed text of every component, or -1 for a null one.
+QList<qsizetype> componentPlaces(const UrlParser& parser, QStringView text)
+{
+    QList<qsizetype> places;
+    for (const QStringView range : components(parser)) {
+        places << (range.isNull() ? -1 : range.data() - text.data()) << range.size();
+    }
+    places << parser.withoutScheme() << parser.hasAuthority() << parser.hostIsIPv4()
+           << parser.hostIsIPv6() << parser.hostIsIPvFuture() << parser.isUrlValid()
+           << parser.hasError();
+    return places;
 }
 
 } // namespace
@@ -282,6 +423,113 @@ private slots:
         // "http://[" never closes its bracket: no token among the anchors.
         QCOMPARE(tokens.last().type(), HrefTokenType::None);
         QVERIFY(tokens.last().position() <= urls.size());
+    }
+
+    // The bounded searches give the same tokens as the old whole-text ones.
+    void ordinaryTextsGiveTheSameTokensAsBefore()
+    {
+        OrdinaryText generator(7411);
+        HrefTokenizer tokenizer;
+        for (int round = 0; round < 4000; ++round) {
+            // Mostly short messages, some of a few KiB.
+            const QString text = generator.message(round % 50 == 0 ? 400 : 12);
+            const QStringList tokens = described(tokenizer.tokenize(text));
+            QCOMPARE(tokens, described(reference::tokenize(text)));
+        }
+    }
+
+    // The index only spares the parser its searches: every component stays.
+    void parserGivesTheSameComponentsWithAnIndex()
+    {
+        OrdinaryText generator(90210);
+        UrlParser plain;
+        UrlParser indexed;
+        for (int round = 0; round < 3000; ++round) {
+            const QString text = generator.message(6);
+            const UrlScanIndex index(text);
+            for (qsizetype start = 0; start < text.size(); start += 1 + round % 3) {
+                // Also candidates cut in the middle of a percent triple.
+                const QStringView candidate = QStringView(text).mid(start, 5 + round % 40);
+                const bool withoutScheme = round % 2 == 1;
+                plain.parse(candidate, withoutScheme);
+                indexed.parse(candidate, withoutScheme, &index);
+                QCOMPARE(componentPlaces(indexed, text), componentPlaces(plain, text));
+                QCOMPARE(indexed.errorString(), plain.errorString());
+            }
+        }
+    }
+
+    // Messages crafted so that a search reads far ahead from every place in
+    // them: the old searches took seconds for each, even in a release build.
+    void craftedMessagesAreTokenizedInLinearTime_data()
+    {
+        QTest::addColumn<QString>("piece");
+        for (const char* piece : {"www.", "ww1.ww2.", "www.%zz", "http://?", "www.a<",
+                                  "https://:", "a@b.", "http://[", "a@", "<a <a ", "http://a#"})
+            QTest::newRow(piece) << QString::fromLatin1(piece);
+        // A host that QUrl rejects (a label over 63 units), read again from every "www." in it.
+        QTest::newRow("long label")
+            << QStringLiteral("www.").repeated(20) + QString(70, u'a') + QLatin1Char('.');
+    }
+    void craftedMessagesAreTokenizedInLinearTime()
+    {
+        QFETCH(QString, piece);
+        const QString message = piece.repeated(100 * 1024 / piece.size());
+        HrefTokenizer tokenizer;
+        QElapsedTimer timer;
+        timer.start();
+        const QList<HrefToken> tokens = tokenizer.tokenize(message);
+        const qint64 elapsed = timer.elapsed();
+        QString why;
+        QVERIFY2(tileText(tokens, message, why), qPrintable(why));
+        // Generous for a loaded machine and the sanitizers; quadratic work is far slower.
+        QVERIFY2(elapsed < 3000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+    }
+
+    void strayHalvesOfSurrogatePairsDoNotStopLinks()
+    {
+        const QString text = QString(QChar(0xD800)) + QStringLiteral(" www.a.com joe@b.org ") +
+                             QChar(0xDC00) + QStringLiteral("😀http://c.de");
+        HrefTokenizer tokenizer;
+        const QList<HrefToken> tokens = tokenizer.tokenize(text);
+        QString why;
+        QVERIFY2(tileText(tokens, text, why), qPrintable(why));
+        QStringList links;
+        for (const HrefToken& token : tokens) {
+            if (token.type() != HrefTokenType::None)
+                links << token.text();
+        }
+        QCOMPARE(links, (QStringList{"www.a.com", "joe@b.org", "http://c.de"}));
+    }
+
+    void emailSearchReachesSoFarAroundTheAt_data()
+    {
+        QTest::addColumn<int>("localLength");
+        QTest::addColumn<int>("domainLength");
+        QTest::addColumn<int>("tokenStart");
+        const int reach = HrefTokenizer::MaxEmailReach;
+        // The domain is a label and ".com".
+        QTest::newRow("both within reach") << reach << reach - 1 << 0;
+        // The search starts inside the word: no boundary, no address.
+        QTest::newRow("long local part") << reach + 40 << 10 << -1;
+        QTest::newRow("long domain") << 10 << reach + 4 << -1;
+    }
+    void emailSearchReachesSoFarAroundTheAt()
+    {
+        QFETCH(int, localLength);
+        QFETCH(int, domainLength);
+        QFETCH(int, tokenStart);
+        const QString text = QString(localLength, u'a') + QLatin1Char('@') +
+                             QString(domainLength - 4, u'b') + QStringLiteral(".com");
+        HrefTokenizer tokenizer;
+        QList<int> emailStarts;
+        for (const HrefToken& token : tokenizer.tokenize(text)) {
+            if (token.type() == HrefTokenType::Email) {
+                emailStarts << token.position();
+                QCOMPARE(token.endPosition(), text.size());
+            }
+        }
+        QCOMPARE(emailStarts, tokenStart < 0 ? QList<int>{} : QList<int>{tokenStart});
     }
 
     void randomTextsStayInsideTheirInput()

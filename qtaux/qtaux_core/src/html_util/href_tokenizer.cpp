@@ -3,6 +3,7 @@
 #include "url/url_parser.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -52,6 +53,17 @@ QList<HrefToken> withoutOverlaps(const QList<HrefToken>& cleaned, const QList<Hr
     return kept;
 }
 
+QString withValidUtf16(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
 } // namespace
 
 HrefTokenizer::HrefTokenizer()
@@ -63,34 +75,88 @@ HrefTokenizer::HrefTokenizer()
 
 HrefTokenizer::~HrefTokenizer() = default;
 
-QList<HrefToken> HrefTokenizer::tokensOf(Expression expression) const
+// `subject` is the text with valid UTF-16 (see tokenize()); tokens copy m_text.
+QList<HrefToken> HrefTokenizer::tokensOf(Expression expression, const QString& subject) const
 {
-    const QRegularExpression& re = expression == Expression::UrlStart ? m_urlRegExp
-                                   : expression == Expression::Email  ? m_emailRegExp
-                                                                      : m_anchorRegExp;
+    const QRegularExpression& re =
+        expression == Expression::UrlStart ? m_urlRegExp : m_anchorRegExp;
     QList<HrefToken> tokens;
     UrlParser parser;
+    std::optional<UrlScanIndex> index;
+    qsizetype checkBudget = UrlCheckAllowance + 4 * subject.size();
     qsizetype pos = 0;
-    while (pos < m_text.size()) {
-        const QRegularExpressionMatch match = re.match(m_text, pos);
+    while (pos < subject.size()) {
+        const QRegularExpressionMatch match =
+            re.match(subject, pos, QRegularExpression::NormalMatch,
+                     QRegularExpression::DontCheckSubjectStringMatchOption);
         if (!match.hasMatch())
             break;
         const qsizetype start = match.capturedStart();
         qsizetype next = match.capturedEnd();
         if (expression == Expression::UrlStart) {
+            if (!index)
+                index.emplace(m_text);
             const bool withoutScheme = match.capturedStart(1) < 0;
-            parser.parse(QStringView(m_text).mid(start, MaxUrlCandidateLength), withoutScheme);
+            parser.parse(QStringView(m_text).mid(start, MaxUrlCandidateLength), withoutScheme,
+                         &*index);
+            checkBudget -= parser.unitsChecked();
+            if (checkBudget < 0)
+                break;
             if (parser.isUrlValid()) {
                 tokens << HrefToken(withoutScheme ? HrefTokenType::WwwUrl : HrefTokenType::Url,
                                     parser.url().toString(), int(start));
                 next = tokens.last().endPosition();
             }
         } else {
-            tokens << HrefToken(expression == Expression::Email ? HrefTokenType::Email
-                                                                : HrefTokenType::None,
-                                match.captured(), int(start));
+            tokens << HrefToken(HrefTokenType::None, m_text.mid(start, match.capturedLength()),
+                                int(start));
         }
         pos = std::max(next, pos + 1);
+    }
+    return tokens;
+}
+
+// The e-mail expression runs only on a window around each '@' (every match
+// holds exactly one), so a long run of local-part characters is not read again
+// from every word boundary in it. Within the reach the matches are those of a
+// search over the whole text.
+QList<HrefToken> HrefTokenizer::emailTokens(const QString& subject) const
+{
+    QList<HrefToken> tokens;
+    const qsizetype size = subject.size();
+    // Windows never split a surrogate pair: the expression skips its UTF-16 check.
+    auto splitsPair = [&](qsizetype i) {
+        return i > 0 && i < size && subject[i].isLowSurrogate() && subject[i - 1].isHighSurrogate();
+    };
+    qsizetype pos = 0;
+    qsizetype previousAt = -1;
+    for (qsizetype at = subject.indexOf(u'@'); at >= 0;
+         previousAt = at, at = subject.indexOf(u'@', at + 1)) {
+        // Neither the local part nor the domain holds an '@'.
+        qsizetype from = std::max({pos, previousAt + 1, at - MaxEmailReach});
+        if (from > pos && splitsPair(from))
+            --from;
+        if (from >= at)
+            continue;
+        qsizetype begin = from > 0 ? from - 1 : 0; // one character before, for \b
+        if (splitsPair(begin))
+            --begin;
+        const qsizetype nextAt = subject.indexOf(u'@', at + 1);
+        qsizetype end = std::min(at + 1 + MaxEmailReach, nextAt < 0 ? size : nextAt);
+        if (end < size)
+            ++end; // one character after, for \b
+        if (splitsPair(end))
+            ++end;
+        const QRegularExpressionMatch match = m_emailRegExp.match(
+            QStringView(subject).sliced(begin, end - begin), from - begin,
+            QRegularExpression::NormalMatch, QRegularExpression::DontCheckSubjectStringMatchOption);
+        // A match that starts after this '@' belongs to the next one's window.
+        if (!match.hasMatch() || begin + match.capturedStart() >= at)
+            continue;
+        const qsizetype start = begin + match.capturedStart();
+        tokens << HrefToken(HrefTokenType::Email, m_text.mid(start, match.capturedLength()),
+                            int(start));
+        pos = start + match.capturedLength();
     }
     return tokens;
 }
@@ -98,10 +164,14 @@ QList<HrefToken> HrefTokenizer::tokensOf(Expression expression) const
 QList<HrefToken> HrefTokenizer::tokenize(const QString& text)
 {
     m_text = text;
-    QList<HrefToken> urls = tokensOf(Expression::UrlStart);
-    QList<HrefToken> emails = tokensOf(Expression::Email);
+    // The expressions are told not to check the text for valid UTF-16: that
+    // check reads the whole rest of the text on every search. So stray
+    // surrogates become U+FFFD in what they search (same length, same places).
+    const QString subject = text.isValidUtf16() ? text : withValidUtf16(text);
+    QList<HrefToken> urls = tokensOf(Expression::UrlStart, subject);
+    QList<HrefToken> emails = emailTokens(subject);
     if (m_skipLinksInAnchors)
-        urls = withoutOverlaps(urls, tokensOf(Expression::Anchor));
+        urls = withoutOverlaps(urls, tokensOf(Expression::Anchor, subject));
     // An e-mail address inside a URL (user information) is part of that URL.
     emails = withoutOverlaps(emails, urls);
 

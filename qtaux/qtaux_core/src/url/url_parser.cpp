@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 bool isAsciiLetter(QChar c)
@@ -148,6 +150,12 @@ bool isIPvFuture(QStringView text)
     return true;
 }
 
+// Characters a query or fragment is made of, besides percent triples.
+bool isQueryChar(QChar c)
+{
+    return isUnreserved(c) || isSubDelim(c) || c == u':' || c == u'@' || c == u'/' || c == u'?';
+}
+
 bool isRegisteredNameChar(QChar c)
 {
     return isLetterOrDigit(c) || c == u'.' || c == u'\u3002' || c == u'\uFF0E' || c == u'\uFF61' ||
@@ -155,6 +163,73 @@ bool isRegisteredNameChar(QChar c)
 }
 
 } // namespace
+
+UrlScanIndex::UrlScanIndex(QStringView text)
+    : m_text(text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isSpace())
+            m_positions[Space] << i;
+        if (c == u'?')
+            m_positions[Question] << i;
+        else if (c == u'#')
+            m_positions[Hash] << i;
+        else if (c == u'@')
+            m_positions[At] << i;
+        else if (c == u']')
+            m_positions[CloseBracket] << i;
+        if (!isQueryChar(c) && !isPctEncodedAt(text, i))
+            m_positions[QueryStop] << i;
+    }
+}
+
+qsizetype UrlScanIndex::next(Kind kind, qsizetype from) const
+{
+    const QList<qsizetype>& positions = m_positions[kind];
+    const auto found = std::lower_bound(positions.begin(), positions.end(), from);
+    return found == positions.end() ? m_text.size() : *found;
+}
+
+// As view.indexOf(c), for a view inside the parsed text.
+qsizetype UrlParser::find(QStringView view, UrlScanIndex::Kind kind, char16_t c) const
+{
+    if (!m_index)
+        return view.indexOf(c);
+    if (view.isEmpty())
+        return -1;
+    const qsizetype offset = view.data() - m_index->m_text.data();
+    const qsizetype found = m_index->next(kind, offset) - offset;
+    return found < view.size() ? found : -1;
+}
+
+// Where a query or fragment that starts at i ends: the first character that is
+// neither a query character nor the start of a percent triple.
+qsizetype UrlParser::queryRunEnd(QStringView text, qsizetype i) const
+{
+    if (!m_index) {
+        while (i < text.size()) {
+            if (const qsizetype n = pcharLengthAt(text, i))
+                i += n;
+            else if (text[i] == u'/' || text[i] == u'?')
+                ++i;
+            else
+                break;
+        }
+        return i;
+    }
+    if (i >= text.size())
+        return i;
+    const qsizetype offset = text.data() - m_index->m_text.data();
+    const qsizetype end =
+        std::min(m_index->next(UrlScanIndex::QueryStop, offset + i) - offset, text.size());
+    // A percent triple cut off by the end of the candidate is none.
+    for (qsizetype k = std::max(i, text.size() - 2); k < end; ++k) {
+        if (text[k] == u'%')
+            return k;
+    }
+    return end;
+}
 
 void UrlParser::reset()
 {
@@ -175,15 +250,22 @@ QStringView UrlParser::take(qsizetype length)
     return taken;
 }
 
-bool UrlParser::parse(QStringView input, bool withoutScheme)
+bool UrlParser::parse(QStringView input, bool withoutScheme, const UrlScanIndex* index)
 {
     reset();
+    m_index = index;
     m_input = input;
     m_withoutScheme = withoutScheme;
 
     qsizetype candidateLength = 0;
-    while (candidateLength < input.size() && !input[candidateLength].isSpace())
-        ++candidateLength;
+    if (index) {
+        candidateLength = input.isEmpty() ? 0 : find(input, UrlScanIndex::Space, 0);
+        if (candidateLength < 0)
+            candidateLength = input.size();
+    } else {
+        while (candidateLength < input.size() && !input[candidateLength].isSpace())
+            ++candidateLength;
+    }
     if (candidateLength == 0)
         return false;
     m_rest = input.first(candidateLength);
@@ -256,41 +338,26 @@ bool UrlParser::parse(QStringView input, bool withoutScheme)
 
 void UrlParser::preScanQueryAndFragment()
 {
-    enum State
-    {
-        Before,
-        Query,
-        Fragment
-    } state = Before;
     const QStringView text = m_rest;
     qsizetype queryBegin = -1;
     qsizetype queryEnd = -1;
     qsizetype fragmentBegin = -1;
     qsizetype fragmentEnd = -1;
     // Before the first '?' or '#' every character passes.
-    const qsizetype question = text.indexOf(u'?');
-    const qsizetype hash = text.first(question < 0 ? text.size() : question).indexOf(u'#');
-    qsizetype i = text.size();
+    const qsizetype question = find(text, UrlScanIndex::Question, u'?');
+    qsizetype hash = find(text, UrlScanIndex::Hash, u'#');
+    if (question >= 0 && hash > question)
+        hash = -1;
     if (hash >= 0) {
-        state = Fragment;
-        fragmentBegin = fragmentEnd = i = hash + 1;
+        fragmentBegin = hash + 1;
+        fragmentEnd = queryRunEnd(text, fragmentBegin);
     } else if (question >= 0) {
-        state = Query;
-        queryBegin = queryEnd = i = question + 1;
-    }
-    while (i < text.size()) {
-        const QChar c = text[i];
-        qsizetype n = pcharLengthAt(text, i);
-        if (n == 0 && (c == u'/' || c == u'?'))
-            n = 1;
-        if (n > 0) {
-            i += n;
-            (state == Query ? queryEnd : fragmentEnd) = i;
-        } else if (state == Query && c == u'#') {
-            state = Fragment;
-            fragmentBegin = fragmentEnd = ++i;
-        } else {
-            break;
+        queryBegin = question + 1;
+        queryEnd = queryRunEnd(text, queryBegin);
+        // A '#' ends the query and starts the fragment.
+        if (queryEnd < text.size() && text[queryEnd] == u'#') {
+            fragmentBegin = queryEnd + 1;
+            fragmentEnd = queryRunEnd(text, fragmentBegin);
         }
     }
     if (queryBegin >= 0)
@@ -324,7 +391,7 @@ bool UrlParser::parseScheme()
 
 void UrlParser::parseUserInfo()
 {
-    const qsizetype at = m_rest.indexOf(u'@');
+    const qsizetype at = find(m_rest, UrlScanIndex::At, u'@');
     if (at < 0)
         return;
     for (qsizetype i = 0; i < at; ++i) {
@@ -342,8 +409,8 @@ void UrlParser::parseUserInfo()
         m_errorString.clear();
         return;
     }
-    const qsizetype colon = m_rest.indexOf(u':');
-    if (colon >= 0 && colon < at) {
+    const qsizetype colon = m_rest.first(at).indexOf(u':');
+    if (colon >= 0) {
         m_userName = m_rest.first(colon);
         m_password = m_rest.sliced(colon + 1, at - colon - 1);
     } else {
@@ -355,7 +422,7 @@ void UrlParser::parseUserInfo()
 bool UrlParser::parseHost()
 {
     if (m_rest.startsWith(u'[')) {
-        const qsizetype close = m_rest.indexOf(u']');
+        const qsizetype close = find(m_rest, UrlScanIndex::CloseBracket, u']');
         if (close < 0)
             return fail(QStringLiteral("IPv6 enclosing bracket not found"));
         const QStringView inner = m_rest.sliced(1, close - 1);
@@ -407,6 +474,7 @@ bool UrlParser::parseRegisteredName()
     }
     if (i == 0)
         return true;
+    m_unitsChecked += i;
     QUrl url;
     url.setHost(m_rest.first(i).toString(), QUrl::TolerantMode);
     if (!url.isValid())
@@ -445,6 +513,7 @@ void UrlParser::parsePath()
 bool UrlParser::finish(qsizetype end)
 {
     m_url = m_input.first(end);
+    m_unitsChecked += m_url.size();
     if (!m_url.isEmpty())
         m_isUrlValid = QUrl(m_url.toString(), QUrl::TolerantMode).isValid();
     return true;

@@ -1,7 +1,36 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringView>
+
+// The places in one text that UrlParser looks for again and again when it reads
+// many candidates from that text (white space, '?', '#', '@', ']', and where a
+// query or fragment stops). Built once, it answers each search with a lookup,
+// so a message full of URL starts is not scanned to each candidate's end anew.
+class UrlScanIndex
+{
+public:
+    explicit UrlScanIndex(QStringView text);
+
+private:
+    friend class UrlParser;
+    enum Kind
+    {
+        Space,
+        Question,
+        Hash,
+        At,
+        CloseBracket,
+        QueryStop, // neither a query character nor the start of a percent triple
+        KindCount,
+    };
+    // The first position at or after `from` of that kind; the text's size for none.
+    qsizetype next(Kind kind, qsizetype from) const;
+
+    QStringView m_text;
+    QList<qsizetype> m_positions[KindCount];
+};
 
 // Reads a URL from the front of a text by the generic syntax (scheme, user
 // information, host, port, path, query, fragment) and tells how far it reaches.
@@ -15,7 +44,9 @@ public:
 
     // True when the whole syntax was read; false for an empty candidate or a
     // syntax error. m_url and m_isUrlValid are meaningful after any call.
-    bool parse(QStringView input, bool withoutScheme);
+    // With an index, `input` must lie inside the text the index was built from:
+    // the results are the same as without it.
+    bool parse(QStringView input, bool withoutScheme, const UrlScanIndex* index = nullptr);
 
     QStringView input() const { return m_input; }
     QStringView rest() const { return m_rest; }
@@ -38,6 +69,8 @@ public:
     bool isUrlValid() const { return m_isUrlValid; }
     bool hasError() const { return m_hasError; }
     QString errorString() const { return m_errorString; }
+    // How many units the last parse handed to QUrl for checking (host, URL).
+    qsizetype unitsChecked() const { return m_unitsChecked; }
 
 private:
     void reset();
@@ -50,6 +83,8 @@ private:
     void parsePath();
     bool finish(qsizetype end);
     QStringView take(qsizetype length);
+    qsizetype find(QStringView view, UrlScanIndex::Kind kind, char16_t c) const;
+    qsizetype queryRunEnd(QStringView text, qsizetype i) const;
 
     QStringView m_input;
     QStringView m_rest;
@@ -72,4 +107,6 @@ private:
     bool m_isUrlValid = false;
     bool m_hasError = false;
     QString m_errorString;
+    const UrlScanIndex* m_index = nullptr;
+    qsizetype m_unitsChecked = 0;
 };
