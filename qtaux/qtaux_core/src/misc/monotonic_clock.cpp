@@ -1,15 +1,14 @@
 #include "misc/monotonic_clock.h"
 
-#include <QElapsedTimer>
+#include <chrono>
+
+qint64 monotonicMillis()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 MonotonicClock systemMonotonicClock()
 {
-    return [] {
-        static const QElapsedTimer timer = [] {
-            QElapsedTimer t;
-            t.start();
-            return t;
-        }();
-        return timer.elapsed();
-    };
+    return &monotonicMillis;
 }

@@ -4,7 +4,10 @@
 
 #include <functional>
 
-// Milliseconds on a clock that system time changes do not move.
+// Milliseconds on a clock that system time changes do not move; only
+// differences between two readings mean anything.
+qint64 monotonicMillis();
+
 using MonotonicClock = std::function<qint64()>;
 
 MonotonicClock systemMonotonicClock();

@@ -1,18 +1,13 @@
 #include "time/timeout.h"
 
+#include "misc/monotonic_clock.h"
+
 #include <QDebug>
 #include <QRandomGenerator>
 
-#include <chrono>
 #include <limits>
 
 namespace {
-
-qint64 monotonicMillis()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 quint64 globalRandom()
 {

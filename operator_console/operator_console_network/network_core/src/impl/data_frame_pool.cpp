@@ -1,10 +1,9 @@
 #include "impl/data_frame_pool.h"
 
 #include "impl/data_frame.h"
+#include "misc/monotonic_clock.h"
 
 #include <QDebug>
-
-#include <chrono>
 
 namespace network_core_impl {
 
@@ -14,11 +13,7 @@ DataFramePool::MonotonicClockFunction s_monotonicClock = nullptr;
 
 qint64 monotonicNow()
 {
-    if (s_monotonicClock)
-        return s_monotonicClock();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    return s_monotonicClock ? s_monotonicClock() : monotonicMillis();
 }
 
 // A frame never sent is due at once; then more than 10000 ms after its last send.
