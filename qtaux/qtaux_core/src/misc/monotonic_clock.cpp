@@ -1,11 +1,10 @@
 #include "misc/monotonic_clock.h"
 
-#include <chrono>
+#include "time/clock.h"
 
 qint64 monotonicMillis()
 {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    return Clock::monotonicMillis();
 }
 
 MonotonicClock systemMonotonicClock()
