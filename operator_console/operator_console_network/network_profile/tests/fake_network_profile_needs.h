@@ -7,6 +7,7 @@
 #include <QList>
 #include <QNetworkProxy>
 #include <QString>
+#include <QTest>
 
 #include <functional>
 
@@ -25,6 +26,12 @@ public:
     }
 
     void setProxy(const QNetworkProxy& proxy) { m_manager->setProxy(proxy); }
+    bool hasPendingReplies() const { return !m_manager->networkReplies().isEmpty(); }
+    // Waits (briefly, for loopback replies) until every request has finished and gone.
+    bool waitForReplies()
+    {
+        return QTest::qWaitFor([this] { return m_manager->networkReplies().isEmpty(); }, 3000);
+    }
 
     QNetworkAccessManager* networkAccessManager() override { return m_manager; }
     QString accountName() const override { return m_accountName; }

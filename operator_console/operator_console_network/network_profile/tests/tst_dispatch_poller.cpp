@@ -52,13 +52,6 @@ private:
 
     void useOverride(const QString& text) { TestCaseConfig::instance()->setData(text); }
 
-    // Waits until every reply of the cycle has finished and gone.
-    bool waitForReplies()
-    {
-        auto* manager = static_cast<LoggedNetworkAccessManager*>(m_needs->networkAccessManager());
-        return QTest::qWaitFor([manager] { return manager->networkReplies().isEmpty(); }, 3000);
-    }
-
     void startCycle() { QMetaObject::invokeMethod(m_poller, "startDispatchInfoGetters"); }
 
 private slots:
@@ -110,7 +103,7 @@ private slots:
         m_needs->m_accountName = "acme/east?x#y %2B";
 
         m_poller->start();
-        QVERIFY(waitForReplies());
+        QVERIFY(m_needs->waitForReplies());
         QCOMPARE(dispatcher->requests().size(), 1);
         const chat_service_sim::FakeDispatcherRequest first = dispatcher->requests().first();
         QVERIFY2(first.target.startsWith("http://a.quillmere.example/refer/"
@@ -129,7 +122,7 @@ private slots:
         QCOMPARE(m_poller->dispatchResponseDepot()->dispatchResponse()->m_serialVersionId, 12);
         m_clock->advance(10000);
         startCycle();
-        QVERIFY(waitForReplies());
+        QVERIFY(m_needs->waitForReplies());
         QCOMPARE(dispatcher->requests().size(), 2);
         const QUrlQuery second = dispatcher->requests().at(1).query;
         QCOMPARE(second.queryItemValue("serial-version-id"), "12");
@@ -158,8 +151,7 @@ private slots:
         QTest::ignoreMessage(QtCriticalMsg, "m_accountName.isEmpty()");
         m_poller->start();
         QCOMPARE(m_poller->pollRemainingSeconds(), 10);
-        auto* manager = static_cast<LoggedNetworkAccessManager*>(m_needs->networkAccessManager());
-        QVERIFY(manager->networkReplies().isEmpty());
+        QVERIFY(!m_needs->hasPendingReplies());
     }
 
     void scheduleFollowsThePublishedTimeToLive()
@@ -218,7 +210,7 @@ private slots:
                              "DispatchResponseFactory::createDispatchResponse(..) failed; "
                              "dispatchResponseXmlStr=[pre]<html>It works!</html>[/pre]");
         m_poller->start();
-        QVERIFY(waitForReplies());
+        QVERIFY(m_needs->waitForReplies());
         QCOMPARE(recorder.criticals(), 4);
         QCOMPARE(m_proxy->unroutedRequestCount(), 0);
 
@@ -264,7 +256,7 @@ private slots:
         if (accepted)
             quiet.emplace();
         m_poller->start();
-        QVERIFY(waitForReplies());
+        QVERIFY(m_needs->waitForReplies());
         QCOMPARE(m_poller->dispatchResponseDepot()->dispatchResponse() != nullptr, accepted);
     }
 };
