@@ -13,6 +13,10 @@ class ChatWebConfigList : public QList<ChatWebConfig>
 {
 public:
     using QList<ChatWebConfig>::QList;
+    ChatWebConfigList() = default;
+    explicit ChatWebConfigList(const QList<ChatWebConfig>& configs)
+        : QList<ChatWebConfig>(configs)
+    {}
 
     // A copy of the first server with that id, else the null value.
     ChatWebConfig findByChatWebId(const QString& chatWebId) const;
