@@ -1,6 +1,7 @@
 #pragma once
 
 #include "emoticon.h"
+#include "emoticon_list.h"
 
 #include <QString>
 
@@ -16,6 +17,16 @@ inline QString ucs4(char32_t codePoint)
 inline QString nameOf(const Emoticon* emoticon)
 {
     return emoticon ? emoticon->name : QStringLiteral("(null)");
+}
+
+// The catalogue's emoticon of that name; null when there is none.
+inline const Emoticon* byName(const QString& name)
+{
+    for (const Emoticon* emoticon : EmoticonList::instance()->emoticons()) {
+        if (emoticon->name == name)
+            return emoticon;
+    }
+    return nullptr;
 }
 
 } // namespace emoticon_test

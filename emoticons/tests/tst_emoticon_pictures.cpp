@@ -5,6 +5,7 @@
 #include "emoticon.h"
 #include "emoticon_category.h"
 #include "emoticon_list.h"
+#include "emoticon_test_util.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -110,11 +111,7 @@ private slots:
     {
         const EmoticonList* list = EmoticonList::instance();
         const Emoticon* directHit = list->categoryEmoticons(QStringLiteral("05-activities")).at(20);
-        const Emoticon* bullseye = nullptr;
-        for (const Emoticon* emoticon : list->emoticons()) {
-            if (emoticon->name == QLatin1String("bullseye"))
-                bullseye = emoticon;
-        }
+        const Emoticon* bullseye = emoticon_test::byName(QStringLiteral("bullseye"));
         QCOMPARE(directHit->name, QStringLiteral("direct-hit"));
         QVERIFY(bullseye);
         QCOMPARE(draw(directHit, 32), draw(bullseye, 32));
