@@ -26,14 +26,15 @@ const ReferrerSource& secureGoogle()
 ReferrerInfo parse(const QString& fullReferrer)
 {
     const QString referrer = fullReferrer.left(maxReferrerLength);
+    const QString host = hostOf(referrer);
     QString key = matchKey(referrer);
     if (key.isEmpty())
-        key = hostOf(referrer);
+        key = host;
     const ReferrerSource* source = ReferrerSourceTable::instance().find(key);
 
     ReferrerInfo info;
     info.m_isNull = false;
-    info.m_host = hostOf(referrer);
+    info.m_host = host;
     info.m_secure = (source && source->id() == QLatin1String("google_secure")) ||
                     referrer.startsWith(httpsPrefix, Qt::CaseInsensitive);
     if (!source) {

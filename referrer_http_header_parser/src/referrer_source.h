@@ -31,6 +31,14 @@ public:
     int category() const { return m_category; }
 
 private:
+    enum class Anchor
+    {
+        None,
+        Start,
+        StartOrAfterWww
+    };
+    void takeLiteralPrefix(const QString& pattern);
+
     QString m_id;
     QString m_name;
     QRegularExpression m_pattern;
@@ -38,6 +46,10 @@ private:
     QString m_iconPath;
     QImage m_icon;
     int m_category = 0;
+    // Text every match holds where the anchor says, taken from the pattern's
+    // start: most rows are passed over without running the expression.
+    Anchor m_anchor = Anchor::None;
+    QString m_literalPrefix;
 };
 
 } // namespace referrer_http_header_parser

@@ -68,10 +68,9 @@ ReferrerSourceTable::ReferrerSourceTable(Contents contents)
     : m_specialPages{QStringLiteral(R"(^(www\.)?google\.\S+/servicelogin/?$)"),
                      QStringLiteral(R"(^(www\.)?google\.\S+/history/find/?$)")}
 {
-    for (const QString& page : std::as_const(m_specialPages)) {
-        m_specialPagePatterns.append(QRegularExpression(page));
-        m_specialPagePatterns.last().optimize();
-    }
+    // As sources without an icon, so they are passed over by the same prefix test.
+    for (const QString& page : std::as_const(m_specialPages))
+        m_specialPageSources.append(ReferrerSource(QString(), QString(), page, QString(), 0));
     if (contents == BuiltInSources)
         addSources();
 }
@@ -81,8 +80,8 @@ const ReferrerSource* ReferrerSourceTable::find(const QString& key) const
     for (int i = 0; i < m_specialPages.size(); ++i) {
         if (key.contains(m_specialPages.at(i), Qt::CaseInsensitive))
             return nullptr;
-        const QRegularExpressionMatch match = m_specialPagePatterns.at(i).match(key);
-        if (match.hasMatch() && match.capturedStart() == 0)
+        // Anchored at the start, so any match is one at position 0.
+        if (m_specialPageSources.at(i).matches(key))
             return nullptr;
     }
     for (const ReferrerSource& source : m_sources) {

@@ -3,7 +3,6 @@
 #include "referrer_source.h"
 
 #include <QList>
-#include <QRegularExpression>
 #include <QString>
 
 class DpiInfo;
@@ -47,7 +46,7 @@ public:
 
 private:
     QStringList m_specialPages;
-    QList<QRegularExpression> m_specialPagePatterns;
+    QList<ReferrerSource> m_specialPageSources;
     QList<ReferrerSource> m_sources;
 };
 

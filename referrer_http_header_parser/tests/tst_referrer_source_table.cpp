@@ -167,6 +167,79 @@ private slots:
         }
     }
 
+    // Rows are passed over by a literal prefix before their expression runs; that
+    // must never change what a row matches. Keys are made from the patterns
+    // themselves, so they sit right at the edges.
+    void prefilterAgreesWithTheExpression()
+    {
+        const QList<ReferrerSource>& sources = ReferrerSourceTable::instance().sources();
+        QStringList keys = {QString(),
+                            QStringLiteral("www."),
+                            QStringLiteral("www.www.google.com"),
+                            QStringLiteral("wwwxgoogle.com"),
+                            QStringLiteral("mail.aol.com"),
+                            QStringLiteral("google.com/aclk"),
+                            QStringLiteral("de.search.yahoo.com")};
+        static const QRegularExpression meta(QStringLiteral(R"([\^$()?*+{}\[\]|]|\\S)"));
+        for (int i = 0; i < sources.size(); i += 2) {
+            QString host = sources.at(i).pattern().pattern();
+            host.remove(QStringLiteral(R"(^(www\.)?)"))
+                .remove(meta)
+                .replace(QStringLiteral("\\."), QStringLiteral("."));
+            keys << host << QStringLiteral("www.") + host << QStringLiteral("x") + host
+                 << host.left(host.size() / 2) << host + QStringLiteral("com/search");
+        }
+        for (const ReferrerSource& source : sources) {
+            for (const QString& key : std::as_const(keys)) {
+                QVERIFY2(source.matches(key) == source.pattern().match(key).hasMatch(),
+                         qPrintable(source.pattern().pattern() + QStringLiteral(" on ") + key));
+            }
+        }
+        // The filter is not idle: most keys meet some row, but not all.
+        int matched = 0;
+        for (const QString& key : std::as_const(keys))
+            matched += ReferrerSourceTable::instance().find(key) != nullptr;
+        QVERIFY(matched > keys.size() / 2);
+        QVERIFY(matched < keys.size());
+    }
+
+    void prefilterOnCraftedPatterns_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("optional last letter") << R"(^abc?d)"
+                                              << "abd";
+        QTest::newRow("starred last letter") << R"(^(www\.)?ab*c)"
+                                             << "www.ac";
+        QTest::newRow("counted last letter") << R"(ab{0,1}c)"
+                                             << "xac";
+        QTest::newRow("optional escaped dot") << R"(^a\.?b)"
+                                              << "ab";
+        QTest::newRow("alternative outside a group") << R"(^abc|xyz)"
+                                                     << "1xyz";
+        QTest::newRow("alternative inside a group") << R"(^a(b|c)d)"
+                                                    << "acd";
+        QTest::newRow("escaped bar is no alternative") << R"(^a\|b|zz)"
+                                                       << "zz";
+        QTest::newRow("one or more") << R"(^ab+c)"
+                                     << "abbc";
+        QTest::newRow("after www") << R"(^(www\.)?a\.b)"
+                                   << "www.a.b";
+        QTest::newRow("www twice") << R"(^(www\.)?a\.b)"
+                                   << "www.www.a.b";
+        QTest::newRow("escaped hyphen and slash") << R"(a\-b\/c)"
+                                                  << "xa-b/c";
+        QTest::newRow("capital letter") << R"(^aB)"
+                                        << "aB";
+    }
+    void prefilterOnCraftedPatterns()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, key);
+        const ReferrerSource source(QString(), QString(), pattern, QString(), 0);
+        QCOMPARE(source.matches(key), source.pattern().match(key).hasMatch());
+    }
+
     void firstMatchWinsAndBadPatternsNeverMatch()
     {
         ReferrerSourceTable table;
