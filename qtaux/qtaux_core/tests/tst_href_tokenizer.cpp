@@ -389,6 +389,12 @@ private slots:
                                       << "&#65 x";
         QTest::newRow("invalid, then valid") << "&#65&#66;"
                                              << "&#65B";
+        QTest::newRow("run of number signs") << "&#&#&#&#;"
+                                             << "&#&#&#&#;";
+        QTest::newRow("leading zeros and blanks") << "&# 00065;"
+                                                  << "A";
+        QTest::newRow("semicolon far behind a word") << "&#12 apples and pears;&#x41;"
+                                                     << "&#12 apples and pears;A";
     }
     void decodeCharacterReferences()
     {

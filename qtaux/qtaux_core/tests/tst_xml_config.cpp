@@ -158,6 +158,8 @@ private slots:
         QTest::newRow("premature end in a child") << "<a><b>" << premature.arg(1);
         QTest::newRow("mismatched end tag") << "<a>\n\n</b>" << notWellFormed.arg(3);
         QTest::newRow("broken attribute") << "<a><b c=1/></a>" << notWellFormed.arg(1);
+        QTest::newRow("repeated attribute")
+            << "<a>\n<b c='1' d='2' c='3'/></a>" << notWellFormed.arg(2);
         QTest::newRow("include without pathname") << "<r><include/></r>" << pathnameRequired;
         QTest::newRow("include with empty pathname")
             << "<r><include pathname=''>x</include></r>" << pathnameRequired;

@@ -33,6 +33,12 @@ private slots:
         QTest::newRow("empty commands item left as it is")
             << "http://127.0.0.1/cmd?commands=&n=2" << -1
             << "QNetworkRequest[url=http://127.0.0.1/cmd?commands=&n=2]";
+        QTest::newRow("semicolon between items")
+            << "http://127.0.0.1/cmd?x=1;commands=login%20op%20secret;n=2" << -1
+            << "QNetworkRequest[url=http://127.0.0.1/cmd?x=1;commands=******;n=2]";
+        QTest::newRow("both separators, encoded name")
+            << "http://127.0.0.1/a?a=1&b=2;comm%61nds=s&pass=p" << -1
+            << "QNetworkRequest[url=http://127.0.0.1/a?a=1&b=2;commands=******&pass=******]";
         QTest::newRow("other items keep their encoding")
             << "http://127.0.0.1/a?q=a%2Bb%26c&commands=x" << -1
             << "QNetworkRequest[url=http://127.0.0.1/a?q=a%2Bb%26c&commands=******]";

@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QXmlStreamReader>
+
+#include <utility>
 
 namespace qtaux_core_impl {
 
@@ -85,8 +88,24 @@ XmlConfig XmlConfigReader::readElement(QXmlStreamReader& reader, const QString& 
     XmlConfig element;
     element.m_name = reader.name().toString();
     const QXmlStreamAttributes attributes = reader.attributes();
-    for (const QXmlStreamAttribute& attribute : attributes)
-        element.m_attributes.setString(attribute.name().toString(), attribute.value().toString());
+    // A local name may repeat under two prefixes: one entry at its first place
+    // with the later value. Found through an index, so thousands of attributes
+    // stay linear.
+    QList<std::pair<QString, QString>> pairs;
+    QHash<QString, qsizetype> indexOfName;
+    pairs.reserve(attributes.size());
+    for (const QXmlStreamAttribute& attribute : attributes) {
+        const QString name = attribute.name().toString();
+        const auto it = indexOfName.constFind(name);
+        if (it == indexOfName.constEnd()) {
+            indexOfName.insert(name, pairs.size());
+            pairs.append({name, attribute.value().toString()});
+        } else {
+            pairs[*it].second = attribute.value().toString();
+        }
+    }
+    for (const auto& [name, value] : pairs)
+        element.m_attributes.append(name, value);
 
     QString text;
     for (;;) {
