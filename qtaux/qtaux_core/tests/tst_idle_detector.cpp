@@ -1,3 +1,4 @@
+#include "manual_clock.h"
 #include "misc/idle_detector.h"
 #include "misc/impl/user_session_observer_linux_impl.h"
 #include "misc/screen_saver_observer.h"
@@ -155,39 +156,39 @@ private slots:
 
     void inputObserverCountsOnlyInputAfterItsCreation()
     {
-        qint64 now = 50000;
+        ManualClock clock(QDateTime(QDate(2026, 1, 5), QTime(9, 0), Qt::UTC), 50000);
         std::optional<qint64> systemIdle = 40000; // the last input was long before
-        UserInputObserver observer([&] { return systemIdle; }, [&] { return now; });
+        UserInputObserver observer([&] { return systemIdle; });
 
-        now = 53000;
+        clock.setMonotonic(53000);
         systemIdle = 43000;
         tick(&observer, "service");
         QCOMPARE(observer.idleMilliseconds(), 3000); // from creation, not from 10000
 
         // Input 200 ms after the previous tick is seen at the next tick.
-        now = 54000;
+        clock.setMonotonic(54000);
         systemIdle = 800;
         tick(&observer, "service");
         QCOMPARE(observer.idleMilliseconds(), 800);
 
         // The same input seen again with a little jitter does not move it.
-        now = 55000;
+        clock.setMonotonic(55000);
         systemIdle = 1790;
         tick(&observer, "service");
         QCOMPARE(observer.idleMilliseconds(), 1800);
 
         // Without an answer from the system, time just runs on.
         systemIdle.reset();
-        now = 56000;
+        clock.setMonotonic(56000);
         tick(&observer, "service");
         QCOMPARE(observer.idleMilliseconds(), 2800);
     }
 
     void inputObserverSeesTheProgramsOwnInput()
     {
-        qint64 now = 1000;
-        UserInputObserver observer({}, [&] { return now; });
-        now = 9000;
+        ManualClock clock;
+        UserInputObserver observer({});
+        clock.advance(8000);
         QCOMPARE(observer.idleMilliseconds(), 8000);
 
         QObject receiver;
