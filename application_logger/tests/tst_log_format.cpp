@@ -1,6 +1,8 @@
 #include "impl/log_format.h"
 #include "log_event.h"
 
+#include "value_printers.h"
+
 #include <QDateTime>
 #include <QTest>
 

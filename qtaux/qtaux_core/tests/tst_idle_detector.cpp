@@ -1,4 +1,5 @@
 #include "manual_clock.h"
+#include "message_recorder.h"
 #include "misc/idle_detector.h"
 #include "misc/impl/user_session_observer_linux_impl.h"
 #include "misc/screen_saver_observer.h"
@@ -67,9 +68,11 @@ private slots:
         QCOMPARE(spy.at(0).at(0).toBool(), true);
 
         // An unchanged tick neither signals nor logs.
+        MessageRecorder recorder;
         facts.idle = 902000;
         tick(&detector, "service");
         QCOMPARE(spy.count(), 1);
+        QCOMPARE(recorder.texts(), QStringList());
     }
 
     void statePriority_data()

@@ -3,6 +3,8 @@
 
 #include "message_recorder.h"
 
+#include "value_printers.h"
+
 #include <QTest>
 
 #include <climits>

@@ -3,6 +3,8 @@
 #include "message_recorder.h"
 #include "state_machine_test_support.h"
 
+#include "value_printers.h"
+
 #include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTest>

@@ -1,6 +1,8 @@
 #include "args.h"
 #include "network.h"
 
+#include "value_printers.h"
+
 #include <QMetaObject>
 #include <QNetworkRequest>
 #include <QTest>
