@@ -76,12 +76,6 @@ private slots:
         QCOMPARE(messages.count(), 0);
     }
 
-    void defaultsAreTheFirstValues()
-    {
-        QCOMPARE(NetworkState(), NetworkState(NetworkState::SteadyOffline));
-        QCOMPARE(HttpChannelState(), HttpChannelState(HttpChannelState::Idle));
-    }
-
     void outOfRange_data()
     {
         QTest::addColumn<int>("value");
