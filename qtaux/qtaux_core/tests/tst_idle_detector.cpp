@@ -1,7 +1,7 @@
+#include "impl/idle_platform.h"
 #include "manual_clock.h"
 #include "message_recorder.h"
 #include "misc/idle_detector.h"
-#include "misc/impl/user_session_observer_linux_impl.h"
 #include "misc/screen_saver_observer.h"
 #include "misc/user_input_observer.h"
 #include "misc/user_session_observer.h"
@@ -220,34 +220,19 @@ private slots:
         QVERIFY(!observer.isScreenSaverRunning());
     }
 
-    void sessionLockFollowsSaverServiceAndLogind()
+    // Without a platform layer linked (this test links none), only the
+    // program's own input counts, and there is no saver and no lock.
+    void withoutAPlatformNothingButOwnInput()
     {
-        auto* impl = new qtaux_core_impl::UserSessionObserverLinuxImpl(false);
-        UserSessionObserver observer(impl);
-        impl->setParent(&observer);
-        QSignalSpy locked(&observer, &UserSessionObserver::sessionLocked);
-        QSignalSpy unlocked(&observer, &UserSessionObserver::sessionUnlocked);
-        const QString session = QStringLiteral("org.freedesktop.login1.Session");
-        auto hint = [&](const QString& interfaceName, bool value) {
-            const QVariantMap changed{{QStringLiteral("LockedHint"), value}};
-            QVERIFY(QMetaObject::invokeMethod(
-                impl, "onSessionPropertiesChanged", Q_ARG(QString, interfaceName),
-                Q_ARG(QVariantMap, changed), Q_ARG(QStringList, QStringList())));
-        };
-
-        QVERIFY(!observer.isLocked());
-        hint(QStringLiteral("org.freedesktop.login1.User"), true); // not the session's
-        QVERIFY(!observer.isLocked());
-        hint(session, true);
-        QVERIFY(observer.isLocked());
-        QVERIFY(QMetaObject::invokeMethod(impl, "onScreenSaverActiveChanged", Q_ARG(bool, true)));
-        hint(session, false); // the saver service still says locked
-        QVERIFY(observer.isLocked());
-        QVERIFY(QMetaObject::invokeMethod(impl, "onScreenSaverActiveChanged", Q_ARG(bool, false)));
-        QVERIFY(!observer.isLocked());
-
-        QCOMPARE(locked.count(), 1);
-        QCOMPARE(unlocked.count(), 1);
+        QVERIFY(!qtaux_core_impl::idlePlatform());
+        QVERIFY(!ScreenSaverObserver::instance()->isScreenSaverRunning());
+        QVERIFY(!UserSessionObserver::instance()->isLocked());
+        ManualClock clock;
+        UserInputObserver* input = UserInputObserver::instance();
+        input->noteInput();
+        clock.advance(5000);
+        QVERIFY(QMetaObject::invokeMethod(input, "service"));
+        QCOMPARE(input->idleMilliseconds(), 5000);
     }
 };
 

@@ -1,6 +1,6 @@
 #include "misc/user_input_observer.h"
 
-#include "misc/impl/x11_screen_saver_info.h"
+#include "impl/idle_platform.h"
 #include "time/clock.h"
 
 #include <QCoreApplication>
@@ -19,8 +19,8 @@ UserInputObserver* UserInputObserver::instance()
 {
     static UserInputObserver* observer = [] {
         SystemIdleSource source;
-        if (auto* x11 = qtaux_core_impl::X11ScreenSaverInfo::instance())
-            source = [x11] { return x11->idleMilliseconds(); };
+        if (auto* platform = qtaux_core_impl::idlePlatform())
+            source = [platform] { return platform->systemIdleMilliseconds(); };
         return new UserInputObserver(source);
     }();
     return observer;

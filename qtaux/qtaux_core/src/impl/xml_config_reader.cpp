@@ -1,4 +1,4 @@
-#include "xml_util/impl/xml_config_reader.h"
+#include "impl/xml_config_reader.h"
 
 #include <QDir>
 #include <QFile>
