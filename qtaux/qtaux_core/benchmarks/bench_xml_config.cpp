@@ -4,7 +4,8 @@
 
 namespace {
 
-// One element with many attributes, as a crafted document could send.
+// One element with many attributes, as a crafted document could send: up to
+// the most allowed (1024) it is read, beyond that refused after one pass.
 void BM_ManyAttributes(benchmark::State& state)
 {
     QString xml = QStringLiteral("<a");
@@ -15,6 +16,6 @@ void BM_ManyAttributes(benchmark::State& state)
         benchmark::DoNotOptimize(XmlConfig::fromString(xml));
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ManyAttributes)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ManyAttributes)->Arg(1024)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 } // namespace

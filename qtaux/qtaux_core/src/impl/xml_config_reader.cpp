@@ -38,6 +38,65 @@ bool isInsideFolder(const QString& path, const QString& folder)
     return path.startsWith(prefix);
 }
 
+// The line of the first tag with more than `limit` attributes, or 0. One pass
+// over the text: quoted values, comments, CDATA sections and declarations are
+// skipped, and each "=" of a tag outside quotes counts as one attribute.
+int lineOfTagWithMoreAttributesThan(const QString& xml, int limit)
+{
+    const qsizetype size = xml.size();
+    int line = 1;
+    qsizetype i = 0;
+    auto skipTo = [&](QLatin1String end) {
+        const qsizetype at = xml.indexOf(end, i);
+        const qsizetype stop = at < 0 ? size : at + end.size();
+        line += int(QStringView(xml).sliced(i, stop - i).count(u'\n'));
+        i = stop;
+    };
+    while (i < size) {
+        const QChar c = xml[i];
+        if (c == u'\n')
+            ++line;
+        if (c != u'<') {
+            ++i;
+            continue;
+        }
+        const QStringView rest = QStringView(xml).sliced(i);
+        if (rest.startsWith(QLatin1String("<!--"))) {
+            skipTo(QLatin1String("-->"));
+            continue;
+        }
+        if (rest.startsWith(QLatin1String("<![CDATA["))) {
+            skipTo(QLatin1String("]]>"));
+            continue;
+        }
+        if (rest.startsWith(QLatin1String("<!")) || rest.startsWith(QLatin1String("<?"))) {
+            skipTo(QLatin1String(">"));
+            continue;
+        }
+        const int tagLine = line;
+        int attributes = 0;
+        QChar quote;
+        for (++i; i < size; ++i) {
+            const QChar t = xml[i];
+            if (t == u'\n')
+                ++line;
+            if (!quote.isNull()) {
+                if (t == quote)
+                    quote = QChar();
+            } else if (t == u'"' || t == u'\'') {
+                quote = t;
+            } else if (t == u'=') {
+                if (++attributes > limit)
+                    return tagLine;
+            } else if (t == u'>') {
+                ++i;
+                break;
+            }
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 XmlConfig XmlConfigReader::readFile(const QString& path, QString& errorText)
@@ -61,6 +120,12 @@ XmlConfig XmlConfigReader::readFile(const QString& path, QString& errorText)
 XmlConfig XmlConfigReader::readDocument(const QString& xml, const QString& documentPath,
                                         QString& errorText)
 {
+    if (const int line = lineOfTagWithMoreAttributesThan(xml, maxAttributesPerElement)) {
+        errorText = QStringLiteral("An XML element has more than %1 attributes at line %2.")
+                        .arg(maxAttributesPerElement)
+                        .arg(line);
+        return XmlConfig();
+    }
     QXmlStreamReader reader(xml);
     while (!reader.atEnd() && !reader.isStartElement())
         reader.readNext();
