@@ -1,11 +1,11 @@
-#include "misc/impl/x11_screen_saver_info.h"
+#include "impl/x11_screen_saver_info.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/scrnsaver.h>
 
 #include <memory>
 
-namespace qtaux_core_impl {
+namespace qtaux_idle_linux_impl {
 
 X11ScreenSaverInfo* X11ScreenSaverInfo::instance()
 {
@@ -65,4 +65,4 @@ bool X11ScreenSaverInfo::isScreenSaverOn()
     return query(idle, state) && state == ScreenSaverOn;
 }
 
-} // namespace qtaux_core_impl
+} // namespace qtaux_idle_linux_impl

@@ -17,6 +17,9 @@ public:
     static constexpr int maxIncludeDepth = 16;
     // Dispatcher replies are read with this, so the recursion needs a bound.
     static constexpr int maxElementDepth = 256;
+    // Qt's reader compares each attribute with every earlier one of its element,
+    // so a crafted element of many attributes would take seconds.
+    static constexpr int maxAttributesPerElement = 1024;
 
     XmlConfig readFile(const QString& path, QString& errorText);
     // An empty document path marks a document that came from a string.

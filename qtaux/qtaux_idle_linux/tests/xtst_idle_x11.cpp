@@ -1,4 +1,4 @@
-#include "misc/impl/x11_screen_saver_info.h"
+#include "impl/x11_screen_saver_info.h"
 
 #include <QTest>
 
@@ -12,7 +12,7 @@ class IdleX11Test : public QObject
 private slots:
     void syntheticInputResetsTheIdleTime()
     {
-        auto* info = qtaux_core_impl::X11ScreenSaverInfo::instance();
+        auto* info = qtaux_idle_linux_impl::X11ScreenSaverInfo::instance();
         QVERIFY2(info, "no X display with the screen saver extension");
         QVERIFY(!info->isScreenSaverOn());
 

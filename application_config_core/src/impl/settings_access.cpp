@@ -1,4 +1,4 @@
-#include "impl/settings_store.h"
+#include "impl/settings_access.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "misc/impl/user_session_observer_linux_impl.h"
+#include "impl/user_session_observer_linux_impl.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-namespace qtaux_core_impl {
+namespace qtaux_idle_linux_impl {
 
 namespace {
 
@@ -24,7 +24,7 @@ UserSessionObserverLinuxImpl* UserSessionObserverLinuxImpl::instance()
 }
 
 UserSessionObserverLinuxImpl::UserSessionObserverLinuxImpl(bool connectToBuses, QObject* parent)
-    : UserSessionObserverImpl(parent)
+    : qtaux_core_impl::UserSessionObserverImpl(parent)
 {
     if (!connectToBuses)
         return;
@@ -91,7 +91,6 @@ void UserSessionObserverLinuxImpl::update(bool screenSaverActive, bool lockedHin
         emit sessionUnlocked();
 }
 
-} // namespace qtaux_core_impl
+} // namespace qtaux_idle_linux_impl
 
-#include "moc_user_session_observer_impl.cpp"
 #include "moc_user_session_observer_linux_impl.cpp"

@@ -1,9 +1,12 @@
-#include "xml_util/impl/xml_config_reader.h"
+#include "impl/xml_config_reader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QXmlStreamReader>
+
+#include <utility>
 
 namespace qtaux_core_impl {
 
@@ -35,6 +38,65 @@ bool isInsideFolder(const QString& path, const QString& folder)
     return path.startsWith(prefix);
 }
 
+// The line of the first tag with more than `limit` attributes, or 0. One pass
+// over the text: quoted values, comments, CDATA sections and declarations are
+// skipped, and each "=" of a tag outside quotes counts as one attribute.
+int lineOfTagWithMoreAttributesThan(const QString& xml, int limit)
+{
+    const qsizetype size = xml.size();
+    int line = 1;
+    qsizetype i = 0;
+    auto skipTo = [&](QLatin1String end) {
+        const qsizetype at = xml.indexOf(end, i);
+        const qsizetype stop = at < 0 ? size : at + end.size();
+        line += int(QStringView(xml).sliced(i, stop - i).count(u'\n'));
+        i = stop;
+    };
+    while (i < size) {
+        const QChar c = xml[i];
+        if (c == u'\n')
+            ++line;
+        if (c != u'<') {
+            ++i;
+            continue;
+        }
+        const QStringView rest = QStringView(xml).sliced(i);
+        if (rest.startsWith(QLatin1String("<!--"))) {
+            skipTo(QLatin1String("-->"));
+            continue;
+        }
+        if (rest.startsWith(QLatin1String("<![CDATA["))) {
+            skipTo(QLatin1String("]]>"));
+            continue;
+        }
+        if (rest.startsWith(QLatin1String("<!")) || rest.startsWith(QLatin1String("<?"))) {
+            skipTo(QLatin1String(">"));
+            continue;
+        }
+        const int tagLine = line;
+        int attributes = 0;
+        QChar quote;
+        for (++i; i < size; ++i) {
+            const QChar t = xml[i];
+            if (t == u'\n')
+                ++line;
+            if (!quote.isNull()) {
+                if (t == quote)
+                    quote = QChar();
+            } else if (t == u'"' || t == u'\'') {
+                quote = t;
+            } else if (t == u'=') {
+                if (++attributes > limit)
+                    return tagLine;
+            } else if (t == u'>') {
+                ++i;
+                break;
+            }
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 XmlConfig XmlConfigReader::readFile(const QString& path, QString& errorText)
@@ -58,6 +120,12 @@ XmlConfig XmlConfigReader::readFile(const QString& path, QString& errorText)
 XmlConfig XmlConfigReader::readDocument(const QString& xml, const QString& documentPath,
                                         QString& errorText)
 {
+    if (const int line = lineOfTagWithMoreAttributesThan(xml, maxAttributesPerElement)) {
+        errorText = QStringLiteral("An XML element has more than %1 attributes at line %2.")
+                        .arg(maxAttributesPerElement)
+                        .arg(line);
+        return XmlConfig();
+    }
     QXmlStreamReader reader(xml);
     while (!reader.atEnd() && !reader.isStartElement())
         reader.readNext();
@@ -85,8 +153,24 @@ XmlConfig XmlConfigReader::readElement(QXmlStreamReader& reader, const QString& 
     XmlConfig element;
     element.m_name = reader.name().toString();
     const QXmlStreamAttributes attributes = reader.attributes();
-    for (const QXmlStreamAttribute& attribute : attributes)
-        element.m_attributes.setString(attribute.name().toString(), attribute.value().toString());
+    // A local name may repeat under two prefixes: one entry at its first place
+    // with the later value. Found through an index, so thousands of attributes
+    // stay linear.
+    QList<std::pair<QString, QString>> pairs;
+    QHash<QString, qsizetype> indexOfName;
+    pairs.reserve(attributes.size());
+    for (const QXmlStreamAttribute& attribute : attributes) {
+        const QString name = attribute.name().toString();
+        const auto it = indexOfName.constFind(name);
+        if (it == indexOfName.constEnd()) {
+            indexOfName.insert(name, pairs.size());
+            pairs.append({name, attribute.value().toString()});
+        } else {
+            pairs[*it].second = attribute.value().toString();
+        }
+    }
+    for (const auto& [name, value] : pairs)
+        element.m_attributes.append(name, value);
 
     QString text;
     for (;;) {

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace qtaux_core_impl {
+namespace qtaux_idle_linux_impl {
 
 // The X server's idle time and screen-saver state through the MIT-SCREEN-SAVER
 // extension, on a display connection of its own.
@@ -27,4 +27,4 @@ private:
     void* m_info = nullptr;
 };
 
-} // namespace qtaux_core_impl
+} // namespace qtaux_idle_linux_impl

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "misc/impl/user_session_observer_impl.h"
+#include "impl/user_session_observer_impl.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,12 +8,12 @@
 
 class QDBusPendingCallWatcher;
 
-namespace qtaux_core_impl {
+namespace qtaux_idle_linux_impl {
 
 // The session counts as locked while the desktop's screen saver service says it
 // is active or logind's LockedHint is set. Both arrive as notifications; a
 // session that is already locked at start counts as unlocked until the next one.
-class UserSessionObserverLinuxImpl : public UserSessionObserverImpl
+class UserSessionObserverLinuxImpl : public qtaux_core_impl::UserSessionObserverImpl
 {
     Q_OBJECT
 
@@ -38,4 +38,4 @@ private:
     bool m_lockedHint = false;
 };
 
-} // namespace qtaux_core_impl
+} // namespace qtaux_idle_linux_impl
