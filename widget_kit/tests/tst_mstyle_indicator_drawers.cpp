@@ -430,17 +430,19 @@ private slots:
         QVERIFY(boundsWhere(image, [](const QColor& c) { return c.alpha() > 0; }).isNull());
     }
 
-    void denseTicksStayCheap()
+    void ticksCloserThanAPixelFormABand()
     {
-        // A million ticks closer than a pixel: drawn as the pixels they cover.
+        // A million ticks closer than a pixel: drawn as the pixels they cover,
+        // not as a million lines.
         QSlider slider(Qt::Horizontal);
         slider.setRange(0, 1000000);
         slider.setTickPosition(QSlider::TicksBelow);
         slider.setTickInterval(1);
         const QImage image = grabSlider(&slider);
-        // The tick band runs from the first inner tick to the right end.
-        QCOMPARE(runsInRow(image, 7, isTick) <= 3, true);
-        QVERIFY(isTick(image.pixelColor(100, 7)));
+        // Past the handle at the left, the band runs unbroken to the right end.
+        for (int x = 12; x <= 196; ++x)
+            QVERIFY2(isTick(image.pixelColor(x, 7)), qPrintable(QString::number(x)));
+        QVERIFY(!isTick(image.pixelColor(199, 7)));
     }
 };
 
