@@ -8,6 +8,7 @@
 #include "impl/http_channel.h"
 #include "impl/http_channel_state_machine.h"
 #include "impl/http_channel_util.h"
+#include "impl/network_interfaces_watcher.h"
 #include "impl/network_state_machine.h"
 #include "impl/network_unit.h"
 #include "impl/network_unit_string_praser.h"
@@ -60,6 +61,8 @@ NetworkImpl::NetworkImpl(NetworkNeeds* needs, const QString& networkInstanceId, 
             &NetworkImpl::onHttpChannelStateTransited);
     if (!QSslSocket::supportsSsl())
         qDebug() << "NETWORK_ERROR: This this platform does not support SSL";
+    connect(new NetworkInterfacesWatcher(this), &NetworkInterfacesWatcher::networkInterfacesChanged,
+            this, &NetworkImpl::onNetworkInterfacesChanged);
     m_serviceTimer = new QTimer(this);
     m_serviceTimer->setInterval(serviceIntervalMillis);
     connect(m_serviceTimer, &QTimer::timeout, this, &NetworkImpl::service);
@@ -370,6 +373,20 @@ void NetworkImpl::onHttpChannelStateTransited()
         setState(NetworkState::Reconnecting);
     else
         discardChatWebAndReconnect();
+}
+
+void NetworkImpl::onNetworkInterfacesChanged()
+{
+    switch (networkState().toInt()) {
+    case NetworkState::SteadyOffline:
+        break;
+    case NetworkState::TemporaryFailureOffline:
+        setState(NetworkState::GettingChatWebConfig);
+        break;
+    default:
+        m_httpChannel->start();
+        break;
+    }
 }
 
 void NetworkImpl::stopAndReset()

@@ -74,6 +74,7 @@ public slots:
 private slots:
     void onNetworkStateTransited();
     void onHttpChannelStateTransited();
+    void onNetworkInterfacesChanged();
     void onJsCommands(const QStringList& jsCommands);
     void service();
 
