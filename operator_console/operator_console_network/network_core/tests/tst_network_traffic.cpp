@@ -31,16 +31,6 @@ struct RecordedEvent
     QString message;
 };
 
-Args loginArgs()
-{
-    Args args;
-    args.add(QStringLiteral("acme"));
-    args.add(QStringLiteral("ann"));
-    args.add(QStringLiteral("s3cret pass"));
-    args.addInt64(1);
-    return args;
-}
-
 } // namespace
 
 class TestNetworkTraffic : public QObject
@@ -248,7 +238,8 @@ private slots:
         }
         m_onEvent = [this](const RecordedEvent& event) {
             if (event.type == NetworkEvent::TypeAuthenticationRequiredNetworkEvent)
-                network()->sendCommandToServer(QStringLiteral("OPLOGIN"), loginArgs());
+                network()->sendCommandToServer(QStringLiteral("OPLOGIN"),
+                                               loginArgs(QStringLiteral("s3cret pass")));
         };
         startConnecting();
         QTRY_VERIFY(eventTypes().contains(NetworkEvent::TypeOperatorLoginErrorNetworkEvent));
@@ -327,7 +318,8 @@ private:
         server()->setSessionRequest(FakeChatServer::SessionRequest::Plain);
         m_onEvent = [this](const RecordedEvent& event) {
             if (event.type == NetworkEvent::TypeAuthenticationRequiredNetworkEvent)
-                network()->sendCommandToServer(QStringLiteral("OPLOGIN"), loginArgs());
+                network()->sendCommandToServer(QStringLiteral("OPLOGIN"),
+                                               loginArgs(QStringLiteral("s3cret pass")));
         };
         startConnecting();
         [this] { QTRY_COMPARE(network()->networkState(), NetworkState(NetworkState::LoggedIn)); }();
