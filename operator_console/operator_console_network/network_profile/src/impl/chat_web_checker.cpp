@@ -1,8 +1,8 @@
 #include "impl/chat_web_checker.h"
 
-#include "impl/reply_body_limit.h"
 #include "logged_network_access_manager.h"
 #include "network_profile_needs.h"
+#include "reply_body_limit.h"
 #include "time/clock.h"
 
 #include <QDebug>
@@ -62,7 +62,7 @@ QNetworkRequest ChatWebChecker::createRequest() const
 void ChatWebChecker::start()
 {
     QNetworkReply* reply = m_needs->networkAccessManager()->get(createRequest());
-    limitReplyBody(reply);
+    ReplyBodyLimit::watch(reply, maxReplyBodyBytes);
     startAndDeleteLater(reply, inactivityTimeoutMillis);
 }
 

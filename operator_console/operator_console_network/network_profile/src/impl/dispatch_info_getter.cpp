@@ -1,9 +1,9 @@
 #include "impl/dispatch_info_getter.h"
 
 #include "built_in_hosts.h"
-#include "impl/reply_body_limit.h"
 #include "logged_network_access_manager.h"
 #include "network_profile_needs.h"
+#include "reply_body_limit.h"
 #include "time/clock.h"
 
 #include <QNetworkAccessManager>
@@ -58,7 +58,7 @@ QNetworkRequest DispatchInfoGetter::createRequest() const
 void DispatchInfoGetter::start()
 {
     QNetworkReply* reply = m_needs->networkAccessManager()->get(createRequest());
-    limitReplyBody(reply);
+    ReplyBodyLimit::watch(reply, maxReplyBodyBytes);
     startAndDeleteLater(reply, inactivityTimeoutMillis);
 }
 
