@@ -322,10 +322,13 @@ private slots:
             << "top.frame(\"42-OK-4294967296\")" << false << QString()
             << QList<QString>{"Cannot parse checksumStr=4294967296. int32 expected.",
                               "Wrong checksum of networkUnitString=42 OK 4294967296"};
-        QTest::newRow("malformed escape")
-            << "top.frame(\"42-OK_-149545918\")" << false << QString()
+        // The server sends the same text again: refusing it would lose the event.
+        QTest::newRow("malformed escape is dropped and the unit read")
+            << "top.frame(\"42-OK_-149545918\")" << true << QString("42 OK 149545918")
             << QList<QString>{"Error happen while Int64::ParseInt64(-1, 16, &digit); "
-                              "str=42-OK_-149545918"};
+                              "str=42-OK_-149545918",
+                              "Wrong checksum of networkUnitString=42 OK 149545918:149545918. "
+                              "Expected checksum is 49545918."};
         QTest::newRow("no argument")
             << "top.frame()" << false << QString()
             << QList<QString>{"Cannot extract js command args jsCommand=top.frame()"};
@@ -359,6 +362,8 @@ private slots:
         QTest::newRow("64-bit") << "top.ping( 1712345678901 )" << true << qint64(1712345678901);
         QTest::newRow("not a number") << "top.ping(x)" << false << qint64(-1);
         QTest::newRow("no argument") << "top.ping()" << false << qint64(-1);
+        QTest::newRow("no brackets") << "top.ping" << false << qint64(-1);
+        QTest::newRow("closing before opening") << "top.ping)1(" << false << qint64(-1);
     }
 
     void pingId()

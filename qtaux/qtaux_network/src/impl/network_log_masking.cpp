@@ -10,6 +10,9 @@ namespace {
 
 const QString Mask = QStringLiteral("******");
 
+// A server's reason phrase is free text of any length; error records keep this much.
+constexpr qsizetype MaxReasonPhraseLength = 512;
+
 // Chat-server command batches carry the operator's login in "commands".
 bool isSecretQueryItem(const QString& encodedName)
 {
@@ -47,6 +50,10 @@ QString maskedUrlText(const QUrl& url)
 QString maskedErrorString(const QNetworkReply* reply)
 {
     QString text = reply->errorString();
+    const QString reasonPhrase =
+        reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    if (reasonPhrase.size() > MaxReasonPhraseLength)
+        text.replace(reasonPhrase, reasonPhrase.left(MaxReasonPhraseLength) + QChar(0x2026));
     for (const QUrl& url : {reply->url(), reply->request().url()}) {
         if (url.isEmpty())
             continue;

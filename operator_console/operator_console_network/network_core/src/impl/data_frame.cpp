@@ -24,11 +24,16 @@ qint64 nextDataFrameId()
     return ++s_lastDataFrameId;
 }
 
+bool isLoginNetworkString(const QString& networkString)
+{
+    return networkString.startsWith(QLatin1String("OPLOGIN"));
+}
+
 // The login command carries the password among its arguments: only the command
 // name and the transaction id may reach a log.
 QString shownNetworkString(const QString& networkString)
 {
-    if (!networkString.startsWith(QLatin1String("OPLOGIN")))
+    if (!isLoginNetworkString(networkString))
         return networkString;
     const QStringList fields = networkString.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     return fields.mid(0, 2).join(QLatin1Char(' ')) + QLatin1String(" ******");
@@ -62,6 +67,11 @@ QString DataFrame::toString() const
     builder.addInt(QStringLiteral("m_sendCounter"), m_sendCounter);
     builder.addInt64(QStringLiteral("m_lastSendAttemptTimeMillis"), m_lastSendAttemptTimeMillis);
     return builder.toString();
+}
+
+bool DataFrame::isLoginCommand() const
+{
+    return isLoginNetworkString(m_networkString);
 }
 
 qint64 DataFrame::currentTimeMillis()

@@ -36,6 +36,8 @@ public:
     QString toNetworkUnitString() const override;
     // For logs: the arguments of a login command are masked.
     QString toString() const;
+    // The login command carries the operator's password among its arguments.
+    bool isLoginCommand() const;
 
     // The time source of the frame id counter and of the delivery pool.
     static qint64 currentTimeMillis();

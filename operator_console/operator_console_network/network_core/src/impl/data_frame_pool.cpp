@@ -68,7 +68,7 @@ bool DataFramePool::hasDataFramesToSend()
     return false;
 }
 
-QList<QString> DataFramePool::networkUnitStringsToSend()
+QList<QString> DataFramePool::networkUnitStringsToSend(bool* holdsLoginCommand)
 {
     deleteFailedDataFrames();
     const qint64 now = monotonicNow();
@@ -81,6 +81,8 @@ QList<QString> DataFramePool::networkUnitStringsToSend()
         dataFrame->setLastSendAttemptMonotonicMillis(now);
         dataFrame->incrementSendCounter();
         result.append(dataFrame->toNetworkUnitString());
+        if (holdsLoginCommand && dataFrame->isLoginCommand())
+            *holdsLoginCommand = true;
     }
     return result;
 }
