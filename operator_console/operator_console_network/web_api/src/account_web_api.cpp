@@ -3,6 +3,7 @@
 #include "built_in_hosts.h"
 #include "reply_body_limit.h"
 #include "test_case/test_case_config.h"
+#include "url_query_builder.h"
 #include "web_api_response_job.h"
 
 #include <QCryptographicHash>
@@ -15,13 +16,6 @@
 namespace {
 
 QString s_configuredHost;
-
-QByteArray formEncoded(const QString& value)
-{
-    // Every byte but the unreserved ones is escaped, so "+" and a typed "%2B"
-    // arrive as they were written.
-    return QUrl::toPercentEncoding(value);
-}
 
 QString pathSegment(const QString& value)
 {
@@ -74,21 +68,16 @@ QString AccountWebApi::jsonParams(const FormFields& members)
 WebApiResponseJob* AccountWebApi::post(const QString& path, const QString& pathId,
                                        const FormFields& fields)
 {
-    FormFields allFields{
-        {QStringLiteral("companyLogin"), m_companyLogin},
-        {QStringLiteral("operatorLogin"), m_operatorLogin},
-        {QStringLiteral("operatorPasswordMd5Hash"),
-         QString::fromLatin1(
-             QCryptographicHash::hash(m_operatorPassword.toUtf8(), QCryptographicHash::Md5)
-                 .toHex())},
-    };
-    allFields += fields;
-    QByteArray body;
-    for (const auto& [name, value] : allFields) {
-        if (!body.isEmpty())
-            body += '&';
-        body += formEncoded(name) + '=' + formEncoded(value);
-    }
+    // Each value encoded on its own, so "+" and a typed "%2B" arrive as written.
+    UrlQueryBuilder form;
+    form.add(QStringLiteral("companyLogin"), m_companyLogin);
+    form.add(QStringLiteral("operatorLogin"), m_operatorLogin);
+    form.add(QStringLiteral("operatorPasswordMd5Hash"),
+             QString::fromLatin1(
+                 QCryptographicHash::hash(m_operatorPassword.toUtf8(), QCryptographicHash::Md5)
+                     .toHex()));
+    for (const auto& [name, value] : fields)
+        form.add(name, value);
 
     // All placeholders in one pass, so a "%2" inside the company login stays text.
     const QString filledPath =
@@ -98,7 +87,7 @@ WebApiResponseJob* AccountWebApi::post(const QString& path, const QString& pathI
     QNetworkRequest request(QUrl(QStringLiteral("https://") + host() + filledPath));
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QByteArrayLiteral("application/x-www-form-urlencoded"));
-    QNetworkReply* reply = m_networkAccessManager->post(request, body);
+    QNetworkReply* reply = m_networkAccessManager->post(request, form.toEncoded());
     ReplyBodyLimit::watch(reply, maxReplyBodyBytes);
     return new WebApiResponseJob(reply, this);
 }
