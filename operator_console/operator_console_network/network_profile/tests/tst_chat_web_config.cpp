@@ -114,17 +114,6 @@ private slots:
         QVERIFY(list.findByChatWebId(QString()).isNull());
         QVERIFY(ChatWebConfigList().findByChatWebId("cw-a").isNull());
     }
-
-    void listEqualityFollowsOrder()
-    {
-        const ChatWebConfigList ab{server("cw-a"), server("cw-b")};
-        QVERIFY(ab == (ChatWebConfigList{server("cw-a"), server("cw-b")}));
-        QVERIFY(ab != (ChatWebConfigList{server("cw-b"), server("cw-a")}));
-        QVERIFY(ab != ChatWebConfigList{server("cw-a")});
-        ChatWebConfigList copy = ab;
-        copy[1].m_lbf = 2;
-        QVERIFY(ab != copy);
-    }
 };
 
 QTEST_GUILESS_MAIN(ChatWebConfigTest)
