@@ -20,3 +20,22 @@ VisitorSnapshot ModelFixtures::visitorSnapshot(qint64 visitorId)
 {
     return visitorSnapshot(visitorId, {page(1)});
 }
+
+Operator ModelFixtures::anOperator(qint64 operatorNumber, qint64 sessionId, const QString& nickName,
+                                   OperatorPresenceStatus presenceStatus, int roomsCount)
+{
+    return Operator(operatorNumber, sessionId, nickName.toLower(), nickName, nickName + " Full",
+                    nickName.toLower() + "@example.com", "Sales", roomsCount, presenceStatus);
+}
+
+RoomTalker ModelFixtures::talker(qint64 sessionId, const QString& nickName, bool isOnline)
+{
+    return RoomTalker(sessionId, nickName, TalkerDetails(), isOnline);
+}
+
+TextMessage ModelFixtures::textMessage(qint64 textMessageId, qint64 senderSessionId,
+                                       TextMessageType type, qint64 roomId)
+{
+    return TextMessage(textMessageId, roomId, 7, 1000 + textMessageId, 0, senderSessionId, "Sender",
+                       0, QStringLiteral("text %1").arg(textMessageId), QString(), type, 1);
+}

@@ -5,6 +5,7 @@
 #include "canned_response_pool.h"
 #include "display_event_list.h"
 #include "my_operator_permissions.h"
+#include "operator_pool.h"
 #include "room_pool.h"
 #include "visitor_pool.h"
 #include "visitor_to_room_relations.h"
@@ -15,6 +16,7 @@ Model::Model(QObject* parent)
     : QObject(parent)
     , m_roomPool(new RoomPool(this))
     , m_visitorPool(new VisitorPool(this))
+    , m_operatorPool(new OperatorPool(this))
     , m_cannedResponsePool(new CannedResponsePool(this))
     , m_accessRestrictionsPool(new AccessRestrictionsPool(this))
     , m_displayEventList(new DisplayEventList(this))
@@ -22,6 +24,7 @@ Model::Model(QObject* parent)
     , m_myOperatorPermissions(new MyOperatorPermissions(this))
 {
     connect(m_roomPool, &RoomPool::modelEvent, this, &Model::modelEvent);
+    connect(m_operatorPool, &OperatorPool::modelEvent, this, &Model::modelEvent);
     connect(m_cannedResponsePool, &CannedResponsePool::modelEvent, this, &Model::modelEvent);
     connect(m_displayEventList, &DisplayEventList::modelEvent, this, &Model::modelEvent);
     clear();
@@ -42,10 +45,39 @@ void Model::clear()
     emit modelEvent(BillingMessagesChangedModelEvent());
     m_roomPool->clear();
     m_visitorPool->clear();
+    m_operatorPool->clear();
     m_cannedResponsePool->clear();
     m_visitorToRoomRelations->clear();
     m_accessRestrictionsPool->clear();
     m_myOperatorPermissions->clear();
+}
+
+void Model::setOperatorConsoleIdentity(qint64 myOperatorNumber, qint64 myOperatorSessionId,
+                                       const QString& consoleStateText1,
+                                       const QString& uploadPathSegment, bool consoleStateFlag)
+{
+    clear();
+    m_myOperatorNumber = myOperatorNumber;
+    m_myOperatorSessionId = myOperatorSessionId;
+    m_consoleStateText1 = consoleStateText1;
+    m_uploadPathSegment = uploadPathSegment;
+    m_consoleStateFlag = consoleStateFlag;
+}
+
+void Model::onEndOperatorConsoleStateLoading()
+{
+    if (m_isOperatorConsoleStateLoaded) {
+        qCritical() << "Vavadara zadedav state is already loaded";
+        return;
+    }
+    m_isOperatorConsoleStateLoaded = true;
+    emit modelEvent(IsOperatorConsoleStateLoadedUpdatedModelEvent());
+    const Operator* me = m_operatorPool->findOperatorBySessionId(m_myOperatorSessionId);
+    if (!me) {
+        qCritical() << "Operator not found by m_myOperatorSessionId=" << m_myOperatorSessionId;
+        return;
+    }
+    setMyPresenceStatus(me->presenceStatus());
 }
 
 void Model::setMyPresenceStatus(OperatorPresenceStatus status)
@@ -73,6 +105,13 @@ VisitorChatStatus Model::visitorChatStatus(qint64 visitorId) const
         return VisitorChatStatus::None;
     return m_roomPool->containsRoomId(roomId) ? VisitorChatStatus::InMyRoom
                                               : VisitorChatStatus::WithOtherOperators;
+}
+
+bool Model::isVisitorInvitable(qint64 visitorId) const
+{
+    return m_visitorPool->containsVisitor(visitorId) &&
+           !m_roomPool->findProactiveRoomForVisitor(visitorId) &&
+           !m_visitorToRoomRelations->roomOfVisitor(visitorId);
 }
 
 namespace {

@@ -12,6 +12,7 @@ class AccessRestrictionsPool;
 class CannedResponsePool;
 class DisplayEventList;
 class MyOperatorPermissions;
+class OperatorPool;
 class RoomPool;
 class VisitorPool;
 class VisitorToRoomRelations;
@@ -56,6 +57,7 @@ public:
     // Never null; owned by the model.
     RoomPool* roomPool() const { return m_roomPool; }
     VisitorPool* visitorPool() const { return m_visitorPool; }
+    OperatorPool* operatorPool() const { return m_operatorPool; }
     CannedResponsePool* cannedResponsePool() const { return m_cannedResponsePool; }
     AccessRestrictionsPool* accessRestrictionsPool() const { return m_accessRestrictionsPool; }
     DisplayEventList* displayEventList() const { return m_displayEventList; }
@@ -64,6 +66,13 @@ public:
 
     // Back to the state before login; the display events stay.
     void clear();
+    // At the start of the console state's loading: clears, then keeps who
+    // this operator is.
+    void setOperatorConsoleIdentity(qint64 myOperatorNumber, qint64 myOperatorSessionId,
+                                    const QString& consoleStateText1,
+                                    const QString& uploadPathSegment, bool consoleStateFlag);
+    // At its end: loaded, and the own presence taken from the own operator record.
+    void onEndOperatorConsoleStateLoading();
 
     // Announced only when it changes.
     void setMyPresenceStatus(OperatorPresenceStatus status);
@@ -72,6 +81,8 @@ public:
 
     // Unknown visitors are logged and give None.
     VisitorChatStatus visitorChatStatus(qint64 visitorId) const;
+    // A known visitor with neither a pending invitation nor a room.
+    bool isVisitorInvitable(qint64 visitorId) const;
 
 signals:
     void modelEvent(const ModelEvent& event);
@@ -84,6 +95,7 @@ private:
     OperatorPresenceStatus m_myPresenceStatus = OperatorPresenceStatus::Offline;
     RoomPool* m_roomPool;
     VisitorPool* m_visitorPool;
+    OperatorPool* m_operatorPool;
     CannedResponsePool* m_cannedResponsePool;
     AccessRestrictionsPool* m_accessRestrictionsPool;
     DisplayEventList* m_displayEventList;

@@ -2,29 +2,24 @@
 #include "canned_response_pool.h"
 #include "display_event_list.h"
 #include "model.h"
+#include "operator_pool.h"
+#include "room.h"
 #include "room_pool.h"
 #include "visitor_pool.h"
 #include "visitor_to_room_relations.h"
 
 #include "message_recorder.h"
-#include "model_event_recorder.h"
 #include "model_fixtures.h"
+#include "model_test_case.h"
 
 #include <QProcess>
 #include <QTest>
 
-class ModelTest : public QObject
+class ModelTest : public ModelTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_fixture.reset(new RecordedModel);
-        m_model = m_fixture->model.get();
-        m_recorder = m_fixture->recorder.get();
-    }
-    void cleanup() { m_fixture.reset(); }
 
     void newModelIsEmpty()
     {
@@ -81,10 +76,94 @@ private slots:
         m_model->clear();
         QCOMPARE(m_recorder->shortNames(),
                  (QStringList{"BillingMessagesChanged", "VisitorPoolUpdated", "VisitorPoolCleared",
-                              "CannedResponsePoolUpdated", "MyOperatorPermissionsChanged"}));
+                              "OperatorPoolUpdated", "CannedResponsePoolUpdated",
+                              "MyOperatorPermissionsChanged"}));
         QCOMPARE(m_model->myPresenceStatus().value(), 2);
         QCOMPARE(m_model->visitorPool()->visitorCount(), 0);
         QCOMPARE(m_model->displayEventList()->displayEvents().size(), 1);
+    }
+
+    void identityStartsFromAClearedModel()
+    {
+        m_model->setOperatorConsoleIdentity(1, 10, "text", "upload", true);
+        m_model->operatorPool()->setOperators(
+            {ModelFixtures::anOperator(1, 10, "Me"), ModelFixtures::anOperator(2, 20, "Bob"),
+             ModelFixtures::anOperator(3, 30, "Eve", OperatorPresenceStatus::Away)});
+        for (qint64 roomId : {100, 200})
+            m_model->roomPool()->createOrUpdateRoom(roomId, RoomRelationType::Talker, "Room", "",
+                                                    RoomStatus::Regular, "", true);
+        m_model->visitorPool()->setVisitorMonitoringOn();
+        for (qint64 id : {1, 2})
+            m_model->visitorPool()->addOrUpdateVisitor(ModelFixtures::visitorSnapshot(id));
+        m_model->visitorToRoomRelations()->setRelations({{1, 100}});
+        m_recorder->clear();
+
+        m_model->setOperatorConsoleIdentity(5, 50, "text 2", "upload 2", false);
+        QCOMPARE(m_recorder->shortNames(),
+                 (QStringList{"BillingMessagesChanged", "RoomDeleted", "RoomDeleted",
+                              "VisitorPoolUpdated", "VisitorPoolCleared", "DisplayEventListUpdated",
+                              "DisplayEventListUpdated", "DisplayEventListUpdated",
+                              "OperatorPoolUpdated", "CannedResponsePoolUpdated",
+                              "MyOperatorPermissionsChanged"}));
+        const auto& lines = m_model->displayEventList()->displayEvents();
+        QCOMPARE(lines.constLast().text(), QStringLiteral("Operator Eve is now Offline"));
+        QCOMPARE(m_model->myOperatorNumber(), 5);
+        QCOMPARE(m_model->myOperatorSessionId(), 50);
+        QCOMPARE(m_model->uploadPathSegment(), QStringLiteral("upload 2"));
+        QCOMPARE(m_model->visitorPool()->visitorCount(), 0);
+        QVERIFY(m_model->visitorToRoomRelations()->relations().isEmpty());
+    }
+
+    void endOfLoadingTakesTheOwnPresence()
+    {
+        m_model->setOperatorConsoleIdentity(1, 10, "", "", false);
+        m_model->operatorPool()->setOperators(
+            {ModelFixtures::anOperator(1, 10, "Me", OperatorPresenceStatus::Away)});
+        m_recorder->clear();
+        m_model->onEndOperatorConsoleStateLoading();
+        QCOMPARE(m_recorder->shortNames(), (QStringList{"IsOperatorConsoleStateLoadedUpdated",
+                                                        "MyOperatorPresenceStatusChanged"}));
+        QVERIFY(m_model->isOperatorConsoleStateLoaded());
+        QCOMPARE(m_model->myPresenceStatus().value(), 3);
+
+        m_recorder->clear();
+        QTest::ignoreMessage(QtCriticalMsg, "Vavadara zadedav state is already loaded");
+        m_model->onEndOperatorConsoleStateLoading();
+        QVERIFY(m_recorder->names().isEmpty());
+    }
+
+    void endOfLoadingWithTheSamePresenceOrWithoutMe()
+    {
+        m_model->setOperatorConsoleIdentity(1, 10, "", "", false);
+        m_model->operatorPool()->setOperators(
+            {ModelFixtures::anOperator(1, 10, "Me", OperatorPresenceStatus::Offline)});
+        m_recorder->clear();
+        m_model->onEndOperatorConsoleStateLoading();
+        QCOMPARE(m_recorder->shortNames(), QStringList{"IsOperatorConsoleStateLoadedUpdated"});
+
+        m_model->setOperatorConsoleIdentity(1, 11, "", "", false);
+        m_recorder->clear();
+        QTest::ignoreMessage(QtCriticalMsg, "Operator not found by m_myOperatorSessionId= 11");
+        m_model->onEndOperatorConsoleStateLoading();
+        QCOMPARE(m_recorder->shortNames(), QStringList{"IsOperatorConsoleStateLoadedUpdated"});
+        QVERIFY(m_model->isOperatorConsoleStateLoaded());
+    }
+
+    void invitableVisitors()
+    {
+        m_model->visitorPool()->setVisitorMonitoringOn();
+        for (qint64 id : {1, 2, 3, 4})
+            m_model->visitorPool()->addOrUpdateVisitor(ModelFixtures::visitorSnapshot(id));
+        m_model->roomPool()->createOrUpdateRoom(100, RoomRelationType::Talker, "Room", "",
+                                                RoomStatus::Regular, "", true);
+        m_model->visitorToRoomRelations()->setRelations({{2, 100}, {3, 900}});
+        m_model->roomPool()->startProactiveChat(4);
+        QVERIFY(m_model->isVisitorInvitable(1));
+        QVERIFY(!m_model->isVisitorInvitable(2)); // in my room
+        QVERIFY(m_model->isVisitorInvitable(3));  // related to a room not held here
+        QVERIFY(!m_model->isVisitorInvitable(4)); // invitation pending
+        QVERIFY(!m_model->isVisitorInvitable(5)); // unknown
+        QCOMPARE(m_model->visitorChatStatus(2).value(), 1);
     }
 
     void notFoundTexts()
@@ -111,9 +190,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<RecordedModel> m_fixture;
-    Model* m_model = nullptr;
-    ModelEventRecorder* m_recorder = nullptr;
 };
 
 // A receiver that queues its connection: the event would outlive the emitter's stack.

@@ -9,25 +9,18 @@
 #include "visitor_pool.h"
 #include "visitor_to_room_relations.h"
 
-#include "model_event_recorder.h"
 #include "model_fixtures.h"
+#include "model_test_case.h"
 
 #include <QTest>
 
 using Relations = QHash<qint64, qint64>;
 
-class SmallPoolsTest : public QObject
+class SmallPoolsTest : public ModelTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_fixture.reset(new RecordedModel);
-        m_model = m_fixture->model.get();
-        m_recorder = m_fixture->recorder.get();
-    }
-    void cleanup() { m_fixture.reset(); }
 
     void relationChanges()
     {
@@ -199,9 +192,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<RecordedModel> m_fixture;
-    Model* m_model = nullptr;
-    ModelEventRecorder* m_recorder = nullptr;
 };
 
 QTEST_GUILESS_MAIN(SmallPoolsTest)

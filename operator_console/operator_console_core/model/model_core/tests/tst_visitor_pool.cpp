@@ -6,8 +6,8 @@
 
 #include "manual_clock.h"
 #include "message_recorder.h"
-#include "model_event_recorder.h"
 #include "model_fixtures.h"
+#include "model_test_case.h"
 
 #include <QPointer>
 #include <QTest>
@@ -39,7 +39,7 @@ struct LastUpdate
 
 } // namespace
 
-class VisitorPoolTest : public QObject
+class VisitorPoolTest : public ModelTestCase
 {
     Q_OBJECT
 
@@ -47,9 +47,7 @@ private slots:
     void init()
     {
         m_clock.reset(new ManualClock);
-        m_fixture.reset(new RecordedModel);
-        m_model = m_fixture->model.get();
-        m_recorder = m_fixture->recorder.get();
+        ModelTestCase::init();
         m_pool = m_model->visitorPool();
         m_last = LastUpdate();
         m_recorder->setInspector([this](const ModelEvent& event) {
@@ -62,7 +60,7 @@ private slots:
     }
     void cleanup()
     {
-        m_fixture.reset();
+        ModelTestCase::cleanup();
         m_clock.reset();
     }
 
@@ -275,11 +273,8 @@ private slots:
     }
 
 private:
-    // Declared first, destroyed last: the model reads it until it is gone.
+    // Reset after the model: the model reads it until it is gone.
     std::unique_ptr<ManualClock> m_clock;
-    std::unique_ptr<RecordedModel> m_fixture;
-    Model* m_model = nullptr;
-    ModelEventRecorder* m_recorder = nullptr;
     VisitorPool* m_pool = nullptr;
     LastUpdate m_last;
 };
