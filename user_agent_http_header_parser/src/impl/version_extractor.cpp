@@ -35,6 +35,13 @@ QString normalizedSeparators(QString version)
     return version;
 }
 
+QString withMinor(const QString& version)
+{
+    if (version.isEmpty() || version.contains(QLatin1Char('.')))
+        return version;
+    return version + QStringLiteral(".0");
+}
+
 QString productToken(const QRegularExpression& regExp, const QRegularExpression& prefixRegExp,
                      const QString& userAgent)
 {

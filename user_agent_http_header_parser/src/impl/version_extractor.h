@@ -29,6 +29,9 @@ QString matchWithoutPrefix(const QRegularExpression& regExp, const QRegularExpre
 // Turns "_" and "," separators into ".".
 QString normalizedSeparators(QString version);
 
+// A bare major ("4") as "4.0"; an empty or dotted version unchanged.
+QString withMinor(const QString& version);
+
 // A console's model after its name: the match without the prefix, ";" and ")".
 QString productToken(const QRegularExpression& regExp, const QRegularExpression& prefixRegExp,
                      const QString& userAgent);
