@@ -15,7 +15,8 @@ QString SymbianMatcher::version(const QString& userAgent) const
     const QRegularExpressionMatch match = systemVersion.match(userAgent);
     if (match.hasMatch())
         return match.captured(2);
-    return firstPieceValue(userAgent, deviceVersions());
+    return firstPieceValue(userAgent, deviceVersions(),
+                           pieceFilterOf<&SymbianMatcher::deviceVersions>());
 }
 
 const VersionTable& SymbianMatcher::deviceVersions()

@@ -19,10 +19,11 @@ public:
 private:
     QRegularExpression m_versionRegExp;
     QRegularExpression m_prefixRegExp;
+    bool m_valid = false;
 };
 
 // The first match of `regExp` in `text` with every match of `removeRegExp`
-// deleted from it; empty when there is no match or either is invalid.
+// deleted from it; empty when there is no match. Both must be valid.
 QString matchWithoutPrefix(const QRegularExpression& regExp, const QRegularExpression& removeRegExp,
                            const QString& text);
 

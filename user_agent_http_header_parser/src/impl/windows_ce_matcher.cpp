@@ -10,7 +10,8 @@ WindowsCEMatcher::WindowsCEMatcher()
 QString WindowsCEMatcher::version(const QString& userAgent) const
 {
     static const VersionExtractor systemVersion(QStringLiteral("Win\\w*\\s*CE"));
-    return versionOrModelValue(systemVersion, userAgent, deviceVersions());
+    return versionOrModelValue(systemVersion, userAgent, deviceVersions(),
+                               pieceFilterOf<&WindowsCEMatcher::deviceVersions>());
 }
 
 const VersionTable& WindowsCEMatcher::deviceVersions()

@@ -18,7 +18,8 @@ bool WindowsMobileMatcher::matches(const QString& userAgent) const
 QString WindowsMobileMatcher::version(const QString& userAgent) const
 {
     static const VersionExtractor systemVersion(QStringLiteral("Win\\w*\\s*Mobile"));
-    return versionOrModelValue(systemVersion, userAgent, deviceVersions());
+    return versionOrModelValue(systemVersion, userAgent, deviceVersions(),
+                               pieceFilterOf<&WindowsMobileMatcher::deviceVersions>());
 }
 
 const VersionTable& WindowsMobileMatcher::deviceVersions()

@@ -20,7 +20,8 @@ WindowsPhoneMatcher::WindowsPhoneMatcher()
 QString WindowsPhoneMatcher::version(const QString& userAgent) const
 {
     static const VersionExtractor systemVersion(QStringLiteral("Win\\w*\\s*Phone"));
-    return versionOrModelValue(systemVersion, userAgent, deviceVersions());
+    return versionOrModelValue(systemVersion, userAgent, deviceVersions(),
+                               pieceFilterOf<&WindowsPhoneMatcher::deviceVersions>());
 }
 
 const VersionTable& WindowsPhoneMatcher::deviceVersions()
