@@ -40,8 +40,8 @@ private slots:
         fitted.widget.resize(500, 100);
         fitted.window.resize(1000, 200);
         fitted.window.show();
-        auto* fitter = new LayoutFitter({[&] { fitted.wide(); }, [&] { fitted.narrow(); }},
-                                        &fitted.widget);
+        auto* fitter =
+            new LayoutFitter({[&] { fitted.wide(); }, [&] { fitted.narrow(); }}, &fitted.widget);
         QCOMPARE(fitter->currentVariant(), 1);
         QCOMPARE(fitted.layout->direction(), QBoxLayout::TopToBottom);
         QCOMPARE(fitted.widget.minimumWidth(), 300);

@@ -80,7 +80,8 @@ private slots:
     {
         MSpinBox box;
         QSignalSpy spy(&box, &MSpinBox::valueChanged);
-        QTest::ignoreMessage(QtWarningMsg, "MSpinBox range minimum must be less or equal to maximum");
+        QTest::ignoreMessage(QtWarningMsg,
+                             "MSpinBox range minimum must be less or equal to maximum");
         box.setRange(10, 5);
         QCOMPARE(box.minimum(), 0);
         QCOMPARE(box.maximum(), 99);

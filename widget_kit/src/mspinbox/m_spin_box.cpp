@@ -275,8 +275,8 @@ bool MSpinBox::eventFilter(QObject* watched, QEvent* event)
     // learn that a held arrow key came up.
     if (watched == d->textView && event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)
-            && !d->textView->isEditing() && !key->isAutoRepeat())
+        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && !d->textView->isEditing() &&
+            !key->isAutoRepeat())
             d->stopAutoRepeat();
     }
     return QWidget::eventFilter(watched, event);
@@ -300,8 +300,7 @@ void MSpinBox::wheelEvent(QWheelEvent* event)
 void MSpinBox::keyPressEvent(QKeyEvent* event)
 {
     event->ignore();
-    if ((event->key() != Qt::Key_Up && event->key() != Qt::Key_Down)
-        || d->textView->isEditing())
+    if ((event->key() != Qt::Key_Up && event->key() != Qt::Key_Down) || d->textView->isEditing())
         return;
     event->accept();
     if (event->isAutoRepeat())
@@ -314,8 +313,7 @@ void MSpinBox::keyPressEvent(QKeyEvent* event)
 void MSpinBox::keyReleaseEvent(QKeyEvent* event)
 {
     event->ignore();
-    if ((event->key() != Qt::Key_Up && event->key() != Qt::Key_Down)
-        || d->textView->isEditing())
+    if ((event->key() != Qt::Key_Up && event->key() != Qt::Key_Down) || d->textView->isEditing())
         return;
     event->accept();
     if (!event->isAutoRepeat())

@@ -127,8 +127,8 @@ int SplitterWidget::boundaryPosition()
     if (m_boundaryPosition == unsetPosition)
         return length / 2;
     // 64-bit: a stored position far out must not overflow when subtracted.
-    const qint64 raw = m_positionFromStart ? qint64(m_boundaryPosition)
-                                           : qint64(length) - m_boundaryPosition;
+    const qint64 raw =
+        m_positionFromStart ? qint64(m_boundaryPosition) : qint64(length) - m_boundaryPosition;
     const qint64 limited = qMin<qint64>(raw, qint64(length) - m_secondWidgetMinimumSize);
     return int(qMax<qint64>(limited, m_firstWidgetMinimumSize));
 }
