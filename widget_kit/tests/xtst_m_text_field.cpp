@@ -213,6 +213,17 @@ private slots:
         QVERIFY(!form.field->overlay()->isRequiredMarkVisible());
     }
 
+    void removingTheValidatorClearsItsVerdict()
+    {
+        Form form(false);
+        form.field->setValidator(new AbstractInputValidator(3, 10, nullptr));
+        form.field->setText(QStringLiteral("a"));
+        QVERIFY(form.field->overlay()->frameColor().isValid());
+        form.field->setValidator(nullptr);
+        QVERIFY(!form.field->overlay()->frameColor().isValid());
+        QVERIFY(form.field->isInputValid());
+    }
+
     void hidingTheFieldHidesItsOverlay()
     {
         Form form(false);

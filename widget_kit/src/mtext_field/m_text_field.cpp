@@ -29,6 +29,11 @@ MTextField::~MTextField()
     delete m_overlay;
 }
 
+MTextFieldOverlay* MTextField::overlay() const
+{
+    return m_overlay;
+}
+
 InfoButton* MTextField::infoButton() const
 {
     return m_infoButton;
@@ -131,9 +136,14 @@ void MTextField::updateValidationState()
 {
     const QString text = m_editor->text();
     const bool required = m_validator && m_validator->minLength() != 0 && text.isEmpty();
-    m_overlay->setRequiredMarkVisible(required);
-    if (!m_validator)
+    if (!m_overlay)
         return;
+    m_overlay->setRequiredMarkVisible(required);
+    if (!m_validator) {
+        // A removed validator must not leave its last verdict behind.
+        m_overlay->setMessage(QString(), QColor());
+        return;
+    }
     const InputValidationResult result = m_validator->validate(text);
     if (required || result.message.isEmpty())
         m_overlay->setMessage(QString(), QColor());

@@ -34,7 +34,7 @@ public:
     void setVisible(bool visible) override;
 
     QLineEdit* editor() const { return m_editor; }
-    MTextFieldOverlay* overlay() const { return m_overlay; }
+    MTextFieldOverlay* overlay() const;
     InfoButton* infoButton() const;
     MLabel* titleLabel() const;
 
@@ -52,5 +52,5 @@ private:
     QPointer<InfoButton> m_infoButton;
     QLineEdit* m_editor;
     QPointer<AbstractInputValidator> m_validator;
-    MTextFieldOverlay* m_overlay = nullptr;
+    QPointer<MTextFieldOverlay> m_overlay;
 };
