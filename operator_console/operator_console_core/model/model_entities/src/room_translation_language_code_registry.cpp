@@ -1,0 +1,71 @@
+#include "room_translation_language_code_registry.h"
+
+RoomTranslationLanguageCodeRegistry::RoomTranslationLanguageCodeRegistry()
+    : m_languages{
+          {"ar", "Arabic"},
+          {"az", "Azerbaijani"},
+          {"bg", "Bulgarian"},
+          {"bn", "Bengali"},
+          {"cs", "Czech"},
+          {"da", "Danish"},
+          {"de", "German"},
+          {"el", "Greek"},
+          {"en", "English"},
+          {"es", "Spanish"},
+          {"et", "Estonian"},
+          {"fa", "Persian"},
+          {"fi", "Finnish"},
+          {"fr", "French"},
+          {"he", "Hebrew"},
+          {"hi", "Hindi"},
+          {"hu", "Hungarian"},
+          {"id", "Indonesian"},
+          {"it", "Italian"},
+          {"ja", "Japanese"},
+          {"ko", "Korean"},
+          {"lt", "Lithuanian"},
+          {"lv", "Latvian"},
+          {"ms", "Malay"},
+          {"nb", "Norwegian"},
+          {"nl", "Dutch"},
+          {"pl", "Polish"},
+          {"pt", "Portuguese"},
+          {"ro", "Romanian"},
+          {"ru", "Russian"},
+          {"sk", "Slovak"},
+          {"sl", "Slovenian"},
+          {"sq", "Albanian"},
+          {"sr", "Serbian"},
+          {"sv", "Swedish"},
+          {"th", "Thai"},
+          {"tr", "Turkish"},
+          {"uk", "Ukrainian"},
+          {"vi", "Vietnamese"},
+          {"zh", "Chinese"},
+          {"zt", "Chinese(traditional)"},
+      }
+{}
+
+RoomTranslationLanguageCodeRegistry& RoomTranslationLanguageCodeRegistry::instance()
+{
+    static RoomTranslationLanguageCodeRegistry registry;
+    return registry;
+}
+
+void RoomTranslationLanguageCodeRegistry::addLanguageCode(const QString& code)
+{
+    if (code.isEmpty() || m_languages.contains(code))
+        return;
+    m_languages.insert(code, code.toUpper());
+    emit availableLanguageCodesChanged();
+}
+
+QString
+RoomTranslationLanguageCodeRegistry::languageCodeByDisplayName(const QString& displayName) const
+{
+    for (auto it = m_languages.constBegin(); it != m_languages.constEnd(); ++it) {
+        if (it.value() == displayName)
+            return it.key();
+    }
+    return QString();
+}
