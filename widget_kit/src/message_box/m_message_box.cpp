@@ -2,6 +2,7 @@
 
 #include "mbutton/m_button.h"
 #include "mbutton/m_button_style_base.h"
+#include "widget_kit_texts.h"
 
 #include "graphics/dpi_info.h"
 #include "links/link_opener.h"
@@ -90,7 +91,7 @@ MMessageBox::MMessageBox(QWidget* parent)
     m_mainLayout->addStretch(0);
     setContentWidgets({});
 
-    auto* ok = new MButton(QStringLiteral("Ok"));
+    auto* ok = new MButton(WidgetKitTexts::ok());
     ok->setButtonStyle(MButtonStyleBase::defaultStyle());
     connect(ok, &QAbstractButton::clicked, this, &QWidget::close);
     setButtons({ok});
