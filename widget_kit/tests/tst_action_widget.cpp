@@ -49,13 +49,32 @@ private slots:
         QVERIFY(icon->image() != radioFigure(icon, false));
     }
 
-    void monochromeIconTakesTheTextColour()
+    void iconColours_data()
     {
-        MAction action(SvgIcon::fromData(squareSvg), QStringLiteral("Square"), nullptr);
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("coloured");
+        QTest::addColumn<QColor>("expected");
+        const MPalette* palette = MPalette::defaultPalette();
+        QTest::newRow("monochrome") << true << false << palette->text(0);
+        QTest::newRow("monochrome, disabled") << false << false << palette->text(3);
+        QTest::newRow("coloured") << true << true << QColor(0x20a040);
+        QTest::newRow("coloured, disabled") << false << true << palette->text(3);
+    }
+
+    void iconColours()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(bool, coloured);
+        QFETCH(QColor, expected);
+        QByteArray svg = squareSvg;
+        if (coloured)
+            svg.replace("<rect ", "<rect fill=\"#20a040\" ");
+        MAction action(SvgIcon::fromData(svg), QStringLiteral("Square"), nullptr);
+        action.setEnabled(enabled);
         ActionWidget row(&action, nullptr);
         const QImage image = row.findChild<ActionWidgetIcon*>()->image();
         QVERIFY(!image.isNull());
-        QCOMPARE(image.pixelColor(8, 8).rgb(), MPalette::forObject(&row)->text(0).rgb());
+        QCOMPARE(image.pixelColor(8, 8).rgb(), expected.rgb());
     }
 
     void labelsOfAColumnLineUp()
@@ -101,6 +120,8 @@ private slots:
         QVERIFY(!row.isEnabled());
         action.setToolTip(QStringLiteral("Explained"));
         QCOMPARE(row.toolTip(), QStringLiteral("Explained"));
+        action.setToolTip(QString());
+        QCOMPARE(row.toolTip(), QString());
         action.setSeparator(true);
         QCOMPARE(row.height(), 4);
         QVERIFY(!label->isVisibleTo(&row));

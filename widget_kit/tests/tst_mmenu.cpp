@@ -137,6 +137,20 @@ private slots:
         QVERIFY(overlay.isNull());
     }
 
+    void embeddedMenuLeavesTheOverlayAroundItAlone()
+    {
+        Window window;
+        auto* overlay = new OverlayWidget(&window.widget);
+        auto* host = new QWidget;
+        auto* menu = new MMenu(host);
+        MAction* open = menu->addAction(QStringLiteral("Open"));
+        overlay->setHostedWidget(host);
+        settle(menu);
+        click(rowOf(menu, open));
+        QVERIFY(overlay->isVisible());
+        QVERIFY(!menu->isVisible());
+    }
+
     void clicksThatDoNothing_data()
     {
         QTest::addColumn<bool>("disabled");

@@ -85,8 +85,8 @@ void ActionWidget::adjust()
         separator || (m_icon->image().isNull() && m_alignment.testFlag(Qt::AlignHCenter));
     m_icon->setVisible(!iconHidden);
     m_label->setVisible(!separator);
-    if (m_action->toolTip() != m_action->text())
-        setToolTip(m_action->toolTip());
+    // Cleared again when the tool tip comes back to the text.
+    setToolTip(m_action->toolTip() != m_action->text() ? m_action->toolTip() : QString());
     update();
 }
 

@@ -54,6 +54,8 @@ MAction* MMenu::addAction(const QString& text)
 
 void MMenu::addAction(QAction* action)
 {
+    if (!action)
+        return;
     QWidget::addAction(action);
     MMenuSection* section = currentSection();
     auto* row = new ActionWidget(action, section);
@@ -63,6 +65,8 @@ void MMenu::addAction(QAction* action)
 
 void MMenu::addActions(const QList<QAction*>& actions, Qt::Orientation orientation)
 {
+    if (actions.isEmpty())
+        return;
     if (orientation == Qt::Vertical) {
         for (QAction* action : actions)
             addAction(action);
@@ -163,8 +167,12 @@ void MMenu::connectActionWidget(ActionWidget* row)
 void MMenu::hideMenu()
 {
     hide();
-    if (OverlayWidget* overlay = enclosingOverlay(this))
-        overlay->hide();
+    // Only the overlay of its own pop-up: a menu never popped up leaves the
+    // overlays around it alone.
+    if (QWidget* area = scrollArea()) {
+        if (auto* overlay = qobject_cast<OverlayWidget*>(area->parentWidget()))
+            overlay->hide();
+    }
 }
 
 void MMenu::onMenuActionTriggered()
