@@ -331,6 +331,23 @@ private slots:
         QVERIFY(!overlayOf(&window.widget));
     }
 
+    void submenuTakesThePaletteOfTheWindow()
+    {
+        Window window(true);
+        QCursor::setPos(window.widget.mapToGlobal(QPoint(100, 80)));
+        auto* menu = new MMenu;
+        auto* submenu = new MMenu(QStringLiteral("More"), menu);
+        MAction* remove = submenu->addAction(QStringLiteral("Delete"));
+        remove->setDestructive(true);
+        menu->addMenu(submenu);
+        menu->popupInWindow(&window.widget);
+        click(rowOf(menu, submenu->menuAction()));
+        processDeferredDeletes();
+        QCOMPARE(MPalette::forObject(submenu), &window.palette);
+        QCOMPARE(strongestPixel(renderOnTransparent(rowOf(submenu, remove))).rgb(),
+                 QColor(0xff0000).rgb());
+    }
+
     void submenuOfAMenuNotPoppedUpOpensOnItsOwn()
     {
         Window window;

@@ -7,8 +7,10 @@
 #include "mmenu/impl/m_menu_text_widget.h"
 #include "mmenu/impl/m_menu_title_widget.h"
 #include "overlay/overlay_widget.h"
+#include "palette_watcher/m_palette_watcher.h"
 
 #include "graphics/dpi_info.h"
+#include "palette/m_palette.h"
 
 #include <QDebug>
 #include <QVBoxLayout>
@@ -181,7 +183,13 @@ void MMenu::onMenuActionTriggered()
         parentMenu->deleteLater();
         if (OverlayWidget* overlay = enclosingOverlay(parentMenu)) {
             parentMenu->hideMenu();
-            popupInWindow(overlay->parentWidget());
+            QWidget* window = overlay->parentWidget();
+            // Made inside its parent before that parent knew its window, the
+            // submenu may hold a palette other than the window's.
+            MPalette* palette = MPalette::forObject(window);
+            if (MPalette::forObject(this) != palette)
+                new MPaletteWatcher(palette, this);
+            popupInWindow(window);
             return;
         }
         qCritical() << "OverlayWidget not found in parent chain";
