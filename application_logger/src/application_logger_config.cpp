@@ -1,5 +1,7 @@
 #include "application_logger_config.h"
 
+#include "prime/hex_digit.h"
+
 #include <QByteArray>
 #include <QDebug>
 #include <QtEndian>
@@ -10,17 +12,6 @@ namespace {
 
 constexpr char FormatVersion = 1;
 constexpr int HeaderSize = 21;
-
-int hexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 } // namespace
 

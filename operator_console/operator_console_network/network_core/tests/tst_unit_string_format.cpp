@@ -12,7 +12,6 @@
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -83,8 +82,6 @@ void decodeAll(QString buffer)
         }
     }
 }
-
-void discardMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 } // namespace
 
@@ -237,7 +234,7 @@ private slots:
         const QList<QString> parts = {"<script>", "</script>", "<script", "</scr", "<",
                                       ">",        "a()",       " ",       ";",     "x"};
         QRandomGenerator random(15);
-        const QtMessageHandler previous = qInstallMessageHandler(&discardMessage);
+        SilentMessages silent;
         for (int round = 0; round < 3000; ++round) {
             QString html;
             const int count = random.bounded(12);
@@ -247,12 +244,9 @@ private slots:
             const QList<QString> expected = referenceCommands(html, &stopped);
             QList<QString> commands;
             HttpChannelUtil::extractJavaScriptCommands(html, commands);
-            if (commands != expected) {
-                qInstallMessageHandler(previous);
+            if (commands != expected)
                 QFAIL(qPrintable(QStringLiteral("differs for: ") + html));
-            }
         }
-        qInstallMessageHandler(previous);
     }
 
     void commandArgs_data()
@@ -322,10 +316,13 @@ private slots:
             << "top.frame(\"42-OK-4294967296\")" << false << QString()
             << QList<QString>{"Cannot parse checksumStr=4294967296. int32 expected.",
                               "Wrong checksum of networkUnitString=42 OK 4294967296"};
-        QTest::newRow("malformed escape")
-            << "top.frame(\"42-OK_-149545918\")" << false << QString()
+        // The server sends the same text again: refusing it would lose the event.
+        QTest::newRow("malformed escape is dropped and the unit read")
+            << "top.frame(\"42-OK_-149545918\")" << true << QString("42 OK 149545918")
             << QList<QString>{"Error happen while Int64::ParseInt64(-1, 16, &digit); "
-                              "str=42-OK_-149545918"};
+                              "str=42-OK_-149545918",
+                              "Wrong checksum of networkUnitString=42 OK 149545918:149545918. "
+                              "Expected checksum is 49545918."};
         QTest::newRow("no argument")
             << "top.frame()" << false << QString()
             << QList<QString>{"Cannot extract js command args jsCommand=top.frame()"};
@@ -359,6 +356,8 @@ private slots:
         QTest::newRow("64-bit") << "top.ping( 1712345678901 )" << true << qint64(1712345678901);
         QTest::newRow("not a number") << "top.ping(x)" << false << qint64(-1);
         QTest::newRow("no argument") << "top.ping()" << false << qint64(-1);
+        QTest::newRow("no brackets") << "top.ping" << false << qint64(-1);
+        QTest::newRow("closing before opening") << "top.ping)1(" << false << qint64(-1);
     }
 
     void pingId()
@@ -585,8 +584,7 @@ private slots:
 
     void randomUnitsRoundTrip()
     {
-        const QtMessageHandler previous = qInstallMessageHandler(&discardMessage);
-        auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+        SilentMessages silent;
         QRandomGenerator random(1501);
         for (int round = 0; round < 2000; ++round) {
             QString networkString = QStringLiteral("E%1 %2 ").arg(round).arg(random.bounded(1000));
@@ -633,7 +631,7 @@ private slots:
             samples.append(QStringLiteral("<script>top.frame(\"%1\");</script><br>")
                                .arg(NetworkUnitStringEncoder::encode(unit)));
         }
-        const QtMessageHandler previous = qInstallMessageHandler(&discardMessage);
+        SilentMessages silent;
         for (int round = 0; round < 20000; ++round) {
             QString text;
             if (round % 4 == 0) {
@@ -669,7 +667,6 @@ private slots:
             ChatServerNetworkEvent event(QString(), 0, QString());
             ChatServerNetworkEventFactory::createChatServerNetworkEvent(text, &event);
         }
-        qInstallMessageHandler(previous);
     }
 };
 

@@ -2,13 +2,11 @@
 
 #include "prime/to_string_builder.h"
 
-#include <QDateTime>
+#include "time/clock.h"
 
 namespace network_core_impl {
 
 namespace {
-
-DataFrame::ClockFunction s_clock = nullptr;
 
 // Shared by every profile; starts at the time of the first outgoing frame so
 // that ids stay unique across runs of the program.
@@ -24,11 +22,16 @@ qint64 nextDataFrameId()
     return ++s_lastDataFrameId;
 }
 
+bool isLoginNetworkString(const QString& networkString)
+{
+    return networkString.startsWith(QLatin1String("OPLOGIN"));
+}
+
 // The login command carries the password among its arguments: only the command
 // name and the transaction id may reach a log.
 QString shownNetworkString(const QString& networkString)
 {
-    if (!networkString.startsWith(QLatin1String("OPLOGIN")))
+    if (!isLoginNetworkString(networkString))
         return networkString;
     const QStringList fields = networkString.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     return fields.mid(0, 2).join(QLatin1Char(' ')) + QLatin1String(" ******");
@@ -64,14 +67,14 @@ QString DataFrame::toString() const
     return builder.toString();
 }
 
-qint64 DataFrame::currentTimeMillis()
+bool DataFrame::isLoginCommand() const
 {
-    return s_clock ? s_clock() : QDateTime::currentMSecsSinceEpoch();
+    return isLoginNetworkString(m_networkString);
 }
 
-void DataFrame::setClockForTesting(ClockFunction clock)
+qint64 DataFrame::currentTimeMillis()
 {
-    s_clock = clock;
+    return Clock::currentMSecsSinceEpoch();
 }
 
 } // namespace network_core_impl

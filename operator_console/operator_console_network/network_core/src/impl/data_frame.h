@@ -9,9 +9,6 @@ namespace network_core_impl {
 class DataFrame : public NetworkUnit
 {
 public:
-    // UTC milliseconds since the Unix epoch.
-    using ClockFunction = qint64 (*)();
-
     // An outgoing frame: takes the next id of the process-wide frame id counter.
     explicit DataFrame(const QString& networkString);
     // An incoming frame as the server numbered it.
@@ -36,11 +33,12 @@ public:
     QString toNetworkUnitString() const override;
     // For logs: the arguments of a login command are masked.
     QString toString() const;
+    // The login command carries the operator's password among its arguments.
+    bool isLoginCommand() const;
 
-    // The time source of the frame id counter and of the delivery pool.
+    // UTC milliseconds since the Unix epoch (the process clock): the time
+    // source of the frame id counter and of the delivery pool.
     static qint64 currentTimeMillis();
-    // Process-wide replacement for tests; nullptr restores the system clock.
-    static void setClockForTesting(ClockFunction clock);
 
 private:
     QString m_networkString;

@@ -27,16 +27,12 @@ public:
     void deleteDataFrameByDataFrameId(qint64 dataFrameId);
     void deleteFailedDataFrames();
     bool hasDataFramesToSend();
-    // The unit strings of all due frames, which count as sent now.
-    QList<QString> networkUnitStringsToSend();
+    // The unit strings of all due frames, which count as sent now. Tells whether
+    // the login command is among them, so that it never travels in a URL.
+    QList<QString> networkUnitStringsToSend(bool* holdsLoginCommand = nullptr);
     void clear();
 
     int size() const { return int(m_dataFrames.size()); }
-
-    // Milliseconds on a monotonic clock.
-    using MonotonicClockFunction = qint64 (*)();
-    // Process-wide replacement for tests; nullptr restores the steady clock.
-    static void setMonotonicClockForTesting(MonotonicClockFunction clock);
 
 private:
     std::vector<std::unique_ptr<DataFrame>> m_dataFrames;

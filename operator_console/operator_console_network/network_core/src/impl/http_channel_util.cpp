@@ -2,6 +2,7 @@
 
 #include "args.h"
 #include "impl/network_unit_string_encoder.h"
+#include "impl/script_block_reader.h"
 #include "prime/string_util.h"
 
 #include <QDebug>
@@ -13,24 +14,14 @@ namespace {
 
 constexpr QStringView openTag = u"<script>";
 constexpr QStringView closeTag = u"</script>";
-constexpr QStringView lineBreak = u"<br>";
+
+qsizetype indexOfTag(QStringView text, QStringView tag, qsizetype from)
+{
+    return HttpChannelUtil::indexOfTag(text, tag, from);
+}
 
 // Shared by every profile, so transaction ids are unique within a run.
 qint64 s_lastTransactionId = 0;
-
-// The first place at or after `from` where `tag` begins, or -1. The tags all
-// begin with "<", which the vectorised character search finds quickly.
-qsizetype indexOfTag(QStringView text, QStringView tag, qsizetype from)
-{
-    while (true) {
-        const qsizetype pos = text.indexOf(QLatin1Char('<'), from);
-        if (pos < 0)
-            return -1;
-        if (text.mid(pos).startsWith(tag))
-            return pos;
-        from = pos + 1;
-    }
-}
 
 // The first "<script>" or "</script>" at or after `from`; -1 when there is none.
 qsizetype indexOfEitherTag(QStringView text, qsizetype from, bool* isOpenTag)
@@ -72,34 +63,16 @@ void extractCommands(QStringView html, QList<QString>& jsCommands)
     }
 }
 
-// Removes every "<br>" in one pass; a text without any is left as it is.
-void removeLineBreaks(QString& text)
-{
-    qsizetype found = indexOfTag(text, lineBreak, 0);
-    if (found < 0)
-        return;
-    QChar* data = text.data();
-    qsizetype write = found;
-    qsizetype read = found;
-    while (found >= 0) {
-        while (read < found)
-            data[write++] = data[read++];
-        read = found + lineBreak.size();
-        found = indexOfTag(text, lineBreak, read);
-    }
-    while (read < text.size())
-        data[write++] = data[read++];
-    text.truncate(write);
-}
-
 // The pieces between the first "(" and the first ")", split at ",", empty ones
 // dropped and the others trimmed; views into `jsCommand`.
-bool commandArgs(const QString& jsCommand, QList<QStringView>* args)
+bool commandArgs(const QString& jsCommand, QList<QStringView>* args, bool logFailure = true)
 {
     const qsizetype open = jsCommand.indexOf(QLatin1Char('('));
     const qsizetype close = jsCommand.indexOf(QLatin1Char(')'));
     if (open < 0 || close < 0 || close < open) {
-        qCritical().noquote() << "Cannot extract command arguments from jsCommand=" + jsCommand;
+        if (logFailure) {
+            qCritical().noquote() << "Cannot extract command arguments from jsCommand=" + jsCommand;
+        }
         return false;
     }
     *args = QStringView(jsCommand)
@@ -112,30 +85,34 @@ bool commandArgs(const QString& jsCommand, QList<QStringView>* args)
 
 } // namespace
 
+qsizetype HttpChannelUtil::indexOfTag(QStringView text, QStringView tag, qsizetype from)
+{
+    while (true) {
+        const qsizetype pos = text.indexOf(QLatin1Char('<'), from);
+        if (pos < 0)
+            return -1;
+        if (text.mid(pos).startsWith(tag))
+            return pos;
+        from = pos + 1;
+    }
+}
+
 void HttpChannelUtil::extractJavaScriptCommands(const QString& html, QList<QString>& jsCommands)
+{
+    extractCommands(html, jsCommands);
+}
+
+void HttpChannelUtil::extractJavaScriptCommands(QStringView html, QList<QString>& jsCommands)
 {
     extractCommands(html, jsCommands);
 }
 
 void HttpChannelUtil::takeJavaScriptCommands(QString& buffer, QList<QString>& jsCommands)
 {
-    removeLineBreaks(buffer);
-    // Each block ends its own piece, so a malformed block loses only itself.
-    qsizetype taken = 0;
-    while (true) {
-        const qsizetype close = indexOfTag(buffer, closeTag, taken);
-        if (close < 0)
-            break;
-        const qsizetype end = close + closeTag.size();
-        extractCommands(QStringView(buffer).mid(taken, end - taken), jsCommands);
-        taken = end;
-    }
-    buffer.remove(0, taken);
-    if (buffer.size() > maxPendingScriptLength) {
-        qCritical() << "Unfinished script block longer than" << maxPendingScriptLength
-                    << "characters dropped.";
-        buffer.clear();
-    }
+    ScriptBlockReader reader;
+    reader.append(buffer);
+    reader.takeJavaScriptCommands(jsCommands);
+    buffer = reader.pendingText();
 }
 
 bool HttpChannelUtil::extractJSCommandArgs(const QString& jsCommand, QList<QString>* args)
@@ -173,9 +150,9 @@ bool HttpChannelUtil::extractNetworkUnitString(const QString& jsCommand, QString
     qDebug("encodedNetworkUnitString=%.*ls", int(encoded.size()),
            static_cast<const wchar_t*>(static_cast<const void*>(encoded.utf16())));
     QString decoded;
-    // A malformed escape was logged by the decoder; the unit is not trusted.
-    if (!NetworkUnitStringEncoder::decode(encoded, &decoded))
-        return false;
+    // A malformed escape is logged by the decoder and the unit still read: the
+    // server sends the same text again, so refusing it would lose the event for good.
+    NetworkUnitStringEncoder::decode(encoded, &decoded);
     if (!isChecksumOk(decoded)) {
         qCritical().noquote() << "Wrong checksum of networkUnitString=" + decoded;
         return false;
@@ -213,8 +190,9 @@ bool HttpChannelUtil::isChecksumOk(const QString& networkUnitString)
 
 bool HttpChannelUtil::extractPingId(const QString& pingJSCommand, qint64* pingId)
 {
-    QList<QString> args;
-    if (!extractJSCommandArgs(pingJSCommand, &args) || args.isEmpty())
+    // Silent: the stream logs a ping it cannot answer in its own words.
+    QList<QStringView> args;
+    if (!commandArgs(pingJSCommand, &args, false) || args.isEmpty())
         return false;
     bool ok = false;
     const qint64 id = args.first().toLongLong(&ok, 10);

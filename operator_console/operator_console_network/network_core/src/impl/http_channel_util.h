@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 class Args;
 
@@ -18,7 +19,10 @@ public:
     // Appends the command of every "<script>" block; a malformed block ends the
     // extraction of that text.
     static void extractJavaScriptCommands(const QString& html, QList<QString>& jsCommands);
-    // Takes every complete block out of a growing reply; an incomplete tail stays.
+    static void extractJavaScriptCommands(QStringView html, QList<QString>& jsCommands);
+    // Takes every complete block out of a reply; an incomplete tail stays. A
+    // stream that reads on keeps a ScriptBlockReader instead, which does not
+    // look at the tail again on every read.
     static void takeJavaScriptCommands(QString& buffer, QList<QString>& jsCommands);
     static bool extractJSCommandArgs(const QString& jsCommand, QList<QString>* args);
     // The decoded unit string of a "top.frame(" or "top.conf(" command; the
@@ -30,6 +34,8 @@ public:
     static bool extractPingId(const QString& pingJSCommand, qint64* pingId);
     // Draws a new transaction id from the process-wide counter.
     static QString createCommandNetworkString(const QString& command, const Args& args);
+    // The first place at or after `from` where `tag` (which begins with "<") begins, or -1.
+    static qsizetype indexOfTag(QStringView text, QStringView tag, qsizetype from);
 };
 
 } // namespace network_core_impl

@@ -1,0 +1,124 @@
+#include "impl/js_stream.h"
+
+#include "impl/http_channel_util.h"
+#include "impl/http_command_sender.h"
+#include "impl/network_impl.h"
+#include "impl/request_templates.h"
+#include "logged_network_access_manager.h"
+#include "network_log_util.h"
+#include "url_query_builder.h"
+
+#include <QDebug>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+namespace network_core_impl {
+
+JsStream::JsStream(NetworkImpl* network, QObject* parent)
+    : QObject(parent)
+    , m_network(network)
+    , m_pingTimer(new QTimer(this))
+    , m_decoder(QStringDecoder::Utf8)
+{
+    m_pingTimer->setSingleShot(true);
+    m_pingTimer->setInterval(firstPingTimeoutMillis);
+    connect(m_pingTimer, &QTimer::timeout, this, &JsStream::onPingTimeout);
+    m_pingTimer->start();
+    qInfo() << "JsStream created.";
+}
+
+JsStream::~JsStream()
+{
+    qInfo() << "JsStream destroyed.";
+    if (m_networkReply) {
+        // Deleting an open reply aborts it; its last signals must not reach us.
+        m_networkReply->disconnect(this);
+        delete m_networkReply;
+    }
+}
+
+void JsStream::sendRequest()
+{
+    if (m_networkReply) {
+        qCritical() << "You can call JsStream::sendRequest() only once per JsStream instance";
+        return;
+    }
+    QNetworkRequest request = m_network->requestTemplates().jsStreamRequestTemplate();
+    if (request.url().isEmpty()) {
+        qCritical() << "NetworkProfile is not ready.";
+        return;
+    }
+    QUrl url = request.url();
+    m_network->connectionQuery(false).applyTo(url);
+    request.setUrl(url);
+    LoggedNetworkAccessManager::assignNetworkRequestId(request);
+    m_networkReply = m_network->networkAccessManager()->get(request);
+    connect(m_networkReply, &QNetworkReply::readyRead, this, &JsStream::onNetworkReplyReadyRead);
+    connect(m_networkReply, &QNetworkReply::finished, this, &JsStream::onNetworkReplyFinished);
+}
+
+void JsStream::onNetworkReplyReadyRead()
+{
+    if (!m_networkReply)
+        return;
+    const QString text = m_decoder.decode(m_networkReply->readAll());
+    m_scriptBlockReader.append(text);
+    QList<QString> commands;
+    m_scriptBlockReader.takeJavaScriptCommands(commands);
+    if (!commands.isEmpty())
+        onJsCommands(commands);
+}
+
+void JsStream::onNetworkReplyFinished()
+{
+    if (!m_networkReply)
+        return;
+    // A stream the server closed normally waits for its ping time-out.
+    if (m_networkReply->error() == QNetworkReply::NoError)
+        return;
+    qCritical().noquote() << NetworkLogUtil::toString(m_networkReply);
+    emit failed(this);
+}
+
+void JsStream::onPingTimeout()
+{
+    if (m_networkReply)
+        m_networkReply->abort();
+}
+
+void JsStream::onJsCommands(const QList<QString>& jsCommands)
+{
+    qDebug().noquote() << "Received: jsCommands=" + jsCommands.join(QStringLiteral(", "));
+    QStringList kept;
+    for (const QString& jsCommand : jsCommands) {
+        if (!jsCommand.startsWith(QLatin1String("top.ping("))) {
+            kept.append(jsCommand);
+            continue;
+        }
+        qint64 pingId = 0;
+        if (!HttpChannelUtil::extractPingId(jsCommand, &pingId)) {
+            qCritical().noquote() << "Error happen while ChannelUtil::ExtractPingId(" + jsCommand +
+                                         ", &ackId)";
+            continue;
+        }
+        acknowledgePing(pingId);
+        m_pingTimer->setInterval(pingTimeoutMillis);
+        m_pingTimer->start();
+        emit pingFromServer();
+    }
+    if (!kept.isEmpty())
+        emit this->jsCommands(kept);
+}
+
+void JsStream::acknowledgePing(qint64 pingId)
+{
+    auto* sender = new HttpCommandSender(
+        QStringLiteral("ack(") + QString::number(pingId) + QLatin1Char(')'), m_network, this);
+    connect(sender, &NetworkReplyHandler::finished, this, &JsStream::httpCommandSenderFinished);
+    sender->sendHttpRequestAndDeleteLater();
+}
+
+} // namespace network_core_impl
+
+#include "moc_js_stream.cpp"

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "impl/script_block_reader.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QNetworkReply>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringDecoder>
+#include <QStringList>
+
+class QTimer;
+
+namespace network_core_impl {
+
+class NetworkImpl;
+
+// One long-lived streaming GET of the chat server's stream URL. Cuts the
+// growing reply into script commands, answers each ping at once with "ack(N)",
+// and fails when no ping comes in time: 10 s for the first, 75 s for each next.
+// Never reused: every reconnection is a new stream.
+class JsStream : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int firstPingTimeoutMillis = 10000;
+    static constexpr int pingTimeoutMillis = 75000;
+
+    // The ping time runs from here, not from the request.
+    JsStream(NetworkImpl* network, QObject* parent);
+    ~JsStream() override;
+
+    // Once per instance; without a selected chat server no request is made.
+    void sendRequest();
+
+signals:
+    // Pings removed; only when at least one command remains.
+    void jsCommands(const QStringList& jsCommands);
+    // The answers to the ping acknowledgements, relayed unchanged.
+    void httpCommandSenderFinished(const QByteArray& data, QNetworkReply::NetworkError error);
+    void pingFromServer();
+    void failed(JsStream* sender);
+
+private slots:
+    void onNetworkReplyReadyRead();
+    void onNetworkReplyFinished();
+    void onPingTimeout();
+
+private:
+    void onJsCommands(const QList<QString>& jsCommands);
+    void acknowledgePing(qint64 pingId);
+
+    NetworkImpl* m_network;
+    QPointer<QNetworkReply> m_networkReply;
+    QTimer* m_pingTimer;
+    // One decoder for the whole reply: a character may be split between reads.
+    QStringDecoder m_decoder;
+    ScriptBlockReader m_scriptBlockReader;
+};
+
+} // namespace network_core_impl

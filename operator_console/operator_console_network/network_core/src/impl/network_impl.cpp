@@ -1,0 +1,410 @@
+#include "impl/network_impl.h"
+
+#include "args.h"
+#include "chat_web_config.h"
+#include "impl/chat_server_network_event_factory.h"
+#include "impl/connection_id_generator.h"
+#include "impl/data_frame.h"
+#include "impl/http_channel.h"
+#include "impl/http_channel_state_machine.h"
+#include "impl/http_channel_util.h"
+#include "impl/network_state_machine.h"
+#include "impl/network_unit.h"
+#include "impl/network_unit_string_praser.h"
+#include "impl/request_templates.h"
+#include "logged_network_access_manager.h"
+#include "network_needs.h"
+#include "test_case/test_case_config.h"
+#include "time/clock.h"
+#include "url_query_builder.h"
+
+#include <QDebug>
+#include <QNetworkRequest>
+#include <QSslSocket>
+#include <QTimer>
+
+#include <memory>
+
+namespace network_core_impl {
+
+namespace {
+
+// A chat server that offers https gets the login only over it; fakes that speak
+// plain HTTP alone are let through by this override.
+const QString allowPlainLoginPath = QStringLiteral("chat_server/allowPlainLogin");
+
+bool offersSecureSession(const ChatWebConfig& chatWebConfig)
+{
+    return !chatWebConfig.isNull() && chatWebConfig.m_httpsCmdUrlConfig.m_isSslSecured &&
+           chatWebConfig.m_httpsJsUrlConfig.m_isSslSecured;
+}
+
+} // namespace
+
+NetworkImpl::NetworkImpl(NetworkNeeds* needs, const QString& networkInstanceId, QObject* parent)
+    : Network(parent)
+    , m_needs(needs)
+{
+    m_needs->setParent(this);
+    m_networkInstanceId = networkInstanceId.isEmpty()
+                              ? ConnectionIdGenerator::generateNetworkInstanceId()
+                              : networkInstanceId;
+    m_isSslSecured = false;
+    m_networkAccessManager = new LoggedNetworkAccessManager(this);
+    m_networkStateMachine = new NetworkStateMachine(this);
+    m_httpChannel = new HttpChannel(this);
+    connect(m_networkStateMachine, &NetworkStateMachine::stateTransited, this,
+            &NetworkImpl::onNetworkStateTransited);
+    connect(m_httpChannel, &HttpChannel::jsCommands, this, &NetworkImpl::onJsCommands);
+    connect(m_httpChannel->stateMachine(), &HttpChannelStateMachine::stateTransited, this,
+            &NetworkImpl::onHttpChannelStateTransited);
+    if (!QSslSocket::supportsSsl())
+        qDebug() << "NETWORK_ERROR: This this platform does not support SSL";
+    m_serviceTimer = new QTimer(this);
+    m_serviceTimer->setInterval(serviceIntervalMillis);
+    connect(m_serviceTimer, &QTimer::timeout, this, &NetworkImpl::service);
+    m_serviceTimer->start();
+}
+
+NetworkImpl::~NetworkImpl()
+{
+    // Children go after this body: nothing they emit may reach the driver then.
+    m_httpChannel->stateMachine()->disconnect(this);
+    m_httpChannel->disconnect(this);
+    m_networkStateMachine->disconnect(this);
+}
+
+LoggedNetworkAccessManager* NetworkImpl::networkAccessManager()
+{
+    return m_networkAccessManager;
+}
+
+NetworkState NetworkImpl::networkState() const
+{
+    return m_networkStateMachine->state();
+}
+
+HttpChannelState NetworkImpl::httpChannelState() const
+{
+    return m_httpChannel->stateMachine()->state();
+}
+
+NetworkDiagnostics* NetworkImpl::networkDiagnostics()
+{
+    // The diagnostics window reads the state machines directly until it has its own object.
+    return nullptr;
+}
+
+const QString& NetworkImpl::connectionId() const
+{
+    return m_connectionId;
+}
+
+QNetworkRequest NetworkImpl::createFileTransferRequest()
+{
+    return requestTemplates().fileTransferRequestTemplate();
+}
+
+int NetworkImpl::httpChannelStateTimeoutRemainingMillis() const
+{
+    return m_httpChannel->stateMachine()->stateTimeoutRemainingMillis();
+}
+
+RequestTemplates NetworkImpl::requestTemplates() const
+{
+    return RequestTemplates(selectedChatWebConfig(), m_needs->accountName(), m_isSslSecured);
+}
+
+ChatWebConfig NetworkImpl::selectedChatWebConfig() const
+{
+    return ChatWebConfig();
+}
+
+UrlQueryBuilder NetworkImpl::connectionQuery(bool withTime) const
+{
+    UrlQueryBuilder query;
+    query.add(QStringLiteral("connection-id"), m_connectionId);
+    if (withTime)
+        query.add(QStringLiteral("time"), QString::number(Clock::currentMSecsSinceEpoch()));
+    return query;
+}
+
+void NetworkImpl::connectToChatServer()
+{
+    if (networkState().isOffline())
+        setState(NetworkState::GettingChatWebConfig);
+}
+
+void NetworkImpl::reconnectToChatServer()
+{
+    setState(NetworkState::TemporaryFailureOffline);
+    setState(NetworkState::GettingChatWebConfig);
+}
+
+void NetworkImpl::disconnectFromChatServer()
+{
+    if (networkState() != NetworkState::SteadyOffline)
+        setState(NetworkState::SteadyOffline);
+}
+
+void NetworkImpl::logout()
+{
+    sendCommandNow(QStringLiteral("OPLOGOUT"));
+    disconnectFromChatServer();
+}
+
+void NetworkImpl::forceLogout()
+{
+    sendCommandNow(QStringLiteral("FORCE_OPLOGOUT"));
+    disconnectFromChatServer();
+}
+
+void NetworkImpl::sendCommandToServer(const QString& command, const Args& args)
+{
+    if (networkState().isOffline()) {
+        qWarning() << "m_networkStateMachine.state() == NetworkState::SteadyOffline";
+        return;
+    }
+    m_dataFramePool.add(DataFrame(HttpChannelUtil::createCommandNetworkString(command, args)));
+    service();
+}
+
+void NetworkImpl::sendCommandNow(const QString& command)
+{
+    if (networkState() != NetworkState::LoggedIn)
+        return;
+    const DataFrame dataFrame(HttpChannelUtil::createCommandNetworkString(command, Args()));
+    m_httpChannel->send(dataFrame.toNetworkUnitString());
+}
+
+void NetworkImpl::onJsCommands(const QStringList& jsCommands)
+{
+    m_jsCommands.append(jsCommands);
+    if (networkState() == NetworkState::Reconnecting) {
+        // The new channel works and the login still holds; the commands wait for the next tick.
+        setState(NetworkState::LoggedIn);
+        return;
+    }
+    service();
+}
+
+void NetworkImpl::service()
+{
+    if (networkState().isOffline() || m_inService)
+        return;
+    m_inService = true;
+    while (!m_jsCommands.isEmpty())
+        onJsCommand(m_jsCommands.takeFirst());
+    // A command handled above may have ended the connection.
+    if (!networkState().isOffline()) {
+        bool holdsLoginCommand = false;
+        QList<QString> networkUnitStrings;
+        if (m_dataFramePool.hasDataFramesToSend())
+            networkUnitStrings.append(m_dataFramePool.networkUnitStringsToSend(&holdsLoginCommand));
+        if (m_okUnitQueue.isDue())
+            networkUnitStrings.append(m_okUnitQueue.takeNetworkUnitStrings());
+        if (!networkUnitStrings.isEmpty())
+            m_httpChannel->send(networkUnitStrings, holdsLoginCommand);
+    }
+    m_inService = false;
+}
+
+void NetworkImpl::onJsCommand(const QString& jsCommand)
+{
+    qDebug().noquote() << "onJsCommand(" + jsCommand + ")";
+    if (networkState() == NetworkState::SteadyOffline)
+        return;
+    if (jsCommand.startsWith(QLatin1String("top.sessionRequired("))) {
+        onSessionRequired(jsCommand);
+    } else if (jsCommand.startsWith(QLatin1String("top.connect("))) {
+        m_httpChannel->start();
+    } else if (jsCommand.startsWith(QLatin1String("top.frame(")) ||
+               jsCommand.startsWith(QLatin1String("top.conf("))) {
+        QString networkUnitString;
+        if (!HttpChannelUtil::extractNetworkUnitString(jsCommand, &networkUnitString))
+            qCritical().noquote() << "Cannot extract network unit string from" << jsCommand;
+        qDebug().noquote() << "Decoded:" << networkUnitString;
+        const std::unique_ptr<NetworkUnit> unit(NetworkUnitStringPraser::prase(networkUnitString));
+        if (!unit) {
+            qCritical().noquote() << "Error happen while NetworkUnitStringPraser::Prase(" +
+                                         networkUnitString + ", unit)";
+            return;
+        }
+        handleNetworkUnit(unit.get());
+    } else if (jsCommand.startsWith(QLatin1String("document.domain =")) ||
+               jsCommand.startsWith(QLatin1String("top.ping("))) {
+        qDebug().noquote() << "Ignored: jsCommand=\"" + jsCommand + "\"";
+    } else {
+        qCritical().noquote() << "Unexpected jsCommand:" << jsCommand;
+    }
+}
+
+void NetworkImpl::onSessionRequired(const QString& jsCommand)
+{
+    const bool secure = jsCommand.startsWith(QLatin1String("top.sessionRequired(true")) ||
+                        (offersSecureSession(selectedChatWebConfig()) &&
+                         TestCaseConfig::instance()->value(allowPlainLoginPath, QString()) !=
+                             QLatin1String("true"));
+    if (secure == m_isSslSecured) {
+        setState(NetworkState::Authenticating);
+        return;
+    }
+    // The server asks again over the other URL set of the same chat server.
+    m_isSslSecured = secure;
+    m_connectionId = ConnectionIdGenerator::generateConnectionId(m_needs, m_networkInstanceId);
+    m_httpChannel->start();
+}
+
+void NetworkImpl::handleNetworkUnit(const NetworkUnit* unit)
+{
+    if (unit->type() == NetworkUnit::OkUnit) {
+        m_dataFramePool.deleteDataFrameByDataFrameId(unit->dataFrameId());
+        return;
+    }
+    if (unit->type() != NetworkUnit::DataFrameUnit) {
+        qCritical() << "Unexpected NetworkUnit type";
+        return;
+    }
+    const auto* dataFrame = static_cast<const DataFrame*>(unit);
+    if (dataFrame->isSynchronized())
+        m_okUnitQueue.makeDue();
+    m_okUnitQueue.add(dataFrame->dataFrameId());
+    if (m_dataFrameIdRing.contains(dataFrame->dataFrameId())) {
+        qWarning().noquote() << "Server re-sent:" << dataFrame->networkString();
+        return;
+    }
+    m_dataFrameIdRing.add(dataFrame->dataFrameId());
+    qDebug().noquote() << dataFrame->networkString();
+    ChatServerNetworkEvent event(QString(), 0, QString());
+    if (!ChatServerNetworkEventFactory::createChatServerNetworkEvent(dataFrame->networkString(),
+                                                                     &event)) {
+        qCritical().noquote() << "Cannot create ChatServerNetworkEvent from: " +
+                                     dataFrame->networkString();
+        return;
+    }
+    onBeforeHandleEvent(&event);
+    emit networkEvent(event);
+}
+
+void NetworkImpl::onBeforeHandleEvent(const ChatServerNetworkEvent* event)
+{
+    if (event->name() == QLatin1String("OperatorLoginError")) {
+        logout();
+        QString message = QStringLiteral("Unknown Error");
+        Args args;
+        if (!args.loadFromArgsString(event->argsString()))
+            qCritical().noquote() << "Invalid argsString=" + event->argsString();
+        else if (!args.getString(0, &message))
+            qCritical().noquote() << "Invalid args:" << args.toString();
+        emit networkEvent(OperatorLoginErrorNetworkEvent(message));
+        return;
+    }
+    if (networkState() == NetworkState::LoggedIn)
+        return;
+    if (event->name() == QLatin1String("StartOperatorConsoleStateLoadingEvent")) {
+        setState(NetworkState::LoggedIn);
+    } else if (event->name() == QLatin1String("ControllerError")) {
+        setState(NetworkState::TemporaryFailureOffline);
+        emit networkEvent(ControllerErrorNetworkEvent());
+    } else {
+        qCritical().noquote() << "Unexpected ChatServerNetworkEvent:"
+                              << event->name() + ". Ignored.";
+    }
+}
+
+void NetworkImpl::onNetworkStateTransited()
+{
+    emit networkEvent(NetworkStateChangedNetworkEvent());
+    const NetworkState state = networkState();
+    if (!state.isOffline() && !m_needs->isLoginInfoValid()) {
+        qCritical() << "No valid info for authentication.";
+        setState(NetworkState::SteadyOffline);
+        emit networkEvent(NoValidAuthenticationInfoNetworkEvent());
+        return;
+    }
+    switch (state.toInt()) {
+    case NetworkState::SteadyOffline:
+    case NetworkState::TemporaryFailureOffline:
+        stopAndReset();
+        break;
+    case NetworkState::GettingChatWebConfig:
+        m_networkAccessManager->networkLogRecords.clear();
+        stopAndReset();
+        m_connectionId = ConnectionIdGenerator::generateConnectionId(m_needs, m_networkInstanceId);
+        break;
+    case NetworkState::Connecting:
+        if (m_networkStateMachine->stateAt(1) != NetworkState::Connecting) {
+            m_httpChannel->start();
+        } else {
+            m_connectionId =
+                ConnectionIdGenerator::generateConnectionId(m_needs, m_networkInstanceId);
+            discardChatWebAndReconnect();
+        }
+        break;
+    case NetworkState::Authenticating:
+        if (httpChannelState().isActive())
+            emit networkEvent(AuthenticationRequiredNetworkEvent());
+        else
+            setState(NetworkState::Connecting);
+        break;
+    case NetworkState::LoggedIn:
+        if (!httpChannelState().isActive())
+            setState(NetworkState::GettingChatWebConfig);
+        break;
+    case NetworkState::Reconnecting:
+        discardChatWebAndReconnect();
+        break;
+    default:
+        qCritical().noquote() << "Unexpected NetworkState:" << state.name();
+        break;
+    }
+}
+
+void NetworkImpl::onHttpChannelStateTransited()
+{
+    emit networkEvent(HttpChannelStateChangedNetworkEvent());
+    if (httpChannelState() != HttpChannelState::Fail)
+        return;
+    // The login survives a failed channel: Reconnecting, a step the table does not list.
+    if (networkState() == NetworkState::LoggedIn)
+        setState(NetworkState::Reconnecting);
+    else
+        discardChatWebAndReconnect();
+}
+
+void NetworkImpl::stopAndReset()
+{
+    m_httpChannel->stop();
+    m_connectionId.clear();
+    m_isSslSecured = false;
+    if (m_dataFramePool.size() > 0)
+        qWarning() << "Undelivered commands dropped:" << m_dataFramePool.size();
+    if (m_okUnitQueue.size() > 0)
+        qWarning() << "Unsent acknowledgements dropped:" << m_okUnitQueue.size();
+    if (!m_jsCommands.isEmpty())
+        qWarning() << "Unhandled server commands dropped:" << m_jsCommands.size();
+    m_dataFramePool.clear();
+    m_okUnitQueue.clear();
+    m_dataFrameIdRing.clear();
+    m_jsCommands.clear();
+}
+
+void NetworkImpl::discardChatWebAndReconnect()
+{
+    m_httpChannel->stop();
+    if (networkState().isOffline())
+        return;
+    if (selectedChatWebConfig().isNull())
+        setState(NetworkState::GettingChatWebConfig);
+    else
+        m_httpChannel->start();
+}
+
+void NetworkImpl::setState(NetworkState::Value state)
+{
+    m_networkStateMachine->setState(NetworkState(state));
+}
+
+} // namespace network_core_impl
+
+#include "moc_network_impl.cpp"

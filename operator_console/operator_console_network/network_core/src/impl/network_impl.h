@@ -1,0 +1,103 @@
+#pragma once
+
+#include "impl/data_frame_id_ring.h"
+#include "impl/data_frame_pool.h"
+#include "impl/ok_unit_queue.h"
+#include "network.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class ChatServerNetworkEvent;
+class ChatWebConfig;
+class NetworkNeeds;
+class QTimer;
+class UrlQueryBuilder;
+
+namespace network_core_impl {
+
+class HttpChannel;
+class NetworkStateMachine;
+class NetworkUnit;
+class RequestTemplates;
+
+// The connection of one profile: owns every part of it and decides, on each
+// change of the network state, of the channel state and of the server's
+// commands, what happens next. Commands go out in data frames that the server
+// acknowledges; the server's frames come in through the channel's script
+// commands and leave as network events.
+class NetworkImpl : public Network
+{
+    Q_OBJECT
+
+public:
+    static constexpr int serviceIntervalMillis = 200;
+
+    // An empty instance id draws a random one.
+    NetworkImpl(NetworkNeeds* needs, const QString& networkInstanceId, QObject* parent);
+    ~NetworkImpl() override;
+
+    LoggedNetworkAccessManager* networkAccessManager() override;
+    NetworkState networkState() const override;
+    HttpChannelState httpChannelState() const override;
+    NetworkDiagnostics* networkDiagnostics() override;
+    const QString& connectionId() const override;
+    void sendCommandToServer(const QString& command, const Args& args) override;
+    QNetworkRequest createFileTransferRequest() override;
+    int httpChannelStateTimeoutRemainingMillis() const override;
+
+    // The requests of the selected chat server, built anew on every call so that
+    // each request follows the current selection and secure flag.
+    RequestTemplates requestTemplates() const;
+    // Null while no chat server is selected.
+    virtual ChatWebConfig selectedChatWebConfig() const;
+    // The items every chat-server request begins with: "connection-id" and,
+    // unless for the stream, "time" in UTC milliseconds.
+    UrlQueryBuilder connectionQuery(bool withTime) const;
+
+    NetworkNeeds* needs() const { return m_needs; }
+    HttpChannel* httpChannel() const { return m_httpChannel; }
+    NetworkStateMachine* networkStateMachine() const { return m_networkStateMachine; }
+
+    // Only while logged in: one command without arguments in one request at
+    // once, outside the pool, never repeated.
+    void sendCommandNow(const QString& command);
+
+public slots:
+    void connectToChatServer() override;
+    void reconnectToChatServer() override;
+    void disconnectFromChatServer() override;
+    void logout() override;
+    void forceLogout() override;
+
+private slots:
+    void onNetworkStateTransited();
+    void onHttpChannelStateTransited();
+    void onJsCommands(const QStringList& jsCommands);
+    void service();
+
+private:
+    void onJsCommand(const QString& jsCommand);
+    void handleNetworkUnit(const NetworkUnit* unit);
+    void onBeforeHandleEvent(const ChatServerNetworkEvent* event);
+    void onSessionRequired(const QString& jsCommand);
+    void stopAndReset();
+    void discardChatWebAndReconnect();
+    void setState(NetworkState::Value state);
+
+    NetworkNeeds* m_needs;
+    LoggedNetworkAccessManager* m_networkAccessManager;
+    NetworkStateMachine* m_networkStateMachine;
+    HttpChannel* m_httpChannel;
+    QString m_connectionId;
+    QStringList m_jsCommands;
+    DataFramePool m_dataFramePool;
+    OkUnitQueue m_okUnitQueue;
+    DataFrameIdRing m_dataFrameIdRing;
+    QTimer* m_serviceTimer;
+    // A listener may send a command from inside an event: the outer step sends it.
+    bool m_inService = false;
+};
+
+} // namespace network_core_impl

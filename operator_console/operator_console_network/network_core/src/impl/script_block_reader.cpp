@@ -1,0 +1,82 @@
+#include "impl/script_block_reader.h"
+
+#include "impl/http_channel_util.h"
+
+#include <QDebug>
+
+namespace network_core_impl {
+
+namespace {
+
+constexpr QStringView closeTag = u"</script>";
+constexpr QStringView lineBreak = u"<br>";
+
+// The length of the longest end of `text` that a "<br>" could continue.
+qsizetype lineBreakStartLength(QStringView text)
+{
+    for (qsizetype length = qMin<qsizetype>(lineBreak.size() - 1, text.size()); length > 0;
+         --length) {
+        if (lineBreak.startsWith(text.last(length)))
+            return length;
+    }
+    return 0;
+}
+
+} // namespace
+
+void ScriptBlockReader::append(QStringView text)
+{
+    QString joined;
+    if (!m_lineBreakStart.isEmpty()) {
+        joined = m_lineBreakStart + text;
+        m_lineBreakStart.clear();
+        text = joined;
+    }
+    const qsizetype held = lineBreakStartLength(text);
+    const QStringView whole = text.first(text.size() - held);
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype found = HttpChannelUtil::indexOfTag(whole, lineBreak, from);
+        if (found < 0)
+            break;
+        m_text.append(whole.mid(from, found - from));
+        from = found + lineBreak.size();
+    }
+    m_text.append(whole.mid(from));
+    m_lineBreakStart = text.last(held).toString();
+}
+
+void ScriptBlockReader::takeJavaScriptCommands(QList<QString>& jsCommands)
+{
+    // Each block ends its own piece, so a malformed block loses only itself.
+    qsizetype taken = 0;
+    qsizetype from = m_scanFrom;
+    while (true) {
+        const qsizetype close = HttpChannelUtil::indexOfTag(m_text, closeTag, from);
+        if (close < 0)
+            break;
+        const qsizetype end = close + closeTag.size();
+        HttpChannelUtil::extractJavaScriptCommands(QStringView(m_text).mid(taken, end - taken),
+                                                   jsCommands);
+        taken = end;
+        from = end;
+    }
+    if (taken > 0)
+        m_text.remove(0, taken);
+    // A tag that begins in the last characters may still be completed.
+    m_scanFrom = qMax<qsizetype>(0, m_text.size() - (closeTag.size() - 1));
+    if (m_text.size() > HttpChannelUtil::maxPendingScriptLength) {
+        qCritical() << "Unfinished script block longer than"
+                    << HttpChannelUtil::maxPendingScriptLength << "characters dropped.";
+        clear();
+    }
+}
+
+void ScriptBlockReader::clear()
+{
+    m_text.clear();
+    m_lineBreakStart.clear();
+    m_scanFrom = 0;
+}
+
+} // namespace network_core_impl

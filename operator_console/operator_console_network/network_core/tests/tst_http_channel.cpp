@@ -1,0 +1,264 @@
+#include "impl/http_channel.h"
+#include "impl/http_channel_state_machine.h"
+#include "impl/js_stream.h"
+#include "loopback_network.h"
+
+#include "test_certificates.h"
+
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QSslConfiguration>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using chat_service_sim::FakeChatServer;
+using network_core_impl::HttpChannel;
+using network_core_impl::HttpChannelStateMachine;
+using network_core_impl::JsStream;
+
+class TestHttpChannel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_loopback.open());
+        m_channel = m_loopback.network->httpChannel();
+    }
+
+    void cleanup() { m_loopback.close(); }
+
+    void pingOnTheFreshStreamGivesStream()
+    {
+        m_channel->start();
+        QCOMPARE(state(), HttpChannelState::StreamStart);
+        QTRY_COMPARE(state(), HttpChannelState::Stream);
+        QVERIFY(!pollTimer()->isActive());
+        QVERIFY(!failureTimer()->isActive());
+        QTRY_COMPARE(m_loopback.server->pingAcknowledgements(), QList<qint64>{1});
+        // A second ping changes nothing.
+        const qsizetype historySize = machine()->history().size();
+        m_loopback.server->sendPing(2);
+        QTRY_COMPARE(m_loopback.server->pingAcknowledgements(), (QList<qint64>{1, 2}));
+        QCOMPARE(machine()->history().size(), historySize);
+    }
+
+    void withoutPingsTheChannelPollsThenPollsOnly()
+    {
+        m_loopback.server->setPingOnStreamOpen(false);
+        m_channel->start();
+        QTRY_COMPARE(m_loopback.server->openStreamCount(), 1);
+
+        timeOutState();
+        QCOMPARE(state(), HttpChannelState::StreamAndPoll);
+        QVERIFY(pollTimer()->isActive());
+        QVERIFY(failureTimer()->isActive());
+        QCOMPARE(streams().size(), 1);
+
+        timeOutState();
+        QCOMPARE(state(), HttpChannelState::Poll);
+        QVERIFY(pollTimer()->isActive());
+        QTRY_COMPARE(m_loopback.server->openStreamCount(), 0);
+
+        // A poll with nothing to say still counts as a sign of life.
+        QSignalSpy commands(m_channel, &HttpChannel::jsCommands);
+        failureTimer()->setInterval(HttpChannel::failureTimeoutMillis + 1);
+        QVERIFY(QMetaObject::invokeMethod(m_channel, "poll"));
+        QTRY_COMPARE(commands.size(), 1);
+        QCOMPARE(commands[0][0].toStringList(), QStringList());
+        QCOMPARE(failureTimer()->interval(), HttpChannel::failureTimeoutMillis + 1);
+        QVERIFY(failureTimer()->remainingTime() > HttpChannel::failureTimeoutMillis - 1000);
+
+        // The server's commands come with the next poll.
+        m_loopback.server->sendScript(QStringLiteral("top.connect()"));
+        QVERIFY(QMetaObject::invokeMethod(m_channel, "poll"));
+        QTRY_COMPARE(commands.size(), 2);
+        QCOMPARE(commands[1][0].toStringList(), QStringList{"top.connect()"});
+    }
+
+    void pingWhilePollingEndsPolling()
+    {
+        m_loopback.server->setPingOnStreamOpen(false);
+        m_channel->start();
+        QTRY_COMPARE(m_loopback.server->openStreamCount(), 1);
+        timeOutState();
+        QCOMPARE(state(), HttpChannelState::StreamAndPoll);
+        m_loopback.server->sendPing(4);
+        QTRY_COMPARE(state(), HttpChannelState::Stream);
+        QVERIFY(!pollTimer()->isActive());
+        QVERIFY(!failureTimer()->isActive());
+        QCOMPARE(m_loopback.server->requestsTo("jsstream").size(), 1);
+    }
+
+    void unansweredPollsFail()
+    {
+        m_loopback.server->setPingOnStreamOpen(false);
+        m_loopback.server->setPollsSilent(true);
+        m_channel->start();
+        timeOutState();
+        timeOutState();
+        QCOMPARE(state(), HttpChannelState::Poll);
+        QVERIFY(QMetaObject::invokeMethod(m_channel, "poll"));
+        QTRY_COMPARE(m_loopback.server->requestsTo("poll").size(), 1);
+
+        QVERIFY(QMetaObject::invokeMethod(m_channel, "onFailureTimerTimeout"));
+        QVERIFY(machine()->history().contains(HttpChannelState::Fail));
+        QVERIFY(!pollTimer()->isActive());
+        QVERIFY(!failureTimer()->isActive());
+        QVERIFY(streams().isEmpty());
+    }
+
+    void pollTickOutsidePollingIsRefused()
+    {
+        m_channel->start();
+        QTRY_COMPARE(state(), HttpChannelState::Stream);
+        QTest::ignoreMessage(QtCriticalMsg, "Wrong state: Stream");
+        QVERIFY(QMetaObject::invokeMethod(m_channel, "poll"));
+        QTest::qWait(50);
+        QVERIFY(m_loopback.server->requestsTo("poll").isEmpty());
+    }
+
+    void streamFailureTurnsToPolling()
+    {
+        m_channel->start();
+        QTRY_COMPARE(state(), HttpChannelState::Stream);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^NETWORK_ERROR: "));
+        m_loopback.server->abortStreams();
+        QTRY_COMPARE(state(), HttpChannelState::Poll);
+        QVERIFY(pollTimer()->isActive());
+    }
+
+    void startFromStreamGoesThroughIdle()
+    {
+        m_channel->start();
+        QTRY_COMPARE(state(), HttpChannelState::Stream);
+        m_channel->start();
+        const auto& history = machine()->history();
+        QCOMPARE(history.mid(history.size() - 3),
+                 (QList<HttpChannelState>{HttpChannelState::Stream, HttpChannelState::Idle,
+                                          HttpChannelState::StreamStart}));
+        QTRY_COMPARE(m_loopback.server->requestsTo("jsstream").size(), 2);
+        QTRY_COMPARE(m_loopback.server->openStreamCount(), 1);
+        QCOMPARE(streams().size(), 1);
+    }
+
+    void narrowGifReplyOpensANewStream()
+    {
+        m_channel->start();
+        QTRY_COMPARE(state(), HttpChannelState::Stream);
+        m_loopback.server->requestStreamReconnect();
+        m_channel->send(QStringLiteral("5 OK 1"));
+        QTRY_COMPARE(m_loopback.server->requestsTo("jsstream").size(), 2);
+        QVERIFY(machine()->history().count(HttpChannelState::StreamStart) == 2);
+        QTRY_COMPARE(state(), HttpChannelState::Stream);
+        QTRY_COMPARE(m_loopback.server->openStreamCount(), 1);
+    }
+
+    void batchCarriage_data()
+    {
+        QTest::addColumn<QStringList>("units");
+        QTest::addColumn<bool>("holdsLogin");
+        QTest::addColumn<bool>("post");
+
+        QTest::newRow("2047 units by GET")
+            << QStringList{QString(2047, QLatin1Char('a'))} << false << false;
+        QTest::newRow("2048 units by POST")
+            << QStringList{QString(2048, QLatin1Char('a'))} << false << true;
+        QTest::newRow("line feeds count")
+            << QStringList{QString(1000, QLatin1Char('a')), QString(1047, QLatin1Char('b'))}
+            << false << true;
+        QTest::newRow("encoding counts")
+            << QStringList{QString(682, QLatin1Char('_'))} << false << false;
+        QTest::newRow("login of any size by POST") << QStringList{"1 OPLOGIN 2"} << true << true;
+    }
+
+    void batchCarriage()
+    {
+        QFETCH(QStringList, units);
+        QFETCH(bool, holdsLogin);
+        QFETCH(bool, post);
+        m_channel->send(units, holdsLogin);
+        QTRY_COMPARE(m_loopback.server->requestsTo("command").size(), 1);
+        const auto request = m_loopback.server->requestsTo("command")[0];
+        QCOMPARE(request.isPost(), post);
+        QStringList decoded;
+        for (const QString& unit : request.item("commands").split(QLatin1Char('\n')))
+            decoded.append(unit);
+        QCOMPARE(decoded.size(), units.size());
+    }
+
+    void emptySendIsRefused()
+    {
+        QTest::ignoreMessage(QtCriticalMsg, "Nothing to send.");
+        m_channel->send(QList<QString>());
+        QTest::qWait(50);
+        QVERIFY(m_loopback.server->requests().isEmpty());
+    }
+
+    void streamAndCommandsOverTls()
+    {
+        TestCertificates certificates;
+        QVERIFY(certificates.generate());
+        const QSslConfiguration previous = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration::setDefaultConfiguration(certificates.clientConfiguration());
+        const auto restore =
+            qScopeGuard([&] { QSslConfiguration::setDefaultConfiguration(previous); });
+        FakeChatServer server(QStringLiteral("acme"));
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificate(certificates.serverCertificate());
+        tls.setPrivateKey(certificates.serverKey());
+        QVERIFY(server.listen(tls));
+        m_loopback.network->m_chatWebConfig = server.chatWebConfig();
+        m_loopback.network->setSslSecured(true);
+
+        m_channel->start();
+        QTRY_COMPARE(state(), HttpChannelState::Stream);
+        QTRY_COMPARE(server.pingAcknowledgements(), QList<qint64>{1});
+        for (const auto& request : server.requests())
+            QVERIFY(request.isSecure);
+        QVERIFY(m_loopback.server->requests().isEmpty());
+    }
+
+    void startWithoutChatServerFails()
+    {
+        m_loopback.network->m_chatWebConfig = ChatWebConfig();
+        QTest::ignoreMessage(QtCriticalMsg,
+                             "BUG: ChatWebConfig is not ready yet while m_httpChannelState is "
+                             "StreamStart");
+        m_channel->start();
+        QVERIFY(machine()->history().contains(HttpChannelState::Fail));
+        QVERIFY(streams().isEmpty());
+        QVERIFY(m_loopback.server->requests().isEmpty());
+    }
+
+private:
+    HttpChannelStateMachine* machine() const { return m_channel->stateMachine(); }
+    HttpChannelState state() const { return machine()->state(); }
+
+    void timeOutState() { QVERIFY(QMetaObject::invokeMethod(machine(), "onStateTimeout")); }
+
+    // The timers in the order the channel made them.
+    QTimer* pollTimer() const { return channelTimers().value(0); }
+    QTimer* failureTimer() const { return channelTimers().value(1); }
+    QList<QTimer*> channelTimers() const
+    {
+        return m_channel->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    // Streams not yet deleted, ignoring those already scheduled for deletion.
+    QList<JsStream*> streams() const
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return m_channel->findChildren<JsStream*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    LoopbackConnection m_loopback;
+    HttpChannel* m_channel = nullptr;
+};
+
+QTEST_GUILESS_MAIN(TestHttpChannel)
+#include "tst_http_channel.moc"

@@ -1,0 +1,136 @@
+#include "impl/http_channel_util.h"
+#include "impl/script_block_reader.h"
+
+#include "message_recorder.h"
+
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTest>
+
+using network_core_impl::HttpChannelUtil;
+using network_core_impl::ScriptBlockReader;
+
+namespace {
+
+// Reads `text` in the given pieces and returns every command found.
+QList<QString> readInPieces(const QString& text, const QList<qsizetype>& cuts,
+                            QString* pending = nullptr)
+{
+    ScriptBlockReader reader;
+    QList<QString> commands;
+    qsizetype from = 0;
+    for (qsizetype cut : cuts) {
+        reader.append(QStringView(text).mid(from, cut - from));
+        reader.takeJavaScriptCommands(commands);
+        from = cut;
+    }
+    reader.append(QStringView(text).mid(from));
+    reader.takeJavaScriptCommands(commands);
+    if (pending)
+        *pending = reader.pendingText();
+    return commands;
+}
+
+} // namespace
+
+class TestScriptBlockReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void blocksSplitAnywhere_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<QString>>("expected");
+
+        QTest::newRow("ping and frame")
+            << "<script>top.ping(5);</script><br><script>top.frame(\"42-OK-49545918\");</script>"
+            << QList<QString>{"top.ping(5)", "top.frame(\"42-OK-49545918\")"};
+        QTest::newRow("line break inside a tag")
+            << "<scr<br>ipt>top.ping(1)</sc<br>ript>" << QList<QString>{"top.ping(1)"};
+        QTest::newRow("line break inside the code")
+            << "<script>top.ping(1<br>2)</script>" << QList<QString>{"top.ping(12)"};
+        QTest::newRow("line break made of a removed one stays")
+            << "<script>a(<<br>br>)</script>" << QList<QString>{"a(<br>)"};
+        QTest::newRow("text around blocks")
+            << "<html>x<script>a()</script>y<br>z" << QList<QString>{"a()"};
+        QTest::newRow("non-ASCII code")
+            << QStringLiteral("<script>a(\u00e9\u20ac\U0001F600)</script>")
+            << QList<QString>{QStringLiteral("a(\u00e9\u20ac\U0001F600)")};
+    }
+
+    // However the stream cuts its text into reads, the commands are the same.
+    void blocksSplitAnywhere()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<QString>, expected);
+        QCOMPARE(readInPieces(text, {}), expected);
+        for (qsizetype cut = 1; cut < text.size(); ++cut)
+            QCOMPARE(readInPieces(text, {cut}), expected);
+        QRandomGenerator random(7);
+        for (int round = 0; round < 200; ++round) {
+            QList<qsizetype> cuts;
+            for (qsizetype pos = 0; pos < text.size(); pos += 1 + random.bounded(4))
+                cuts.append(pos);
+            QCOMPARE(readInPieces(text, cuts), expected);
+        }
+    }
+
+    void unfinishedBlockWaits()
+    {
+        ScriptBlockReader reader;
+        QList<QString> commands;
+        reader.append(u"<script>top.ping(1)</script><scr");
+        reader.takeJavaScriptCommands(commands);
+        QCOMPARE(commands, QList<QString>{"top.ping(1)"});
+        QCOMPARE(reader.pendingText(), QStringLiteral("<scr"));
+        reader.append(u"ipt>top.ping(2)</scri");
+        reader.takeJavaScriptCommands(commands);
+        QCOMPARE(commands.size(), 1);
+        reader.append(u"pt><b");
+        reader.takeJavaScriptCommands(commands);
+        QCOMPARE(commands, QList<QString>({"top.ping(1)", "top.ping(2)"}));
+        QCOMPARE(reader.pendingText(), QStringLiteral("<b"));
+    }
+
+    void malformedBlockLosesOnlyItself()
+    {
+        QTest::ignoreMessage(QtCriticalMsg,
+                             "Cannot extract JavaScript code from: <script></script>");
+        QCOMPARE(readInPieces("<script></script><script>a()</script>", {10}),
+                 QList<QString>{"a()"});
+    }
+
+    void overlongBlockIsDropped()
+    {
+        ScriptBlockReader reader;
+        QList<QString> commands;
+        reader.append(u"<script>top.frame(\"");
+        const QString piece(1024 * 1024, QLatin1Char('a'));
+        for (int i = 0; i < 3; ++i) {
+            reader.append(piece);
+            reader.takeJavaScriptCommands(commands);
+        }
+        QVERIFY(!reader.pendingText().isEmpty());
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Unfinished script block"));
+        reader.append(piece);
+        reader.takeJavaScriptCommands(commands);
+        QVERIFY(reader.pendingText().isEmpty());
+        // The reader goes on with what comes next.
+        reader.append(u"\")</script><script>top.ping(3)</script>");
+        reader.takeJavaScriptCommands(commands);
+        QCOMPARE(commands, QList<QString>{"top.ping(3)"});
+    }
+
+    void takeFromBufferKeepsTail()
+    {
+        QString buffer = QStringLiteral("<script>a()</script><br><script>b(");
+        QList<QString> commands;
+        HttpChannelUtil::takeJavaScriptCommands(buffer, commands);
+        QCOMPARE(commands, QList<QString>{"a()"});
+        QCOMPARE(buffer, QStringLiteral("<script>b("));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScriptBlockReader)
+#include "tst_script_block_reader.moc"

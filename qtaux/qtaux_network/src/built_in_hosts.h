@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLatin1String>
+
+// The chat service's hosts that are built into the program. They all lie under
+// the reserved domain quillmere.example, so a build never reaches anybody's real
+// server; each is overridden where its user reads a test-case override or a setting.
+namespace BuiltInHosts {
+
+inline constexpr QLatin1String organisationDomain("quillmere.example");
+
+// The dispatchers, in the order they are asked. The address entry reaches the
+// second dispatcher without a name lookup and names it in its Host header.
+inline constexpr QLatin1String dispatcherHost1("dispatcher-1.quillmere.example");
+inline constexpr QLatin1String dispatcherHost2("dispatcher-2.quillmere.example");
+inline constexpr QLatin1String dispatcherAddress("127.0.0.1");
+inline constexpr QLatin1String dispatcherHost3("dispatcher-3.quillmere.example");
+inline constexpr QLatin1String dispatcherHost4("dispatcher-4.quillmere.example");
+
+// The account web API (canned responses, blocked addresses); HTTPS only.
+inline constexpr QLatin1String accountWebApiHost("webapi.quillmere.example");
+
+} // namespace BuiltInHosts

@@ -1,0 +1,175 @@
+#include "dispatcher_proxy.h"
+
+#include "fake_dispatcher.h"
+
+#include <QDebug>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUrl>
+
+namespace chat_service_sim {
+
+namespace {
+
+const char* const kBufferProperty = "chat_service_sim_request_head";
+
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200:
+        return "OK";
+    case 400:
+        return "Bad Request";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    case 502:
+        return "Bad Gateway";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status";
+    }
+}
+
+void writeResponse(QTcpSocket* socket, int status, const QByteArray& body)
+{
+    QByteArray response = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) +
+                          "\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " +
+                          QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n";
+    response += body;
+    socket->write(response);
+    socket->disconnectFromHost();
+}
+
+} // namespace
+
+DispatcherProxy::DispatcherProxy(QObject* parent)
+    : QObject(parent)
+    , m_server(new QTcpServer(this))
+{
+    connect(m_server, &QTcpServer::newConnection, this, &DispatcherProxy::onNewConnection);
+}
+
+DispatcherProxy::~DispatcherProxy() = default;
+
+bool DispatcherProxy::listen()
+{
+    if (m_server->listen(QHostAddress::LocalHost, 0))
+        return true;
+    qWarning() << "DispatcherProxy cannot listen:" << m_server->errorString();
+    return false;
+}
+
+quint16 DispatcherProxy::port() const
+{
+    return m_server->serverPort();
+}
+
+QNetworkProxy DispatcherProxy::networkProxy() const
+{
+    return QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), port());
+}
+
+FakeDispatcher* DispatcherProxy::addDispatcher(const QString& host)
+{
+    auto* fake = new FakeDispatcher(host, this);
+    m_dispatchers.append(fake);
+    return fake;
+}
+
+FakeDispatcher* DispatcherProxy::dispatcher(const QString& host) const
+{
+    for (FakeDispatcher* fake : m_dispatchers) {
+        if (fake->host().compare(host, Qt::CaseInsensitive) == 0)
+            return fake;
+    }
+    return nullptr;
+}
+
+QString DispatcherProxy::testCaseOverrideText() const
+{
+    QString text = QStringLiteral("[dispatchers]\n");
+    for (const FakeDispatcher* fake : m_dispatchers)
+        text += fake->host() + QLatin1Char('\n');
+    return text;
+}
+
+void DispatcherProxy::onNewConnection()
+{
+    while (QTcpSocket* socket = m_server->nextPendingConnection()) {
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+    }
+}
+
+void DispatcherProxy::onReadyRead(QTcpSocket* socket)
+{
+    QByteArray head = socket->property(kBufferProperty).toByteArray();
+    if (head.endsWith("\r\n\r\n"))
+        return; // one request per connection; the answer is on its way
+    head += socket->readAll();
+    const qsizetype end = head.indexOf("\r\n\r\n");
+    if (end < 0) {
+        if (head.size() > maxRequestHeadBytes)
+            socket->abort();
+        else
+            socket->setProperty(kBufferProperty, head);
+        return;
+    }
+    head.truncate(end + 4);
+    socket->setProperty(kBufferProperty, head);
+    serve(socket, head.left(end));
+}
+
+void DispatcherProxy::serve(QTcpSocket* socket, const QByteArray& head)
+{
+    const QList<QByteArray> lines = head.split('\n');
+    const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
+    if (requestLine.size() != 3) {
+        writeResponse(socket, 400, QByteArray());
+        return;
+    }
+    FakeDispatcherRequest request;
+    request.target = requestLine.at(1);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines.at(i).trimmed();
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0)
+            request.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+    }
+    request.hostHeader = request.header("Host");
+
+    const QUrl url = QUrl::fromEncoded(request.target);
+    request.host = url.host();
+    if (request.host.isEmpty())
+        request.host =
+            QUrl(QStringLiteral("http://") + QString::fromLatin1(request.hostHeader)).host();
+    request.query = QUrlQuery(url.query(QUrl::FullyEncoded));
+
+    FakeDispatcher* fake = dispatcher(request.host);
+    if (!fake) {
+        ++m_unroutedRequestCount;
+        writeResponse(socket, 502, QByteArray());
+        return;
+    }
+    const bool isDispatcherPath =
+        requestLine.at(0) == "GET" &&
+        FakeDispatcher::parseDispatcherPath(url.path(QUrl::FullyEncoded).toLatin1(),
+                                            &request.accountName);
+    fake->record(request);
+    const FakeDispatcherReply reply =
+        isDispatcherPath ? fake->takeReply() : FakeDispatcherReply::httpError(404);
+    if (reply.silent)
+        return;
+    // The socket as context: a client that hung up takes the pending answer with it.
+    QTimer::singleShot(reply.delayMs, socket,
+                       [socket, reply] { writeResponse(socket, reply.status, reply.body); });
+}
+
+} // namespace chat_service_sim
+
+#include "moc_dispatcher_proxy.cpp"

@@ -1,0 +1,303 @@
+#include "fake_chat_server.h"
+
+#include "chat_web_config.h"
+#include "impl/data_frame.h"
+#include "impl/network_unit.h"
+#include "impl/network_unit_string_encoder.h"
+#include "impl/network_unit_string_praser.h"
+
+#include <QDebug>
+#include <QHostAddress>
+#include <QSslServer>
+#include <QSslSocket>
+#include <QTcpServer>
+#include <QUrl>
+
+#include <memory>
+
+namespace chat_service_sim {
+
+namespace {
+
+using network_core_impl::DataFrame;
+using network_core_impl::NetworkUnit;
+using network_core_impl::NetworkUnitStringEncoder;
+using network_core_impl::NetworkUnitStringPraser;
+
+// A transparent GIF; its logical screen width (bytes 6-7) says what the
+// console is to do: 1 is "fine", 2 is "open a new stream".
+QByteArray gifOfWidth(quint8 width)
+{
+    QByteArray gif = QByteArray::fromHex("47494638396101000100800000ffffff00000021f904010000"
+                                         "00002c00000000010001000002024401003b");
+    gif[6] = char(width);
+    return gif;
+}
+
+NetworkProfileUrlConfig urlConfig(quint16 port, bool isSslSecured)
+{
+    return NetworkProfileUrlConfig(QStringLiteral("127.0.0.1"), port, QString(), QString(),
+                                   isSslSecured);
+}
+
+} // namespace
+
+FakeChatServer::FakeChatServer(const QString& accountName, QObject* parent)
+    : QObject(parent)
+    , m_accountName(accountName)
+{}
+
+FakeChatServer::~FakeChatServer() = default;
+
+bool FakeChatServer::listen(const QSslConfiguration& tls)
+{
+    m_httpServer = new QTcpServer(this);
+    connect(m_httpServer, &QTcpServer::newConnection, this,
+            [this] { onPendingConnections(m_httpServer, false); });
+    if (!m_httpServer->listen(QHostAddress::LocalHost)) {
+        qWarning() << "FakeChatServer cannot listen:" << m_httpServer->errorString();
+        return false;
+    }
+    if (tls.localCertificate().isNull())
+        return true;
+    auto* sslServer = new QSslServer(this);
+    sslServer->setSslConfiguration(tls);
+    m_httpsServer = sslServer;
+    connect(m_httpsServer, &QTcpServer::pendingConnectionAvailable, this,
+            [this] { onPendingConnections(m_httpsServer, true); });
+    if (!m_httpsServer->listen(QHostAddress::LocalHost)) {
+        qWarning() << "FakeChatServer cannot listen for TLS:" << m_httpsServer->errorString();
+        return false;
+    }
+    return true;
+}
+
+quint16 FakeChatServer::httpPort() const
+{
+    return m_httpServer ? m_httpServer->serverPort() : 0;
+}
+
+quint16 FakeChatServer::httpsPort() const
+{
+    return m_httpsServer ? m_httpsServer->serverPort() : 0;
+}
+
+ChatWebConfig FakeChatServer::chatWebConfig(const QString& chatWebId, int metric, int lbf) const
+{
+    const NetworkProfileUrlConfig http = urlConfig(httpPort(), false);
+    const NetworkProfileUrlConfig https = m_httpsServer ? urlConfig(httpsPort(), true) : http;
+    return ChatWebConfig(chatWebId, metric, lbf, http, http, https, https);
+}
+
+void FakeChatServer::sendPing(qint64 pingId)
+{
+    for (const auto& stream : std::as_const(m_streams)) {
+        if (stream && stream->isOpen())
+            writeToStream(stream, "<script>top.ping(" + QByteArray::number(pingId) + ");</script>");
+    }
+}
+
+void FakeChatServer::sendScript(const QString& code)
+{
+    deliver(QStringLiteral("<script>") + code + QStringLiteral("</script>"));
+}
+
+qint64 FakeChatServer::sendFrame(const QString& networkString, bool isSynchronized)
+{
+    const qint64 dataFrameId = ++m_lastServerFrameId;
+    sendFrameWithId(dataFrameId, networkString, isSynchronized);
+    return dataFrameId;
+}
+
+void FakeChatServer::sendFrameWithId(qint64 dataFrameId, const QString& networkString,
+                                     bool isSynchronized)
+{
+    const QString body = QString::number(dataFrameId) + QLatin1Char(' ') +
+                         (isSynchronized ? QStringLiteral("!") : QString()) + networkString;
+    deliver(frameScript(NetworkUnit::appendChecksum(body)));
+}
+
+void FakeChatServer::sendRaw(const QString& text)
+{
+    deliver(text);
+}
+
+void FakeChatServer::closeStreams()
+{
+    for (const auto& stream : std::as_const(m_streams)) {
+        if (stream)
+            stream->close();
+    }
+}
+
+void FakeChatServer::abortStreams()
+{
+    for (const auto& stream : std::as_const(m_streams)) {
+        if (stream)
+            stream->abort();
+    }
+}
+
+QList<FakeChatServerRequest> FakeChatServer::requestsTo(const QByteArray& kind) const
+{
+    QList<FakeChatServerRequest> result;
+    const QByteArray path = pathOf(kind);
+    for (const FakeChatServerRequest& request : m_requests) {
+        if (request.path == path)
+            result.append(request);
+    }
+    return result;
+}
+
+int FakeChatServer::openStreamCount() const
+{
+    int count = 0;
+    for (const auto& stream : m_streams)
+        count += stream && stream->isOpen() ? 1 : 0;
+    return count;
+}
+
+QByteArray FakeChatServer::pathOf(const QByteArray& kind) const
+{
+    return '/' + kind + '/' + QUrl::toPercentEncoding(m_accountName) + "/operator";
+}
+
+QString FakeChatServer::frameScript(const QString& networkUnitString)
+{
+    return QStringLiteral("<script>top.frame(\"") +
+           NetworkUnitStringEncoder::encode(networkUnitString) + QStringLiteral("\");</script>");
+}
+
+void FakeChatServer::onPendingConnections(QTcpServer* server, bool isSecure)
+{
+    while (QTcpSocket* socket = server->nextPendingConnection()) {
+        auto* connection = new FakeChatServerConnection(socket, isSecure, this);
+        connect(connection, &FakeChatServerConnection::requestReceived, this,
+                &FakeChatServer::onRequest);
+    }
+}
+
+void FakeChatServer::onRequest(FakeChatServerConnection* connection,
+                               const FakeChatServerRequest& request)
+{
+    m_requests.append(request);
+    emit requestReceived(request);
+    if (request.path == pathOf("command"))
+        onCommandRequest(connection, request);
+    else if (request.path == pathOf("poll"))
+        onPollRequest(connection);
+    else if (request.path == pathOf("jsstream"))
+        onStreamRequest(connection);
+    else if (request.path == pathOf("check"))
+        connection->reply(200, "image/gif", gifOfWidth(1));
+    else
+        connection->reply(404, "text/plain", "Not Found");
+}
+
+void FakeChatServer::onCommandRequest(FakeChatServerConnection* connection,
+                                      const FakeChatServerRequest& request)
+{
+    for (const QString& unit : request.item(QStringLiteral("commands")).split(QLatin1Char('\n'))) {
+        if (!unit.isEmpty())
+            handleUnit(unit, request);
+    }
+    if (m_commandsSilent)
+        return;
+    const bool reconnect = m_streamReconnectRequested;
+    m_streamReconnectRequested = false;
+    connection->reply(200, "image/gif", gifOfWidth(reconnect ? 2 : 1));
+}
+
+void FakeChatServer::onPollRequest(FakeChatServerConnection* connection)
+{
+    if (m_pollsSilent)
+        return;
+    QString body = m_pendingBlocks.join(QString());
+    m_pendingBlocks.clear();
+    if (m_pollEndMarker)
+        body += QStringLiteral("<script>top.pollComplete();</script>");
+    connection->reply(200, "text/html; charset=utf-8", body.toUtf8());
+}
+
+void FakeChatServer::onStreamRequest(FakeChatServerConnection* connection)
+{
+    if (m_streamsSilent)
+        return;
+    connection->startStream("text/html; charset=utf-8");
+    m_streams.removeAll(nullptr);
+    m_streams.append(connection);
+    QByteArray text;
+    if (m_pingOnStreamOpen)
+        text += "<script>top.ping(" + QByteArray::number(++m_lastPingId) + ");</script>";
+    text += m_pendingBlocks.join(QString()).toUtf8();
+    m_pendingBlocks.clear();
+    if (!text.isEmpty())
+        writeToStream(connection, text);
+}
+
+void FakeChatServer::handleUnit(const QString& encodedUnit, const FakeChatServerRequest& request)
+{
+    if (encodedUnit.startsWith(QLatin1String("ack(")) && encodedUnit.endsWith(QLatin1Char(')'))) {
+        bool ok = false;
+        const qint64 pingId = encodedUnit.mid(4, encodedUnit.size() - 5).toLongLong(&ok);
+        if (ok) {
+            m_pingAcknowledgements.append(pingId);
+            emit pingAcknowledged(pingId);
+            return;
+        }
+    }
+    QString unitString;
+    NetworkUnitStringEncoder::decode(encodedUnit, &unitString);
+    const std::unique_ptr<NetworkUnit> unit(NetworkUnitStringPraser::prase(unitString));
+    if (!unit || unit->toNetworkUnitString() != unitString) {
+        m_malformedUnits.append(unitString);
+        return;
+    }
+    if (unit->type() == NetworkUnit::OkUnit) {
+        m_receivedAcknowledgements.append(unit->dataFrameId());
+        emit acknowledgementReceived(unit->dataFrameId());
+        return;
+    }
+    const auto* dataFrame = static_cast<const DataFrame*>(unit.get());
+    ReceivedFrame frame;
+    frame.dataFrameId = dataFrame->dataFrameId();
+    frame.networkString = dataFrame->networkString();
+    frame.command = frame.networkString.section(QLatin1Char(' '), 0, 0);
+    frame.viaPost = request.isPost();
+    frame.isSecure = request.isSecure;
+    m_receivedFrames.append(frame);
+    if (m_autoAcknowledge)
+        deliver(frameScript(NetworkUnit(frame.dataFrameId).toNetworkUnitString()));
+    emit frameReceived(frame);
+    if (m_frameHandler)
+        m_frameHandler(frame);
+}
+
+void FakeChatServer::deliver(const QString& block)
+{
+    bool written = false;
+    for (const auto& stream : std::as_const(m_streams)) {
+        if (stream && stream->isOpen()) {
+            writeToStream(stream, block.toUtf8());
+            written = true;
+        }
+    }
+    if (!written)
+        m_pendingBlocks.append(block);
+}
+
+void FakeChatServer::writeToStream(FakeChatServerConnection* connection, const QByteArray& text)
+{
+    if (m_streamWriteSize <= 0) {
+        connection->writeStream({text});
+        return;
+    }
+    QList<QByteArray> pieces;
+    for (qsizetype pos = 0; pos < text.size(); pos += m_streamWriteSize)
+        pieces.append(text.mid(pos, m_streamWriteSize));
+    connection->writeStream(pieces);
+}
+
+} // namespace chat_service_sim
+
+#include "moc_fake_chat_server.cpp"

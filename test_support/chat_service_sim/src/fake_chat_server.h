@@ -1,0 +1,149 @@
+#pragma once
+
+#include "fake_chat_server_connection.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSslConfiguration>
+#include <QString>
+
+#include <functional>
+
+class ChatWebConfig;
+class QTcpServer;
+
+namespace chat_service_sim {
+
+// A data frame the console sent, as the fake decoded it from a command request.
+struct ReceivedFrame
+{
+    qint64 dataFrameId = 0;
+    QString networkString;
+    // The command name: the network string up to its first space.
+    QString command;
+    bool viaPost = false;
+    bool isSecure = false;
+};
+
+// A chat server on 127.0.0.1 that speaks the console's wire format: the script
+// stream, polls and command requests of one account, over HTTP and, when given
+// a certificate, HTTPS. It decodes what the console sends with the project's
+// own format, acknowledges each data frame, answers pings' acknowledgements,
+// and lets a test (or the demo) say which script commands and frames go out.
+// Everything a server sends goes to the open streams, or waits for the next
+// poll when no stream is open.
+class FakeChatServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FakeChatServer(const QString& accountName, QObject* parent = nullptr);
+    ~FakeChatServer() override;
+
+    // Listens on free ports: plain HTTP always, HTTPS when `tls` holds a local
+    // certificate and key. False (with a warning) when a port cannot be opened.
+    bool listen(const QSslConfiguration& tls = QSslConfiguration());
+    quint16 httpPort() const;
+    quint16 httpsPort() const;
+    // This server as the dispatchers would describe it: the http pair on the
+    // plain port, the https pair on the TLS port (or plain again without TLS).
+    ChatWebConfig chatWebConfig(const QString& chatWebId = QStringLiteral("fake-chat-web"),
+                                int metric = 1, int lbf = 1) const;
+
+    // --- What goes out.
+    // Writes "top.ping(id)" into each open stream.
+    void sendPing(qint64 pingId);
+    // One "<script>code</script>" block.
+    void sendScript(const QString& code);
+    // A data frame with the next server frame id; returns the id.
+    qint64 sendFrame(const QString& networkString, bool isSynchronized = false);
+    // A frame with an id of the test's choice, e.g. to send one twice.
+    void sendFrameWithId(qint64 dataFrameId, const QString& networkString,
+                         bool isSynchronized = false);
+    // Text as it is, e.g. a block cut short.
+    void sendRaw(const QString& text);
+    void closeStreams();
+    void abortStreams();
+
+    // --- How it behaves.
+    // A ping right after a stream opens (on by default).
+    void setPingOnStreamOpen(bool on) { m_pingOnStreamOpen = on; }
+    // Writes of at most this many bytes into a stream; 0 writes each text whole.
+    void setStreamWriteSize(int bytes) { m_streamWriteSize = bytes; }
+    // Command, poll or stream requests are read and never answered.
+    void setCommandsSilent(bool on) { m_commandsSilent = on; }
+    void setPollsSilent(bool on) { m_pollsSilent = on; }
+    // Poll replies end with "top.pollComplete()" (on by default).
+    void setPollEndMarker(bool on) { m_pollEndMarker = on; }
+    void setStreamsSilent(bool on) { m_streamsSilent = on; }
+    // Each received data frame is acknowledged (on by default).
+    void setAutoAcknowledge(bool on) { m_autoAcknowledge = on; }
+    // The next command request is answered with a GIF two pixels wide: "open a new stream".
+    void requestStreamReconnect() { m_streamReconnectRequested = true; }
+    // Called for every data frame of the console, after it was recorded.
+    void setFrameHandler(std::function<void(const ReceivedFrame&)> handler)
+    {
+        m_frameHandler = std::move(handler);
+    }
+
+    // --- What came in.
+    QList<FakeChatServerRequest> requests() const { return m_requests; }
+    QList<FakeChatServerRequest> requestsTo(const QByteArray& kind) const;
+    QList<qint64> pingAcknowledgements() const { return m_pingAcknowledgements; }
+    QList<ReceivedFrame> receivedFrames() const { return m_receivedFrames; }
+    QList<qint64> receivedAcknowledgements() const { return m_receivedAcknowledgements; }
+    // Unit strings that did not decode.
+    QList<QString> malformedUnits() const { return m_malformedUnits; }
+    int openStreamCount() const;
+
+    // The path of a request kind ("jsstream", "poll", "command", "check").
+    QByteArray pathOf(const QByteArray& kind) const;
+
+    // The script block of a unit string, as the server writes it.
+    static QString frameScript(const QString& networkUnitString);
+
+signals:
+    void requestReceived(const chat_service_sim::FakeChatServerRequest& request);
+    void frameReceived(const chat_service_sim::ReceivedFrame& frame);
+    void pingAcknowledged(qint64 pingId);
+    void acknowledgementReceived(qint64 dataFrameId);
+
+private:
+    void onPendingConnections(QTcpServer* server, bool isSecure);
+    void onRequest(FakeChatServerConnection* connection, const FakeChatServerRequest& request);
+    void onCommandRequest(FakeChatServerConnection* connection,
+                          const FakeChatServerRequest& request);
+    void onPollRequest(FakeChatServerConnection* connection);
+    void onStreamRequest(FakeChatServerConnection* connection);
+    void handleUnit(const QString& encodedUnit, const FakeChatServerRequest& request);
+    void deliver(const QString& block);
+    void writeToStream(FakeChatServerConnection* connection, const QByteArray& text);
+
+    QString m_accountName;
+    QTcpServer* m_httpServer = nullptr;
+    QTcpServer* m_httpsServer = nullptr;
+    QList<QPointer<FakeChatServerConnection>> m_streams;
+    QList<QString> m_pendingBlocks;
+    qint64 m_lastServerFrameId = 1000;
+    qint64 m_lastPingId = 0;
+
+    bool m_pingOnStreamOpen = true;
+    int m_streamWriteSize = 0;
+    bool m_commandsSilent = false;
+    bool m_pollsSilent = false;
+    bool m_pollEndMarker = true;
+    bool m_streamsSilent = false;
+    bool m_autoAcknowledge = true;
+    bool m_streamReconnectRequested = false;
+    std::function<void(const ReceivedFrame&)> m_frameHandler;
+
+    QList<FakeChatServerRequest> m_requests;
+    QList<qint64> m_pingAcknowledgements;
+    QList<ReceivedFrame> m_receivedFrames;
+    QList<qint64> m_receivedAcknowledgements;
+    QList<QString> m_malformedUnits;
+};
+
+} // namespace chat_service_sim

@@ -1,0 +1,219 @@
+#include "fake_chat_server_connection.h"
+
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUrl>
+
+namespace chat_service_sim {
+
+namespace {
+
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200:
+        return "OK";
+    case 400:
+        return "Bad Request";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Status";
+    }
+}
+
+} // namespace
+
+QByteArray FakeChatServerRequest::header(const QByteArray& name) const
+{
+    for (const auto& [key, value] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
+}
+
+QString FakeChatServerRequest::item(const QString& key) const
+{
+    for (const auto* items : {&queryItems, &formItems}) {
+        for (const auto& [name, value] : *items) {
+            if (name == key)
+                return value;
+        }
+    }
+    return {};
+}
+
+QList<std::pair<QString, QString>> FakeChatServerRequest::decodeItems(const QByteArray& encoded)
+{
+    QList<std::pair<QString, QString>> items;
+    for (const QByteArray& piece : encoded.split('&')) {
+        if (piece.isEmpty())
+            continue;
+        const qsizetype equals = piece.indexOf('=');
+        QByteArray name = equals < 0 ? piece : piece.left(equals);
+        QByteArray value = equals < 0 ? QByteArray() : piece.mid(equals + 1);
+        name.replace('+', ' ');
+        value.replace('+', ' ');
+        items.append({QUrl::fromPercentEncoding(name), QUrl::fromPercentEncoding(value)});
+    }
+    return items;
+}
+
+FakeChatServerConnection::FakeChatServerConnection(QTcpSocket* socket, bool isSecure,
+                                                   QObject* parent)
+    : QObject(parent)
+    , m_socket(socket)
+    , m_isSecure(isSecure)
+{
+    socket->setParent(this);
+    connect(socket, &QTcpSocket::readyRead, this, &FakeChatServerConnection::readRequests);
+    connect(socket, &QTcpSocket::disconnected, this, [this] {
+        emit closed(this);
+        deleteLater();
+    });
+    if (socket->bytesAvailable() > 0)
+        QTimer::singleShot(0, this, &FakeChatServerConnection::readRequests);
+}
+
+FakeChatServerConnection::~FakeChatServerConnection()
+{
+    // A socket that goes with us says "disconnected" on its way out.
+    if (m_socket)
+        m_socket->disconnect(this);
+}
+
+void FakeChatServerConnection::reply(int status, const QByteArray& contentType,
+                                     const QByteArray& body)
+{
+    if (!isOpen())
+        return;
+    m_socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) +
+                    "\r\nContent-Type: " + contentType + "\r\nContent-Length: " +
+                    QByteArray::number(body.size()) + "\r\nCache-Control: no-cache\r\n\r\n" + body);
+    m_isAnswering = false;
+    QTimer::singleShot(0, this, &FakeChatServerConnection::readRequests);
+}
+
+void FakeChatServerConnection::startStream(const QByteArray& contentType)
+{
+    if (!isOpen())
+        return;
+    m_isStreaming = true;
+    // Chunked, so that a stream cut off by the server is an error for the client.
+    m_socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + contentType +
+                    "\r\nCache-Control: no-cache\r\nTransfer-Encoding: chunked"
+                    "\r\nConnection: close\r\n\r\n");
+    m_socket->flush();
+}
+
+void FakeChatServerConnection::writeStream(const QList<QByteArray>& pieces)
+{
+    for (const QByteArray& piece : pieces) {
+        if (!piece.isEmpty())
+            m_pendingPieces.append(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
+    }
+    if (!m_isWriting) {
+        m_isWriting = true;
+        QTimer::singleShot(0, this, &FakeChatServerConnection::writeNextPiece);
+    }
+}
+
+void FakeChatServerConnection::close()
+{
+    if (!isOpen())
+        return;
+    if (m_isStreaming) {
+        // The last chunk ends the body: a normal end.
+        m_isStreaming = false;
+        for (const QByteArray& piece : std::as_const(m_pendingPieces))
+            m_socket->write(piece);
+        m_pendingPieces.clear();
+        m_socket->write("0\r\n\r\n");
+    }
+    m_socket->flush();
+    m_socket->disconnectFromHost();
+}
+
+void FakeChatServerConnection::abort()
+{
+    if (m_socket)
+        m_socket->abort();
+}
+
+bool FakeChatServerConnection::isOpen() const
+{
+    return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
+}
+
+void FakeChatServerConnection::readRequests()
+{
+    if (!m_socket)
+        return;
+    m_buffer += m_socket->readAll();
+    while (!m_isAnswering && !m_isStreaming) {
+        FakeChatServerRequest request;
+        if (!takeRequest(&request))
+            return;
+        m_isAnswering = true;
+        emit requestReceived(this, request);
+    }
+}
+
+bool FakeChatServerConnection::takeRequest(FakeChatServerRequest* request)
+{
+    const qsizetype headEnd = m_buffer.indexOf("\r\n\r\n");
+    if (headEnd < 0) {
+        if (m_buffer.size() > maxRequestBytes)
+            m_socket->abort();
+        return false;
+    }
+    const QList<QByteArray> lines = m_buffer.left(headEnd).split('\n');
+    const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
+    if (requestLine.size() != 3) {
+        m_socket->abort();
+        return false;
+    }
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const qsizetype colon = lines[i].indexOf(':');
+        if (colon > 0)
+            request->headers.append(
+                {lines[i].left(colon).trimmed(), lines[i].mid(colon + 1).trimmed()});
+    }
+    const qsizetype length = request->header("Content-Length").toLongLong();
+    if (length < 0 || length > maxRequestBytes) {
+        m_socket->abort();
+        return false;
+    }
+    if (m_buffer.size() < headEnd + 4 + length)
+        return false;
+    request->method = requestLine[0];
+    const QByteArray target = requestLine[1];
+    const qsizetype question = target.indexOf('?');
+    request->path = question < 0 ? target : target.left(question);
+    request->query = question < 0 ? QByteArray() : target.mid(question + 1);
+    request->body = m_buffer.mid(headEnd + 4, length);
+    request->isSecure = m_isSecure;
+    request->queryItems = FakeChatServerRequest::decodeItems(request->query);
+    if (request->header("Content-Type").startsWith("application/x-www-form-urlencoded"))
+        request->formItems = FakeChatServerRequest::decodeItems(request->body);
+    m_buffer.remove(0, headEnd + 4 + length);
+    return true;
+}
+
+void FakeChatServerConnection::writeNextPiece()
+{
+    if (m_pendingPieces.isEmpty() || !isOpen()) {
+        m_isWriting = false;
+        return;
+    }
+    m_socket->write(m_pendingPieces.takeFirst());
+    m_socket->flush();
+    QTimer::singleShot(0, this, &FakeChatServerConnection::writeNextPiece);
+}
+
+} // namespace chat_service_sim
+
+#include "moc_fake_chat_server_connection.cpp"

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <utility>
+
+class QTcpSocket;
+
+namespace chat_service_sim {
+
+// One HTTP request as the fake chat server received it, its query and form
+// items decoded.
+struct FakeChatServerRequest
+{
+    QByteArray method;
+    QByteArray path;
+    QByteArray query; // still percent-encoded
+    QList<std::pair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+    bool isSecure = false;
+    QList<std::pair<QString, QString>> queryItems;
+    QList<std::pair<QString, QString>> formItems;
+
+    QByteArray header(const QByteArray& name) const;
+    // The item of the URL query, else of the form body; a null string when absent.
+    QString item(const QString& key) const;
+    bool isPost() const { return method == "POST"; }
+
+    // "a=1&b=2", percent-decoded; "+" in a form value is a space.
+    static QList<std::pair<QString, QString>> decodeItems(const QByteArray& encoded);
+};
+
+// One accepted connection of the fake chat server: reads requests one after
+// another and lets the server answer each. An answer is either whole (status,
+// type, body) or a stream the server writes into until it closes it.
+class FakeChatServerConnection : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A runaway client must not make the fake eat the memory of its process.
+    static constexpr qsizetype maxRequestBytes = 16 * 1024 * 1024;
+
+    // Takes the socket over.
+    FakeChatServerConnection(QTcpSocket* socket, bool isSecure, QObject* parent);
+    ~FakeChatServerConnection() override;
+
+    void reply(int status, const QByteArray& contentType, const QByteArray& body);
+    // Sends the head of an answer whose body lasts until close(); abort() cuts it
+    // off, which the client sees as an error.
+    void startStream(const QByteArray& contentType);
+    // Writes into a started stream; each piece goes as a chunk in its own write,
+    // one turn of the event loop after the other, so the client may read them apart.
+    void writeStream(const QList<QByteArray>& pieces);
+    void close();
+    void abort();
+    bool isOpen() const;
+    bool isStreaming() const { return m_isStreaming; }
+
+signals:
+    void requestReceived(chat_service_sim::FakeChatServerConnection* connection,
+                         const chat_service_sim::FakeChatServerRequest& request);
+    void closed(chat_service_sim::FakeChatServerConnection* connection);
+
+private:
+    void readRequests();
+    bool takeRequest(FakeChatServerRequest* request);
+    void writeNextPiece();
+
+    QPointer<QTcpSocket> m_socket;
+    bool m_isSecure;
+    QByteArray m_buffer;
+    bool m_isAnswering = false;
+    bool m_isStreaming = false;
+    QList<QByteArray> m_pendingPieces;
+    bool m_isWriting = false;
+};
+
+} // namespace chat_service_sim

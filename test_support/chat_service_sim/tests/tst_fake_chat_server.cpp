@@ -1,0 +1,145 @@
+#include "fake_chat_server.h"
+
+#include "chat_web_config.h"
+#include "impl/data_frame.h"
+#include "impl/http_channel_util.h"
+#include "impl/network_unit.h"
+#include "impl/network_unit_string_encoder.h"
+#include "impl/network_unit_string_praser.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+using chat_service_sim::FakeChatServer;
+using namespace network_core_impl;
+
+class TestFakeChatServer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_server = std::make_unique<FakeChatServer>(QStringLiteral("acme"));
+        QVERIFY(m_server->listen());
+    }
+
+    void cleanup() { m_server.reset(); }
+
+    void framesWaitForThePollInTheConsolesFormat()
+    {
+        const qint64 first = m_server->sendFrame(QStringLiteral("VisitorMessageEvent 7 hi"));
+        const qint64 second = m_server->sendFrame(QStringLiteral("ControllerError 8"), true);
+        QCOMPARE(second, first + 1);
+
+        QList<QString> commands;
+        QString body = QString::fromUtf8(get("poll"));
+        HttpChannelUtil::takeJavaScriptCommands(body, commands);
+        QCOMPARE(commands.size(), 3);
+        QCOMPARE(commands.last(), QStringLiteral("top.pollComplete()"));
+        QList<DataFrame> frames;
+        for (qsizetype i = 0; i < 2; ++i) {
+            QString unitString;
+            QVERIFY(HttpChannelUtil::extractNetworkUnitString(commands[i], &unitString));
+            std::unique_ptr<NetworkUnit> unit(NetworkUnitStringPraser::prase(unitString));
+            QVERIFY(unit && unit->type() == NetworkUnit::DataFrameUnit);
+            frames.append(*static_cast<DataFrame*>(unit.get()));
+        }
+        QCOMPARE(frames[0].dataFrameId(), first);
+        QCOMPARE(frames[0].networkString(), QStringLiteral("VisitorMessageEvent 7 hi"));
+        QVERIFY(!frames[0].isSynchronized());
+        QCOMPARE(frames[1].networkString(), QStringLiteral("ControllerError 8"));
+        QVERIFY(frames[1].isSynchronized());
+        // Delivered once.
+        QCOMPARE(get("poll"), QByteArray("<script>top.pollComplete();</script>"));
+    }
+
+    void commandsAreDecodedAndAcknowledged()
+    {
+        const DataFrame login(QStringLiteral("OPLOGIN 3 acme ann secret 1"));
+        const QString commands =
+            NetworkUnitStringEncoder::encode(login.toNetworkUnitString()) +
+            QStringLiteral("\nack(12)\n") +
+            NetworkUnitStringEncoder::encode(NetworkUnit(1001).toNetworkUnitString()) +
+            QStringLiteral("\n5-x-1");
+        QSignalSpy frames(m_server.get(), &FakeChatServer::frameReceived);
+        post("command", "commands=" + QUrl::toPercentEncoding(commands));
+
+        QCOMPARE(frames.size(), 1);
+        const auto received = m_server->receivedFrames();
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received[0].dataFrameId, login.dataFrameId());
+        QCOMPARE(received[0].command, QStringLiteral("OPLOGIN"));
+        QCOMPARE(received[0].networkString, login.networkString());
+        QVERIFY(received[0].viaPost);
+        QCOMPARE(m_server->pingAcknowledgements(), QList<qint64>{12});
+        QCOMPARE(m_server->receivedAcknowledgements(), QList<qint64>{1001});
+        QCOMPARE(m_server->malformedUnits(), QList<QString>{"5 x 1"});
+
+        // The acknowledgement of the console's frame waits for the next poll.
+        QString body = QString::fromUtf8(get("poll"));
+        QList<QString> pollCommands;
+        HttpChannelUtil::takeJavaScriptCommands(body, pollCommands);
+        QString unitString;
+        QVERIFY(HttpChannelUtil::extractNetworkUnitString(pollCommands.value(0), &unitString));
+        QCOMPARE(unitString, NetworkUnit(login.dataFrameId()).toNetworkUnitString());
+    }
+
+    void reconnectRequestGivesANarrowGifOnce()
+    {
+        m_server->requestStreamReconnect();
+        const QByteArray first = get("command");
+        const QByteArray second = get("command");
+        QVERIFY(first.startsWith("GIF89a") && second.startsWith("GIF89a"));
+        QCOMPARE(int(first.at(6)), 2);
+        QCOMPARE(int(second.at(6)), 1);
+    }
+
+    void otherPathsAreNotFound()
+    {
+        QNetworkAccessManager manager;
+        QNetworkReply* reply = manager.get(QNetworkRequest(QUrl(
+            QStringLiteral("http://127.0.0.1:%1/poll/other/operator").arg(m_server->httpPort()))));
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        QVERIFY(finished.wait(2000));
+        QCOMPARE(reply->error(), QNetworkReply::ContentNotFoundError);
+        delete reply;
+    }
+
+private:
+    QUrl url(const QByteArray& kind) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_server->httpPort()) +
+                    QString::fromLatin1(m_server->pathOf(kind)));
+    }
+
+    QByteArray get(const QByteArray& kind)
+    {
+        QNetworkAccessManager manager;
+        std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(url(kind))));
+        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+        if (!finished.wait(2000))
+            return "timed out";
+        return reply->readAll();
+    }
+
+    void post(const QByteArray& kind, const QByteArray& body)
+    {
+        QNetworkAccessManager manager;
+        QNetworkRequest request(url(kind));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        std::unique_ptr<QNetworkReply> reply(manager.post(request, body));
+        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+        QVERIFY(finished.wait(2000));
+    }
+
+    std::unique_ptr<FakeChatServer> m_server;
+};
+
+QTEST_GUILESS_MAIN(TestFakeChatServer)
+#include "tst_fake_chat_server.moc"

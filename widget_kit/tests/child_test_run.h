@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QList>
+#include <QPair>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+
+// Some cases need a process set up differently from the start, such as a
+// screen of another DPI: the test function runs again in a child process of
+// the same program, which sees isChildTestRun() and does the checks.
+struct ChildTestRun
+{
+    int exitCode = -1;
+    QString output;
+};
+
+inline bool isChildTestRun()
+{
+    return qEnvironmentVariableIsSet("QM_CHILD_TEST_RUN");
+}
+
+inline ChildTestRun runTestFunctionInChild(const QString& function,
+                                           const QList<QPair<QString, QString>>& environment)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QM_CHILD_TEST_RUN"), QStringLiteral("1"));
+    for (const auto& [name, value] : environment)
+        env.insert(name, value);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QCoreApplication::applicationFilePath(), {function});
+    ChildTestRun run;
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        run.output = QStringLiteral("the child did not finish");
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.output = QString::fromLocal8Bit(process.readAll());
+    return run;
+}
