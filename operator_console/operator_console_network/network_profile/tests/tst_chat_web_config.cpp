@@ -1,5 +1,6 @@
 #include "chat_web_config.h"
 #include "chat_web_config_list.h"
+#include "chat_web_fixtures.h"
 #include "network_profile_url_config.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "impl/reply_body_limit.h"
+#include "reply_body_limit.h"
 
 #include "network_log_util.h"
 
@@ -6,7 +6,7 @@
 #include <QNetworkReply>
 #include <QObject>
 
-namespace network_profile_impl {
+namespace ReplyBodyLimit {
 
 namespace {
 
@@ -21,7 +21,7 @@ void abandon(QNetworkReply* reply, qint64 maxBytes)
 
 } // namespace
 
-void limitReplyBody(QNetworkReply* reply, qint64 maxBytes)
+void watch(QNetworkReply* reply, qint64 maxBytes)
 {
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, maxBytes] {
         bool ok = false;
@@ -37,4 +37,4 @@ void limitReplyBody(QNetworkReply* reply, qint64 maxBytes)
                      });
 }
 
-} // namespace network_profile_impl
+} // namespace ReplyBodyLimit
