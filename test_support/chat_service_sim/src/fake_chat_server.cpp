@@ -187,7 +187,7 @@ void FakeChatServer::onRequest(FakeChatServerConnection* connection,
     else if (request.path == pathOf("poll"))
         onPollRequest(connection);
     else if (request.path == pathOf("jsstream"))
-        onStreamRequest(connection);
+        onStreamRequest(connection, request);
     else if (request.path == pathOf("check"))
         connection->reply(200, "image/gif", gifOfWidth(1));
     else
@@ -219,7 +219,8 @@ void FakeChatServer::onPollRequest(FakeChatServerConnection* connection)
     connection->reply(200, "text/html; charset=utf-8", body.toUtf8());
 }
 
-void FakeChatServer::onStreamRequest(FakeChatServerConnection* connection)
+void FakeChatServer::onStreamRequest(FakeChatServerConnection* connection,
+                                     const FakeChatServerRequest& request)
 {
     if (m_streamsSilent)
         return;
@@ -229,6 +230,12 @@ void FakeChatServer::onStreamRequest(FakeChatServerConnection* connection)
     QByteArray text;
     if (m_pingOnStreamOpen)
         text += "<script>top.ping(" + QByteArray::number(++m_lastPingId) + ");</script>";
+    if (m_sessionRequest != SessionRequest::None &&
+        !m_sessions.contains(request.item(QStringLiteral("connection-id")))) {
+        text += m_sessionRequest == SessionRequest::Secure
+                    ? "<script>top.sessionRequired(true);</script>"
+                    : "<script>top.sessionRequired(false);</script>";
+    }
     text += m_pendingBlocks.join(QString()).toUtf8();
     m_pendingBlocks.clear();
     if (!text.isEmpty())
@@ -263,14 +270,26 @@ void FakeChatServer::handleUnit(const QString& encodedUnit, const FakeChatServer
     frame.dataFrameId = dataFrame->dataFrameId();
     frame.networkString = dataFrame->networkString();
     frame.command = frame.networkString.section(QLatin1Char(' '), 0, 0);
+    frame.transactionId = frame.networkString.section(QLatin1Char(' '), 1, 1).toLongLong();
+    frame.connectionId = request.item(QStringLiteral("connection-id"));
     frame.viaPost = request.isPost();
     frame.isSecure = request.isSecure;
     m_receivedFrames.append(frame);
     if (m_autoAcknowledge)
         deliver(frameScript(NetworkUnit(frame.dataFrameId).toNetworkUnitString()));
     emit frameReceived(frame);
+    if (m_answerLogin && frame.command == QLatin1String("OPLOGIN"))
+        answerLogin(frame);
     if (m_frameHandler)
         m_frameHandler(frame);
+}
+
+void FakeChatServer::answerLogin(const ReceivedFrame& frame)
+{
+    if (!m_sessions.contains(frame.connectionId))
+        m_sessions.append(frame.connectionId);
+    sendFrame(QStringLiteral("StartOperatorConsoleStateLoadingEvent ") +
+              QString::number(++m_lastEventTransactionId));
 }
 
 void FakeChatServer::deliver(const QString& block)

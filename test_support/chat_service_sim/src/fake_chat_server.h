@@ -20,11 +20,14 @@ namespace chat_service_sim {
 struct ReceivedFrame
 {
     qint64 dataFrameId = 0;
+    // The transaction id, the second field of the network string.
+    qint64 transactionId = 0;
     QString networkString;
     // The command name: the network string up to its first space.
     QString command;
     bool viaPost = false;
     bool isSecure = false;
+    QString connectionId;
 };
 
 // A chat server on 127.0.0.1 that speaks the console's wire format: the script
@@ -82,6 +85,18 @@ public:
     void setAutoAcknowledge(bool on) { m_autoAcknowledge = on; }
     // The next command request is answered with a GIF two pixels wide: "open a new stream".
     void requestStreamReconnect() { m_streamReconnectRequested = true; }
+    // What a stream of a connection without a session says after its first
+    // ping: "top.sessionRequired(false)", "(true)", or nothing (the default).
+    enum class SessionRequest
+    {
+        None,
+        Plain,
+        Secure,
+    };
+    void setSessionRequest(SessionRequest request) { m_sessionRequest = request; }
+    // Answers the login command with "StartOperatorConsoleStateLoadingEvent"
+    // and gives its connection a session (on by default).
+    void setAnswerLogin(bool on) { m_answerLogin = on; }
     // Called for every data frame of the console, after it was recorded.
     void setFrameHandler(std::function<void(const ReceivedFrame&)> handler)
     {
@@ -97,6 +112,8 @@ public:
     // Unit strings that did not decode.
     QList<QString> malformedUnits() const { return m_malformedUnits; }
     int openStreamCount() const;
+    // Connections that logged in, by connection id.
+    QList<QString> sessions() const { return m_sessions; }
 
     // The path of a request kind ("jsstream", "poll", "command", "check").
     QByteArray pathOf(const QByteArray& kind) const;
@@ -116,7 +133,9 @@ private:
     void onCommandRequest(FakeChatServerConnection* connection,
                           const FakeChatServerRequest& request);
     void onPollRequest(FakeChatServerConnection* connection);
-    void onStreamRequest(FakeChatServerConnection* connection);
+    void onStreamRequest(FakeChatServerConnection* connection,
+                         const FakeChatServerRequest& request);
+    void answerLogin(const ReceivedFrame& frame);
     void handleUnit(const QString& encodedUnit, const FakeChatServerRequest& request);
     void deliver(const QString& block);
     void writeToStream(FakeChatServerConnection* connection, const QByteArray& text);
@@ -137,6 +156,10 @@ private:
     bool m_streamsSilent = false;
     bool m_autoAcknowledge = true;
     bool m_streamReconnectRequested = false;
+    SessionRequest m_sessionRequest = SessionRequest::None;
+    bool m_answerLogin = true;
+    QList<QString> m_sessions;
+    qint64 m_lastEventTransactionId = 0;
     std::function<void(const ReceivedFrame&)> m_frameHandler;
 
     QList<FakeChatServerRequest> m_requests;

@@ -2,7 +2,7 @@
 
 #include "widget_util/widget_util.h"
 
-#include "impl/settings_store.h"
+#include "impl/settings_access.h"
 
 #include <QDebug>
 #include <QGuiApplication>

@@ -10,6 +10,7 @@
 class Args;
 class LoggedNetworkAccessManager;
 class NetworkDiagnostics;
+class NetworkNeeds;
 class QNetworkRequest;
 
 // The connection of one profile to the chat service.
@@ -19,6 +20,9 @@ class Network : public QObject
 
 public:
     explicit Network(QObject* parent = nullptr);
+
+    // The connection takes `needs` over as its child.
+    static Network* create(NetworkNeeds* needs, QObject* parent);
 
     virtual LoggedNetworkAccessManager* networkAccessManager() = 0;
     virtual NetworkState networkState() const = 0;

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "args.h"
 #include "chat_web_config.h"
 #include "impl/network_impl.h"
+#include "logged_network_access_manager.h"
 #include "network_needs.h"
 
 #include "fake_chat_server.h"
+#include "simulated_chat_service.h"
+
+#include <QNetworkProxy>
 
 #include <QString>
 
@@ -22,6 +27,17 @@ public:
     QString m_accountName = QStringLiteral("acme");
     bool m_isLoginInfoValid = true;
 };
+
+// The arguments of the login command the tests send.
+inline Args loginArgs(const QString& password)
+{
+    Args args;
+    args.add(QStringLiteral("acme"));
+    args.add(QStringLiteral("ann"));
+    args.add(password);
+    args.addInt64(1);
+    return args;
+}
 
 // A connection whose selected chat server the test names, without dispatchers.
 class LoopbackNetwork : public network_core_impl::NetworkImpl
@@ -49,6 +65,12 @@ struct LoopbackConnection
             return false;
         network = std::make_unique<LoopbackNetwork>();
         network->m_chatWebConfig = server->chatWebConfig();
+        // Dispatcher requests, should a test start the profile, end at the fake
+        // as a proxy, which knows no such path: nothing leaves the machine.
+        chat_service_sim::SimulatedChatService::routeLoopbackDirect(
+            network->networkAccessManager(),
+            QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"),
+                          server->httpPort()));
         return true;
     }
     void close()

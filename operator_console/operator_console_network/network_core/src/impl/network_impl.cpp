@@ -8,12 +8,16 @@
 #include "impl/http_channel.h"
 #include "impl/http_channel_state_machine.h"
 #include "impl/http_channel_util.h"
+#include "impl/network_diagnostics_impl.h"
+#include "impl/network_interfaces_watcher.h"
+#include "impl/network_profile_needs_impl.h"
 #include "impl/network_state_machine.h"
 #include "impl/network_unit.h"
 #include "impl/network_unit_string_praser.h"
 #include "impl/request_templates.h"
 #include "logged_network_access_manager.h"
 #include "network_needs.h"
+#include "network_profile.h"
 #include "test_case/test_case_config.h"
 #include "time/clock.h"
 #include "url_query_builder.h"
@@ -52,7 +56,9 @@ NetworkImpl::NetworkImpl(NetworkNeeds* needs, const QString& networkInstanceId, 
     m_isSslSecured = false;
     m_networkAccessManager = new LoggedNetworkAccessManager(this);
     m_networkStateMachine = new NetworkStateMachine(this);
+    m_networkProfile = new NetworkProfile(new NetworkProfileNeedsImpl(this), this);
     m_httpChannel = new HttpChannel(this);
+    m_networkDiagnostics = new NetworkDiagnosticsImpl(this);
     connect(m_networkStateMachine, &NetworkStateMachine::stateTransited, this,
             &NetworkImpl::onNetworkStateTransited);
     connect(m_httpChannel, &HttpChannel::jsCommands, this, &NetworkImpl::onJsCommands);
@@ -60,6 +66,8 @@ NetworkImpl::NetworkImpl(NetworkNeeds* needs, const QString& networkInstanceId, 
             &NetworkImpl::onHttpChannelStateTransited);
     if (!QSslSocket::supportsSsl())
         qDebug() << "NETWORK_ERROR: This this platform does not support SSL";
+    connect(new NetworkInterfacesWatcher(this), &NetworkInterfacesWatcher::networkInterfacesChanged,
+            this, &NetworkImpl::onNetworkInterfacesChanged);
     m_serviceTimer = new QTimer(this);
     m_serviceTimer->setInterval(serviceIntervalMillis);
     connect(m_serviceTimer, &QTimer::timeout, this, &NetworkImpl::service);
@@ -68,10 +76,15 @@ NetworkImpl::NetworkImpl(NetworkNeeds* needs, const QString& networkInstanceId, 
 
 NetworkImpl::~NetworkImpl()
 {
+    // Its listeners read the parts below, which go first.
+    delete m_networkDiagnostics;
     // Children go after this body: nothing they emit may reach the driver then.
     m_httpChannel->stateMachine()->disconnect(this);
     m_httpChannel->disconnect(this);
     m_networkStateMachine->disconnect(this);
+    // The profile calls its needs, a child made before it, until it is gone.
+    delete m_httpChannel;
+    delete m_networkProfile;
 }
 
 LoggedNetworkAccessManager* NetworkImpl::networkAccessManager()
@@ -91,8 +104,7 @@ HttpChannelState NetworkImpl::httpChannelState() const
 
 NetworkDiagnostics* NetworkImpl::networkDiagnostics()
 {
-    // The diagnostics window reads the state machines directly until it has its own object.
-    return nullptr;
+    return m_networkDiagnostics;
 }
 
 const QString& NetworkImpl::connectionId() const
@@ -117,7 +129,7 @@ RequestTemplates NetworkImpl::requestTemplates() const
 
 ChatWebConfig NetworkImpl::selectedChatWebConfig() const
 {
-    return ChatWebConfig();
+    return m_networkProfile->selectedChatWebConfig();
 }
 
 UrlQueryBuilder NetworkImpl::connectionQuery(bool withTime) const
@@ -132,19 +144,19 @@ UrlQueryBuilder NetworkImpl::connectionQuery(bool withTime) const
 void NetworkImpl::connectToChatServer()
 {
     if (networkState().isOffline())
-        setState(NetworkState::GettingChatWebConfig);
+        setNetworkState(NetworkState::GettingChatWebConfig);
 }
 
 void NetworkImpl::reconnectToChatServer()
 {
-    setState(NetworkState::TemporaryFailureOffline);
-    setState(NetworkState::GettingChatWebConfig);
+    setNetworkState(NetworkState::TemporaryFailureOffline);
+    setNetworkState(NetworkState::GettingChatWebConfig);
 }
 
 void NetworkImpl::disconnectFromChatServer()
 {
     if (networkState() != NetworkState::SteadyOffline)
-        setState(NetworkState::SteadyOffline);
+        setNetworkState(NetworkState::SteadyOffline);
 }
 
 void NetworkImpl::logout()
@@ -182,7 +194,7 @@ void NetworkImpl::onJsCommands(const QStringList& jsCommands)
     m_jsCommands.append(jsCommands);
     if (networkState() == NetworkState::Reconnecting) {
         // The new channel works and the login still holds; the commands wait for the next tick.
-        setState(NetworkState::LoggedIn);
+        setNetworkState(NetworkState::LoggedIn);
         return;
     }
     service();
@@ -246,7 +258,7 @@ void NetworkImpl::onSessionRequired(const QString& jsCommand)
                          TestCaseConfig::instance()->value(allowPlainLoginPath, QString()) !=
                              QLatin1String("true"));
     if (secure == m_isSslSecured) {
-        setState(NetworkState::Authenticating);
+        setNetworkState(NetworkState::Authenticating);
         return;
     }
     // The server asks again over the other URL set of the same chat server.
@@ -302,9 +314,9 @@ void NetworkImpl::onBeforeHandleEvent(const ChatServerNetworkEvent* event)
     if (networkState() == NetworkState::LoggedIn)
         return;
     if (event->name() == QLatin1String("StartOperatorConsoleStateLoadingEvent")) {
-        setState(NetworkState::LoggedIn);
+        setNetworkState(NetworkState::LoggedIn);
     } else if (event->name() == QLatin1String("ControllerError")) {
-        setState(NetworkState::TemporaryFailureOffline);
+        setNetworkState(NetworkState::TemporaryFailureOffline);
         emit networkEvent(ControllerErrorNetworkEvent());
     } else {
         qCritical().noquote() << "Unexpected ChatServerNetworkEvent:"
@@ -318,7 +330,7 @@ void NetworkImpl::onNetworkStateTransited()
     const NetworkState state = networkState();
     if (!state.isOffline() && !m_needs->isLoginInfoValid()) {
         qCritical() << "No valid info for authentication.";
-        setState(NetworkState::SteadyOffline);
+        setNetworkState(NetworkState::SteadyOffline);
         emit networkEvent(NoValidAuthenticationInfoNetworkEvent());
         return;
     }
@@ -331,6 +343,7 @@ void NetworkImpl::onNetworkStateTransited()
         m_networkAccessManager->networkLogRecords.clear();
         stopAndReset();
         m_connectionId = ConnectionIdGenerator::generateConnectionId(m_needs, m_networkInstanceId);
+        m_networkProfile->start();
         break;
     case NetworkState::Connecting:
         if (m_networkStateMachine->stateAt(1) != NetworkState::Connecting) {
@@ -345,11 +358,11 @@ void NetworkImpl::onNetworkStateTransited()
         if (httpChannelState().isActive())
             emit networkEvent(AuthenticationRequiredNetworkEvent());
         else
-            setState(NetworkState::Connecting);
+            setNetworkState(NetworkState::Connecting);
         break;
     case NetworkState::LoggedIn:
         if (!httpChannelState().isActive())
-            setState(NetworkState::GettingChatWebConfig);
+            setNetworkState(NetworkState::GettingChatWebConfig);
         break;
     case NetworkState::Reconnecting:
         discardChatWebAndReconnect();
@@ -367,14 +380,29 @@ void NetworkImpl::onHttpChannelStateTransited()
         return;
     // The login survives a failed channel: Reconnecting, a step the table does not list.
     if (networkState() == NetworkState::LoggedIn)
-        setState(NetworkState::Reconnecting);
+        setNetworkState(NetworkState::Reconnecting);
     else
         discardChatWebAndReconnect();
+}
+
+void NetworkImpl::onNetworkInterfacesChanged()
+{
+    switch (networkState().toInt()) {
+    case NetworkState::SteadyOffline:
+        break;
+    case NetworkState::TemporaryFailureOffline:
+        setNetworkState(NetworkState::GettingChatWebConfig);
+        break;
+    default:
+        m_httpChannel->start();
+        break;
+    }
 }
 
 void NetworkImpl::stopAndReset()
 {
     m_httpChannel->stop();
+    m_networkProfile->stop();
     m_connectionId.clear();
     m_isSslSecured = false;
     if (m_dataFramePool.size() > 0)
@@ -392,15 +420,16 @@ void NetworkImpl::stopAndReset()
 void NetworkImpl::discardChatWebAndReconnect()
 {
     m_httpChannel->stop();
+    m_networkProfile->discardSelectedChatWeb();
     if (networkState().isOffline())
         return;
     if (selectedChatWebConfig().isNull())
-        setState(NetworkState::GettingChatWebConfig);
+        setNetworkState(NetworkState::GettingChatWebConfig);
     else
         m_httpChannel->start();
 }
 
-void NetworkImpl::setState(NetworkState::Value state)
+void NetworkImpl::setNetworkState(NetworkState::Value state)
 {
     m_networkStateMachine->setState(NetworkState(state));
 }

@@ -12,12 +12,14 @@
 class ChatServerNetworkEvent;
 class ChatWebConfig;
 class NetworkNeeds;
+class NetworkProfile;
 class QTimer;
 class UrlQueryBuilder;
 
 namespace network_core_impl {
 
 class HttpChannel;
+class NetworkDiagnosticsImpl;
 class NetworkStateMachine;
 class NetworkUnit;
 class RequestTemplates;
@@ -50,15 +52,17 @@ public:
     // The requests of the selected chat server, built anew on every call so that
     // each request follows the current selection and secure flag.
     RequestTemplates requestTemplates() const;
-    // Null while no chat server is selected.
+    // The network profile's choice; null while no chat server is selected.
     virtual ChatWebConfig selectedChatWebConfig() const;
     // The items every chat-server request begins with: "connection-id" and,
     // unless for the stream, "time" in UTC milliseconds.
     UrlQueryBuilder connectionQuery(bool withTime) const;
 
     NetworkNeeds* needs() const { return m_needs; }
+    NetworkProfile* networkProfile() const { return m_networkProfile; }
     HttpChannel* httpChannel() const { return m_httpChannel; }
     NetworkStateMachine* networkStateMachine() const { return m_networkStateMachine; }
+    void setNetworkState(NetworkState::Value state);
 
     // Only while logged in: one command without arguments in one request at
     // once, outside the pool, never repeated.
@@ -74,6 +78,7 @@ public slots:
 private slots:
     void onNetworkStateTransited();
     void onHttpChannelStateTransited();
+    void onNetworkInterfacesChanged();
     void onJsCommands(const QStringList& jsCommands);
     void service();
 
@@ -84,12 +89,13 @@ private:
     void onSessionRequired(const QString& jsCommand);
     void stopAndReset();
     void discardChatWebAndReconnect();
-    void setState(NetworkState::Value state);
 
     NetworkNeeds* m_needs;
     LoggedNetworkAccessManager* m_networkAccessManager;
     NetworkStateMachine* m_networkStateMachine;
+    NetworkProfile* m_networkProfile;
     HttpChannel* m_httpChannel;
+    NetworkDiagnosticsImpl* m_networkDiagnostics;
     QString m_connectionId;
     QStringList m_jsCommands;
     DataFramePool m_dataFramePool;

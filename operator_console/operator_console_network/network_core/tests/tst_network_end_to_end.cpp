@@ -1,0 +1,302 @@
+#include "args.h"
+#include "impl/http_channel.h"
+#include "impl/http_channel_state_machine.h"
+#include "impl/network_impl.h"
+#include "impl/network_profile_needs_impl.h"
+#include "impl/network_state_machine.h"
+#include "logged_network_access_manager.h"
+#include "loopback_network.h"
+#include "server_unavailable_error_info.h"
+#include "test_case/test_case_config.h"
+
+#include "dispatcher_proxy.h"
+#include "fake_chat_server.h"
+#include "fake_dispatcher.h"
+#include "manual_clock.h"
+#include "message_recorder.h"
+#include "simulated_chat_service.h"
+#include "test_certificates.h"
+
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QSslConfiguration>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using chat_service_sim::FakeChatServer;
+using chat_service_sim::ReceivedFrame;
+using chat_service_sim::SimulatedChatService;
+using network_core_impl::NetworkImpl;
+using network_core_impl::NetworkProfileNeedsImpl;
+
+class TestNetworkEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_certificates.generate());
+        m_previousSsl = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration::setDefaultConfiguration(m_certificates.clientConfiguration());
+    }
+
+    void cleanupTestCase() { QSslConfiguration::setDefaultConfiguration(m_previousSsl); }
+
+    void init()
+    {
+        m_clock = std::make_unique<ManualClock>();
+        m_service = std::make_unique<SimulatedChatService>(QStringLiteral("acme"));
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificate(m_certificates.serverCertificate());
+        tls.setPrivateKey(m_certificates.serverKey());
+        QVERIFY(m_service->start(2, tls));
+        TestCaseConfig::instance()->setData(m_service->testCaseOverrideText());
+        m_needs = new FakeNetworkNeeds;
+        m_network.reset(static_cast<NetworkImpl*>(Network::create(m_needs, nullptr)));
+        m_service->route(m_network->networkAccessManager());
+        m_states.clear();
+        m_types.clear();
+        m_onEvent = nullptr;
+        connect(m_network.get(), &Network::networkEvent, this, &TestNetworkEndToEnd::onEvent);
+    }
+
+    void cleanup()
+    {
+        m_network.reset();
+        m_service.reset();
+        TestCaseConfig::instance()->setData(QString());
+        m_clock.reset();
+    }
+
+    void loginChatAndLogout()
+    {
+        connectAndLogIn();
+        // The plain session is refused for the login: the channel opens again on
+        // the https URLs and the server asks again, so the attempt stays in Connecting.
+        QCOMPARE(m_states,
+                 (QList<NetworkState>{NetworkState::GettingChatWebConfig, NetworkState::Connecting,
+                                      NetworkState::Authenticating, NetworkState::LoggedIn}));
+        QVERIFY(m_types.contains(NetworkEvent::TypeAuthenticationRequiredNetworkEvent));
+        QVERIFY(m_network->isSslSecured());
+
+        FakeChatServer* server = selectedServer();
+        QVERIFY(server);
+        const QList<ReceivedFrame> login = server->receivedFrames();
+        QCOMPARE(login.size(), 1);
+        QCOMPARE(login[0].command, QStringLiteral("OPLOGIN"));
+        QVERIFY(login[0].viaPost);
+        QVERIFY(login[0].isSecure);
+        QVERIFY(login[0].networkString.endsWith(QLatin1String(" acme ann s3cret 1")));
+
+        // A visitor's message arrives as one event; its acknowledgement follows.
+        const qint64 frameId =
+            server->sendFrame(QStringLiteral("VisitorMessageEvent 41 77 .5.hi yo"));
+        QTRY_COMPARE(m_lastChatServerEvent.name, QStringLiteral("VisitorMessageEvent"));
+        QCOMPARE(m_lastChatServerEvent.transactionId, 41);
+        QCOMPARE(m_lastChatServerEvent.argsString, QStringLiteral("77 .5.hi yo"));
+        m_clock->advance(5001);
+        QVERIFY(QMetaObject::invokeMethod(m_network.get(), "service"));
+        QTRY_VERIFY(server->receivedAcknowledgements().contains(frameId));
+
+        Args message;
+        message.addInt64(77);
+        message.add(QStringLiteral("Hello"));
+        m_network->sendCommandToServer(QStringLiteral("MESSAGE"), message);
+        QTRY_COMPARE(server->receivedFrames().size(), 2);
+        QCOMPARE(server->receivedFrames()[1].command, QStringLiteral("MESSAGE"));
+
+        m_network->logout();
+        QCOMPARE(m_network->networkState(), NetworkState(NetworkState::SteadyOffline));
+        QTRY_COMPARE(server->receivedFrames().size(), 3);
+        QCOMPARE(server->receivedFrames()[2].command, QStringLiteral("OPLOGOUT"));
+        QVERIFY(!m_network->isSslSecured());
+        QVERIFY(m_network->connectionId().isEmpty());
+    }
+
+    void invalidLoginDataContactsNoDispatcher()
+    {
+        m_needs->m_isLoginInfoValid = false;
+        QTest::ignoreMessage(QtCriticalMsg, "No valid info for authentication.");
+        m_network->connectToChatServer();
+        QCOMPARE(m_types, (QList<NetworkEvent::NetworkEventType>{
+                              NetworkEvent::TypeNetworkStateChangedNetworkEvent,
+                              NetworkEvent::TypeNetworkStateChangedNetworkEvent,
+                              NetworkEvent::TypeNoValidAuthenticationInfoNetworkEvent}));
+        QCOMPARE(m_states.mid(0, 2), (QList<NetworkState>{NetworkState::GettingChatWebConfig,
+                                                          NetworkState::SteadyOffline}));
+        QTest::qWait(100);
+        for (const auto* dispatcher : m_service->dispatcherProxy()->dispatchers())
+            QVERIFY(dispatcher->requests().isEmpty());
+    }
+
+    void noChatServerLeftIsATemporaryFailure()
+    {
+        m_network->connectToChatServer();
+        QTRY_COMPARE(m_network->networkState(), NetworkState(NetworkState::Connecting));
+        // Both servers fail in turn: the selection runs dry.
+        SilentMessages silent;
+        for (int i = 0; i < 2 && m_network->networkState() != NetworkState::TemporaryFailureOffline;
+             ++i) {
+            QVERIFY(QMetaObject::invokeMethod(m_network->networkStateMachine(), "onStateTimeout"));
+        }
+        QCOMPARE(m_network->networkState(), NetworkState(NetworkState::TemporaryFailureOffline));
+        QCOMPARE(m_network->networkStateMachine()->stateTimeoutRemainingMillis() > 59000, true);
+    }
+
+    void selectionChangeReactions_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("nullSelection");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("critical");
+
+        QTest::newRow("steady offline only logs")
+            << int(NetworkState::SteadyOffline) << false << int(NetworkState::SteadyOffline)
+            << "ChatWebConfig updated while m_networkState=SteadyOffline";
+        QTest::newRow("temporary failure only logs")
+            << int(NetworkState::TemporaryFailureOffline) << false
+            << int(NetworkState::TemporaryFailureOffline)
+            << "ChatWebConfig updated while m_networkState=TemporaryFailureOffline";
+        QTest::newRow("no selection while logged in")
+            << int(NetworkState::LoggedIn) << true << int(NetworkState::TemporaryFailureOffline)
+            << QString();
+        QTest::newRow("new selection while logged in restarts the channel")
+            << int(NetworkState::LoggedIn) << false << int(NetworkState::LoggedIn) << QString();
+    }
+
+    void selectionChangeReactions()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, nullSelection);
+        QFETCH(int, expected);
+        QFETCH(QString, critical);
+        LoopbackConnection loopback;
+        QVERIFY(loopback.open());
+        {
+            SilentMessages silent;
+            loopback.network->httpChannel()->start();
+            loopback.network->networkStateMachine()->setState(NetworkState::fromInt(state));
+        }
+        if (nullSelection)
+            loopback.network->m_chatWebConfig = ChatWebConfig();
+        auto* glue = loopback.network->findChild<NetworkProfileNeedsImpl*>();
+        QVERIFY(glue);
+        const qsizetype channelHistory =
+            loopback.network->httpChannel()->stateMachine()->history().size();
+        if (!critical.isEmpty())
+            QTest::ignoreMessage(QtCriticalMsg, critical.toUtf8().constData());
+        glue->onSelectedChatWebChanged();
+        QCOMPARE(loopback.network->networkState(), NetworkState::fromInt(expected));
+        if (state == NetworkState::LoggedIn && !nullSelection) {
+            const auto history = loopback.network->httpChannel()->stateMachine()->history();
+            QCOMPARE(
+                history.mid(channelHistory),
+                (QList<HttpChannelState>{HttpChannelState::Idle, HttpChannelState::StreamStart}));
+        }
+    }
+
+    void serverUnavailableEndsTheConnection()
+    {
+        LoopbackConnection loopback;
+        QVERIFY(loopback.open());
+        {
+            SilentMessages silent;
+            loopback.network->networkStateMachine()->setState(NetworkState::Connecting);
+        }
+        QList<NetworkState> statesAtEvent;
+        QStringList texts;
+        connect(
+            loopback.network.get(), &Network::networkEvent, this, [&](const NetworkEvent& event) {
+                if (event.type() != NetworkEvent::TypeServerUnavailableErrorNetworkEvent)
+                    return;
+                const auto& error = static_cast<const ServerUnavailableErrorNetworkEvent&>(event);
+                statesAtEvent.append(loopback.network->networkState());
+                texts = {error.accountName(), error.explanation(), error.moreInfoUrl()};
+            });
+        loopback.network->findChild<NetworkProfileNeedsImpl*>()->onServerUnavailableError(
+            ServerUnavailableErrorInfo(QStringLiteral("acme"), QStringLiteral("<b>Closed</b>"),
+                                       QStringLiteral("https://quillmere.example/why")));
+        QCOMPARE(statesAtEvent, QList<NetworkState>{NetworkState::SteadyOffline});
+        QCOMPARE(texts, QStringList({"acme", "<b>Closed</b>", "https://quillmere.example/why"}));
+    }
+
+    void deletedWhileLoggedInWithRequestsInFlight()
+    {
+        connectAndLogIn();
+        for (FakeChatServer* chatServer : m_service->chatServers()) {
+            chatServer->setCommandsSilent(true);
+            chatServer->setPollsSilent(true);
+        }
+        m_network->sendCommandToServer(QStringLiteral("MESSAGE"), Args());
+        QVERIFY(
+            QMetaObject::invokeMethod(m_network->httpChannel()->stateMachine(), "onStateTimeout"));
+        QTRY_COMPARE(selectedServer()->receivedFrames().size(), 2);
+        m_network.reset();
+        QTest::qWait(50);
+    }
+
+private:
+    // Connects and answers the server's call for authentication with the login.
+    void connectAndLogIn()
+    {
+        for (FakeChatServer* chatServer : m_service->chatServers())
+            chatServer->setSessionRequest(FakeChatServer::SessionRequest::Plain);
+        m_onEvent = [this](const NetworkEvent& event) {
+            if (event.type() == NetworkEvent::TypeAuthenticationRequiredNetworkEvent)
+                m_network->sendCommandToServer(QStringLiteral("OPLOGIN"),
+                                               loginArgs(QStringLiteral("s3cret")));
+        };
+        m_network->connectToChatServer();
+        [this] { QTRY_COMPARE(m_network->networkState(), NetworkState(NetworkState::LoggedIn)); }();
+    }
+
+    // The fake chat server the connection uses now.
+    FakeChatServer* selectedServer() const
+    {
+        const ChatWebConfig selected = m_network->selectedChatWebConfig();
+        for (FakeChatServer* server : m_service->chatServers()) {
+            if (!selected.isNull() && server->httpPort() == selected.m_httpCmdUrlConfig.m_port)
+                return server;
+        }
+        return m_service->chatServer(0);
+    }
+
+    void onEvent(const NetworkEvent& event)
+    {
+        m_types.append(event.type());
+        if (event.type() == NetworkEvent::TypeNetworkStateChangedNetworkEvent)
+            m_states.append(m_network->networkState());
+        if (event.type() == NetworkEvent::TypeChatServerNetworkEvent) {
+            const auto& chatServerEvent = static_cast<const ChatServerNetworkEvent&>(event);
+            m_lastChatServerEvent = {chatServerEvent.name(), chatServerEvent.transactionId(),
+                                     chatServerEvent.argsString()};
+        }
+        if (m_onEvent)
+            m_onEvent(event);
+    }
+
+    struct CopiedEvent
+    {
+        QString name;
+        qint64 transactionId = 0;
+        QString argsString;
+    };
+
+    TestCertificates m_certificates;
+    QSslConfiguration m_previousSsl;
+    std::unique_ptr<ManualClock> m_clock;
+    std::unique_ptr<SimulatedChatService> m_service;
+    FakeNetworkNeeds* m_needs = nullptr;
+    std::unique_ptr<NetworkImpl> m_network;
+    QList<NetworkState> m_states;
+    QList<NetworkEvent::NetworkEventType> m_types;
+    CopiedEvent m_lastChatServerEvent;
+    std::function<void(const NetworkEvent&)> m_onEvent;
+};
+
+QTEST_GUILESS_MAIN(TestNetworkEndToEnd)
+#include "tst_network_end_to_end.moc"

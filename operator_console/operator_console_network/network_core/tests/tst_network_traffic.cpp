@@ -1,0 +1,374 @@
+#include "args.h"
+#include "impl/http_channel.h"
+#include "impl/http_channel_state_machine.h"
+#include "impl/network_state_machine.h"
+#include "loopback_network.h"
+
+#include "manual_clock.h"
+#include "message_recorder.h"
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+using chat_service_sim::FakeChatServer;
+using chat_service_sim::ReceivedFrame;
+
+namespace {
+
+// One network event as a listener copies it.
+struct RecordedEvent
+{
+    NetworkEvent::NetworkEventType type;
+    NetworkState state;
+    QString name;
+    qint64 transactionId = 0;
+    QString argsString;
+    QString message;
+};
+
+} // namespace
+
+class TestNetworkTraffic : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_clock = std::make_unique<ManualClock>();
+        QVERIFY(m_loopback.open());
+        m_events.clear();
+        m_onEvent = nullptr;
+        connect(network(), &Network::networkEvent, this, &TestNetworkTraffic::onNetworkEvent);
+    }
+
+    void cleanup()
+    {
+        m_loopback.close();
+        m_clock.reset();
+    }
+
+    void commandsWhileOfflineAreDropped()
+    {
+        QTest::ignoreMessage(QtWarningMsg,
+                             "m_networkStateMachine.state() == NetworkState::SteadyOffline");
+        network()->sendCommandToServer(QStringLiteral("MESSAGE"), Args());
+        QTest::qWait(50);
+        QVERIFY(server()->requests().isEmpty());
+    }
+
+    void loginOverTheStream()
+    {
+        logIn();
+        const QList<ReceivedFrame> frames = server()->receivedFrames();
+        QCOMPARE(frames.size(), 1);
+        QCOMPARE(frames[0].command, QStringLiteral("OPLOGIN"));
+        QCOMPARE(frames[0].networkString, QStringLiteral("OPLOGIN ") +
+                                              QString::number(frames[0].transactionId) +
+                                              QStringLiteral(" acme ann .11.s3cret pass 1"));
+        QVERIFY(frames[0].viaPost);
+        QVERIFY(eventTypes().contains(NetworkEvent::TypeAuthenticationRequiredNetworkEvent));
+        const RecordedEvent loading = lastEventOf(NetworkEvent::TypeChatServerNetworkEvent);
+        QCOMPARE(loading.name, QStringLiteral("StartOperatorConsoleStateLoadingEvent"));
+        QCOMPARE(loading.state, NetworkState(NetworkState::LoggedIn));
+    }
+
+    void serverEventIsEmittedAndAcknowledged()
+    {
+        logIn();
+        const qint64 id =
+            server()->sendFrame(QStringLiteral("VisitorChatMessageEvent  77   4711 .5.hi yo  "));
+        QTRY_VERIFY(lastEventOf(NetworkEvent::TypeChatServerNetworkEvent).transactionId == 77);
+        const RecordedEvent event = lastEventOf(NetworkEvent::TypeChatServerNetworkEvent);
+        QCOMPARE(event.name, QStringLiteral("VisitorChatMessageEvent"));
+        QCOMPARE(event.argsString, QStringLiteral("4711 .5.hi yo"));
+
+        // The acknowledgement waits for its 5-second batch.
+        invokeService();
+        QTest::qWait(50);
+        QVERIFY(!server()->receivedAcknowledgements().contains(id));
+        m_clock->advance(5001);
+        invokeService();
+        QTRY_VERIFY(server()->receivedAcknowledgements().contains(id));
+    }
+
+    void commandIsDeliveredOnceAcknowledged()
+    {
+        logIn();
+        Args args;
+        args.addInt64(12);
+        args.add(QStringLiteral("Hello there"));
+        network()->sendCommandToServer(QStringLiteral("MESSAGE"), args);
+        QTRY_COMPARE(server()->receivedFrames().size(), 2);
+        const ReceivedFrame message = server()->receivedFrames().last();
+        QCOMPARE(message.command, QStringLiteral("MESSAGE"));
+        QVERIFY(message.networkString.endsWith(QLatin1String(" 12 .11.Hello there")));
+        QVERIFY(!message.viaPost);
+        // Acknowledged by the fake: no re-send after the 10 s.
+        QTest::qWait(100);
+        m_clock->advance(10001);
+        invokeService();
+        QTest::qWait(100);
+        QCOMPARE(server()->receivedFrames().size(), 2);
+    }
+
+    void unacknowledgedCommandIsSentAgain()
+    {
+        logIn();
+        server()->setAutoAcknowledge(false);
+        network()->sendCommandToServer(QStringLiteral("MESSAGE"), Args());
+        QTRY_COMPARE(server()->receivedFrames().size(), 2);
+        m_clock->advance(10001);
+        invokeService();
+        QTRY_COMPARE(server()->receivedFrames().size(), 3);
+        QCOMPARE(server()->receivedFrames()[2].dataFrameId,
+                 server()->receivedFrames()[1].dataFrameId);
+    }
+
+    void repeatedFrameIsAcknowledgedAgainButEmittedOnce()
+    {
+        logIn();
+        const int before = chatServerEventCount();
+        QTest::ignoreMessage(QtWarningMsg, "Server re-sent: RoomEvent 5");
+        server()->sendFrameWithId(9001, QStringLiteral("RoomEvent 5"));
+        server()->sendFrameWithId(9001, QStringLiteral("RoomEvent 5"));
+        QTRY_COMPARE(chatServerEventCount(), before + 1);
+        QTest::qWait(50);
+        QCOMPARE(chatServerEventCount(), before + 1);
+        m_clock->advance(5001);
+        invokeService();
+        QTRY_COMPARE(server()->receivedAcknowledgements().count(9001), 2);
+    }
+
+    void synchronizedFrameSendsTheAcknowledgementsAtOnce()
+    {
+        logIn();
+        const qint64 plain = server()->sendFrame(QStringLiteral("RoomEvent 6"));
+        QTRY_COMPARE(chatServerEventCount(), 2);
+        m_clock->advance(5001);
+        invokeService();
+        QTRY_VERIFY(server()->receivedAcknowledgements().contains(plain));
+        const qint64 second = server()->sendFrame(QStringLiteral("RoomEvent 7"));
+        const qint64 synchronized = server()->sendFrame(QStringLiteral("RoomEvent 8"), true);
+        QTRY_VERIFY(server()->receivedAcknowledgements().contains(synchronized));
+        QVERIFY(server()->receivedAcknowledgements().contains(second));
+    }
+
+    void logoutSendsItOnceAndGoesOffline()
+    {
+        logIn();
+        network()->logout();
+        QCOMPARE(network()->networkState(), NetworkState(NetworkState::SteadyOffline));
+        QCOMPARE(network()->httpChannelState(), HttpChannelState(HttpChannelState::Idle));
+        QTRY_COMPARE(server()->receivedFrames().size(), 2);
+        QCOMPARE(server()->receivedFrames().last().command, QStringLiteral("OPLOGOUT"));
+        QTest::qWait(100);
+        m_clock->advance(10001);
+        invokeService();
+        QTest::qWait(100);
+        QCOMPARE(server()->receivedFrames().size(), 2);
+    }
+
+    void logoutBeforeLoginSendsNothing()
+    {
+        server()->setSessionRequest(FakeChatServer::SessionRequest::Plain);
+        startConnecting();
+        QTRY_COMPARE(network()->networkState(), NetworkState(NetworkState::Authenticating));
+        network()->logout();
+        QCOMPARE(network()->networkState(), NetworkState(NetworkState::SteadyOffline));
+        QTest::qWait(100);
+        QVERIFY(server()->receivedFrames().isEmpty());
+    }
+
+    void controllerErrorBeforeLogin()
+    {
+        server()->setSessionRequest(FakeChatServer::SessionRequest::Plain);
+        server()->setAnswerLogin(false);
+        m_onEvent = [this](const RecordedEvent& event) {
+            if (event.type == NetworkEvent::TypeAuthenticationRequiredNetworkEvent)
+                server()->sendFrame(QStringLiteral("ControllerError 3"));
+        };
+        startConnecting();
+        QTRY_COMPARE(network()->networkState(),
+                     NetworkState(NetworkState::TemporaryFailureOffline));
+        QCOMPARE(
+            eventTypes().mid(
+                eventTypes().lastIndexOf(NetworkEvent::TypeAuthenticationRequiredNetworkEvent) + 1),
+            (QList<NetworkEvent::NetworkEventType>{
+                NetworkEvent::TypeNetworkStateChangedNetworkEvent,
+                NetworkEvent::TypeHttpChannelStateChangedNetworkEvent,
+                NetworkEvent::TypeControllerErrorNetworkEvent,
+                NetworkEvent::TypeChatServerNetworkEvent}));
+    }
+
+    void loginErrorLogsOut_data()
+    {
+        QTest::addColumn<QString>("networkString");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("critical");
+        QTest::newRow("with a message") << "OperatorLoginError 4 .14.Wrong password"
+                                        << "Wrong password" << QString();
+        QTest::newRow("without arguments") << "OperatorLoginError 4"
+                                           << "Unknown Error"
+                                           << "Invalid args: Args[]";
+        QTest::newRow("malformed arguments") << "OperatorLoginError 4 .4"
+                                             << "Unknown Error"
+                                             << "Invalid argsString=.4";
+    }
+
+    void loginErrorLogsOut()
+    {
+        QFETCH(QString, networkString);
+        QFETCH(QString, message);
+        QFETCH(QString, critical);
+        server()->setSessionRequest(FakeChatServer::SessionRequest::Plain);
+        server()->setAnswerLogin(false);
+        server()->setFrameHandler([&](const ReceivedFrame& frame) {
+            if (frame.command == QLatin1String("OPLOGIN"))
+                server()->sendFrame(networkString);
+        });
+        if (!critical.isEmpty()) {
+            QTest::ignoreMessage(QtCriticalMsg,
+                                 QRegularExpression("^" + QRegularExpression::escape(critical)));
+        }
+        m_onEvent = [this](const RecordedEvent& event) {
+            if (event.type == NetworkEvent::TypeAuthenticationRequiredNetworkEvent)
+                network()->sendCommandToServer(QStringLiteral("OPLOGIN"),
+                                               loginArgs(QStringLiteral("s3cret pass")));
+        };
+        startConnecting();
+        QTRY_VERIFY(eventTypes().contains(NetworkEvent::TypeOperatorLoginErrorNetworkEvent));
+        const QList<NetworkEvent::NetworkEventType> types = eventTypes();
+        const qsizetype error = types.indexOf(NetworkEvent::TypeOperatorLoginErrorNetworkEvent);
+        QCOMPARE(m_events[error].message, message);
+        QCOMPARE(m_events[error].state, NetworkState(NetworkState::SteadyOffline));
+        QCOMPARE(types.value(error + 1), NetworkEvent::TypeChatServerNetworkEvent);
+        QCOMPARE(m_events[error + 1].name, QStringLiteral("OperatorLoginError"));
+        // Nothing went out as OPLOGOUT: the login had not completed.
+        QTest::qWait(50);
+        QCOMPARE(server()->receivedFrames().size(), 1);
+    }
+
+    void channelFailureWhileLoggedInReconnectsWithoutLosingCommands()
+    {
+        logIn();
+        server()->setAutoAcknowledge(false);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^NETWORK_ERROR: "));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Invalid network state transition "
+                                                               "from LoggedIn to Reconnecting"));
+        server()->setPingOnStreamOpen(false);
+        server()->abortStreams();
+        QTRY_COMPARE(network()->httpChannelState(), HttpChannelState(HttpChannelState::Poll));
+        network()->sendCommandToServer(QStringLiteral("MESSAGE"), Args());
+        QTRY_COMPARE(server()->receivedFrames().size(), 2);
+        QVERIFY(QMetaObject::invokeMethod(network()->httpChannel(), "onFailureTimerTimeout"));
+        QCOMPARE(network()->networkState(), NetworkState(NetworkState::Reconnecting));
+        QCOMPARE(network()->httpChannelState(), HttpChannelState(HttpChannelState::StreamStart));
+
+        // The new stream brings commands again: logged in, same login, command kept.
+        server()->setPingOnStreamOpen(true);
+        QTRY_COMPARE(server()->openStreamCount(), 1);
+        server()->sendFrame(QStringLiteral("RoomEvent 9"));
+        QTRY_COMPARE(network()->networkState(), NetworkState(NetworkState::LoggedIn));
+        m_clock->advance(10001);
+        invokeService();
+        QTRY_COMPARE(server()->receivedFrames().size(), 3);
+        QCOMPARE(server()->receivedFrames()[2].dataFrameId,
+                 server()->receivedFrames()[1].dataFrameId);
+        const QList<ReceivedFrame> frames = server()->receivedFrames();
+        QCOMPARE(
+            std::count_if(frames.begin(), frames.end(),
+                          [](const ReceivedFrame& frame) { return frame.command == "OPLOGIN"; }),
+            1);
+    }
+
+    void deletedWithRequestsInFlight()
+    {
+        logIn();
+        server()->setCommandsSilent(true);
+        server()->setPollsSilent(true);
+        network()->sendCommandToServer(QStringLiteral("MESSAGE"), Args());
+        QVERIFY(
+            QMetaObject::invokeMethod(network()->httpChannel()->stateMachine(), "onStateTimeout"));
+        QTRY_VERIFY(server()->receivedFrames().size() == 2);
+        m_loopback.network.reset();
+        QTest::qWait(50);
+    }
+
+private:
+    LoopbackNetwork* network() const { return m_loopback.network.get(); }
+    FakeChatServer* server() const { return m_loopback.server.get(); }
+
+    void invokeService() { QVERIFY(QMetaObject::invokeMethod(network(), "service")); }
+
+    // What the dispatcher glue does once a chat server is selected.
+    void startConnecting()
+    {
+        SilentMessages silent;
+        network()->networkStateMachine()->setState(NetworkState::Connecting);
+    }
+
+    void logIn()
+    {
+        server()->setSessionRequest(FakeChatServer::SessionRequest::Plain);
+        m_onEvent = [this](const RecordedEvent& event) {
+            if (event.type == NetworkEvent::TypeAuthenticationRequiredNetworkEvent)
+                network()->sendCommandToServer(QStringLiteral("OPLOGIN"),
+                                               loginArgs(QStringLiteral("s3cret pass")));
+        };
+        startConnecting();
+        [this] { QTRY_COMPARE(network()->networkState(), NetworkState(NetworkState::LoggedIn)); }();
+        m_onEvent = nullptr;
+    }
+
+    void onNetworkEvent(const NetworkEvent& event)
+    {
+        RecordedEvent recorded{event.type(), network()->networkState(), {}, 0, {}, {}};
+        if (event.type() == NetworkEvent::TypeChatServerNetworkEvent) {
+            const auto& chatServerEvent = static_cast<const ChatServerNetworkEvent&>(event);
+            recorded.name = chatServerEvent.name();
+            recorded.transactionId = chatServerEvent.transactionId();
+            recorded.argsString = chatServerEvent.argsString();
+        } else if (event.type() == NetworkEvent::TypeOperatorLoginErrorNetworkEvent) {
+            recorded.message = static_cast<const OperatorLoginErrorNetworkEvent&>(event).message();
+        }
+        m_events.append(recorded);
+        if (m_onEvent)
+            m_onEvent(recorded);
+    }
+
+    QList<NetworkEvent::NetworkEventType> eventTypes() const
+    {
+        QList<NetworkEvent::NetworkEventType> types;
+        for (const RecordedEvent& event : m_events)
+            types.append(event.type);
+        return types;
+    }
+
+    RecordedEvent lastEventOf(NetworkEvent::NetworkEventType type) const
+    {
+        for (auto it = m_events.crbegin(); it != m_events.crend(); ++it) {
+            if (it->type == type)
+                return *it;
+        }
+        return RecordedEvent{type, NetworkState(), {}, -1, {}, {}};
+    }
+
+    int chatServerEventCount() const
+    {
+        return int(eventTypes().count(NetworkEvent::TypeChatServerNetworkEvent));
+    }
+
+    std::unique_ptr<ManualClock> m_clock;
+    LoopbackConnection m_loopback;
+    QList<RecordedEvent> m_events;
+    std::function<void(const RecordedEvent&)> m_onEvent;
+};
+
+QTEST_GUILESS_MAIN(TestNetworkTraffic)
+#include "tst_network_traffic.moc"

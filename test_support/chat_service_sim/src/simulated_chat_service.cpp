@@ -1,0 +1,87 @@
+#include "simulated_chat_service.h"
+
+#include "chat_web_config.h"
+#include "dispatcher_proxy.h"
+#include "fake_chat_server.h"
+#include "fake_dispatcher.h"
+#include "fake_dispatcher_documents.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
+#include <QNetworkProxyQuery>
+
+namespace chat_service_sim {
+
+namespace {
+
+// Loopback direct, everything else through the dispatcher proxy, which answers
+// only the dispatcher names.
+class LoopbackProxyFactory : public QNetworkProxyFactory
+{
+public:
+    explicit LoopbackProxyFactory(const QNetworkProxy& dispatcherProxy)
+        : m_dispatcherProxy(dispatcherProxy)
+    {}
+
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override
+    {
+        const QString host = query.peerHostName();
+        if (host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost"))
+            return {QNetworkProxy(QNetworkProxy::NoProxy)};
+        return {m_dispatcherProxy};
+    }
+
+private:
+    QNetworkProxy m_dispatcherProxy;
+};
+
+} // namespace
+
+SimulatedChatService::SimulatedChatService(const QString& accountName, QObject* parent)
+    : QObject(parent)
+    , m_accountName(accountName)
+    , m_dispatcherProxy(new DispatcherProxy(this))
+{}
+
+SimulatedChatService::~SimulatedChatService() = default;
+
+bool SimulatedChatService::start(int chatServerCount, const QSslConfiguration& tls)
+{
+    QList<ChatWebConfig> chatWebs;
+    for (int i = 0; i < chatServerCount; ++i) {
+        auto* server = new FakeChatServer(m_accountName, this);
+        if (!server->listen(tls))
+            return false;
+        m_chatServers.append(server);
+        chatWebs.append(server->chatWebConfig(QStringLiteral("chat-web-%1").arg(i + 1)));
+    }
+    if (!m_dispatcherProxy->listen())
+        return false;
+    const QByteArray document = FakeDispatcherDocuments::networkProfile(1, 180, chatWebs);
+    for (int i = 1; i <= dispatcherCount; ++i) {
+        m_dispatcherProxy
+            ->addDispatcher(QStringLiteral("dispatcher-%1.demo.quillmere.example").arg(i))
+            ->addReply(FakeDispatcherReply::document(document));
+    }
+    return true;
+}
+
+QString SimulatedChatService::testCaseOverrideText() const
+{
+    return m_dispatcherProxy->testCaseOverrideText();
+}
+
+void SimulatedChatService::route(QNetworkAccessManager* manager) const
+{
+    routeLoopbackDirect(manager, m_dispatcherProxy->networkProxy());
+}
+
+void SimulatedChatService::routeLoopbackDirect(QNetworkAccessManager* manager,
+                                               const QNetworkProxy& otherHosts)
+{
+    manager->setProxyFactory(new LoopbackProxyFactory(otherHosts));
+}
+
+} // namespace chat_service_sim
+
+#include "moc_simulated_chat_service.cpp"

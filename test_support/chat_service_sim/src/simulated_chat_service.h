@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QSslConfiguration>
+#include <QString>
+
+class QNetworkAccessManager;
+class QNetworkProxy;
+
+namespace chat_service_sim {
+
+class DispatcherProxy;
+class FakeChatServer;
+
+// The whole simulated service of one account on loopback: fake chat servers
+// and five fake dispatchers behind their proxy, which name those chat servers.
+// Five answers let the console publish the dispatchers' choice at once.
+class SimulatedChatService : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int dispatcherCount = 5;
+
+    explicit SimulatedChatService(const QString& accountName, QObject* parent = nullptr);
+    ~SimulatedChatService() override;
+
+    // Listens everywhere; chat servers speak HTTPS too when `tls` holds a
+    // certificate. False (with a warning) when a port cannot be had.
+    bool start(int chatServerCount = 1, const QSslConfiguration& tls = QSslConfiguration());
+
+    QList<FakeChatServer*> chatServers() const { return m_chatServers; }
+    FakeChatServer* chatServer(int index = 0) const { return m_chatServers.value(index); }
+    DispatcherProxy* dispatcherProxy() const { return m_dispatcherProxy; }
+    // The "[dispatchers]" section that sends the console to the fake dispatchers.
+    QString testCaseOverrideText() const;
+    // Requests to 127.0.0.1 go straight to the fake chat servers, those to the
+    // dispatcher names through the proxy, and any other is refused: nothing
+    // leaves the machine.
+    void route(QNetworkAccessManager* manager) const;
+    // Requests to 127.0.0.1 go straight, every other through `otherHosts`.
+    static void routeLoopbackDirect(QNetworkAccessManager* manager,
+                                    const QNetworkProxy& otherHosts);
+
+private:
+    QString m_accountName;
+    QList<FakeChatServer*> m_chatServers;
+    DispatcherProxy* m_dispatcherProxy;
+};
+
+} // namespace chat_service_sim
