@@ -121,6 +121,16 @@ private slots:
         QCOMPARE(timer->interval(), 1000);
     }
 
+    void roomOutlivingTheControllerStaysQuiet()
+    {
+        m_controller->notifyTyping(roomId);
+        QObject* manager = typingManager(roomId);
+        m_controller.reset(); // the needs go with it
+        m_clock->advance(5000);
+        tick(manager, "onService");
+        QCOMPARE(m_network->sent(), QStringList{"TYPING 77 1"});
+    }
+
 private:
     QObject* typingManager(qint64 id)
     {

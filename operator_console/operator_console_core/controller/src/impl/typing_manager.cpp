@@ -74,7 +74,7 @@ void TypingManager::onService()
 
 void TypingManager::send()
 {
-    if (m_room->isProactive())
+    if (m_room->isProactive() || !m_needs)
         return;
     Args args;
     args.addInt64(m_room->roomId());

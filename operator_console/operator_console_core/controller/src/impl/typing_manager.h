@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class ControllerNeeds;
 class Room;
@@ -32,7 +33,8 @@ private:
     TypingManager(ControllerNeeds* needs, Room* room);
     void send();
 
-    ControllerNeeds* m_needs;
+    // The room (and this manager) may outlive the controller that made it.
+    QPointer<ControllerNeeds> m_needs;
     Room* m_room;
     bool m_isTyping = false;
     qint64 m_lastTypingActivityMillis = 0;
