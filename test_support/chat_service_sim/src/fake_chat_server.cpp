@@ -258,6 +258,7 @@ void FakeChatServer::handleUnit(const QString& encodedUnit, const FakeChatServer
     const std::unique_ptr<NetworkUnit> unit(NetworkUnitStringPraser::prase(unitString));
     if (!unit || unit->toNetworkUnitString() != unitString) {
         m_malformedUnits.append(unitString);
+        emit malformedUnitReceived(unitString);
         return;
     }
     if (unit->type() == NetworkUnit::OkUnit) {

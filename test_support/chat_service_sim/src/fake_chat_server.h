@@ -126,6 +126,8 @@ signals:
     void frameReceived(const chat_service_sim::ReceivedFrame& frame);
     void pingAcknowledged(qint64 pingId);
     void acknowledgementReceived(qint64 dataFrameId);
+    // A unit string of the console that does not read back as itself.
+    void malformedUnitReceived(const QString& unitString);
 
 private:
     void onPendingConnections(QTcpServer* server, bool isSecure);
