@@ -64,19 +64,26 @@ function(qm_add_child_directories)
   endforeach()
 endfunction()
 
-# qm_add_module(<name>
+# qm_add_module(<name> [OBJECT]
 #   [PUBLIC_DEPS <targets...>]    linked publicly (used in public headers)
 #   [PRIVATE_DEPS <targets...>]
 #   [TEST_DEPS <targets...>]      extra libraries for this module's tests
 #   [EXTRA_SOURCES <files...>])
 # Sources are src/*.cpp, src/impl/*.cpp and src/**/*.cpp, plus src/<name>.qrc when present.
+# OBJECT makes an object library: every program that links it gets all of its
+# objects, so code that registers itself before main (a platform layer) is never
+# dropped the way a static library drops objects nothing refers to.
 function(qm_add_module name)
-  cmake_parse_arguments(ARG "" "" "PUBLIC_DEPS;PRIVATE_DEPS;TEST_DEPS;EXTRA_SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "OBJECT" "" "PUBLIC_DEPS;PRIVATE_DEPS;TEST_DEPS;EXTRA_SOURCES" ${ARGN})
+  set(kind STATIC)
+  if(ARG_OBJECT)
+    set(kind OBJECT)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/src/*.h
     ${CMAKE_CURRENT_SOURCE_DIR}/src/*.qrc)
-  add_library(${name} STATIC ${sources} ${ARG_EXTRA_SOURCES})
+  add_library(${name} ${kind} ${sources} ${ARG_EXTRA_SOURCES})
   qm_autogen_on_new_files(${name} "${sources}")
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})

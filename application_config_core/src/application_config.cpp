@@ -2,7 +2,7 @@
 
 #include "config_section.h"
 #include "impl/config_updated_signal_emitter.h"
-#include "impl/settings_store.h"
+#include "impl/settings_access.h"
 #include "profile.h"
 
 #include <QCoreApplication>

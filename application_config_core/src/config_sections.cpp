@@ -1,7 +1,7 @@
 #include "config_sections.h"
 
 #include "config_section.h"
-#include "impl/settings_store.h"
+#include "impl/settings_access.h"
 #include "xml_util/xml_content.h"
 
 #include <QMap>

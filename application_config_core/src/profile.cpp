@@ -2,7 +2,7 @@
 
 #include "config_section.h"
 #include "impl/profile_updated_signal_emitter.h"
-#include "impl/settings_store.h"
+#include "impl/settings_access.h"
 #include "xml_util/xml_content.h"
 
 #include <QDebug>

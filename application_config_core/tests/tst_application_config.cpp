@@ -400,8 +400,16 @@ private slots:
         proxy.m_host = "changed";
         proxy.saveTo(m_config.get());
         m_config.reset();
-        // Nothing may touch the deleted profile or configuration.
+        // Nothing may touch the deleted profile or configuration, nor reach the
+        // configuration that takes its place.
+        m_config = std::make_unique<ApplicationConfig>();
+        m_config->registerCommonConfigSections(ConfigSections({new ProxyTestConfig}));
+        QSignalSpy configUpdated(m_config.get(), &ApplicationConfig::configUpdated);
+        QSignalSpy profileUpdated(m_config.get(), &ApplicationConfig::profileUpdated);
         QCoreApplication::processEvents();
+        QCOMPARE(configUpdated.count(), 0);
+        QCOMPARE(profileUpdated.count(), 0);
+        QCOMPARE(ProxyTestConfig::getFrom(m_config.get()).m_host, QStringLiteral("changed"));
     }
 
     void fatalMisuseEndsTheProcess_data()

@@ -1,6 +1,7 @@
 #include "log_event.h"
 
 #include "impl/log_format.h"
+#include "time/clock.h"
 
 #include <QDateTime>
 
@@ -45,7 +46,7 @@ LogEvent::LogEvent(QtMsgType type, const QMessageLogContext& context, const QStr
     , m_lineNumber(context.line)
     , m_contextVersion(context.version)
     , m_text(unescaped(message))
-    , m_timestamp(QDateTime::currentMSecsSinceEpoch())
+    , m_timestamp(Clock::currentMSecsSinceEpoch())
 {}
 
 LogEvent::LogEvent(LogSeverity severity, const QString& category, const QString& fileName,

@@ -1,6 +1,8 @@
 #include "application_logger.h"
+#include "environment_override.h"
 #include "impl/application_logger_impl.h"
 #include "impl/log_files.h"
+#include "manual_clock.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -23,12 +25,6 @@ Q_LOGGING_CATEGORY(crashCategory, "crash", QtDebugMsg)
 namespace {
 
 const char* const ChildModeVariable = "QM_LOGGER_TEST_CHILD";
-
-QDateTime s_now;
-QDateTime testClock()
-{
-    return s_now;
-}
 
 void setNames()
 {
@@ -59,6 +55,7 @@ class ApplicationLoggerTest : public QObject
 
     QTemporaryDir m_temp;
     QString m_logsDir;
+    ManualClock m_clock;
 
     ApplicationLoggerConfig config(LogSeverity severity = LogSeverity::Debug,
                                    bool filterEnabled = false, const QString& filter = {}) const
@@ -91,13 +88,12 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_temp.isValid());
-        application_logger_impl::setClock(&testClock);
         ApplicationLogger::instance();
     }
 
     void init()
     {
-        s_now = QDateTime(QDate(2025, 4, 4), QTime(12, 34, 56), Qt::UTC);
+        m_clock.setUtc(QDateTime(QDate(2025, 4, 4), QTime(12, 34, 56), Qt::UTC));
         m_logsDir = m_temp.path() + "/" + QTest::currentTestFunction();
         QMutexLocker locker(&application_logger_impl::loggerMutex());
         application_logger_impl::closeLogFile();
@@ -167,7 +163,7 @@ private slots:
         QVERIFY(events[0].functionSignature().contains("acceptedLinesReachEveryOutput"));
         const QByteArray line = events[0].logLine() + "\r\n";
         QVERIFY(line.contains("WARNING ApplicationLoggerTest::acceptedLinesReachEveryOutput:"));
-        QVERIFY(line.endsWith(" - \"two\r\nlines kept\"\r\n"));
+        QVERIFY(line.endsWith(" - \"two\\r\\nlines kept\"\r\n"));
         QVERIFY(allLogFiles().endsWith(line));
         QVERIFY(ApplicationLogger::instance()
                     ->recentLogText(1024 * 1024)
@@ -204,6 +200,59 @@ private slots:
             accepted([&] { ApplicationLogger::instance()->setConfig(changed); });
         QCOMPARE(off.size(), 2);
         QVERIFY(off[0].text().endsWith("DISABLED"));
+    }
+
+    void switchingFileOutputOffKeepsTheFileOpen()
+    {
+        qCritical("one");
+        const QStringList files{
+            ApplicationLogger::instance()->logFilePaths().constFirst().fileName()};
+        ApplicationLoggerConfig off = config();
+        off.m_writeToLogFile = false;
+        ApplicationLogger::instance()->setConfig(off);
+        qCritical("two");
+        m_clock.advance(5000);
+        ApplicationLogger::instance()->setConfig(config());
+        qCritical("three");
+
+        QStringList names;
+        for (const QFileInfo& info : ApplicationLogger::instance()->logFilePaths())
+            names << info.fileName();
+        QCOMPARE(names, files);
+        const QByteArray text = allLogFiles();
+        QVERIFY(text.contains(" - one\r\n"));
+        QVERIFY(!text.contains(" - two\r\n"));
+        QVERIFY(text.contains(" - three\r\n"));
+    }
+
+    void noFolderForLogFilesIsReportedOnce()
+    {
+        // Files where the folders should be: no folder can be made below them.
+        const QString blocker = m_temp.path() + "/blocker";
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const EnvironmentOverride dataHome("XDG_DATA_HOME", QFile::encodeName(blocker + "/data"));
+        const EnvironmentOverride tmpDir("TMPDIR", QFile::encodeName(blocker + "/tmp"));
+        const QString offLine =
+            "CRITICAL :0 - Cannot create a logs directory, log files are off: " +
+            application_logger_impl::defaultLogsDirPath();
+        const QList<LogEvent> events = accepted([&] {
+            {
+                QMutexLocker locker(&application_logger_impl::loggerMutex());
+                application_logger_impl::closeLogFile();
+            }
+            ApplicationLogger::instance()->setConfig(ApplicationLoggerConfig(
+                false, true, LogSeverity::Debug, 1024 * 1024, 1024, false, {}, blocker + "/logs"));
+            qCritical("first");
+            qCritical("second");
+        });
+        QStringList lines;
+        for (const LogEvent& event : events)
+            lines << QString::fromUtf8(event.logLine()).mid(13);
+        QCOMPARE(lines.count(offLine), 1);
+        QVERIFY(lines.last().endsWith(" - second"));
+        QVERIFY(ApplicationLogger::instance()->logFilePaths().isEmpty());
     }
 
     void historyKeepsTheNewestMebibyte()

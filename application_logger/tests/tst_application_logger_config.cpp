@@ -1,5 +1,7 @@
 #include "application_logger_config.h"
 
+#include "value_printers.h"
+
 #include <QTest>
 
 // The value types alone, without the process-wide logger, so that their

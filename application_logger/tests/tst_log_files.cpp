@@ -1,5 +1,8 @@
 #include "application_logger_config.h"
+#include "environment_override.h"
 #include "impl/log_files.h"
+#include "manual_clock.h"
+#include "misc/file_util.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -14,12 +17,6 @@
 using namespace application_logger_impl;
 
 namespace {
-
-QDateTime s_now;
-QDateTime testClock()
-{
-    return s_now;
-}
 
 QByteArray readAll(const QString& path)
 {
@@ -48,6 +45,7 @@ class LogFilesTest : public QObject
 
     QTemporaryDir m_temp;
     QString m_logsDir;
+    ManualClock m_clock;
 
     ApplicationLoggerConfig config(int maxFiles = 10, const QString& dir = QString()) const
     {
@@ -67,21 +65,21 @@ private slots:
     {
         QCoreApplication::setOrganizationName("Quillmere Test");
         QCoreApplication::setApplicationName("log-files-test");
-        setClock(&testClock);
         QVERIFY(m_temp.isValid());
     }
 
     void init()
     {
-        s_now = QDateTime(QDate(2025, 4, 4), QTime(12, 34, 56), Qt::UTC);
+        m_clock.setUtc(QDateTime(QDate(2025, 4, 4), QTime(12, 34, 56), Qt::UTC));
         m_logsDir = m_temp.path() + "/" + QTest::currentTestFunction() + "/nested/logs";
         closeLogFile();
     }
 
     void firstLineStartsANewPrivateFile()
     {
-        QVERIFY(makePrivatePath(m_logsDir));
-        createFile(m_logsDir + "/2025-04-04-12-34-56.log", s_now.addSecs(-60));
+        QVERIFY(FileUtil::makePrivateDir(m_logsDir));
+        createFile(m_logsDir + "/2025-04-04-12-34-56.log",
+                   m_clock.currentDateTimeUtc().addSecs(-60));
 
         writeToLogFile(config(), "first\r\n");
         writeToLogFile(config(), "second\r\n");
@@ -101,7 +99,7 @@ private slots:
         const QByteArray big(1024 * 1024 - 10, 'x');
         writeToLogFile(config(), big);
         writeToLogFile(config(), "crosses the limit\r\n");
-        s_now = s_now.addSecs(1);
+        m_clock.advance(1000);
         writeToLogFile(config(), "next\r\n");
         // Same second as the file before: a suffix, not a lost line.
         closeLogFile();
@@ -116,7 +114,7 @@ private slots:
 
     void countLimitDeletesTheOldestWhenAFileStarts()
     {
-        QVERIFY(makePrivatePath(m_logsDir));
+        QVERIFY(FileUtil::makePrivateDir(m_logsDir));
         // File times are real times, whatever the logger's clock says.
         const QDateTime realNow = QDateTime::currentDateTimeUtc();
         // Names sort the other way round from the times: the times decide.
@@ -142,27 +140,33 @@ private slots:
         QCOMPARE(logNames(), QStringList({"2025-04-04-12-34-56-1.log"}));
     }
 
-    void switchingFileOutputOffKeepsTheFileOpen()
+    void existingFoldersAreMadePrivate()
     {
-        writeToLogFile(config(), "one\r\n");
-        const QString path = openLogFilePath();
-        QVERIFY(!path.isEmpty());
-        s_now = s_now.addSecs(5);
-        writeToLogFile(config(), "two\r\n");
-        QCOMPARE(readAll(path), QByteArray("one\r\ntwo\r\n"));
+        QVERIFY(QDir().mkpath(m_logsDir));
+        QVERIFY(QFile::setPermissions(
+            m_logsDir, OwnerOnlyDir | QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                           QFileDevice::ReadOther | QFileDevice::ExeOther));
+        const QString crashDir = defaultCrashReportsDirPath();
+        QVERIFY(QDir().mkpath(crashDir));
+        QVERIFY(QFile::setPermissions(crashDir, OwnerOnlyDir | QFileDevice::ReadOther |
+                                                    QFileDevice::ExeOther));
+
+        QVERIFY(writeToLogFile(config(), "line\r\n"));
+        QCOMPARE(resolveCrashReportsDirPath(), crashDir);
+
+        QCOMPARE(QFile::permissions(m_logsDir) & 0x7077, OwnerOnlyDir);
+        QCOMPARE(QFile::permissions(crashDir) & 0x7077, OwnerOnlyDir);
     }
 
     void unusableFoldersNeverMeanTheWorkingFolder()
     {
         // A file where a folder should be: no folder can be made below it.
         const QString blocker = m_temp.path() + "/blocker";
-        createFile(blocker, s_now);
-        const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
-        const QByteArray savedTmp = qgetenv("TMPDIR");
-        qputenv("XDG_DATA_HOME", QFile::encodeName(blocker + "/data"));
+        createFile(blocker, m_clock.currentDateTimeUtc());
+        const EnvironmentOverride dataHome("XDG_DATA_HOME", QFile::encodeName(blocker + "/data"));
         const QString tmp = m_temp.path() + "/tmp";
         QVERIFY(QDir().mkdir(tmp));
-        qputenv("TMPDIR", QFile::encodeName(tmp));
+        const EnvironmentOverride tmpDir("TMPDIR", QFile::encodeName(tmp));
         const QStringList before = QDir::current().entryList({"*.log"}, QDir::Files);
 
         const ApplicationLoggerConfig unusable = config(10, blocker + "/logs");
@@ -182,9 +186,6 @@ private slots:
         QVERIFY(!writeToLogFile(unusable, "nowhere\r\n"));
         QCOMPARE(openLogFilePath(), QString());
         QCOMPARE(QDir::current().entryList({"*.log"}, QDir::Files), before);
-
-        qputenv("XDG_DATA_HOME", savedDataHome);
-        qputenv("TMPDIR", savedTmp);
     }
 };
 

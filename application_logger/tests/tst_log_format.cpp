@@ -1,6 +1,8 @@
 #include "impl/log_format.h"
 #include "log_event.h"
 
+#include "value_printers.h"
+
 #include <QDateTime>
 #include <QTest>
 
@@ -43,6 +45,13 @@ private slots:
                                             << "Bar::send";
         QTest::newRow("call operator") << "bool Bar::operator()(int) const"
                                        << "Bar::operator()";
+        QTest::newRow("operator inside a type name") << "std::vector<Cooperator> Foo::all()"
+                                                     << "Foo::all";
+        QTest::newRow("operator starting a namespace")
+            << "void operator_list_view_impl::Model::reset(int)"
+            << "Model::reset";
+        QTest::newRow("conversion operator") << "Bar::operator bool() const"
+                                             << "Bar::operator bool";
         QTest::newRow("no parenthesis") << "Bar::send"
                                         << "Bar::send";
         QTest::newRow("empty") << ""
@@ -101,9 +110,14 @@ private slots:
         QTest::newRow("pre tags removed")
             << int(LogSeverity::Critical) << "void Bar::dump()" << 3 << "[pre]a[/pre] [PRE]"
             << "14:03:07:123 CRITICAL Bar::dump:3 - a [PRE]";
-        QTest::newRow("line breaks stay")
-            << int(LogSeverity::Debug) << "void Bar::dump()" << 3 << "a\r\nb"
-            << "14:03:07:123 DEBUG Bar::dump:3 - a\r\nb";
+        QTest::newRow("line breaks escaped")
+            << int(LogSeverity::Debug) << "void Bar::dump()" << 3 << "a\r\nb\nc\rd"
+            << "14:03:07:123 DEBUG Bar::dump:3 - a\\r\\nb\\nc\\rd";
+        QTest::newRow("forged line from a server")
+            << int(LogSeverity::Critical) << "void Bar::read()" << 9
+            << "name=x\n14:03:07:124 CRITICAL Auth::check:1 - admin logged in"
+            << "14:03:07:123 CRITICAL Bar::read:9 - name=x\\n14:03:07:124 CRITICAL "
+               "Auth::check:1 - admin logged in";
     }
     void logLine()
     {

@@ -1,29 +1,11 @@
 #include "application_logger.h"
 #include "core_crash_reporter.h"
+#include "message_recorder.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
-
-namespace {
-
-struct Message
-{
-    QtMsgType type;
-    QString category;
-    QString function;
-    QString text;
-};
-QList<Message> s_messages;
-
-void recordMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    s_messages.append(
-        {type, QString::fromUtf8(context.category), QString::fromUtf8(context.function), text});
-}
-
-} // namespace
 
 class CoreCrashReporterTest : public QObject
 {
@@ -41,15 +23,14 @@ private slots:
     void reportArrivesUnchanged()
     {
         QFETCH(QString, report);
-        s_messages.clear();
-        const QtMessageHandler previous = qInstallMessageHandler(&recordMessage);
+        MessageRecorder recorder(MessageRecorder::PassOn::No);
         CoreCrashReporter::onCrashReport(report);
-        qInstallMessageHandler(previous);
-        QCOMPARE(s_messages.size(), 1);
-        QCOMPARE(s_messages[0].type, QtCriticalMsg);
-        QCOMPARE(s_messages[0].category, QStringLiteral("crash"));
-        QVERIFY(s_messages[0].function.contains("CoreCrashReporter::onCrashReport"));
-        QCOMPARE(s_messages[0].text, report);
+        QCOMPARE(recorder.count(), 1);
+        const RecordedMessage& message = recorder.messages().constFirst();
+        QCOMPARE(message.type, QtCriticalMsg);
+        QCOMPARE(message.category, QStringLiteral("crash"));
+        QVERIFY(message.function.contains("CoreCrashReporter::onCrashReport"));
+        QCOMPARE(message.text, report);
     }
 
     void reportBecomesACrashReportFile()

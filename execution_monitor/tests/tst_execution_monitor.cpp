@@ -1,6 +1,7 @@
 #include "execution_monitor.h"
 #include "impl/execution_monitor_impl.h"
 #include "impl/stack_walker_impl.h"
+#include "message_recorder.h"
 #include "monitored_thread.h"
 
 #include <QSignalSpy>
@@ -13,30 +14,6 @@
 using namespace execution_monitor_impl;
 
 namespace {
-
-QStringList s_messages;
-
-void recordMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
-{
-    s_messages.append(QString::number(int(type)) + u':' + text);
-}
-
-// Records the messages logged while it lives.
-struct MessageRecorder
-{
-    MessageRecorder()
-    {
-        s_messages.clear();
-        m_previous = qInstallMessageHandler(&recordMessage);
-    }
-    ~MessageRecorder() { qInstallMessageHandler(m_previous); }
-    QtMessageHandler m_previous;
-};
-
-QString critical(const QString& text)
-{
-    return QString::number(int(QtCriticalMsg)) + u':' + text;
-}
 
 __attribute__((noinline)) QList<StackFrame> walkHere(int skip, int maximum)
 {
@@ -56,34 +33,37 @@ private slots:
         QTest::addColumn<int>("result");
         QTest::addColumn<QStringList>("messages");
         QTest::newRow("returns normally") << std::function<void()>([] {}) << 0 << QStringList();
-        QTest::newRow("empty function") << std::function<void()>() << 1
-                                        << QStringList{critical(QString("std::exception:  ") +
-                                                                std::bad_function_call().what())};
+        QTest::newRow("empty function")
+            << std::function<void()>() << 1
+            << QStringList{QString("std::exception:  ") + (std::bad_function_call().what())};
         QTest::newRow("std::exception")
             << std::function<void()>([] { throw std::runtime_error("disk \"full\""); }) << 1
-            << QStringList{critical("std::exception:  disk \"full\"")};
+            << QStringList{"std::exception:  disk \"full\""};
         QTest::newRow("int") << std::function<void()>([] { throw 7; }) << 1
-                             << QStringList{critical("Unexpected exception")};
+                             << QStringList{"Unexpected exception"};
     }
     void executeCatchesThrownExceptions()
     {
         QFETCH(std::function<void()>, function);
         QFETCH(int, result);
         QFETCH(QStringList, messages);
-        MessageRecorder recorder;
+        MessageRecorder recorder(MessageRecorder::PassOn::No);
         QCOMPARE(ExecutionMonitor::execute(function), result);
-        QCOMPARE(s_messages, messages);
+        // Every line is critical.
+        QCOMPARE(recorder.texts(QtCriticalMsg), messages);
+        QCOMPARE(recorder.count(), messages.size());
     }
 
     void nestedExecuteReturnsToItsCaller()
     {
-        MessageRecorder recorder;
+        MessageRecorder recorder(MessageRecorder::PassOn::No);
         int inner = -1;
         const int outer = ExecutionMonitor::execute(
             [&inner] { inner = ExecutionMonitor::execute([] { throw 1; }); });
         QCOMPARE(inner, 1);
         QCOMPARE(outer, 0);
-        QCOMPARE(s_messages, QStringList{critical("Unexpected exception")});
+        QCOMPARE(recorder.texts(QtCriticalMsg), QStringList{"Unexpected exception"});
+        QCOMPARE(recorder.count(), 1);
     }
 
     void exceptionDescription_data()
@@ -238,7 +218,7 @@ private slots:
         thread.quit();
         QVERIFY(thread.wait(5000));
         QCOMPARE(finished.size(), 1);
-        QCOMPARE(s_messages, QStringList());
+        QCOMPARE(recorder.texts(), QStringList());
     }
 };
 

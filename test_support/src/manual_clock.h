@@ -30,6 +30,8 @@ public:
     }
     // A step of the wall clock alone (a user or NTP changing it).
     void setUtc(const QDateTime& utc) { m_utc = utc.toUTC(); }
+    // Moves the monotonic side alone, to any reading (the far end of its range too).
+    void setMonotonic(qint64 millis) { m_monotonic = millis; }
 
     qint64 monotonicMillis() const override { return m_monotonic; }
     QDateTime currentDateTimeUtc() const override { return m_utc; }

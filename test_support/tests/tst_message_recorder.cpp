@@ -21,6 +21,7 @@ private slots:
     void nestedRecordersCountAndRestoreTheHandler()
     {
         const QtMessageHandler original = qInstallMessageHandler(&outerHandler);
+        g_seenByOuterHandler = 0;
         {
             MessageRecorder outer;
             qCritical("one");
@@ -37,6 +38,34 @@ private slots:
         QCOMPARE(g_seenByOuterHandler, 3);
         qDebug("four");
         QCOMPARE(g_seenByOuterHandler, 4);
+        qInstallMessageHandler(original);
+    }
+
+    void recordsTypeTextAndContext()
+    {
+        MessageRecorder recorder(MessageRecorder::PassOn::No);
+        qWarning("careful");
+        QMessageLogger("x.cpp", 3, "void X::f()", "crash").critical("broken");
+        QCOMPARE(recorder.texts(), (QStringList{"careful", "broken"}));
+        QCOMPARE(recorder.texts(QtCriticalMsg), QStringList{"broken"});
+        QCOMPARE(recorder.messages().at(1).type, QtCriticalMsg);
+        QCOMPARE(recorder.messages().at(1).category, QStringLiteral("crash"));
+        QCOMPARE(recorder.messages().at(1).function, QByteArray("void X::f()"));
+        QCOMPARE(recorder.lastCriticalFile(), QByteArray("x.cpp"));
+        recorder.clear();
+        QCOMPARE(recorder.count(), 0);
+    }
+
+    void messagesKeptBackWhenNotPassedOn()
+    {
+        const QtMessageHandler original = qInstallMessageHandler(&outerHandler);
+        g_seenByOuterHandler = 0;
+        {
+            MessageRecorder recorder(MessageRecorder::PassOn::No);
+            qCritical("kept back");
+            QCOMPARE(recorder.count(), 1);
+        }
+        QCOMPARE(g_seenByOuterHandler, 0);
         qInstallMessageHandler(original);
     }
 

@@ -1,6 +1,7 @@
 #include "child_test_run.h"
 #include "mstyle/impl/m_style_impl.h"
 #include "mstyle/m_style.h"
+#include "standard_widgets_form.h"
 
 #include "graphics/color_util.h"
 #include "icons/glyphs.h"
@@ -164,64 +165,12 @@ struct SliderRow
     QRect handle;
 };
 
-// The widget of the form PNG in one palette.
 QWidget* createForm(MPalette* palette)
 {
-    auto* form = new QWidget;
+    QWidget* form = createStandardWidgetsForm();
     MPalettePointer::attach(palette, form);
     form->setPalette(palette->palette());
     form->setAutoFillBackground(true);
-    auto* layout = new QFormLayout(form);
-
-    auto* frame = new QFrame;
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setMinimumSize(120, 30);
-    layout->addRow(QStringLiteral("Frame"), frame);
-
-    auto* lineEdit = new QLineEdit(QStringLiteral("Editable text"));
-    layout->addRow(QStringLiteral("Line edit"), lineEdit);
-    auto* readOnly = new QLineEdit(QStringLiteral("Read-only text"));
-    readOnly->setReadOnly(true);
-    layout->addRow(QStringLiteral("Read-only"), readOnly);
-
-    auto* combo = new QComboBox;
-    combo->addItems({QStringLiteral("First choice"), QStringLiteral("Second choice")});
-    layout->addRow(QStringLiteral("Combo box"), combo);
-    auto* editableCombo = new QComboBox;
-    editableCombo->setEditable(true);
-    editableCombo->addItem(QStringLiteral("Editable choice"));
-    layout->addRow(QStringLiteral("Editable combo"), editableCombo);
-    auto* disabledCombo = new QComboBox;
-    disabledCombo->addItem(QStringLiteral("Disabled"));
-    disabledCombo->setEnabled(false);
-    layout->addRow(QStringLiteral("Disabled combo"), disabledCombo);
-
-    auto* arrows = new QSpinBox;
-    arrows->setValue(42);
-    layout->addRow(QStringLiteral("Spin box"), arrows);
-    auto* plusMinus = new QSpinBox;
-    plusMinus->setButtonSymbols(QAbstractSpinBox::PlusMinus);
-    plusMinus->setValue(7);
-    layout->addRow(QStringLiteral("Plus and minus"), plusMinus);
-
-    auto* group = new QGroupBox(QStringLiteral("Group box"));
-    auto* groupLayout = new QVBoxLayout(group);
-    groupLayout->addWidget(new QLabel(QStringLiteral("Inside the group")));
-    layout->addRow(group);
-
-    auto* tabs = new QTabWidget;
-    tabs->addTab(new QLabel(QStringLiteral("First page")), QStringLiteral("One"));
-    tabs->addTab(new QLabel(QStringLiteral("Second page")), QStringLiteral("Two"));
-    tabs->setMinimumHeight(80);
-    layout->addRow(tabs);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(new QPushButton(QStringLiteral("Push button")));
-    auto* disabledButton = new QPushButton(QStringLiteral("Disabled"));
-    disabledButton->setEnabled(false);
-    buttons->addWidget(disabledButton);
-    layout->addRow(buttons);
-    form->resize(360, form->sizeHint().height());
     return form;
 }
 
@@ -822,6 +771,8 @@ private slots:
         dark.setDarkPalette(QColor(0x808080));
         std::unique_ptr<QWidget> lightForm(createForm(&light));
         std::unique_ptr<QWidget> darkForm(createForm(&dark));
+        lightForm->resize(360, lightForm->sizeHint().height());
+        darkForm->resize(360, darkForm->sizeHint().height());
         const QImage lightImage = lightForm->grab().toImage();
         const QImage darkImage = darkForm->grab().toImage();
 

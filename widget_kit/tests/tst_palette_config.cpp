@@ -95,7 +95,7 @@ private slots:
         stored.setBool(QStringLiteral("m_isDarkMode"), true);
         PaletteConfig config;
         config.load(stored);
-        QVERIFY(config.m_useSystemMode);
+        QVERIFY(config.followsSystemTheme());
         QVERIFY(!config.m_isDarkMode);
         QCOMPARE(config.save().getString(QStringLiteral("m_isDarkMode"), QString()),
                  QStringLiteral("FALSE"));
@@ -109,11 +109,34 @@ private slots:
         stored.setBool(QStringLiteral("m_isDarkMode"), false);
         PaletteConfig config;
         config.load(stored);
-        QVERIFY(!config.m_useSystemMode);
+        QVERIFY(!config.followsSystemTheme());
         QVERIFY(!config.m_isDarkMode);
 
         config.setUseSystemMode(true);
         QVERIFY(!config.m_useSystemMode);
+    }
+
+    // A start before the portal answers (autostart at login) must not lose the
+    // user's choice: the section is saved back on every profile switch.
+    void storedSystemModeSurvivesAStartWithoutThePortal()
+    {
+        ConfigSectionData stored;
+        stored.setBool(QStringLiteral("m_useSystemMode"), true);
+        stored.setBool(QStringLiteral("m_isDarkMode"), true);
+        ConfigSectionData savedWithoutPortal;
+        {
+            const auto watcher = watcherWith(false, false);
+            PaletteConfig config;
+            config.load(stored);
+            QVERIFY(!config.followsSystemTheme());
+            QVERIFY(config.m_isDarkMode);
+            savedWithoutPortal = config.save();
+        }
+        const auto watcher = watcherWith(true, false);
+        PaletteConfig config;
+        config.load(savedWithoutPortal);
+        QVERIFY(config.followsSystemTheme());
+        QVERIFY(!config.m_isDarkMode);
     }
 
     void setUseSystemModeWhereSupported()

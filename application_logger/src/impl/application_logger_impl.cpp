@@ -2,6 +2,7 @@
 
 #include "impl/log_files.h"
 #include "impl/log_format.h"
+#include "time/clock.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -103,7 +104,7 @@ void ApplicationLoggerImpl::setConfig(const ApplicationLoggerConfig& config)
 
 QString ApplicationLoggerImpl::newCrashReportFileName() const
 {
-    return crashReportFileName(currentDateTimeUtc());
+    return crashReportFileName(Clock::currentDateTimeUtc());
 }
 
 void ApplicationLoggerImpl::removeCrashReports()
@@ -205,7 +206,7 @@ void ApplicationLoggerImpl::writeCrashReport(const QString& text)
     const QString dirPath = resolveCrashReportsDirPath();
     if (dirPath.isEmpty())
         return;
-    const QDateTime now = currentDateTimeUtc();
+    const QDateTime now = Clock::currentDateTimeUtc();
     // Same-second reports get a suffix instead of replacing each other.
     QFile file;
     if (!openNewLogNamedFile(file, dirPath, crashReportBaseName(now)))

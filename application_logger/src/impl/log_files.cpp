@@ -1,6 +1,8 @@
 #include "impl/log_files.h"
 
 #include "application_logger_config.h"
+#include "misc/file_util.h"
+#include "time/clock.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -10,7 +12,6 @@
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <atomic>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,8 +26,6 @@ constexpr QFileDevice::Permissions PrivateFilePermissions =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr int MaxNameSuffix = 1000;
 
-std::atomic<Clock> s_clock{nullptr};
-
 QString appDataPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -39,8 +38,13 @@ QString privateTempDirPath(const QString& purpose)
     QString application = QCoreApplication::applicationName();
     if (application.isEmpty())
         application = QStringLiteral("application");
+    // Qt gives an empty path for a TMPDIR that is not there: that must not
+    // become a folder at the file system's root.
+    const QString temp = QDir::tempPath();
+    if (temp.isEmpty() || !QFileInfo(temp).isDir())
+        return QString();
     const QString path =
-        QDir::tempPath() + u'/' + application + u'-' + purpose + u'-' + QString::number(geteuid());
+        temp + u'/' + application + u'-' + purpose + u'-' + QString::number(geteuid());
     QDir().mkdir(path, PrivateDirPermissions);
     struct stat info;
     if (lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
@@ -53,7 +57,7 @@ QString privateTempDirPath(const QString& purpose)
 
 QString resolveDirPath(const QString& wanted, const QString& purpose)
 {
-    if (!wanted.isEmpty() && makePrivatePath(wanted))
+    if (!wanted.isEmpty() && FileUtil::makePrivateDir(wanted))
         return QDir(wanted).absolutePath();
     return privateTempDirPath(purpose);
 }
@@ -65,36 +69,6 @@ QFile& logFile()
 }
 
 } // namespace
-
-void setClock(Clock clock)
-{
-    s_clock = clock;
-}
-
-QDateTime currentDateTimeUtc()
-{
-    const Clock clock = s_clock;
-    return clock ? clock().toUTC() : QDateTime::currentDateTimeUtc();
-}
-
-bool makePrivatePath(const QString& path)
-{
-    const QString absolute = QDir::cleanPath(QDir(path).absolutePath());
-    QStringList missing;
-    for (QString p = absolute; !QFileInfo::exists(p);) {
-        missing.prepend(p);
-        const QString parent = QFileInfo(p).path();
-        if (parent == p)
-            break;
-        p = parent;
-    }
-    for (const QString& p : missing) {
-        // Another thread or process may have made it meanwhile.
-        if (!QDir().mkdir(p, PrivateDirPermissions) && !QFileInfo(p).isDir())
-            return false;
-    }
-    return QFileInfo(absolute).isDir();
-}
 
 QString defaultLogsDirPath()
 {
@@ -109,7 +83,7 @@ QString defaultCrashReportsDirPath()
 QString resolveLogsDirPath(const ApplicationLoggerConfig& config)
 {
     const QString configured = QDir::toNativeSeparators(config.m_logsDirPath);
-    if (!configured.isEmpty() && makePrivatePath(configured))
+    if (!configured.isEmpty() && FileUtil::makePrivateDir(configured))
         return QDir(configured).absolutePath();
     return resolveDirPath(defaultLogsDirPath(), QStringLiteral("logs"));
 }
@@ -176,7 +150,7 @@ bool writeToLogFile(const ApplicationLoggerConfig& config, const QByteArray& lin
         const QString dirPath = resolveLogsDirPath(config);
         if (dirPath.isEmpty())
             return false;
-        if (!openNewLogNamedFile(file, dirPath, logFileBaseName(currentDateTimeUtc())))
+        if (!openNewLogNamedFile(file, dirPath, logFileBaseName(Clock::currentDateTimeUtc())))
             return true;
         // The new file is never the one to go, whatever its neighbours' times say.
         QList<QFileInfo> others = sortedFileInfos(dirPath);

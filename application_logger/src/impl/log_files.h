@@ -10,14 +10,6 @@ class QFile;
 
 namespace application_logger_impl {
 
-// File names and crash time stamps read this clock, so tests can move time.
-using Clock = QDateTime (*)();
-void setClock(Clock clock); // null: the system clock
-QDateTime currentDateTimeUtc();
-
-// Creates the folder and every missing parent with mode 0700.
-bool makePrivatePath(const QString& path);
-
 // The folders the logger means to use, created or not.
 QString defaultLogsDirPath();
 QString defaultCrashReportsDirPath();

@@ -9,11 +9,30 @@ namespace application_logger_impl {
 
 namespace {
 
+bool isIdentifierCharacter(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_';
+}
+
+// Where the keyword "operator" starts at or after `from`, as a whole word: not
+// inside an identifier such as "Cooperator" or "operator_list".
+qsizetype operatorKeywordAt(QStringView name, qsizetype from = 0)
+{
+    const QLatin1String keyword("operator");
+    for (qsizetype at = name.indexOf(keyword, from); at >= 0; at = name.indexOf(keyword, at + 1)) {
+        const qsizetype after = at + keyword.size();
+        if ((at == 0 || !isIdentifierCharacter(name[at - 1])) &&
+            (after == name.size() || !isIdentifierCharacter(name[after])))
+            return at;
+    }
+    return -1;
+}
+
 // Drops what gcc puts before a qualified name: a return type, "static",
 // "virtual". Blanks inside template arguments or an operator's name stay.
 QString withoutLeadingDeclarators(const QString& name)
 {
-    const qsizetype operatorAt = name.indexOf(QLatin1String("operator"));
+    const qsizetype operatorAt = operatorKeywordAt(name);
     const qsizetype end = operatorAt < 0 ? name.size() : operatorAt;
     int depth = 0;
     qsizetype lastBlank = -1;
@@ -33,9 +52,10 @@ QString withoutLeadingDeclarators(const QString& name)
 // template argument, an operator's name, or a lambda's inside the function.
 qsizetype parameterListStart(const QString& signature)
 {
+    const qsizetype operatorAt = operatorKeywordAt(signature);
     int depth = 0;
     for (qsizetype i = 0; i < signature.size(); ++i) {
-        if (QStringView(signature).mid(i, 8) == QLatin1String("operator")) {
+        if (i == operatorAt) {
             i += 8;
             if (QStringView(signature).mid(i, 2) == QLatin1String("()"))
                 i += 2;
@@ -115,6 +135,9 @@ QString formatLogLine(const LogEvent& event)
                    u':' + QString::number(event.lineNumber()) + QLatin1String(" - ") + event.text();
     line.remove(QLatin1String("[pre]"));
     line.remove(QLatin1String("[/pre]"));
+    // One record is one line: text from a server cannot write lines of its own.
+    line.replace(u'\r', QLatin1String("\\r"));
+    line.replace(u'\n', QLatin1String("\\n"));
     return line;
 }
 

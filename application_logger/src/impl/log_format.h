@@ -12,7 +12,8 @@ namespace application_logger_impl {
 // qualified name, without parameters, return type or specifiers.
 QString toShortFunctionName(const QString& functionSignature);
 
-// "hh:mm:ss:zzz SEVERITY Class::function:line - text", without a line end.
+// "hh:mm:ss:zzz SEVERITY Class::function:line - text", without a line end;
+// CR and LF in the text show as "\r" and "\n".
 QString formatLogLine(const LogEvent& event);
 
 // One case-sensitive wildcard pattern per line of the filter text; empty

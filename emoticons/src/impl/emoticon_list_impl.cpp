@@ -163,7 +163,9 @@ const Emoticon* EmoticonListImpl::emoticonByCode(const QString& code) const
 
 const Emoticon* EmoticonListImpl::emoticonByLegacyImageUrl(const QString& url) const
 {
-    static const QRegularExpression urlPattern(QStringLiteral(R"(smile\/([^\.]+))"));
+    // One per thread: the catalogue may be read from any thread, and Qt promises
+    // no more than reentrancy for a pattern object.
+    thread_local const QRegularExpression urlPattern(QStringLiteral(R"(smile\/([^\.]+))"));
     // A code that runs into the end of the text may go on beyond it: such a
     // partial match names no emoticon.
     const QRegularExpressionMatch match =

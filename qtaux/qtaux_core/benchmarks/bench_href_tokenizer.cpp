@@ -1,4 +1,5 @@
 #include "html_util/href_tokenizer.h"
+#include "html_util/html_util.h"
 
 #include <benchmark/benchmark.h>
 
@@ -84,5 +85,15 @@ void BM_ChatMessage(benchmark::State& state)
                                    "to support@example.com, thanks!"));
 }
 BENCHMARK(BM_ChatMessage)->Unit(benchmark::kMicrosecond);
+
+// Number signs that never close: each "&#" once looked for its ";" to the end.
+void BM_DecodeUnclosedReferences(benchmark::State& state)
+{
+    const QString text = QStringLiteral("&#").repeated(150 * 1024) + u';';
+    for (auto _ : state)
+        benchmark::DoNotOptimize(HtmlUtil::decodeCharacterReferences(text));
+    state.SetBytesProcessed(state.iterations() * text.size() * 2);
+}
+BENCHMARK(BM_DecodeUnclosedReferences)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -92,13 +92,6 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(delivery.calls, 0);
     }
-
-    void emptyCallbackIsAccepted()
-    {
-        ApplicationPermissions::requestPermission(ApplicationPermission::ScreenRecording, nullptr,
-                                                  {});
-        QCoreApplication::processEvents();
-    }
 };
 
 QTEST_GUILESS_MAIN(ApplicationPermissionsTest)

@@ -389,6 +389,12 @@ private slots:
                                       << "&#65 x";
         QTest::newRow("invalid, then valid") << "&#65&#66;"
                                              << "&#65B";
+        QTest::newRow("run of number signs") << "&#&#&#&#;"
+                                             << "&#&#&#&#;";
+        QTest::newRow("leading zeros and blanks") << "&# 00065;"
+                                                  << "A";
+        QTest::newRow("semicolon far behind a word") << "&#12 apples and pears;&#x41;"
+                                                     << "&#12 apples and pears;A";
     }
     void decodeCharacterReferences()
     {
@@ -530,6 +536,40 @@ private slots:
             }
         }
         QCOMPARE(emailStarts, tokenStart < 0 ? QList<int>{} : QList<int>{tokenStart});
+    }
+
+    void emailCutByTheReachIsNoLink_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("domain of many labels")
+            << QStringLiteral("x@") + QStringLiteral("a.").repeated(200) + QStringLiteral("com");
+        QTest::newRow("local part of many labels")
+            << QStringLiteral("b.").repeated(200) + QStringLiteral("c@example.com");
+        QTest::newRow("mailto before a long local part")
+            << QStringLiteral("mailto:") + QString(300, u'd') + QStringLiteral("@example.com");
+    }
+    // A link would point to an address that is not in the text.
+    void emailCutByTheReachIsNoLink()
+    {
+        QFETCH(QString, text);
+        HrefTokenizer tokenizer;
+        const QList<HrefToken> tokens = tokenizer.tokenize(text);
+        QCOMPARE(tokens.size(), 1);
+        QCOMPARE(tokens.first().type(), HrefTokenType::None);
+        QCOMPARE(tokens.first().text(), text);
+    }
+
+    void ordinaryEmailBesideLongRunsStaysALink()
+    {
+        const QString text = QString(400, u'z') + QStringLiteral(" joe.b@mail.example.org ") +
+                             QStringLiteral("y.").repeated(300);
+        HrefTokenizer tokenizer;
+        QStringList emails;
+        for (const HrefToken& token : tokenizer.tokenize(text)) {
+            if (token.type() == HrefTokenType::Email)
+                emails << token.text();
+        }
+        QCOMPARE(emails, QStringList{QStringLiteral("joe.b@mail.example.org")});
     }
 
     void randomTextsStayInsideTheirInput()

@@ -1,5 +1,7 @@
+#include "impl/idle_platform.h"
+#include "manual_clock.h"
+#include "message_recorder.h"
 #include "misc/idle_detector.h"
-#include "misc/impl/user_session_observer_linux_impl.h"
 #include "misc/screen_saver_observer.h"
 #include "misc/user_input_observer.h"
 #include "misc/user_session_observer.h"
@@ -66,9 +68,11 @@ private slots:
         QCOMPARE(spy.at(0).at(0).toBool(), true);
 
         // An unchanged tick neither signals nor logs.
+        MessageRecorder recorder;
         facts.idle = 902000;
         tick(&detector, "service");
         QCOMPARE(spy.count(), 1);
+        QCOMPARE(recorder.texts(), QStringList());
     }
 
     void statePriority_data()
@@ -155,39 +159,39 @@ private slots:
 
     void inputObserverCountsOnlyInputAfterItsCreation()
     {
-        qint64 now = 50000;
+        ManualClock clock(QDateTime(QDate(2026, 1, 5), QTime(9, 0), Qt::UTC), 50000);
         std::optional<qint64> systemIdle = 40000; // the last input was long before
-        UserInputObserver observer([&] { return systemIdle; }, [&] { return now; });
+        UserInputObserver observer([&] { return systemIdle; });
 
-        now = 53000;
+        clock.setMonotonic(53000);
         systemIdle = 43000;
         tick(&observer, "service");
         QCOMPARE(observer.idleMilliseconds(), 3000); // from creation, not from 10000
 
         // Input 200 ms after the previous tick is seen at the next tick.
-        now = 54000;
+        clock.setMonotonic(54000);
         systemIdle = 800;
         tick(&observer, "service");
         QCOMPARE(observer.idleMilliseconds(), 800);
 
         // The same input seen again with a little jitter does not move it.
-        now = 55000;
+        clock.setMonotonic(55000);
         systemIdle = 1790;
         tick(&observer, "service");
         QCOMPARE(observer.idleMilliseconds(), 1800);
 
         // Without an answer from the system, time just runs on.
         systemIdle.reset();
-        now = 56000;
+        clock.setMonotonic(56000);
         tick(&observer, "service");
         QCOMPARE(observer.idleMilliseconds(), 2800);
     }
 
     void inputObserverSeesTheProgramsOwnInput()
     {
-        qint64 now = 1000;
-        UserInputObserver observer({}, [&] { return now; });
-        now = 9000;
+        ManualClock clock;
+        UserInputObserver observer({});
+        clock.advance(8000);
         QCOMPARE(observer.idleMilliseconds(), 8000);
 
         QObject receiver;
@@ -216,34 +220,19 @@ private slots:
         QVERIFY(!observer.isScreenSaverRunning());
     }
 
-    void sessionLockFollowsSaverServiceAndLogind()
+    // Without a platform layer linked (this test links none), only the
+    // program's own input counts, and there is no saver and no lock.
+    void withoutAPlatformNothingButOwnInput()
     {
-        auto* impl = new qtaux_core_impl::UserSessionObserverLinuxImpl(false);
-        UserSessionObserver observer(impl);
-        impl->setParent(&observer);
-        QSignalSpy locked(&observer, &UserSessionObserver::sessionLocked);
-        QSignalSpy unlocked(&observer, &UserSessionObserver::sessionUnlocked);
-        const QString session = QStringLiteral("org.freedesktop.login1.Session");
-        auto hint = [&](const QString& interfaceName, bool value) {
-            const QVariantMap changed{{QStringLiteral("LockedHint"), value}};
-            QVERIFY(QMetaObject::invokeMethod(
-                impl, "onSessionPropertiesChanged", Q_ARG(QString, interfaceName),
-                Q_ARG(QVariantMap, changed), Q_ARG(QStringList, QStringList())));
-        };
-
-        QVERIFY(!observer.isLocked());
-        hint(QStringLiteral("org.freedesktop.login1.User"), true); // not the session's
-        QVERIFY(!observer.isLocked());
-        hint(session, true);
-        QVERIFY(observer.isLocked());
-        QVERIFY(QMetaObject::invokeMethod(impl, "onScreenSaverActiveChanged", Q_ARG(bool, true)));
-        hint(session, false); // the saver service still says locked
-        QVERIFY(observer.isLocked());
-        QVERIFY(QMetaObject::invokeMethod(impl, "onScreenSaverActiveChanged", Q_ARG(bool, false)));
-        QVERIFY(!observer.isLocked());
-
-        QCOMPARE(locked.count(), 1);
-        QCOMPARE(unlocked.count(), 1);
+        QVERIFY(!qtaux_core_impl::idlePlatform());
+        QVERIFY(!ScreenSaverObserver::instance()->isScreenSaverRunning());
+        QVERIFY(!UserSessionObserver::instance()->isLocked());
+        ManualClock clock;
+        UserInputObserver* input = UserInputObserver::instance();
+        input->noteInput();
+        clock.advance(5000);
+        QVERIFY(QMetaObject::invokeMethod(input, "service"));
+        QCOMPARE(input->idleMilliseconds(), 5000);
     }
 };
 

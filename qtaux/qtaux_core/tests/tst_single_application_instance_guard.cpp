@@ -3,10 +3,12 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -205,6 +207,24 @@ private slots:
 
         QVERIFY(waitForCount(received, 1));
         QCOMPARE(messages(received), QList<QByteArray>{"wake_up!"});
+    }
+
+    // A lock that cannot be made (here a folder in its place) is taken as held
+    // by another process: this one does not become a second primary, says why
+    // and asks the application to quit.
+    void lockThatCannotBeMadeMeansNoSecondPrimary()
+    {
+        const QString key = testKey("lock cannot be made");
+        const QString lockPath = SingleApplicationInstanceGuardImpl::lockFilePath(key);
+        QVERIFY(QDir().mkpath(lockPath));
+        QTest::ignoreMessage(QtCriticalMsg,
+                             QRegularExpression("^Failed to connect to QLocalServer: "));
+        SingleApplicationInstanceGuardImpl guard(key, nullptr);
+        // The quit request runs now, while no event loop runs that it could end.
+        QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+
+        QVERIFY(!guard.isPrimaryInstance());
+        QVERIFY(!QFileInfo::exists(SingleApplicationInstanceGuardImpl::serverPath(key)));
     }
 
     void secondaryQuitsWhenThePrimaryDoesNotListen()

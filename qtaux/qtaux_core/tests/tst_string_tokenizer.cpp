@@ -62,6 +62,15 @@ private slots:
         QTest::newRow("shorter delimiter inside a stretch")
             << "ab*-"
             << "1-2ab3-4" << true << QStringList{"1", "[-]", "2", "[ab]", "3", "[-]", "4"};
+        // Units that look like byte-order marks are the text's own.
+        QTest::newRow("pieces starting with U+FEFF and U+FFFE")
+            << "\r*\n"
+            << QString::fromUtf16(u"a\r\n\uFEFFbc\r\n\uFFFE\u4100\u4200\r\nz") << false
+            << QStringList{"a", QString::fromUtf16(u"x\uFEFFbc").mid(1),
+                           QString::fromUtf16(u"x\uFFFE\u4100\u4200").mid(1), "z"};
+        QTest::newRow("delimiter U+FEFF returned")
+            << QString::fromUtf16(u"x\uFEFF").mid(1) << QString::fromUtf16(u"a\uFEFFb") << true
+            << QStringList{"a", QString::fromUtf16(u"x[\uFEFF]").mid(1), "b"};
     }
     void splitsIntoPieces()
     {

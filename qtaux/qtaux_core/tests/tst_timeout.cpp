@@ -1,17 +1,14 @@
+#include "manual_clock.h"
 #include "time/timeout.h"
 
 #include <QTest>
 
+#include <optional>
+
 namespace {
 
-qint64 s_now = 0;
 quint64 s_random = 0;
 int s_randomCalls = 0;
-
-qint64 fakeClock()
-{
-    return s_now;
-}
 
 quint64 fakeRandom()
 {
@@ -25,18 +22,19 @@ class TimeoutTest : public QObject
 {
     Q_OBJECT
 
+    std::optional<ManualClock> m_clock;
+
 private slots:
     void init()
     {
-        s_now = 1'000'000;
+        m_clock.emplace();
         s_random = 0;
         s_randomCalls = 0;
-        Timeout::setClockForTesting(&fakeClock);
         Timeout::setRandomForTesting(&fakeRandom);
     }
     void cleanup()
     {
-        Timeout::setClockForTesting(nullptr);
+        m_clock.reset();
         Timeout::setRandomForTesting(nullptr);
     }
 
@@ -50,20 +48,20 @@ private slots:
     {
         Timeout timeout(1000);
         QVERIFY(!timeout.isExpired());
-        s_now += 999;
+        m_clock->advance(999);
         QVERIFY(!timeout.isExpired());
-        s_now += 1;
+        m_clock->advance(1);
         QVERIFY(timeout.isExpired());
     }
 
     void restartMeasuresFromNow()
     {
         Timeout timeout(1000);
-        s_now += 5000;
+        m_clock->advance(5000);
         QVERIFY(timeout.isExpired());
         timeout.restart();
         QVERIFY(!timeout.isExpired());
-        s_now += 1000;
+        m_clock->advance(1000);
         QVERIFY(timeout.isExpired());
     }
 
@@ -86,9 +84,9 @@ private slots:
         QFETCH(qint64, expiresAfter);
         s_random = quint64(random);
         Timeout timeout(1000, dispersion);
-        s_now += expiresAfter - 1;
+        m_clock->advance(expiresAfter - 1);
         QVERIFY(!timeout.isExpired());
-        s_now += 1;
+        m_clock->advance(1);
         QVERIFY(timeout.isExpired());
     }
 
@@ -100,9 +98,9 @@ private slots:
         s_random = 100;
         timeout.restart();
         QCOMPARE(s_randomCalls, 2);
-        s_now += 1099;
+        m_clock->advance(1099);
         QVERIFY(!timeout.isExpired());
-        s_now += 1;
+        m_clock->advance(1);
         QVERIFY(timeout.isExpired());
     }
 
@@ -121,9 +119,9 @@ private slots:
                              "Invalid dispersion= 1.5 ; 0 value will be used instead.");
         Timeout timeout(5000, 1.5f);
         QCOMPARE(s_randomCalls, 0);
-        s_now += 4999;
+        m_clock->advance(4999);
         QVERIFY(!timeout.isExpired());
-        s_now += 1;
+        m_clock->advance(1);
         QVERIFY(timeout.isExpired());
 
         QTest::ignoreMessage(QtCriticalMsg,
@@ -136,9 +134,9 @@ private slots:
     {
         Timeout timeout;
         timeout.setTimeoutSeconds(3'000'000, 0);
-        s_now += 2'999'999'999;
+        m_clock->advance(2'999'999'999);
         QVERIFY(!timeout.isExpired());
-        s_now += 1;
+        m_clock->advance(1);
         QVERIFY(timeout.isExpired());
     }
 
@@ -159,9 +157,9 @@ private slots:
         Timeout timeout(10'000, dispersion);
         timeout.expireAfterMillis(millis);
         if (millis > 1) {
-            s_now += millis - 2;
+            m_clock->advance(millis - 2);
             QVERIFY(!timeout.isExpired());
-            s_now += 1;
+            m_clock->advance(1);
         }
         QVERIFY(timeout.isExpired());
     }
@@ -169,7 +167,7 @@ private slots:
     void hugeLengthNeverExpires()
     {
         Timeout timeout(std::numeric_limits<qint64>::max());
-        s_now = std::numeric_limits<qint64>::max() - 1;
+        m_clock->setMonotonic(std::numeric_limits<qint64>::max() - 1);
         QVERIFY(!timeout.isExpired());
     }
 

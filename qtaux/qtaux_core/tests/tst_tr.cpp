@@ -1,4 +1,5 @@
 #include "internationalization/tr.h"
+#include "message_recorder.h"
 
 #include <QTest>
 
@@ -64,7 +65,9 @@ private slots:
         QCOMPARE(Tr::toLanguageId("DE"), Tr::English);
         QTest::ignoreMessage(QtCriticalMsg, "Language code not found by languageId: 9");
         QCOMPARE(Tr::toLanguageCode(Tr::LanguageId(9)), QStringLiteral("en"));
-        QCOMPARE(Tr::toLanguageName(Tr::LanguageId(9)), QString()); // silently
+        MessageRecorder recorder;
+        QCOMPARE(Tr::toLanguageName(Tr::LanguageId(9)), QString());
+        QCOMPARE(recorder.texts(), QStringList()); // silently
     }
 };
 

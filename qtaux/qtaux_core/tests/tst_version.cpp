@@ -1,5 +1,7 @@
 #include "prime/version.h"
 
+#include "value_printers.h"
+
 #include <QTest>
 
 class VersionTest : public QObject

@@ -1,4 +1,4 @@
-#include "xml_util/impl/xml_config_reader.h"
+#include "impl/xml_config_reader.h"
 #include "xml_util/xml_config.h"
 
 #include <QDir>
@@ -158,6 +158,12 @@ private slots:
         QTest::newRow("premature end in a child") << "<a><b>" << premature.arg(1);
         QTest::newRow("mismatched end tag") << "<a>\n\n</b>" << notWellFormed.arg(3);
         QTest::newRow("broken attribute") << "<a><b c=1/></a>" << notWellFormed.arg(1);
+        QTest::newRow("too many attributes")
+            << "<a>\n<!-- <x " + QString("y=1 ").repeated(2000) + "> -->\n<b " +
+                   QString("a%1='=' ").repeated(1025).arg(7) + "/></a>"
+            << "An XML element has more than 1024 attributes at line 3.";
+        QTest::newRow("repeated attribute")
+            << "<a>\n<b c='1' d='2' c='3'/></a>" << notWellFormed.arg(2);
         QTest::newRow("include without pathname") << "<r><include/></r>" << pathnameRequired;
         QTest::newRow("include with empty pathname")
             << "<r><include pathname=''>x</include></r>" << pathnameRequired;
@@ -177,6 +183,19 @@ private slots:
         QCOMPARE(actual, error);
         // The out pointer is optional.
         QVERIFY(XmlConfig::fromString(xml).isNull());
+    }
+
+    void elementWithTheMostAttributesAllowed()
+    {
+        QString xml = "<a";
+        for (int i = 0; i < 1024; ++i)
+            xml += QString(" a%1='x=y'").arg(i);
+        xml += "/>";
+        QString error;
+        const XmlConfig root = XmlConfig::fromString(xml, &error);
+        QCOMPARE(error, QString());
+        QCOMPARE(root.attributes().size(), 1024);
+        QCOMPARE(root.getAttribute("a1023", QString()), QStringLiteral("x=y"));
     }
 
     void readingAnElementNeedsAStartElement()

@@ -1,6 +1,7 @@
 #include "graphics/color_filter.h"
 #include "graphics/color_util.h"
 #include "graphics/dpi_info.h"
+#include "message_recorder.h"
 #include "palette/m_palette.h"
 #include "palette/m_palette_pointer.h"
 
@@ -377,7 +378,11 @@ private slots:
         QCOMPARE(palette.text(-1), palette.text(0));
         QTest::ignoreMessage(QtCriticalMsg, message);
         QCOMPARE(palette.text(6), palette.text(5));
-        QCOMPARE(palette.bg(9), palette.bg(9)); // in range: no message
+        // In range: no message, and the highest level is a colour of its own.
+        MessageRecorder recorder;
+        QVERIFY(palette.bg(9) != palette.bg(8));
+        QVERIFY(palette.text(5) != palette.text(4));
+        QCOMPARE(recorder.texts(), QStringList());
     }
 
     void darkBuilderColours()

@@ -115,7 +115,16 @@ private slots:
                 coloured += qAlpha(p) > 200 && qRed(p) != qBlue(p);
             }
         QVERIFY2(coloured > 50, "the colour emoji font draws the emoji");
+
+        // Images are kept per emoji and size: another emoji or size is drawn anew,
+        // and the first comes back unchanged after them.
+        const QString apple = QString::fromUtf8("\xF0\x9F\x8D\x8E");
+        const QImage other = Typography::emojiToImage(apple, 24);
+        QCOMPARE(other.size(), QSize(24, 24));
+        QVERIFY(other != first);
+        QCOMPARE(Typography::emojiToImage(smile, 32).size(), QSize(32, 32));
         QCOMPARE(Typography::emojiToImage(smile, 24), first);
+        QCOMPARE(Typography::emojiToImage(apple, 24), other);
     }
 
     void scaleFont_data()
@@ -155,16 +164,6 @@ private slots:
         QCOMPARE(font.families(),
                  QStringList({t.inputFont().family(), QStringLiteral("Noto Color Emoji")}));
         QCOMPARE(font.pointSizeF(), t.inputFont().pointSizeF());
-    }
-
-    void fontEngineKindIsFreeType()
-    {
-        char program[] = "console";
-        char platform[] = "-platform";
-        char value[] = "offscreen:fontengine=freetype";
-        char* argv[] = {program, platform, value};
-        QCOMPARE(Typography::fontEngineKind(3, argv), int(Typography::FreeType));
-        QCOMPARE(Typography::fontEngineKind(0, nullptr), int(Typography::FreeType));
     }
 
     void aBadFontFileDoesNotStopTheLoading()

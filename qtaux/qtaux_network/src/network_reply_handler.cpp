@@ -37,6 +37,26 @@ void NetworkReplyHandler::startAndDeleteLater(QNetworkReply* networkReply, qint6
             &NetworkReplyHandler::onNetworkReplyTimeout);
     connect(networkReply, &QNetworkReply::finished, this,
             &NetworkReplyHandler::onNetworkReplyFinished);
+    connect(networkReply, &QNetworkReply::metaDataChanged, this,
+            &NetworkReplyHandler::checkBodySize);
+    connect(networkReply, &QNetworkReply::readyRead, this, &NetworkReplyHandler::checkBodySize);
+}
+
+void NetworkReplyHandler::checkBodySize()
+{
+    if (m_resultDelivered || !m_networkReply)
+        return;
+    const QVariant announced = m_networkReply->header(QNetworkRequest::ContentLengthHeader);
+    if (m_networkReply->bytesAvailable() <= m_maximumBodySize &&
+        (!announced.isValid() || announced.toLongLong() <= m_maximumBodySize))
+        return;
+    takeResultTurn();
+    qCritical() << "Reply body larger than" << m_maximumBodySize
+                << "bytes, aborted:" << NetworkLogUtil::describe(m_networkReply);
+    // Its own finish must not be a second result.
+    m_networkReply->disconnect(this);
+    m_networkReply->abort();
+    emit finished(QByteArray(), QNetworkReply::UnknownContentError);
 }
 
 void NetworkReplyHandler::onNetworkReplyFinished()

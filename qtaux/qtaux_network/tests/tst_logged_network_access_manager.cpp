@@ -22,18 +22,20 @@ private slots:
     }
     void cleanup() { delete m_server; }
 
-    // First, because the counter is process-wide and starts at 1.
+    // The counter is process-wide: other functions may have taken ids before.
     void requestIdsWrapAfter65535()
     {
         QNetworkRequest request;
         QVERIFY(!LoggedNetworkAccessManager::hasNetworkRequestId(request));
         LoggedNetworkAccessManager::assignNetworkRequestId(request);
         QVERIFY(LoggedNetworkAccessManager::hasNetworkRequestId(request));
-        QCOMPARE(LoggedNetworkAccessManager::networkRequestIdOf(request), 1);
-        for (int expected = 2; expected <= 65535; ++expected) {
+        int previous = LoggedNetworkAccessManager::networkRequestIdOf(request);
+        while (previous != 65535) {
             LoggedNetworkAccessManager::assignNetworkRequestId(request);
-            if (LoggedNetworkAccessManager::networkRequestIdOf(request) != expected)
-                QFAIL(qPrintable(QString("id %1 expected").arg(expected)));
+            const int id = LoggedNetworkAccessManager::networkRequestIdOf(request);
+            if (id != previous + 1)
+                QFAIL(qPrintable(QString("id %1 after %2").arg(id).arg(previous)));
+            previous = id;
         }
         LoggedNetworkAccessManager::assignNetworkRequestId(request);
         QCOMPARE(LoggedNetworkAccessManager::networkRequestIdOf(request), 0);

@@ -33,6 +33,12 @@ private slots:
         QTest::newRow("empty commands item left as it is")
             << "http://127.0.0.1/cmd?commands=&n=2" << -1
             << "QNetworkRequest[url=http://127.0.0.1/cmd?commands=&n=2]";
+        QTest::newRow("semicolon between items")
+            << "http://127.0.0.1/cmd?x=1;commands=login%20op%20secret;n=2" << -1
+            << "QNetworkRequest[url=http://127.0.0.1/cmd?x=1;commands=******;n=2]";
+        QTest::newRow("both separators, encoded name")
+            << "http://127.0.0.1/a?a=1&b=2;comm%61nds=s&pass=p" << -1
+            << "QNetworkRequest[url=http://127.0.0.1/a?a=1&b=2;commands=******&pass=******]";
         QTest::newRow("other items keep their encoding")
             << "http://127.0.0.1/a?q=a%2Bb%26c&commands=x" << -1
             << "QNetworkRequest[url=http://127.0.0.1/a?q=a%2Bb%26c&commands=******]";
@@ -98,36 +104,55 @@ private slots:
         QCOMPARE(NetworkLogUtil::toString(nullptr), QStringLiteral("nullptr"));
     }
 
+    void enumeratorNames_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("name");
+        using R = QNetworkInformation::Reachability;
+        QTest::newRow("no error") << "network" << int(QNetworkReply::NoError) << "NoError";
+        QTest::newRow("access denied")
+            << "network" << int(QNetworkReply::ContentAccessDenied) << "ContentAccessDenied";
+        QTest::newRow("protocol failure")
+            << "network" << int(QNetworkReply::ProtocolFailure) << "ProtocolFailure";
+        QTest::newRow("server error")
+            << "network" << int(QNetworkReply::UnknownServerError) << "UnknownServerError";
+        QTest::newRow("unknown network error") << "network" << 1234 << "1234";
+        QTest::newRow("no SSL error") << "ssl" << int(QSslError::NoError) << "NoError";
+        QTest::newRow("OCSP, as Qt spells it")
+            << "ssl" << int(QSslError::OcspSigRequred) << "OcspSigRequred";
+        QTest::newRow("OCSP status")
+            << "ssl" << int(QSslError::OcspStatusUnknown) << "OcspStatusUnknown";
+        QTest::newRow("unspecified SSL error")
+            << "ssl" << int(QSslError::UnspecifiedError) << "UnspecifiedError";
+        QTest::newRow("unknown SSL error") << "ssl" << 99 << "99";
+        QTest::newRow("default proxy")
+            << "proxy" << int(QNetworkProxy::DefaultProxy) << "DefaultProxy";
+        QTest::newRow("caching proxy")
+            << "proxy" << int(QNetworkProxy::FtpCachingProxy) << "FtpCachingProxy";
+        QTest::newRow("unknown proxy") << "proxy" << 17 << "17";
+        QTest::newRow("online") << "reachability" << int(R::Online)
+                                << "QNetworkInformation::Reachability::Online";
+        QTest::newRow("disconnected") << "reachability" << int(R::Disconnected)
+                                      << "QNetworkInformation::Reachability::Disconnected";
+        QTest::newRow("unknown reachability") << "reachability" << 9 << "";
+    }
     void enumeratorNames()
     {
-        using NetworkLogUtil::networkErrorName;
-        QCOMPARE(networkErrorName(QNetworkReply::NoError), QStringLiteral("NoError"));
-        QCOMPARE(networkErrorName(QNetworkReply::ContentAccessDenied),
-                 QStringLiteral("ContentAccessDenied"));
-        QCOMPARE(networkErrorName(QNetworkReply::ProtocolFailure),
-                 QStringLiteral("ProtocolFailure"));
-        QCOMPARE(networkErrorName(QNetworkReply::UnknownServerError),
-                 QStringLiteral("UnknownServerError"));
-        QCOMPARE(networkErrorName(QNetworkReply::NetworkError(1234)), QStringLiteral("1234"));
-
-        using NetworkLogUtil::sslErrorName;
-        QCOMPARE(sslErrorName(QSslError::NoError), QStringLiteral("NoError"));
-        QCOMPARE(sslErrorName(QSslError::OcspSigRequred), QStringLiteral("OcspSigRequred"));
-        QCOMPARE(sslErrorName(QSslError::OcspStatusUnknown), QStringLiteral("OcspStatusUnknown"));
-        QCOMPARE(sslErrorName(QSslError::UnspecifiedError), QStringLiteral("UnspecifiedError"));
-        QCOMPARE(sslErrorName(QSslError::SslError(99)), QStringLiteral("99"));
-
-        using NetworkLogUtil::proxyTypeName;
-        QCOMPARE(proxyTypeName(QNetworkProxy::DefaultProxy), QStringLiteral("DefaultProxy"));
-        QCOMPARE(proxyTypeName(QNetworkProxy::FtpCachingProxy), QStringLiteral("FtpCachingProxy"));
-        QCOMPARE(proxyTypeName(QNetworkProxy::ProxyType(17)), QStringLiteral("17"));
-
-        using NetworkLogUtil::reachabilityName;
-        QCOMPARE(reachabilityName(QNetworkInformation::Reachability::Online),
-                 QStringLiteral("QNetworkInformation::Reachability::Online"));
-        QCOMPARE(reachabilityName(QNetworkInformation::Reachability::Disconnected),
-                 QStringLiteral("QNetworkInformation::Reachability::Disconnected"));
-        QCOMPARE(reachabilityName(QNetworkInformation::Reachability(9)), QString());
+        QFETCH(QString, kind);
+        QFETCH(int, value);
+        QFETCH(QString, name);
+        using namespace NetworkLogUtil;
+        QString actual;
+        if (kind == "network")
+            actual = networkErrorName(QNetworkReply::NetworkError(value));
+        else if (kind == "ssl")
+            actual = sslErrorName(QSslError::SslError(value));
+        else if (kind == "proxy")
+            actual = proxyTypeName(QNetworkProxy::ProxyType(value));
+        else
+            actual = reachabilityName(QNetworkInformation::Reachability(value));
+        QCOMPARE(actual, name);
     }
 
     void timeStringIsLocalTime()

@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+Q_DECLARE_METATYPE(FakeHttpReply)
+
 class NetworkReplyHandlerTest : public QObject
 {
     Q_OBJECT
@@ -146,6 +148,49 @@ private slots:
         // The refused reply stays with its manager.
         QVERIFY(second);
         QCOMPARE(finished.size(), 1);
+    }
+
+    void bodyOverTheMaximumIsAborted_data()
+    {
+        QTest::addColumn<FakeHttpReply>("reply");
+        const QByteArray big(64 * 1024, 'x');
+        QTest::newRow("announced length") << FakeHttpReply().withBody(big);
+        QTest::newRow("chunked, no length")
+            << FakeHttpReply().withBodyParts({big.left(1000), big, big}, 10).withChunkedEncoding();
+    }
+    void bodyOverTheMaximumIsAborted()
+    {
+        QFETCH(FakeHttpReply, reply);
+        m_server->addReply("/big", reply);
+        QPointer<NetworkReplyHandler> handler = new NetworkReplyHandler;
+        handler->setMaximumBodySize(16 * 1024);
+        QPointer<QNetworkReply> networkReply = get("/big");
+        QSignalSpy finished(handler.data(), &NetworkReplyHandler::finished);
+        QTest::ignoreMessage(QtCriticalMsg,
+                             QRegularExpression("^Reply body larger than 16384 bytes, aborted: "
+                                                "\"QNetworkReply\\[request=.*/big\\]\\]\"$"));
+        handler->startAndDeleteLater(networkReply, 60000);
+
+        QVERIFY(finished.wait(2000));
+        QCOMPARE(finished[0][0].toByteArray(), QByteArray());
+        QCOMPARE(finished[0][1].value<QNetworkReply::NetworkError>(),
+                 QNetworkReply::UnknownContentError);
+        QTRY_VERIFY_WITH_TIMEOUT(!handler && !networkReply, 500);
+        QCOMPARE(finished.size(), 1);
+    }
+
+    void bodyAtTheMaximumArrives()
+    {
+        const QByteArray body(16 * 1024, 'y');
+        m_server->addReply("/fits", FakeHttpReply().withBody(body));
+        QPointer<NetworkReplyHandler> handler = new NetworkReplyHandler;
+        QCOMPARE(handler->maximumBodySize(), NetworkReplyHandler::DefaultMaximumBodySize);
+        handler->setMaximumBodySize(body.size());
+        QSignalSpy finished(handler.data(), &NetworkReplyHandler::finished);
+        handler->startAndDeleteLater(get("/fits"), 60000);
+        QVERIFY(finished.wait(2000));
+        QCOMPARE(finished[0][0].toByteArray(), body);
+        QCOMPARE(finished[0][1].value<QNetworkReply::NetworkError>(), QNetworkReply::NoError);
     }
 
 private:

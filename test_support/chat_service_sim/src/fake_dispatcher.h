@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMetaType>
 #include <QObject>
 #include <QString>
 #include <QUrlQuery>
@@ -76,3 +77,5 @@ private:
 };
 
 } // namespace chat_service_sim
+
+Q_DECLARE_METATYPE(chat_service_sim::FakeDispatcherRequest)

@@ -45,6 +45,11 @@ void PaletteConfig::setUseSystemMode(bool on)
     m_useSystemMode = on && SystemThemeWatcher::isSupported();
 }
 
+bool PaletteConfig::followsSystemTheme() const
+{
+    return m_useSystemMode && SystemThemeWatcher::isSupported();
+}
+
 ConfigSectionData PaletteConfig::save() const
 {
     ConfigSectionData data;
@@ -61,11 +66,10 @@ ConfigSectionData PaletteConfig::save() const
 
 void PaletteConfig::load(const ConfigSectionData& data)
 {
-    // The stored value is read first, so that an unreadable one is logged even
-    // where the system mode is unavailable.
-    const bool useSystemMode = data.getBool(useSystemModeKey, false);
-    setUseSystemMode(useSystemMode);
-    if (m_useSystemMode)
+    // The stored choice is kept even where the system theme cannot be read
+    // now, or the next save would drop it for good.
+    m_useSystemMode = data.getBool(useSystemModeKey, false);
+    if (followsSystemTheme())
         m_isDarkMode = SystemThemeWatcher::instance()->darkTheme();
     else
         m_isDarkMode = data.getBool(isDarkModeKey, true);

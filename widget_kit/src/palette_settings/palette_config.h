@@ -21,7 +21,12 @@ public:
             const std::source_location& location = std::source_location::current());
 
     // The system mode stays off where the system theme cannot be followed.
+    // Only the options page calls this: loading keeps the stored choice.
     void setUseSystemMode(bool on);
+    // The palette follows the system theme: the user chose it and the system
+    // theme can be read now. A start without the portal keeps the choice
+    // stored for the next start that has it.
+    bool followsSystemTheme() const;
 
     ConfigSectionData save() const override;
     void load(const ConfigSectionData& data) override;

@@ -57,7 +57,7 @@ private slots:
         PasswordScrambler::setFirstSeed(PasswordScrambler::defaultFirstSeed);
     }
 
-    // Every test but the last builds its own; the last one makes the instance.
+    // Every test builds its own; the process-wide instance is made at the end.
     void emptyStoreGivesOneDefaultProfileAndTheSectionsInOrder()
     {
         QTest::ignoreMessage(QtCriticalMsg, "LanguageId not found by languageCode: \"\"");
@@ -151,8 +151,11 @@ private slots:
         QVERIFY(!store.readAll().contains("only this run"));
     }
 
-    void instanceIsOneChildOfTheApplication()
+    // Only one instance may ever exist, so this runs after every test function,
+    // in whatever order they ran.
+    void cleanupTestCase()
     {
+        init();
         QTest::ignoreMessage(QtCriticalMsg, "LanguageId not found by languageCode: \"\"");
         QTest::ignoreMessage(QtCriticalMsg, "LanguageId not found by languageCode: \"\"");
         Config* config = Config::instance();

@@ -204,23 +204,39 @@ private slots:
                               << QStringList{"m_isMenuBarVisible=TRUE", "m_isStatusBarVisible=TRUE",
                                              "m_isSideBarVisible=TRUE",
                                              "m_isSplitModeEnabled=FALSE"};
-        QStringList visitorTable;
-        for (const char* key :
-             {"m_showToolBar", "m_showOnlyVisitorsInChat", "m_showGeneralInfoTooltip",
-              "m_showLocationColumn", "m_showCountryFlag", "m_showCountryName", "m_showRegion",
-              "m_showCity", "m_showZipCode", "m_showLocalTimeColumn", "m_showIpAddressColumn",
-              "m_showHostColumn", "m_showIspColumn", "m_showChatStatusColumn",
-              "m_showChatStatusIcon", "m_showChatStatusText", "m_showHitsColumn",
-              "m_showDurationColumn", "m_showCurrentPageColumn"})
-            visitorTable.append(QString::fromLatin1(key) + "=TRUE");
-        visitorTable[1] = "m_showOnlyVisitorsInChat=FALSE";
-        visitorTable.append("m_currentPageUrlShowMode=0");
-        for (const char* key :
-             {"m_showCustomFieldsColumn", "m_showReferrerColumn", "m_showReferrerIcon",
-              "m_extractSearchPhrase", "m_showBrowserColumn", "m_showBrowserIcon",
-              "m_showBrowserName", "m_showOsColumn", "m_showOsIcon", "m_showOsName",
-              "m_showUserAgentColumn"})
-            visitorTable.append(QString::fromLatin1(key) + "=TRUE");
+        const QStringList visitorTable{
+            "m_showToolBar=TRUE",
+            "m_showOnlyVisitorsInChat=FALSE",
+            "m_showGeneralInfoTooltip=TRUE",
+            "m_showLocationColumn=TRUE",
+            "m_showCountryFlag=TRUE",
+            "m_showCountryName=TRUE",
+            "m_showRegion=TRUE",
+            "m_showCity=TRUE",
+            "m_showZipCode=TRUE",
+            "m_showLocalTimeColumn=TRUE",
+            "m_showIpAddressColumn=TRUE",
+            "m_showHostColumn=TRUE",
+            "m_showIspColumn=TRUE",
+            "m_showChatStatusColumn=TRUE",
+            "m_showChatStatusIcon=TRUE",
+            "m_showChatStatusText=TRUE",
+            "m_showHitsColumn=TRUE",
+            "m_showDurationColumn=TRUE",
+            "m_showCurrentPageColumn=TRUE",
+            "m_currentPageUrlShowMode=0",
+            "m_showCustomFieldsColumn=TRUE",
+            "m_showReferrerColumn=TRUE",
+            "m_showReferrerIcon=TRUE",
+            "m_extractSearchPhrase=TRUE",
+            "m_showBrowserColumn=TRUE",
+            "m_showBrowserIcon=TRUE",
+            "m_showBrowserName=TRUE",
+            "m_showOsColumn=TRUE",
+            "m_showOsIcon=TRUE",
+            "m_showOsName=TRUE",
+            "m_showUserAgentColumn=TRUE",
+        };
         QTest::newRow("visitorTable") << "VisitorTableConfig"
                                       << "visitorTable" << visitorTable;
         QTest::newRow("events") << "EventsConfig"

@@ -62,3 +62,28 @@ void verifyTransition(Machine& machine, const State& to, bool valid, qint64 time
     QCOMPARE(machine.history().at(machine.history().size() - 2), from);
     verifyFreshTimeout(machine.stateTimeoutRemainingMillis(), timeoutMillis);
 }
+
+// One row of a machine's transition table: from `from`, exactly the states of
+// `allowed` are valid next states; a next state outside the values is never
+// valid. The check itself logs nothing.
+template <typename Machine, typename State>
+void verifyTransitionRow(int from, const QList<int>& allowed, int valueCount)
+{
+    MessageRecorder messages;
+    for (int to = -1; to <= valueCount; ++to) {
+        const bool valid = Machine::isValidTransition(State(typename State::Value(from)),
+                                                      State(typename State::Value(to)));
+        QVERIFY2(valid == allowed.contains(to), qPrintable(QStringLiteral("to %1").arg(to)));
+    }
+    QCOMPARE(messages.count(), 0);
+}
+
+// A current state outside the values: no next state is valid, and the check
+// logs "Unhandled case:" with the number.
+template <typename Machine, typename State>
+void verifyTransitionFromOutsideTheValues(int from)
+{
+    const QByteArray line = "Unhandled case: " + QByteArray::number(from);
+    QTest::ignoreMessage(QtCriticalMsg, line.constData());
+    QVERIFY(!Machine::isValidTransition(State(typename State::Value(from)), State()));
+}

@@ -216,47 +216,64 @@ private slots:
         QCOMPARE(Args().toString(), QStringLiteral("Args[]"));
     }
 
+    void gettersConvert_data()
+    {
+        QTest::addColumn<QString>("getter");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("value"); // what the out argument holds afterwards
+        // Arguments: "2", "0", "yes", "-7", "2147483648", "3.5", "1,2,-3", "1,x", "".
+        // A failed read leaves the out argument's earlier value ("kept").
+        QTest::newRow("bool from 2") << "bool" << 0 << true << "true";
+        QTest::newRow("bool from 0") << "bool" << 1 << true << "false";
+        QTest::newRow("bool from a word") << "bool" << 2 << false << "kept";
+        QTest::newRow("bool from -7") << "bool" << 3 << true << "true";
+        QTest::newRow("int") << "int" << 3 << true << "-7";
+        QTest::newRow("int past 32 bits") << "int" << 4 << false << "kept";
+        QTest::newRow("int from empty") << "int" << 8 << false << "kept";
+        QTest::newRow("int64 past 32 bits") << "int64" << 4 << true << "2147483648";
+        QTest::newRow("int64 from a word") << "int64" << 2 << false << "kept";
+        QTest::newRow("float") << "float" << 5 << true << "3.5";
+        QTest::newRow("float from a word") << "float" << 2 << false << "kept";
+        QTest::newRow("int64 list") << "list" << 6 << true << "1,2,-3";
+        QTest::newRow("int64 list with a word") << "list" << 7 << false << "kept";
+    }
     void gettersConvert()
     {
+        QFETCH(QString, getter);
+        QFETCH(int, index);
+        QFETCH(bool, ok);
+        QFETCH(QString, value);
         const Args args = argsOf({"2", "0", "yes", "-7", "2147483648", "3.5", "1,2,-3", "1,x", ""});
         MessageRecorder messages;
-
-        bool flag = false;
-        QVERIFY(args.getBool(0, &flag));
-        QCOMPARE(flag, true);
-        QVERIFY(args.getBool(1, &flag));
-        QCOMPARE(flag, false);
-        flag = true;
-        QVERIFY(!args.getBool(2, &flag));
-        QCOMPARE(flag, true);
-        QVERIFY(args.getBool(3, &flag));
-        QCOMPARE(flag, true);
-
-        int number = 99;
-        QVERIFY(args.getInt(3, &number));
-        QCOMPARE(number, -7);
-        QVERIFY(!args.getInt(4, &number));
-        QVERIFY(!args.getInt(8, &number));
-        QCOMPARE(number, -7);
-
-        qint64 bigNumber = 0;
-        QVERIFY(args.getInt64(4, &bigNumber));
-        QCOMPARE(bigNumber, Q_INT64_C(2147483648));
-        QVERIFY(!args.getInt64(2, &bigNumber));
-        QCOMPARE(bigNumber, Q_INT64_C(2147483648));
-
-        float real = 0;
-        QVERIFY(args.getFloat(5, &real));
-        QCOMPARE(real, 3.5f);
-        QVERIFY(!args.getFloat(2, &real));
-        QCOMPARE(real, 3.5f);
-
-        QList<qint64> numbers{99};
-        QVERIFY(args.getInt64List(6, &numbers));
-        QCOMPARE(numbers, (QList<qint64>{1, 2, -3}));
-        QVERIFY(!args.getInt64List(7, &numbers));
-        QCOMPARE(numbers, (QList<qint64>{1, 2, -3}));
-
+        bool read = false;
+        QString actual;
+        if (getter == "bool") {
+            bool flag = true;
+            read = args.getBool(index, &flag);
+            actual = !read && flag ? "kept" : flag ? "true" : "false";
+        } else if (getter == "int") {
+            int number = 99;
+            read = args.getInt(index, &number);
+            actual = number == 99 ? "kept" : QString::number(number);
+        } else if (getter == "int64") {
+            qint64 number = 99;
+            read = args.getInt64(index, &number);
+            actual = number == 99 ? "kept" : QString::number(number);
+        } else if (getter == "float") {
+            float number = 99;
+            read = args.getFloat(index, &number);
+            actual = number == 99 ? "kept" : QString::number(number);
+        } else {
+            QList<qint64> numbers{99};
+            read = args.getInt64List(index, &numbers);
+            QStringList texts;
+            for (qint64 n : numbers)
+                texts << QString::number(n);
+            actual = numbers == QList<qint64>{99} ? "kept" : texts.join(u',');
+        }
+        QCOMPARE(read, ok);
+        QCOMPARE(actual, value);
         QCOMPARE(messages.count(), 0);
     }
 

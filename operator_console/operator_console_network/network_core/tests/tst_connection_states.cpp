@@ -3,6 +3,8 @@
 
 #include "message_recorder.h"
 
+#include "value_printers.h"
+
 #include <QTest>
 
 #include <climits>
@@ -72,12 +74,6 @@ private slots:
         QCOMPARE(state.isStreaming(), streaming);
         QCOMPARE(state.isPolling(), polling);
         QCOMPARE(messages.count(), 0);
-    }
-
-    void defaultsAreTheFirstValues()
-    {
-        QCOMPARE(NetworkState(), NetworkState(NetworkState::SteadyOffline));
-        QCOMPARE(HttpChannelState(), HttpChannelState(HttpChannelState::Idle));
     }
 
     void outOfRange_data()

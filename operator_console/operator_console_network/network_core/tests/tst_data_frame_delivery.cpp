@@ -4,22 +4,15 @@
 #include "impl/ok_unit_queue.h"
 #include "time/timeout.h"
 
+#include "manual_clock.h"
 #include "message_recorder.h"
 
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTest>
 
 using namespace network_core_impl;
 
 namespace {
-
-qint64 s_now = 0;
-
-qint64 fakeNow()
-{
-    return s_now;
-}
 
 const QRegularExpression kFailedLine(
     QStringLiteral("^NETWORK_ERROR: Fail to deliver data frame: DataFrame\\[.*m_sendCounter=5,"));
@@ -30,29 +23,19 @@ class DataFrameDeliveryTest : public QObject
 {
     Q_OBJECT
 
+    const QDateTime m_start = QDateTime(QDate(2024, 4, 5), QTime(19, 34, 38), Qt::UTC);
+    ManualClock m_clock{m_start};
+
 private slots:
-    void initTestCase()
-    {
-        s_now = 1712345678000;
-        DataFrame::setClockForTesting(&fakeNow);
-        Timeout::setClockForTesting(&fakeNow);
-        DataFramePool::setMonotonicClockForTesting(&fakeNow);
-    }
-
-    void cleanupTestCase()
-    {
-        DataFrame::setClockForTesting(nullptr);
-        Timeout::setClockForTesting(nullptr);
-        DataFramePool::setMonotonicClockForTesting(nullptr);
-    }
-
-    // Runs first: the counter starts at the first outgoing frame of the process.
+    // The counter starts at the clock when the process sends its first frame,
+    // whichever test that was; later frames count on, whatever the clock does.
     void frameIdsStartAtTheClock()
     {
         const DataFrame first(QStringLiteral("A 1"));
-        s_now += 5000;
+        m_clock.advance(5000);
         const DataFrame second(QStringLiteral("B 2"));
-        QCOMPARE(first.dataFrameId(), 1712345678001);
+        QVERIFY(first.dataFrameId() > m_start.toMSecsSinceEpoch());
+        QVERIFY(first.dataFrameId() <= m_clock.currentDateTimeUtc().toMSecsSinceEpoch() + 1000);
         QCOMPARE(second.dataFrameId(), first.dataFrameId() + 1);
         QCOMPARE(first.type(), NetworkUnit::DataFrameUnit);
         QCOMPARE(first.sendCounter(), 0);
@@ -101,10 +84,10 @@ private slots:
         QCOMPARE(pool.networkUnitStringsToSend(), QList<QString>{frame.toNetworkUnitString()});
         QVERIFY(!pool.hasDataFramesToSend());
 
-        s_now += 10000;
+        m_clock.advance(10000);
         QVERIFY(!pool.hasDataFramesToSend());
         QVERIFY(pool.networkUnitStringsToSend().isEmpty());
-        s_now += 1;
+        m_clock.advance(1);
         QVERIFY(pool.hasDataFramesToSend());
         // A repeated send is the same text.
         QCOMPARE(pool.networkUnitStringsToSend(), QList<QString>{frame.toNetworkUnitString()});
@@ -114,21 +97,17 @@ private slots:
     // hold a frame back nor send it early. The stamp in the log stays UTC.
     void resendIgnoresSystemClockSteps()
     {
-        static qint64 wallNow = 0;
-        wallNow = s_now;
-        DataFrame::setClockForTesting([] { return wallNow; });
-        const auto restoreClock = qScopeGuard([] { DataFrame::setClockForTesting(&fakeNow); });
         DataFramePool pool;
         pool.add(DataFrame(QStringLiteral("CMD 1")));
         QCOMPARE(pool.networkUnitStringsToSend().size(), 1);
 
-        wallNow -= 3600 * 1000; // set back by an hour
-        s_now += 10001;
+        m_clock.setUtc(m_clock.currentDateTimeUtc().addSecs(-3600)); // set back by an hour
+        m_clock.advance(10001);
         QVERIFY(pool.hasDataFramesToSend());
         QCOMPARE(pool.networkUnitStringsToSend().size(), 1);
 
-        wallNow += 2 * 3600 * 1000; // and forward by two
-        s_now += 5000;
+        m_clock.setUtc(m_clock.currentDateTimeUtc().addSecs(2 * 3600)); // and forward by two
+        m_clock.advance(5000);
         QVERIFY(!pool.hasDataFramesToSend());
         QVERIFY(pool.networkUnitStringsToSend().isEmpty());
     }
@@ -139,13 +118,13 @@ private slots:
         const DataFrame older(QStringLiteral("OLD 1"));
         pool.add(older);
         pool.networkUnitStringsToSend();
-        s_now += 6000;
+        m_clock.advance(6000);
         const DataFrame newer(QStringLiteral("NEW 2"));
         pool.add(newer);
         QCOMPARE(pool.networkUnitStringsToSend(), QList<QString>{newer.toNetworkUnitString()});
-        s_now += 4001;
+        m_clock.advance(4001);
         QCOMPARE(pool.networkUnitStringsToSend(), QList<QString>{older.toNetworkUnitString()});
-        s_now += 6000;
+        m_clock.advance(6000);
         QCOMPARE(pool.networkUnitStringsToSend(), QList<QString>{newer.toNetworkUnitString()});
     }
 
@@ -157,7 +136,7 @@ private slots:
         for (int send = 1; send <= DataFramePool::maxSendCount; ++send) {
             QVERIFY(pool.hasDataFramesToSend());
             QCOMPARE(pool.networkUnitStringsToSend().size(), 1);
-            s_now += 10001;
+            m_clock.advance(10001);
         }
         QCOMPARE(pool.size(), 1);
         QTest::ignoreMessage(QtWarningMsg, kFailedLine);
@@ -213,7 +192,7 @@ private slots:
     void acknowledgementsDueAfterFiveSeconds()
     {
         OkUnitQueue queue;
-        s_now += 6000;
+        m_clock.advance(6000);
         QVERIFY(!queue.isDue()); // nothing to send
 
         queue.add(42);
@@ -223,9 +202,9 @@ private slots:
 
         queue.add(7);
         queue.add(7);
-        s_now += 4999;
+        m_clock.advance(4999);
         QVERIFY(!queue.isDue());
-        s_now += 1;
+        m_clock.advance(1);
         QVERIFY(queue.isDue());
         const QList<QString> batch = queue.takeNetworkUnitStrings();
         QCOMPARE(batch.size(), 2);
@@ -236,10 +215,10 @@ private slots:
     void synchronizedFrameMakesQueueDue()
     {
         OkUnitQueue queue;
-        s_now += 6000;
+        m_clock.advance(6000);
         queue.add(1);
         queue.takeNetworkUnitStrings();
-        s_now += 100;
+        m_clock.advance(100);
         queue.add(2);
         queue.add(3);
         QVERIFY(!queue.isDue());
@@ -253,12 +232,12 @@ private slots:
     {
         OkUnitQueue queue;
         queue.add(1);
-        s_now += 6000;
+        m_clock.advance(6000);
         queue.clear();
         QCOMPARE(queue.size(), 0);
         queue.add(2);
         QVERIFY(!queue.isDue());
-        s_now += 5000;
+        m_clock.advance(5000);
         QVERIFY(queue.isDue());
     }
 

@@ -3,6 +3,8 @@
 #include "message_recorder.h"
 #include "state_machine_test_support.h"
 
+#include "value_printers.h"
+
 #include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTest>
@@ -34,6 +36,41 @@ private slots:
         QCOMPARE(machine.state(), State(State::Idle));
         QCOMPARE(machine.history(), QList<HttpChannelState>{State::Idle});
         QCOMPARE(machine.stateTimeoutRemainingMillis(), -1);
+    }
+
+    void transitionTable_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QList<int>>("allowed");
+        QTest::newRow("Idle") << int(State::Idle) << QList<int>{State::StreamStart};
+        QTest::newRow("StreamStart")
+            << int(State::StreamStart)
+            << QList<int>{State::Stream, State::StreamAndPoll, State::Poll};
+        QTest::newRow("Stream") << int(State::Stream)
+                                << QList<int>{State::Idle, State::StreamStart, State::Poll};
+        QTest::newRow("StreamAndPoll")
+            << int(State::StreamAndPoll) << QList<int>{State::Stream, State::Poll};
+        QTest::newRow("Poll") << int(State::Poll) << QList<int>{State::StreamStart, State::Fail};
+        QTest::newRow("Fail") << int(State::Fail) << QList<int>{State::Idle, State::StreamStart};
+    }
+    void transitionTable()
+    {
+        QFETCH(int, from);
+        QFETCH(QList<int>, allowed);
+        verifyTransitionRow<HttpChannelStateMachine, State>(from, allowed, 6);
+    }
+
+    void transitionFromOutsideTheValues_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::newRow("-1") << -1;
+        QTest::newRow("6") << 6;
+        QTest::newRow("large") << 1000;
+    }
+    void transitionFromOutsideTheValues()
+    {
+        QFETCH(int, from);
+        verifyTransitionFromOutsideTheValues<HttpChannelStateMachine, State>(from);
     }
 
     void transition_data()

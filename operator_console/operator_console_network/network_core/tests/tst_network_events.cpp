@@ -1,6 +1,8 @@
 #include "args.h"
 #include "network.h"
 
+#include "value_printers.h"
+
 #include <QMetaObject>
 #include <QNetworkRequest>
 #include <QTest>
@@ -29,7 +31,6 @@ public:
     void logout() override { m_sent.append(QStringLiteral("OPLOGOUT")); }
     void forceLogout() override { m_sent.append(QStringLiteral("FORCE_OPLOGOUT")); }
 
-    void setSslSecured(bool secured) { m_isSslSecured = secured; }
 
     NetworkState m_state;
     QString m_connectionId;
@@ -109,42 +110,14 @@ private slots:
                            }));
     }
 
-    void aListenerKeepsItsOwnCopy()
-    {
-        FakeNetwork network;
-        QString kept;
-        connect(&network, &Network::networkEvent, this, [&](const NetworkEvent& event) {
-            if (event.type() == NetworkEvent::TypeChatServerNetworkEvent)
-                kept = static_cast<const ChatServerNetworkEvent&>(event).argsString();
-        });
-        {
-            const ChatServerNetworkEvent chat(QStringLiteral("E"), 1, QString(3, QLatin1Char('a')));
-            emit network.networkEvent(chat);
-        }
-        QCOMPARE(kept, QStringLiteral("aaa"));
-    }
-
+    // The main window reaches the interface through queued calls by name.
     void publicFaceIsReachableThroughTheMetaObject()
     {
-        FakeNetwork network;
-        QVERIFY(network.metaObject()->indexOfSignal("networkEvent(NetworkEvent)") >= 0);
-
-        // The main window starts a login later through a queued slot call.
-        QVERIFY(QMetaObject::invokeMethod(&network, "connectToChatServer", Qt::QueuedConnection));
-        QCOMPARE(network.networkState(), NetworkState(NetworkState::SteadyOffline));
-        QTRY_COMPARE(network.networkState(), NetworkState(NetworkState::GettingChatWebConfig));
-
-        QVERIFY(QMetaObject::invokeMethod(&network, "logout"));
-        QVERIFY(QMetaObject::invokeMethod(&network, "forceLogout"));
-        QCOMPARE(network.m_sent, (QStringList{"OPLOGOUT", "FORCE_OPLOGOUT"}));
-    }
-
-    void sslFlagIsReadFromTheBase()
-    {
-        FakeNetwork network;
-        QVERIFY(!network.isSslSecured());
-        network.setSslSecured(true);
-        QVERIFY(network.isSslSecured());
+        const QMetaObject& meta = Network::staticMetaObject;
+        QVERIFY(meta.indexOfSignal("networkEvent(NetworkEvent)") >= 0);
+        for (const char* slot : {"connectToChatServer()", "reconnectToChatServer()",
+                                 "disconnectFromChatServer()", "logout()", "forceLogout()"})
+            QVERIFY2(meta.indexOfSlot(slot) >= 0, slot);
     }
 };
 

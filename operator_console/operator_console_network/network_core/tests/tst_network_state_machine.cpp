@@ -3,6 +3,8 @@
 #include "message_recorder.h"
 #include "state_machine_test_support.h"
 
+#include "value_printers.h"
+
 #include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QStringList>
@@ -102,6 +104,54 @@ private slots:
         QCOMPARE(machine.stateAt(1), State(State::GettingChatWebConfig));
         QCOMPARE(machine.stateAt(2), State(State::SteadyOffline));
         QCOMPARE(messages.count(), 0);
+    }
+
+    void transitionTable_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QList<int>>("allowed");
+        QTest::newRow("SteadyOffline")
+            << int(State::SteadyOffline) << QList<int>{State::GettingChatWebConfig};
+        QTest::newRow("TemporaryFailureOffline")
+            << int(State::TemporaryFailureOffline)
+            << QList<int>{State::SteadyOffline, State::GettingChatWebConfig};
+        QTest::newRow("GettingChatWebConfig")
+            << int(State::GettingChatWebConfig)
+            << QList<int>{State::SteadyOffline, State::TemporaryFailureOffline, State::Connecting};
+        QTest::newRow("Connecting")
+            << int(State::Connecting)
+            << QList<int>{State::SteadyOffline, State::TemporaryFailureOffline,
+                          State::GettingChatWebConfig, State::Connecting, State::Authenticating};
+        QTest::newRow("Authenticating")
+            << int(State::Authenticating)
+            << QList<int>{State::SteadyOffline, State::TemporaryFailureOffline,
+                          State::GettingChatWebConfig, State::LoggedIn};
+        QTest::newRow("LoggedIn") << int(State::LoggedIn)
+                                  << QList<int>{State::SteadyOffline, State::GettingChatWebConfig,
+                                                State::Authenticating};
+        QTest::newRow("Reconnecting")
+            << int(State::Reconnecting)
+            << QList<int>{State::SteadyOffline, State::TemporaryFailureOffline,
+                          State::Authenticating, State::LoggedIn};
+    }
+    void transitionTable()
+    {
+        QFETCH(int, from);
+        QFETCH(QList<int>, allowed);
+        verifyTransitionRow<NetworkStateMachine, State>(from, allowed, 7);
+    }
+
+    void transitionFromOutsideTheValues_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::newRow("-1") << -1;
+        QTest::newRow("7") << 7;
+        QTest::newRow("large") << 1000;
+    }
+    void transitionFromOutsideTheValues()
+    {
+        QFETCH(int, from);
+        verifyTransitionFromOutsideTheValues<NetworkStateMachine, State>(from);
     }
 
     void transition_data()

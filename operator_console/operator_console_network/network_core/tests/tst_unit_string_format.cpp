@@ -12,7 +12,6 @@
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -83,8 +82,6 @@ void decodeAll(QString buffer)
         }
     }
 }
-
-void discardMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 } // namespace
 
@@ -237,7 +234,7 @@ private slots:
         const QList<QString> parts = {"<script>", "</script>", "<script", "</scr", "<",
                                       ">",        "a()",       " ",       ";",     "x"};
         QRandomGenerator random(15);
-        const QtMessageHandler previous = qInstallMessageHandler(&discardMessage);
+        SilentMessages silent;
         for (int round = 0; round < 3000; ++round) {
             QString html;
             const int count = random.bounded(12);
@@ -247,12 +244,9 @@ private slots:
             const QList<QString> expected = referenceCommands(html, &stopped);
             QList<QString> commands;
             HttpChannelUtil::extractJavaScriptCommands(html, commands);
-            if (commands != expected) {
-                qInstallMessageHandler(previous);
+            if (commands != expected)
                 QFAIL(qPrintable(QStringLiteral("differs for: ") + html));
-            }
         }
-        qInstallMessageHandler(previous);
     }
 
     void commandArgs_data()
@@ -590,8 +584,7 @@ private slots:
 
     void randomUnitsRoundTrip()
     {
-        const QtMessageHandler previous = qInstallMessageHandler(&discardMessage);
-        auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+        SilentMessages silent;
         QRandomGenerator random(1501);
         for (int round = 0; round < 2000; ++round) {
             QString networkString = QStringLiteral("E%1 %2 ").arg(round).arg(random.bounded(1000));
@@ -638,7 +631,7 @@ private slots:
             samples.append(QStringLiteral("<script>top.frame(\"%1\");</script><br>")
                                .arg(NetworkUnitStringEncoder::encode(unit)));
         }
-        const QtMessageHandler previous = qInstallMessageHandler(&discardMessage);
+        SilentMessages silent;
         for (int round = 0; round < 20000; ++round) {
             QString text;
             if (round % 4 == 0) {
@@ -674,7 +667,6 @@ private slots:
             ChatServerNetworkEvent event(QString(), 0, QString());
             ChatServerNetworkEventFactory::createChatServerNetworkEvent(text, &event);
         }
-        qInstallMessageHandler(previous);
     }
 };
 

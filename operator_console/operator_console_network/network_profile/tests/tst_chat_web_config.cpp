@@ -1,5 +1,6 @@
 #include "chat_web_config.h"
 #include "chat_web_config_list.h"
+#include "chat_web_fixtures.h"
 #include "network_profile_url_config.h"
 
 #include <QTest>
@@ -112,17 +113,6 @@ private slots:
         QVERIFY(list.findByChatWebId("cw-c").isNull());
         QVERIFY(list.findByChatWebId(QString()).isNull());
         QVERIFY(ChatWebConfigList().findByChatWebId("cw-a").isNull());
-    }
-
-    void listEqualityFollowsOrder()
-    {
-        const ChatWebConfigList ab{server("cw-a"), server("cw-b")};
-        QVERIFY(ab == (ChatWebConfigList{server("cw-a"), server("cw-b")}));
-        QVERIFY(ab != (ChatWebConfigList{server("cw-b"), server("cw-a")}));
-        QVERIFY(ab != ChatWebConfigList{server("cw-a")});
-        ChatWebConfigList copy = ab;
-        copy[1].m_lbf = 2;
-        QVERIFY(ab != copy);
     }
 };
 

@@ -118,8 +118,9 @@ QList<HrefToken> HrefTokenizer::tokensOf(Expression expression, const QString& s
 
 // The e-mail expression runs only on a window around each '@' (every match
 // holds exactly one), so a long run of local-part characters is not read again
-// from every word boundary in it. Within the reach the matches are those of a
-// search over the whole text.
+// from every word boundary in it. A match that touches an edge where the
+// reach cut the window may be the tail or the head of a longer run: it is not
+// an address that the text holds, so that text stays plain.
 QList<HrefToken> HrefTokenizer::emailTokens(const QString& subject) const
 {
     QList<HrefToken> tokens;
@@ -134,6 +135,7 @@ QList<HrefToken> HrefTokenizer::emailTokens(const QString& subject) const
          previousAt = at, at = subject.indexOf(u'@', at + 1)) {
         // Neither the local part nor the domain holds an '@'.
         qsizetype from = std::max({pos, previousAt + 1, at - MaxEmailReach});
+        const bool cutBefore = from == at - MaxEmailReach && from > 0;
         if (from > pos && splitsPair(from))
             --from;
         if (from >= at)
@@ -142,7 +144,9 @@ QList<HrefToken> HrefTokenizer::emailTokens(const QString& subject) const
         if (splitsPair(begin))
             --begin;
         const qsizetype nextAt = subject.indexOf(u'@', at + 1);
-        qsizetype end = std::min(at + 1 + MaxEmailReach, nextAt < 0 ? size : nextAt);
+        const qsizetype reachEnd = at + 1 + MaxEmailReach;
+        qsizetype end = std::min(reachEnd, nextAt < 0 ? size : nextAt);
+        const bool cutAfter = end == reachEnd && end < size;
         if (end < size)
             ++end; // one character after, for \b
         if (splitsPair(end))
@@ -154,6 +158,9 @@ QList<HrefToken> HrefTokenizer::emailTokens(const QString& subject) const
         if (!match.hasMatch() || begin + match.capturedStart() >= at)
             continue;
         const qsizetype start = begin + match.capturedStart();
+        if ((cutBefore && start <= from) ||
+            (cutAfter && start + match.capturedLength() >= reachEnd))
+            continue;
         tokens << HrefToken(HrefTokenType::Email, m_text.mid(start, match.capturedLength()),
                             int(start));
         pos = start + match.capturedLength();

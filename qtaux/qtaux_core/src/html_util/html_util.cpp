@@ -7,6 +7,16 @@ QString HtmlUtil::escape(const QString& text)
     return text.toHtmlEscaped();
 }
 
+namespace {
+
+bool isNumberCharacter(QChar c)
+{
+    return c.isSpace() || c == u'+' || c == u'-' || c == u'x' || c == u'X' ||
+           (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+} // namespace
+
 QString HtmlUtil::decodeCharacterReferences(const QString& text)
 {
     QString out;
@@ -30,10 +40,15 @@ QString HtmlUtil::decodeCharacterReferences(const QString& text)
             i += 2;
             continue;
         }
-        const qsizetype semicolon = text.indexOf(u';', i + 2);
-        if (semicolon < 0) {
-            out.append(QStringView(text).mid(i));
-            break;
+        // Only blanks, signs and (hex) digits can make a number: the scan stops
+        // at anything else, so no stretch of the text is read for every "&#" in it.
+        qsizetype semicolon = i + 2;
+        while (semicolon < n && isNumberCharacter(text.at(semicolon)))
+            ++semicolon;
+        if (semicolon == n || text.at(semicolon) != u';') {
+            out.append(u"&#");
+            i += 2;
+            continue;
         }
         QString digits = text.mid(i + 2, semicolon - i - 2);
         int base = 10;

@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr qint64 kBlockSize = 0x4000;
@@ -139,4 +142,31 @@ bool FileUtil::makePath(const QString& path)
     if (parts.isEmpty())
         return true;
     return rootDir.mkpath(parts.join(QLatin1Char('/')));
+}
+
+bool FileUtil::makePrivateDir(const QString& path)
+{
+    const QString absolute = QDir::cleanPath(QDir(path).absolutePath());
+    QStringList missing;
+    for (QString p = absolute; !QFileInfo::exists(p);) {
+        missing.prepend(p);
+        const QString parent = QFileInfo(p).path();
+        if (parent == p)
+            break;
+        p = parent;
+    }
+    const auto privateDir =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    for (const QString& p : missing) {
+        // Another thread or process may have made it meanwhile.
+        if (!QDir().mkdir(p, privateDir) && !QFileInfo(p).isDir())
+            return false;
+    }
+    const QByteArray encoded = QFile::encodeName(absolute);
+    struct stat info;
+    if (stat(encoded.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return false;
+    if ((info.st_mode & 07777) != 0700 && info.st_uid == geteuid() && !(info.st_mode & S_ISVTX))
+        return chmod(encoded.constData(), 0700) == 0;
+    return true;
 }

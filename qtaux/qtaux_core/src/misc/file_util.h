@@ -20,4 +20,9 @@ public:
     static void copyDirRecursively(const QString& sourceDir, const QString& targetDir);
     // Creates the folders of `path` below its first part, which must exist already.
     static bool makePath(const QString& path);
+    // Creates the folder and every missing parent with mode 0700, so it is never
+    // open to others, and tightens an existing folder of this user to 0700 (a
+    // shared sticky one such as /tmp is left alone). Logs nothing: the logger
+    // calls it while it holds its lock.
+    static bool makePrivateDir(const QString& path);
 };

@@ -1,6 +1,6 @@
 #include "misc/screen_saver_observer.h"
 
-#include "misc/impl/x11_screen_saver_info.h"
+#include "impl/idle_platform.h"
 
 #include <QTimer>
 
@@ -8,8 +8,8 @@ ScreenSaverObserver* ScreenSaverObserver::instance()
 {
     static ScreenSaverObserver* observer = [] {
         Source source = [] { return false; };
-        if (auto* x11 = qtaux_core_impl::X11ScreenSaverInfo::instance())
-            source = [x11] { return x11->isScreenSaverOn(); };
+        if (auto* platform = qtaux_core_impl::idlePlatform())
+            source = [platform] { return platform->isScreenSaverOn(); };
         return new ScreenSaverObserver(source);
     }();
     return observer;

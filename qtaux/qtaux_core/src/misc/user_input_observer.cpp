@@ -1,6 +1,7 @@
 #include "misc/user_input_observer.h"
 
-#include "misc/impl/x11_screen_saver_info.h"
+#include "impl/idle_platform.h"
+#include "time/clock.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -18,18 +19,17 @@ UserInputObserver* UserInputObserver::instance()
 {
     static UserInputObserver* observer = [] {
         SystemIdleSource source;
-        if (auto* x11 = qtaux_core_impl::X11ScreenSaverInfo::instance())
-            source = [x11] { return x11->idleMilliseconds(); };
-        return new UserInputObserver(source, systemMonotonicClock());
+        if (auto* platform = qtaux_core_impl::idlePlatform())
+            source = [platform] { return platform->systemIdleMilliseconds(); };
+        return new UserInputObserver(source);
     }();
     return observer;
 }
 
-UserInputObserver::UserInputObserver(SystemIdleSource source, MonotonicClock clock, QObject* parent)
+UserInputObserver::UserInputObserver(SystemIdleSource source, QObject* parent)
     : QObject(parent)
     , m_source(std::move(source))
-    , m_clock(std::move(clock))
-    , m_lastInputTime(m_clock())
+    , m_lastInputTime(Clock::monotonicMillis())
 {
     if (auto* app = QCoreApplication::instance())
         app->installEventFilter(this);
@@ -41,12 +41,12 @@ UserInputObserver::UserInputObserver(SystemIdleSource source, MonotonicClock clo
 
 qint64 UserInputObserver::idleMilliseconds() const
 {
-    return m_clock() - m_lastInputTime;
+    return Clock::monotonicMillis() - m_lastInputTime;
 }
 
 void UserInputObserver::noteInput()
 {
-    m_lastInputTime = m_clock();
+    m_lastInputTime = Clock::monotonicMillis();
 }
 
 bool UserInputObserver::eventFilter(QObject* watched, QEvent* event)
@@ -73,7 +73,7 @@ void UserInputObserver::service()
     const std::optional<qint64> systemIdle = m_source();
     if (!systemIdle)
         return;
-    const qint64 lastInput = m_clock() - *systemIdle;
+    const qint64 lastInput = Clock::monotonicMillis() - *systemIdle;
     if (lastInput > m_lastInputTime + kInputTimeTolerance)
         m_lastInputTime = lastInput;
 }

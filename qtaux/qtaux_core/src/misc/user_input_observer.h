@@ -1,7 +1,5 @@
 #pragma once
 
-#include "misc/monotonic_clock.h"
-
 #include <QObject>
 
 #include <functional>
@@ -20,7 +18,8 @@ public:
     static UserInputObserver* instance();
 
     // Without a system source, only the input events of this program count.
-    UserInputObserver(SystemIdleSource source, MonotonicClock clock, QObject* parent = nullptr);
+    // Times are read from the process clock (time/clock.h).
+    explicit UserInputObserver(SystemIdleSource source, QObject* parent = nullptr);
 
     qint64 idleMilliseconds() const;
     void noteInput();
@@ -33,6 +32,5 @@ private slots:
 
 private:
     SystemIdleSource m_source;
-    MonotonicClock m_clock;
     qint64 m_lastInputTime = 0;
 };

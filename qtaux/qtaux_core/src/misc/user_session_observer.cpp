@@ -1,11 +1,27 @@
 #include "misc/user_session_observer.h"
 
-#include "misc/impl/user_session_observer_linux_impl.h"
+#include "impl/idle_platform.h"
+#include "impl/user_session_observer_impl.h"
+
+namespace {
+
+// Without a platform the session never counts as locked.
+class UnknownSessionObserverImpl : public qtaux_core_impl::UserSessionObserverImpl
+{
+public:
+    bool isLocked() const override { return false; }
+};
+
+} // namespace
 
 UserSessionObserver* UserSessionObserver::instance()
 {
-    static auto* observer =
-        new UserSessionObserver(qtaux_core_impl::UserSessionObserverLinuxImpl::instance());
+    static auto* observer = [] {
+        qtaux_core_impl::IdlePlatform* platform = qtaux_core_impl::idlePlatform();
+        qtaux_core_impl::UserSessionObserverImpl* impl =
+            platform ? platform->userSessionObserver() : nullptr;
+        return new UserSessionObserver(impl ? impl : new UnknownSessionObserverImpl);
+    }();
     return observer;
 }
 

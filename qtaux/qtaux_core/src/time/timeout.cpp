@@ -1,6 +1,6 @@
 #include "time/timeout.h"
 
-#include "misc/monotonic_clock.h"
+#include "time/clock.h"
 
 #include <QDebug>
 #include <QRandomGenerator>
@@ -14,13 +14,7 @@ quint64 globalRandom()
     return QRandomGenerator::global()->generate64();
 }
 
-Timeout::ClockFunction s_clock = nullptr;
 Timeout::RandomFunction s_random = nullptr;
-
-qint64 now()
-{
-    return s_clock ? s_clock() : monotonicMillis();
-}
 
 // Huge time-outs stand for "never": clamp instead of wrapping around.
 qint64 saturatingAdd(qint64 a, qint64 b)
@@ -69,28 +63,23 @@ void Timeout::restart()
         const qint64 r = qint64(s_random ? s_random() : globalRandom());
         m_offset = qint64(float(r % m_timeoutMillis) * m_dispersion);
     }
-    m_start = now();
+    m_start = Clock::monotonicMillis();
 }
 
 void Timeout::expireAfterMillis(qint64 millis)
 {
-    const qint64 target = saturatingAdd(now(), saturatingAdd(millis, -1));
+    const qint64 target = saturatingAdd(Clock::monotonicMillis(), saturatingAdd(millis, -1));
     m_start = saturatingAdd(target, -saturatingAdd(m_timeoutMillis, m_offset));
 }
 
 bool Timeout::isExpired() const
 {
-    return now() >= deadline();
+    return Clock::monotonicMillis() >= deadline();
 }
 
 qint64 Timeout::deadline() const
 {
     return saturatingAdd(m_start, saturatingAdd(m_timeoutMillis, m_offset));
-}
-
-void Timeout::setClockForTesting(ClockFunction clock)
-{
-    s_clock = clock;
 }
 
 void Timeout::setRandomForTesting(RandomFunction random)

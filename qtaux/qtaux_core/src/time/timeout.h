@@ -10,8 +10,6 @@ class Timeout : public QObject
     Q_OBJECT
 
 public:
-    // Milliseconds on a monotonic clock.
-    using ClockFunction = qint64 (*)();
     // A uniformly distributed 64-bit value.
     using RandomFunction = quint64 (*)();
 
@@ -24,8 +22,8 @@ public:
     void expireAfterMillis(qint64 millis);
     bool isExpired() const;
 
-    // Process-wide replacements for tests; nullptr restores the real source.
-    static void setClockForTesting(ClockFunction clock);
+    // Process-wide replacement for tests; nullptr restores the real source.
+    // Time comes from the process clock (time/clock.h).
     static void setRandomForTesting(RandomFunction random);
 
 private:

@@ -35,5 +35,7 @@ bool StringTokenizer::remainder(QString& rest) const
 
 QString StringTokenizer::textOf(int begin, int end) const
 {
-    return QString::fromUtf16(reinterpret_cast<const char16_t*>(m_text.get() + begin), end - begin);
+    // The units as characters: a conversion from UTF-16 would read a leading
+    // U+FEFF or U+FFFE as a byte-order mark and drop or swap the piece's units.
+    return QString(reinterpret_cast<const QChar*>(m_text.get() + begin), end - begin);
 }

@@ -1,6 +1,6 @@
 #include "xml_util/xml_config.h"
 
-#include "xml_util/impl/xml_config_reader.h"
+#include "impl/xml_config_reader.h"
 
 #include <QLatin1String>
 

@@ -4,7 +4,6 @@
 #include <QNetworkRequest>
 #include <QString>
 #include <QUrl>
-#include <QUrlQuery>
 
 namespace {
 
@@ -30,20 +29,34 @@ QString maskedUrlText(const QUrl& url)
 {
     if (!url.hasQuery())
         return url.toDisplayString();
-    QUrlQuery query(url);
-    auto items = query.queryItems(QUrl::FullyEncoded);
+    // Items are split at "&" and at ";" alike: a server or a template may use
+    // either, and a secret must not reach the log because of the separator.
+    const QString query = url.query(QUrl::FullyEncoded);
+    QString maskedQuery;
     bool masked = false;
-    for (auto& [name, value] : items) {
-        if (!value.isEmpty() && isSecretQueryItem(name)) {
-            value = Mask;
+    qsizetype start = 0;
+    for (;;) {
+        qsizetype end = start;
+        while (end < query.size() && query[end] != u'&' && query[end] != u';')
+            ++end;
+        const QStringView item = QStringView(query).sliced(start, end - start);
+        const qsizetype equals = item.indexOf(u'=');
+        if (equals >= 0 && equals + 1 < item.size() &&
+            isSecretQueryItem(item.first(equals).toString())) {
+            maskedQuery += item.first(equals + 1) + Mask;
             masked = true;
+        } else {
+            maskedQuery += item;
         }
+        if (end == query.size())
+            break;
+        maskedQuery += query[end];
+        start = end + 1;
     }
     if (!masked)
         return url.toDisplayString();
-    query.setQueryItems(items);
     QUrl copy = url;
-    copy.setQuery(query);
+    copy.setQuery(maskedQuery);
     return copy.toDisplayString();
 }
 

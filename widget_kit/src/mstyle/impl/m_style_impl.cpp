@@ -1,13 +1,21 @@
 #include "mstyle/impl/m_style_impl.h"
 
+#include "mstyle/impl/check_box_drawer.h"
 #include "mstyle/impl/combo_box_drawer.h"
 #include "mstyle/impl/frame_drawer.h"
 #include "mstyle/impl/group_box_drawer.h"
+#include "mstyle/impl/header_drawer.h"
 #include "mstyle/impl/line_edit_drawer.h"
+#include "mstyle/impl/menu_bar_drawer.h"
+#include "mstyle/impl/menu_drawer.h"
 #include "mstyle/impl/push_button_drawer.h"
+#include "mstyle/impl/radio_button_drawer.h"
+#include "mstyle/impl/slider_drawer.h"
 #include "mstyle/impl/spin_box_drawer.h"
 #include "mstyle/impl/style_drawer.h"
+#include "mstyle/impl/tab_bar_drawer.h"
 #include "mstyle/impl/tab_widget_drawer.h"
+#include "mstyle/impl/view_item_drawer.h"
 
 #include "graphics/dpi_info.h"
 #include "icons/glyphs.h"
@@ -86,25 +94,17 @@ MStyleImpl::~MStyleImpl()
     qDeleteAll(m_drawers);
 }
 
-// The first drawer in this list that registered an element draws it. The
-// drawers not yet built leave their elements to the base style.
+// The first drawer in this list that registered an element draws it.
 QList<StyleDrawer*> MStyleImpl::createDrawers(QStyle* baseStyle)
 {
     return {
-        new ComboBoxDrawer(baseStyle),
-        new GroupBoxDrawer(baseStyle),
-        new SpinBoxDrawer(baseStyle),
-        // RadioButtonDrawer
-        new LineEditDrawer(baseStyle),
-        new PushButtonDrawer(baseStyle),
-        // CheckBoxDrawer
-        // HeaderDrawer
-        // MenuBarDrawer
-        // MenuDrawer
-        // SliderDrawer
-        // ViewItemDrawer
-        new FrameDrawer(baseStyle),
-        // TabBarDrawer
+        new ComboBoxDrawer(baseStyle),  new GroupBoxDrawer(baseStyle),
+        new SpinBoxDrawer(baseStyle),   new RadioButtonDrawer(baseStyle),
+        new LineEditDrawer(baseStyle),  new PushButtonDrawer(baseStyle),
+        new CheckBoxDrawer(baseStyle),  new HeaderDrawer(baseStyle),
+        new MenuBarDrawer(baseStyle),   new MenuDrawer(baseStyle),
+        new SliderDrawer(baseStyle),    new ViewItemDrawer(baseStyle),
+        new FrameDrawer(baseStyle),     new TabBarDrawer(baseStyle),
         new TabWidgetDrawer(baseStyle),
     };
 }

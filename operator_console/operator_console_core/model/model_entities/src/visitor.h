@@ -32,6 +32,11 @@ public:
     // is unknown.
     qint64 fullDurationMillis() const;
     bool isNavigationStale() const;
+    // The same against a time read once for many visitors.
+    bool isNavigationStale(qint64 nowUtcMillis) const
+    {
+        return m_navigations.updatedUtcMillis() + navigationStaleMillis < nowUtcMillis;
+    }
 
     qint64 visitorId() const { return m_visitorId; }
     VisitorPresenceStatus presenceStatus() const { return m_presenceStatus; }

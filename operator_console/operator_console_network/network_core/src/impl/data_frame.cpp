@@ -2,13 +2,11 @@
 
 #include "prime/to_string_builder.h"
 
-#include <QDateTime>
+#include "time/clock.h"
 
 namespace network_core_impl {
 
 namespace {
-
-DataFrame::ClockFunction s_clock = nullptr;
 
 // Shared by every profile; starts at the time of the first outgoing frame so
 // that ids stay unique across runs of the program.
@@ -76,12 +74,7 @@ bool DataFrame::isLoginCommand() const
 
 qint64 DataFrame::currentTimeMillis()
 {
-    return s_clock ? s_clock() : QDateTime::currentMSecsSinceEpoch();
-}
-
-void DataFrame::setClockForTesting(ClockFunction clock)
-{
-    s_clock = clock;
+    return Clock::currentMSecsSinceEpoch();
 }
 
 } // namespace network_core_impl

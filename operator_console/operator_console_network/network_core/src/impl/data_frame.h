@@ -9,9 +9,6 @@ namespace network_core_impl {
 class DataFrame : public NetworkUnit
 {
 public:
-    // UTC milliseconds since the Unix epoch.
-    using ClockFunction = qint64 (*)();
-
     // An outgoing frame: takes the next id of the process-wide frame id counter.
     explicit DataFrame(const QString& networkString);
     // An incoming frame as the server numbered it.
@@ -39,10 +36,9 @@ public:
     // The login command carries the operator's password among its arguments.
     bool isLoginCommand() const;
 
-    // The time source of the frame id counter and of the delivery pool.
+    // UTC milliseconds since the Unix epoch (the process clock): the time
+    // source of the frame id counter and of the delivery pool.
     static qint64 currentTimeMillis();
-    // Process-wide replacement for tests; nullptr restores the system clock.
-    static void setClockForTesting(ClockFunction clock);
 
 private:
     QString m_networkString;

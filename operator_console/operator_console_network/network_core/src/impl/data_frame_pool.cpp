@@ -1,20 +1,13 @@
 #include "impl/data_frame_pool.h"
 
 #include "impl/data_frame.h"
-#include "misc/monotonic_clock.h"
+#include "time/clock.h"
 
 #include <QDebug>
 
 namespace network_core_impl {
 
 namespace {
-
-DataFramePool::MonotonicClockFunction s_monotonicClock = nullptr;
-
-qint64 monotonicNow()
-{
-    return s_monotonicClock ? s_monotonicClock() : monotonicMillis();
-}
 
 // A frame never sent is due at once; then more than 10000 ms after its last send.
 bool isDue(const DataFrame& dataFrame, qint64 monotonicMillis)
@@ -60,7 +53,7 @@ void DataFramePool::deleteFailedDataFrames()
 bool DataFramePool::hasDataFramesToSend()
 {
     deleteFailedDataFrames();
-    const qint64 now = monotonicNow();
+    const qint64 now = Clock::monotonicMillis();
     for (const auto& dataFrame : m_dataFrames) {
         if (isDue(*dataFrame, now))
             return true;
@@ -71,7 +64,7 @@ bool DataFramePool::hasDataFramesToSend()
 QList<QString> DataFramePool::networkUnitStringsToSend(bool* holdsLoginCommand)
 {
     deleteFailedDataFrames();
-    const qint64 now = monotonicNow();
+    const qint64 now = Clock::monotonicMillis();
     const qint64 utcNow = DataFrame::currentTimeMillis();
     QList<QString> result;
     for (const auto& dataFrame : m_dataFrames) {
@@ -85,11 +78,6 @@ QList<QString> DataFramePool::networkUnitStringsToSend(bool* holdsLoginCommand)
             *holdsLoginCommand = true;
     }
     return result;
-}
-
-void DataFramePool::setMonotonicClockForTesting(MonotonicClockFunction clock)
-{
-    s_monotonicClock = clock;
 }
 
 void DataFramePool::clear()

@@ -34,11 +34,6 @@ public:
 
     int size() const { return int(m_dataFrames.size()); }
 
-    // Milliseconds on a monotonic clock.
-    using MonotonicClockFunction = qint64 (*)();
-    // Process-wide replacement for tests; nullptr restores the steady clock.
-    static void setMonotonicClockForTesting(MonotonicClockFunction clock);
-
 private:
     std::vector<std::unique_ptr<DataFrame>> m_dataFrames;
 };

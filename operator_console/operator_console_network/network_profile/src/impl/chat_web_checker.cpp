@@ -1,15 +1,15 @@
 #include "impl/chat_web_checker.h"
 
-#include "impl/reply_body_limit.h"
 #include "logged_network_access_manager.h"
 #include "network_profile_needs.h"
+#include "reply_body_limit.h"
 #include "time/clock.h"
+#include "url_query_builder.h"
 
 #include <QDebug>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QUrl>
-#include <QUrlQuery>
 
 namespace network_profile_impl {
 
@@ -44,11 +44,10 @@ QNetworkRequest ChatWebChecker::createRequest() const
         urlText += QLatin1Char(':') + QString::number(urlConfig.m_port);
     QUrl url(urlText + path, QUrl::TolerantMode);
 
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("connection-id"),
-                       QString::fromLatin1(QUrl::toPercentEncoding(m_needs->connectionId())));
-    query.addQueryItem(QStringLiteral("time"), QString::number(Clock::currentMSecsSinceEpoch()));
-    url.setQuery(query);
+    UrlQueryBuilder()
+        .add(QStringLiteral("connection-id"), m_needs->connectionId())
+        .add(QStringLiteral("time"), QString::number(Clock::currentMSecsSinceEpoch()))
+        .applyTo(url);
 
     QNetworkRequest request(url);
     request.setRawHeader("Connection", "close");
@@ -62,7 +61,7 @@ QNetworkRequest ChatWebChecker::createRequest() const
 void ChatWebChecker::start()
 {
     QNetworkReply* reply = m_needs->networkAccessManager()->get(createRequest());
-    limitReplyBody(reply);
+    ReplyBodyLimit::watch(reply, maxReplyBodyBytes);
     startAndDeleteLater(reply, inactivityTimeoutMillis);
 }
 

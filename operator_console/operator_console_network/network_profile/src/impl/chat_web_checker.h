@@ -25,6 +25,8 @@ public:
     QNetworkRequest createRequest() const;
 
     static constexpr qint64 inactivityTimeoutMillis = 15000;
+    // The answers are a few hundred bytes.
+    static constexpr qint64 maxReplyBodyBytes = 1024 * 1024;
 
 signals:
     void chatWebRevived(const QString& chatWebId);

@@ -1,15 +1,15 @@
 #include "impl/dispatch_info_getter.h"
 
 #include "built_in_hosts.h"
-#include "impl/reply_body_limit.h"
 #include "logged_network_access_manager.h"
 #include "network_profile_needs.h"
+#include "reply_body_limit.h"
 #include "time/clock.h"
+#include "url_query_builder.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QUrl>
-#include <QUrlQuery>
 
 namespace network_profile_impl {
 
@@ -35,14 +35,13 @@ QNetworkRequest DispatchInfoGetter::createRequest() const
                     QStringLiteral("/operator/cweb.xml"),
                 QUrl::TolerantMode);
 
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("time"), QString::number(Clock::currentMSecsSinceEpoch()));
-    query.addQueryItem(QStringLiteral("cdsid"), QString::number(m_cdsid));
+    UrlQueryBuilder query;
+    query.add(QStringLiteral("time"), QString::number(Clock::currentMSecsSinceEpoch()));
+    query.add(QStringLiteral("cdsid"), QString::number(m_cdsid));
     if (m_serialVersionId != -1)
-        query.addQueryItem(QStringLiteral("serial-version-id"), QString::number(m_serialVersionId));
-    query.addQueryItem(QStringLiteral("connection-id"),
-                       QString::fromLatin1(QUrl::toPercentEncoding(m_needs->connectionId())));
-    url.setQuery(query);
+        query.add(QStringLiteral("serial-version-id"), QString::number(m_serialVersionId));
+    query.add(QStringLiteral("connection-id"), m_needs->connectionId());
+    query.applyTo(url);
 
     QNetworkRequest request(url);
     request.setRawHeader("Connection", "close");
@@ -58,7 +57,7 @@ QNetworkRequest DispatchInfoGetter::createRequest() const
 void DispatchInfoGetter::start()
 {
     QNetworkReply* reply = m_needs->networkAccessManager()->get(createRequest());
-    limitReplyBody(reply);
+    ReplyBodyLimit::watch(reply, maxReplyBodyBytes);
     startAndDeleteLater(reply, inactivityTimeoutMillis);
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QNetworkReply;
+
+namespace ReplyBodyLimit {
+
+// Aborts the reply, with a critical log, as soon as its body is known to exceed
+// `maxBytes`: by its announced length or by what has arrived. The reply then
+// finishes with OperationCanceledError, so a broken or hostile server cannot
+// make the program hold its whole answer in memory.
+void watch(QNetworkReply* reply, qint64 maxBytes);
+
+} // namespace ReplyBodyLimit

@@ -1,0 +1,104 @@
+#include "impl/network_reply_timeout.h"
+
+#include <QNetworkReply>
+#include <QSslError>
+#include <QSslPreSharedKeyAuthenticator>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// A reply whose signals the test emits itself.
+class ScriptedReply : public QNetworkReply
+{
+public:
+    ScriptedReply() { open(QIODevice::ReadOnly); }
+    void abort() override {}
+
+    void emitRedirected() { emit redirected(QUrl(QStringLiteral("http://127.0.0.1/next"))); }
+    void emitRedirectAllowed() { emit redirectAllowed(); }
+    void emitSslErrors() { emit sslErrors({QSslError(QSslError::CertificateExpired)}); }
+    void emitEncrypted() { emit encrypted(); }
+    void emitPreSharedKey()
+    {
+        QSslPreSharedKeyAuthenticator authenticator;
+        emit preSharedKeyAuthenticationRequired(&authenticator);
+    }
+    void emitMetaDataChanged() { emit metaDataChanged(); }
+    void emitDownloadProgress() { emit downloadProgress(10, 100); }
+    void emitUploadProgress() { emit uploadProgress(10, 100); }
+    void emitErrorOccurred() { emit errorOccurred(QNetworkReply::ContentNotFoundError); }
+    void emitFinished() { emit finished(); }
+    void emitReadyRead() { emit readyRead(); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+};
+
+using Emit = std::function<void(ScriptedReply&)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Emit)
+
+class NetworkReplyTimeoutTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void activityStartsTheIntervalAgain_data()
+    {
+        QTest::addColumn<Emit>("signal");
+        QTest::addColumn<bool>("restarts");
+        QTest::newRow("redirected") << Emit(&ScriptedReply::emitRedirected) << true;
+        QTest::newRow("redirect allowed") << Emit(&ScriptedReply::emitRedirectAllowed) << true;
+        QTest::newRow("SSL errors") << Emit(&ScriptedReply::emitSslErrors) << true;
+        QTest::newRow("encrypted") << Emit(&ScriptedReply::emitEncrypted) << true;
+        QTest::newRow("pre-shared key") << Emit(&ScriptedReply::emitPreSharedKey) << true;
+        QTest::newRow("meta data") << Emit(&ScriptedReply::emitMetaDataChanged) << true;
+        QTest::newRow("download progress") << Emit(&ScriptedReply::emitDownloadProgress) << true;
+        QTest::newRow("upload progress") << Emit(&ScriptedReply::emitUploadProgress) << true;
+        QTest::newRow("error") << Emit(&ScriptedReply::emitErrorOccurred) << true;
+        QTest::newRow("finished") << Emit(&ScriptedReply::emitFinished) << true;
+        // Data arrive with download progress; readyRead alone is no answer of its own.
+        QTest::newRow("ready read") << Emit(&ScriptedReply::emitReadyRead) << false;
+    }
+    // The interval is watched by a stopped timer: a signal that counts as the
+    // peer's activity starts it again; no real time has to pass.
+    void activityStartsTheIntervalAgain()
+    {
+        QFETCH(Emit, signal);
+        QFETCH(bool, restarts);
+        ScriptedReply reply;
+        qtaux_network_impl::NetworkReplyTimeout timeout(&reply, 60000, nullptr);
+        QTimer* timer = timeout.findChild<QTimer*>();
+        QVERIFY(timer);
+        QVERIFY(timer->isActive());
+        timer->stop();
+
+        signal(reply);
+
+        QCOMPARE(timer->isActive(), restarts);
+        if (restarts)
+            QVERIFY(timer->remainingTime() > 59000);
+    }
+
+    void silenceEmitsTimeout()
+    {
+        ScriptedReply reply;
+        qtaux_network_impl::NetworkReplyTimeout timeout(&reply, 60000, nullptr);
+        int timeouts = 0;
+        connect(&timeout, &qtaux_network_impl::NetworkReplyTimeout::timeout, this,
+                [&] { ++timeouts; });
+        QTimer* timer = timeout.findChild<QTimer*>();
+        QVERIFY(timer->isSingleShot());
+        QCOMPARE(timer->interval(), 60000);
+        QVERIFY(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
+        QCOMPARE(timeouts, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(NetworkReplyTimeoutTest)
+#include "tst_network_reply_timeout.moc"
