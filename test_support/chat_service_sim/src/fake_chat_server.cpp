@@ -11,6 +11,7 @@
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTcpServer>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -51,6 +52,9 @@ FakeChatServer::~FakeChatServer() = default;
 
 bool FakeChatServer::listen(const QSslConfiguration& tls)
 {
+    auto* resendTimer = new QTimer(this);
+    connect(resendTimer, &QTimer::timeout, this, &FakeChatServer::resendUnacknowledgedFrames);
+    resendTimer->start(resendIntervalMillis);
     m_httpServer = new QTcpServer(this);
     connect(m_httpServer, &QTcpServer::newConnection, this,
             [this] { onPendingConnections(m_httpServer, false); });
@@ -114,7 +118,24 @@ void FakeChatServer::sendFrameWithId(qint64 dataFrameId, const QString& networkS
 {
     const QString body = QString::number(dataFrameId) + QLatin1Char(' ') +
                          (isSynchronized ? QStringLiteral("!") : QString()) + networkString;
-    deliver(frameScript(NetworkUnit::appendChecksum(body)));
+    const QString script = frameScript(NetworkUnit::appendChecksum(body));
+    m_unacknowledgedFrames.insert(dataFrameId, {script, 1});
+    deliver(script);
+}
+
+void FakeChatServer::resendUnacknowledgedFrames()
+{
+    for (auto it = m_unacknowledgedFrames.begin(); it != m_unacknowledgedFrames.end();) {
+        if (it->sends >= maxFrameSends) {
+            it = m_unacknowledgedFrames.erase(it);
+            continue;
+        }
+        ++it->sends;
+        // A frame still waiting for the next poll is not queued twice.
+        if (!m_pendingBlocks.contains(it->script))
+            deliver(it->script);
+        ++it;
+    }
 }
 
 void FakeChatServer::sendRaw(const QString& text)
@@ -263,6 +284,7 @@ void FakeChatServer::handleUnit(const QString& encodedUnit, const FakeChatServer
     }
     if (unit->type() == NetworkUnit::OkUnit) {
         m_receivedAcknowledgements.append(unit->dataFrameId());
+        m_unacknowledgedFrames.remove(unit->dataFrameId());
         emit acknowledgementReceived(unit->dataFrameId());
         return;
     }
@@ -275,10 +297,14 @@ void FakeChatServer::handleUnit(const QString& encodedUnit, const FakeChatServer
     frame.connectionId = request.item(QStringLiteral("connection-id"));
     frame.viaPost = request.isPost();
     frame.isSecure = request.isSecure;
+    frame.isRepeat = m_receivedFrameIds.contains(frame.dataFrameId);
+    m_receivedFrameIds.insert(frame.dataFrameId);
     m_receivedFrames.append(frame);
     if (m_autoAcknowledge)
         deliver(frameScript(NetworkUnit(frame.dataFrameId).toNetworkUnitString()));
     emit frameReceived(frame);
+    if (frame.isRepeat)
+        return;
     if (m_answerLogin && frame.command == QLatin1String("OPLOGIN"))
         answerLogin(frame);
     if (m_frameHandler)
