@@ -35,7 +35,7 @@ QByteArray gifOfWidth(quint8 width)
     return gif;
 }
 
-NetworkProfileUrlConfig urlConfig(quint16 port, bool isSslSecured)
+NetworkProfileUrlConfig loopbackUrlConfig(quint16 port, bool isSslSecured)
 {
     return NetworkProfileUrlConfig(QStringLiteral("127.0.0.1"), port, QString(), QString(),
                                    isSslSecured);
@@ -88,8 +88,9 @@ quint16 FakeChatServer::httpsPort() const
 
 ChatWebConfig FakeChatServer::chatWebConfig(const QString& chatWebId, int metric, int lbf) const
 {
-    const NetworkProfileUrlConfig http = urlConfig(httpPort(), false);
-    const NetworkProfileUrlConfig https = m_httpsServer ? urlConfig(httpsPort(), true) : http;
+    const NetworkProfileUrlConfig http = loopbackUrlConfig(httpPort(), false);
+    const NetworkProfileUrlConfig https =
+        m_httpsServer ? loopbackUrlConfig(httpsPort(), true) : http;
     return ChatWebConfig(chatWebId, metric, lbf, http, http, https, https);
 }
 

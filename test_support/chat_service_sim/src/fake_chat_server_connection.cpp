@@ -8,7 +8,7 @@ namespace chat_service_sim {
 
 namespace {
 
-QByteArray reasonPhrase(int status)
+QByteArray connectionReasonPhrase(int status)
 {
     switch (status) {
     case 200:
@@ -90,9 +90,10 @@ void FakeChatServerConnection::reply(int status, const QByteArray& contentType,
 {
     if (!isOpen())
         return;
-    m_socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) +
-                    "\r\nContent-Type: " + contentType + "\r\nContent-Length: " +
-                    QByteArray::number(body.size()) + "\r\nCache-Control: no-cache\r\n\r\n" + body);
+    m_socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' +
+                    connectionReasonPhrase(status) + "\r\nContent-Type: " + contentType +
+                    "\r\nContent-Length: " + QByteArray::number(body.size()) +
+                    "\r\nCache-Control: no-cache\r\n\r\n" + body);
     m_isAnswering = false;
     QTimer::singleShot(0, this, &FakeChatServerConnection::readRequests);
 }
