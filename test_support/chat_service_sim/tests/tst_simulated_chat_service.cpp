@@ -8,6 +8,7 @@
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QSslConfiguration>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,6 +77,28 @@ private slots:
         QVERIFY(get(manager, QStringLiteral("http://example.org/"), false) !=
                 QNetworkReply::NoError);
         QCOMPARE(service.dispatcherProxy()->unroutedRequestCount(), 1);
+    }
+
+    void proxyRefusesTunnels_data()
+    {
+        QTest::addColumn<QByteArray>("authority");
+        QTest::newRow("another host") << QByteArray("example.org:443");
+        QTest::newRow("a dispatcher name") << QByteArray("dispatcher-1.demo.quillmere.example:443");
+    }
+
+    void proxyRefusesTunnels()
+    {
+        QFETCH(QByteArray, authority);
+        SimulatedChatService service(QStringLiteral("acme"));
+        QVERIFY(service.start(1));
+        QTcpSocket socket;
+        socket.connectToHost(QStringLiteral("127.0.0.1"), service.dispatcherProxy()->port());
+        QVERIFY(socket.waitForConnected(2000));
+        socket.write("CONNECT " + authority + " HTTP/1.1\r\nHost: " + authority + "\r\n\r\n");
+        QByteArray answer;
+        QTRY_VERIFY((answer += socket.readAll()).contains("\r\n"));
+        QVERIFY2(answer.startsWith("HTTP/1.1 4") || answer.startsWith("HTTP/1.1 5"),
+                 answer.constData());
     }
 
 private:
