@@ -1,4 +1,5 @@
 #include "impl/js_stream.h"
+#include "network_reply_handler.h"
 #include "loopback_network.h"
 
 #include "message_recorder.h"
@@ -56,6 +57,29 @@ private slots:
         QTRY_COMPARE(pings.size(), 2);
         QTRY_COMPARE(m_loopback.server->pingAcknowledgements(), (QList<qint64>{7, 8}));
         QCOMPARE(commands.size(), 0);
+    }
+
+    void pingFloodIsAnsweredOnlyUpToALimit()
+    {
+        m_loopback.server->setPingOnStreamOpen(false);
+        m_loopback.server->setCommandsSilent(true);
+        JsStream* stream = startedStream();
+        QSignalSpy pings(stream, &JsStream::pingFromServer);
+        const int flood = JsStream::maxPingAcknowledgementsUnderWay + 10;
+        QString text;
+        for (int i = 1; i <= flood; ++i)
+            text += QStringLiteral("<script>top.ping(%1)</script>").arg(i);
+        for (int i = 0; i < 10; ++i) {
+            QTest::ignoreMessage(QtCriticalMsg,
+                                 QRegularExpression("^Too many ping acknowledgements under way"));
+        }
+        m_loopback.server->sendRaw(text);
+        QTRY_COMPARE(pings.size(), flood);
+        // The access manager queues what it cannot send yet; the requests exist.
+        QCOMPARE(stream->findChildren<NetworkReplyHandler*>(QString(), Qt::FindDirectChildrenOnly)
+                     .size(),
+                 JsStream::maxPingAcknowledgementsUnderWay);
+        QTRY_VERIFY(!m_loopback.server->requestsTo("command").isEmpty());
     }
 
     void commandsSplitAcrossWritesArriveWhole()

@@ -102,7 +102,10 @@ void JsStream::onJsCommands(const QList<QString>& jsCommands)
                                          ", &ackId)";
             continue;
         }
-        acknowledgePing(pingId);
+        if (m_pingAcknowledgementsUnderWay < maxPingAcknowledgementsUnderWay)
+            acknowledgePing(pingId);
+        else
+            qCritical() << "Too many ping acknowledgements under way; not answered:" << pingId;
         m_pingTimer->setInterval(pingTimeoutMillis);
         m_pingTimer->start();
         emit pingFromServer();
@@ -115,6 +118,8 @@ void JsStream::acknowledgePing(qint64 pingId)
 {
     auto* sender = new HttpCommandSender(
         QStringLiteral("ack(") + QString::number(pingId) + QLatin1Char(')'), m_network, this);
+    ++m_pingAcknowledgementsUnderWay;
+    connect(sender, &QObject::destroyed, this, [this] { --m_pingAcknowledgementsUnderWay; });
     connect(sender, &NetworkReplyHandler::finished, this, &JsStream::httpCommandSenderFinished);
     sender->sendHttpRequestAndDeleteLater();
 }

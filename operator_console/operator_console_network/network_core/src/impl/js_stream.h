@@ -28,6 +28,8 @@ class JsStream : public QObject
 public:
     static constexpr int firstPingTimeoutMillis = 10000;
     static constexpr int pingTimeoutMillis = 75000;
+    // A server that floods pings must not make the console open a request for each.
+    static constexpr int maxPingAcknowledgementsUnderWay = 16;
 
     // The ping time runs from here, not from the request.
     JsStream(NetworkImpl* network, QObject* parent);
@@ -56,6 +58,7 @@ private:
     NetworkImpl* m_network;
     QPointer<QNetworkReply> m_networkReply;
     QTimer* m_pingTimer;
+    int m_pingAcknowledgementsUnderWay = 0;
     // One decoder for the whole reply: a character may be split between reads.
     QStringDecoder m_decoder;
     ScriptBlockReader m_scriptBlockReader;
