@@ -82,6 +82,8 @@ void HttpChannel::poll()
     }
     auto* poller = new HttpPoller(m_network, this);
     connect(poller, &HttpPoller::jsCommands, this, &HttpChannel::onJsCommands);
+    m_pollers.removeAll(nullptr);
+    m_pollers.append(poller);
     poller->sendHttpRequestAndDeleteLater();
 }
 
@@ -130,6 +132,8 @@ void HttpChannel::onJsStreamFailed(JsStream* sender)
 void HttpChannel::onHttpChannelStateTransited()
 {
     const HttpChannelState state = m_stateMachine->state();
+    if (state == HttpChannelState::Idle || state == HttpChannelState::Fail)
+        abandonPollers();
     if (state != HttpChannelState::Idle && state != HttpChannelState::Fail &&
         m_network->selectedChatWebConfig().isNull()) {
         qCritical().noquote()
@@ -178,6 +182,18 @@ void HttpChannel::deleteJsStream()
     m_jsStream->disconnect(this);
     m_jsStream->deleteLater();
     m_jsStream = nullptr;
+}
+
+void HttpChannel::abandonPollers()
+{
+    // A poller may be on the call stack, handing on its answer.
+    for (const QPointer<HttpPoller>& poller : std::as_const(m_pollers)) {
+        if (!poller)
+            continue;
+        poller->disconnect(this);
+        poller->deleteLater();
+    }
+    m_pollers.clear();
 }
 
 } // namespace network_core_impl
