@@ -3,6 +3,7 @@
 
 #include "message_recorder.h"
 
+#include <QNetworkAccessManager>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -123,6 +124,25 @@ private slots:
         QCOMPARE(failed.size(), 0);
         QCOMPARE(commands.size(), 0);
         QCOMPARE(recorder.criticals(), 0);
+    }
+
+    // Ended without an error, the stream brings no more pings: it has failed when
+    // the next one is due, so the channel polls instead of waiting minutes.
+    void normalEndFailsWhenThePingIsDue()
+    {
+        m_loopback.server->setPingOnStreamOpen(false);
+        JsStream* stream = startedStream();
+        QSignalSpy failed(stream, &JsStream::failed);
+        QSignalSpy finished(m_loopback.network->networkAccessManager(),
+                            &QNetworkAccessManager::finished);
+        m_loopback.server->closeStreams();
+        QTRY_VERIFY(!finished.isEmpty());
+        QCOMPARE(failed.size(), 0);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^The stream ended without its "
+                                                               "next ping: .*jsstream"));
+        QVERIFY(QMetaObject::invokeMethod(stream, "onPingTimeout"));
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed[0][0].value<JsStream*>(), stream);
     }
 
     void withoutChatServerNoRequestAndTheTimeoutDoesNothing()

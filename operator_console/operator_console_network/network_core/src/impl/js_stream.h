@@ -19,7 +19,8 @@ class NetworkImpl;
 
 // One long-lived streaming GET of the chat server's stream URL. Cuts the
 // growing reply into script commands, answers each ping at once with "ack(N)",
-// and fails when no ping comes in time: 10 s for the first, 75 s for each next.
+// and fails when no ping comes in time: 10 s for the first, 75 s for each next,
+// also when the server has ended the reply normally before.
 // Never reused: every reconnection is a new stream.
 class JsStream : public QObject
 {
