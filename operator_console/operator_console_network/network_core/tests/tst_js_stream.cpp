@@ -72,6 +72,26 @@ private slots:
         QTRY_COMPARE(emitted(commands), expected);
     }
 
+    // A server that floods the stream with pings cannot make the console hold a
+    // request per ping: only a few acknowledgements are out at once.
+    void pingFloodKeepsFewAcknowledgementsInFlight()
+    {
+        m_loopback.server->setPingOnStreamOpen(false);
+        m_loopback.server->setCommandsSilent(true);
+        JsStream* stream = startedStream();
+        QSignalSpy pings(stream, &JsStream::pingFromServer);
+        QString flood;
+        for (int id = 1; id <= 50; ++id)
+            flood += QStringLiteral("<script>top.ping(%1)</script>").arg(id);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Ping not acknowledged: "));
+        m_loopback.server->sendRaw(flood);
+        QTRY_COMPARE(pings.size(), 50);
+        // The stream's own reply and the acknowledgements still out.
+        QCOMPARE(m_loopback.network->networkAccessManager()->networkReplies().size(),
+                 1 + JsStream::maxAcknowledgementsInFlight);
+        QCOMPARE(pingTimer(stream)->interval(), JsStream::pingTimeoutMillis);
+    }
+
     void malformedPingIsNotAnswered()
     {
         m_loopback.server->setPingOnStreamOpen(false);

@@ -125,9 +125,20 @@ void JsStream::onJsCommands(const QList<QString>& jsCommands)
 
 void JsStream::acknowledgePing(qint64 pingId)
 {
+    m_acknowledgements.removeAll(nullptr);
+    if (m_acknowledgements.size() >= maxAcknowledgementsInFlight) {
+        if (!m_acknowledgementSkipLogged) {
+            qWarning().noquote() << "Ping not acknowledged: " +
+                                        QString::number(maxAcknowledgementsInFlight) +
+                                        " acknowledgements still unanswered.";
+            m_acknowledgementSkipLogged = true;
+        }
+        return;
+    }
     auto* sender = new HttpCommandSender(
         QStringLiteral("ack(") + QString::number(pingId) + QLatin1Char(')'), m_network, this);
     connect(sender, &NetworkReplyHandler::finished, this, &JsStream::httpCommandSenderFinished);
+    m_acknowledgements.append(sender);
     sender->sendHttpRequestAndDeleteLater();
 }
 

@@ -15,6 +15,7 @@ class QTimer;
 
 namespace network_core_impl {
 
+class HttpCommandSender;
 class NetworkImpl;
 
 // One long-lived streaming GET of the chat server's stream URL. Cuts the
@@ -29,6 +30,9 @@ class JsStream : public QObject
 public:
     static constexpr int firstPingTimeoutMillis = 10000;
     static constexpr int pingTimeoutMillis = 75000;
+    // Pings beyond this many unanswered acknowledgements still count as signs of
+    // life but are not acknowledged: a flood of pings costs no request each.
+    static constexpr int maxAcknowledgementsInFlight = 4;
 
     // The ping time runs from here, not from the request.
     JsStream(NetworkImpl* network, QObject* parent);
@@ -57,6 +61,8 @@ private:
     NetworkImpl* m_network;
     QPointer<QNetworkReply> m_networkReply;
     QTimer* m_pingTimer;
+    QList<QPointer<HttpCommandSender>> m_acknowledgements;
+    bool m_acknowledgementSkipLogged = false;
     // One decoder for the whole reply: a character may be split between reads.
     QStringDecoder m_decoder;
     ScriptBlockReader m_scriptBlockReader;
