@@ -6,6 +6,7 @@
 #include "fake_http_server.h"
 #include "test_certificates.h"
 
+#include <QNetworkAccessManager>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -158,6 +159,20 @@ private slots:
         QVERIFY(machine()->history().count(HttpChannelState::StreamStart) == 2);
         QTRY_COMPARE(state(), HttpChannelState::Stream);
         QTRY_COMPARE(m_loopback.server->openStreamCount(), 1);
+    }
+
+    // The driver starts and stops the channel: a late reply to a command sent
+    // before the stop must not open a stream while the connection is stopped.
+    void narrowGifReplyLeavesAStoppedChannelAlone()
+    {
+        m_loopback.server->requestStreamReconnect();
+        QSignalSpy finished(m_loopback.network->networkAccessManager(),
+                            &QNetworkAccessManager::finished);
+        m_channel->send(QStringLiteral("5 OK 1"));
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(state(), HttpChannelState::Idle);
+        QCOMPARE(machine()->history().size(), 1);
+        QVERIFY(m_loopback.server->requestsTo("jsstream").isEmpty());
     }
 
     void batchCarriage_data()

@@ -95,7 +95,9 @@ void HttpChannel::onHttpCommandSenderFinished(const QByteArray& data,
         return;
     const CommandServletResponse response(data);
     qDebug().noquote() << "commandServletResponse=" + response.toString();
-    if (response.isJsStreamReconnectRequired())
+    // Only a running channel opens a new stream: a late answer to a command sent
+    // before the driver stopped the channel must not start it again.
+    if (response.isJsStreamReconnectRequired() && m_stateMachine->state() != HttpChannelState::Idle)
         m_stateMachine->setState(HttpChannelState::StreamStart);
 }
 
