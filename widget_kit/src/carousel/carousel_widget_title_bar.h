@@ -9,6 +9,8 @@ class MLabel;
 // Back and forward arrows, the carousel's window title and a close button.
 class CarouselWidgetTitleBar : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit CarouselWidgetTitleBar(CarouselWidget* carousel);
     ~CarouselWidgetTitleBar() override;

@@ -11,6 +11,8 @@ class QTimer;
 // itself.
 class CarouselWidgetTransitionAnimator : public QWidget
 {
+    Q_OBJECT
+
 public:
     static CarouselWidgetTransitionAnimator* animate(QWidget* oldPage, QWidget* newPage,
                                                      CarouselWidget* carousel);
