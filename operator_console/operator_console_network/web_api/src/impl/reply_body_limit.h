@@ -4,12 +4,13 @@
 
 class QNetworkReply;
 
-namespace ReplyBodyLimit {
+namespace web_api_impl::ReplyBodyLimit {
 
+// For replies read without a NetworkReplyHandler (which has its own maximum).
 // Aborts the reply, with a critical log, as soon as its body is known to exceed
 // `maxBytes`: by its announced length or by what has arrived. The reply then
 // finishes with OperationCanceledError, so a broken or hostile server cannot
 // make the program hold its whole answer in memory.
 void watch(QNetworkReply* reply, qint64 maxBytes);
 
-} // namespace ReplyBodyLimit
+} // namespace web_api_impl::ReplyBodyLimit
