@@ -4,6 +4,7 @@
 #include "mbutton/m_button.h"
 #include "mbutton/m_button_style_light.h"
 #include "mlabel/m_label.h"
+#include "tool_widget/tool_widget.h"
 
 #include "icons/glyphs.h"
 #include "time/clock.h"
@@ -83,14 +84,7 @@ void MDateEdit::showDateInputDialog()
     const bool usable = m_date.isValid() && m_date <= today;
     dialog->setDate(usable ? m_date : QDate(1990, 1, 1));
     connect(dialog, &DateInputDialog::accepted, this, &MDateEdit::onDateInputDialogAccepted);
-    presentDialog(dialog);
-}
-
-void MDateEdit::presentDialog(DateInputDialog* dialog)
-{
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowFlag(Qt::Tool);
-    dialog->show();
+    ToolWidget::open(dialog, window());
 }
 
 void MDateEdit::onDateInputDialogAccepted()

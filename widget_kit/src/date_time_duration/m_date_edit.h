@@ -38,8 +38,6 @@ private slots:
     void onDateInputDialogAccepted();
 
 private:
-    void presentDialog(DateInputDialog* dialog);
-
     QDate m_date;
     QString m_displayFormat;
     bool m_readOnly = false;

@@ -14,17 +14,17 @@
 
 namespace {
 
-QWidget* createSpinBoxes()
+QWidget* createSpinBoxes(QWidget* parent)
 {
-    auto* widget = new QWidget;
+    auto* widget = new QWidget(parent);
     auto* grid = new QGridLayout(widget);
     grid->setContentsMargins(0, 0, 0, 0);
-    auto* horizontal = new MSpinBox;
+    auto* horizontal = new MSpinBox(widget);
     horizontal->setValue(42);
-    auto* disabled = new MSpinBox;
+    auto* disabled = new MSpinBox(widget);
     disabled->setValue(7);
     disabled->setEnabled(false);
-    auto* vertical = new MSpinBox;
+    auto* vertical = new MSpinBox(widget);
     vertical->setOrientation(Qt::Vertical);
     vertical->setRange(1, 12);
     vertical->setValue(12);
@@ -34,25 +34,25 @@ QWidget* createSpinBoxes()
     return widget;
 }
 
-QWidget* createDates()
+QWidget* createDates(QWidget* parent)
 {
-    auto* widget = new QWidget;
+    auto* widget = new QWidget(parent);
     auto* layout = new QVBoxLayout(widget);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* edit = new MDateEdit;
+    auto* edit = new MDateEdit(widget);
     edit->setDate(QDate(2024, 2, 29));
     layout->addWidget(edit);
-    auto* undefined = new MDateEdit;
+    auto* undefined = new MDateEdit(widget);
     layout->addWidget(undefined);
-    auto* picker = new DateInputDialog;
+    auto* picker = new DateInputDialog(widget);
     picker->setDate(QDate(2024, 2, 29));
     layout->addWidget(picker);
     return widget;
 }
 
-QWidget* createCarousel()
+QWidget* createCarousel(QWidget* parent)
 {
-    auto* carousel = new CarouselWidget;
+    auto* carousel = new CarouselWidget(parent);
     carousel->setWindowTitle(QStringLiteral("Options"));
     carousel->setTitleBar(new CarouselWidgetTitleBar(carousel));
     auto* first = new MLabel(QStringLiteral("The first page of the carousel"));
