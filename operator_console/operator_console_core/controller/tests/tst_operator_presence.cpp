@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <limits>
+
 namespace {
 
 QStringList g_capturedLines;
@@ -146,6 +148,18 @@ private slots:
         emit m_needs->awayOptionsChanged();
         tick(idleDetector(), "service");
         QCOMPARE(m_network->sent().constLast(), QStringLiteral("PRESENCE 1"));
+    }
+
+    // A period too long for seconds in an int (a damaged settings file) means never.
+    void hugeInactivityPeriodNeverTurnsAway()
+    {
+        m_network->setState(NetworkState::LoggedIn);
+        m_network->clearCommands();
+        m_needs->m_showAwayWhenInactiveMinutes = std::numeric_limits<int>::max();
+        emit m_needs->awayOptionsChanged();
+        m_idleMillis = qint64(24) * 3600 * 1000;
+        tick(idleDetector(), "service");
+        QCOMPARE(m_network->sent(), QStringList{"PRESENCE 1"});
     }
 
     void presenceIsResentAndItsTimerRestartsOnEveryUpdate()

@@ -78,6 +78,23 @@ private slots:
         QCOMPARE(m_network->sent(), QStringList(2, "TYPING 77 1"));
     }
 
+    // A step of the system clock neither holds the notice nor stops its repeats.
+    void systemClockStepsAreIgnored()
+    {
+        m_controller->notifyTyping(roomId);
+        m_clock->setUtc(m_clock->currentDateTimeUtc().addSecs(-3600));
+        for (int second = 1; second <= 26; ++second) {
+            m_clock->setMonotonic(m_clock->monotonicMillis() + 1000);
+            m_controller->notifyTyping(roomId);
+            service();
+        }
+        QCOMPARE(m_network->sent(), QStringList(2, "TYPING 77 1"));
+        m_clock->setUtc(m_clock->currentDateTimeUtc().addSecs(-3600));
+        m_clock->setMonotonic(m_clock->monotonicMillis() + 3000);
+        service();
+        QCOMPARE(m_network->sent().constLast(), QStringLiteral("TYPING 77 0"));
+    }
+
     void sendingAMessageEndsTyping()
     {
         m_controller->sendTextMessageToChatServer("", roomId); // not typing: nothing

@@ -76,6 +76,23 @@ private slots:
         QCOMPARE(m_network->sent("VISMON"), QStringList(3, "VISMON 1"));
     }
 
+    // The system clock set back past the last update must not hold the re-send for that long.
+    void systemClockSetBackStillResends()
+    {
+        m_network->setState(NetworkState::LoggedIn);
+        m_model->visitorPool()->setVisitorMonitoringOn();
+        m_model->visitorPool()->addOrUpdateVisitor(ModelFixtures::visitorSnapshot(1));
+        m_network->clearCommands();
+        m_clock->setUtc(m_clock->currentDateTimeUtc().addSecs(-3600));
+        m_clock->setMonotonic(m_clock->monotonicMillis() + 60001);
+        service();
+        QCOMPARE(m_network->sent("VISMON"), QStringList{"VISMON 1"});
+        // Still at most once a minute.
+        m_clock->setMonotonic(m_clock->monotonicMillis() + 5000);
+        service();
+        QCOMPARE(m_network->sent("VISMON").size(), 1);
+    }
+
     void noResendWhileUpdatesArriveOrWhenOff()
     {
         m_network->setState(NetworkState::LoggedIn);

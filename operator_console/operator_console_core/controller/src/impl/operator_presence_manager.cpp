@@ -6,6 +6,8 @@
 
 #include <QTimer>
 
+#include <limits>
+
 namespace controller_impl {
 
 OperatorPresenceManager::OperatorPresenceManager(
@@ -55,7 +57,10 @@ void OperatorPresenceManager::update()
 void OperatorPresenceManager::applyAwayOptions()
 {
     m_idleDetector->setInactivityDetectionEnabled(m_needs->isShowAwayWhenInactive());
-    m_idleDetector->setInactivityThresholdSeconds(m_needs->showAwayWhenInactiveMinutes() * 60);
+    // The setting is read from a file a user may edit: keep its seconds within an int.
+    const int minutes =
+        qBound(0, m_needs->showAwayWhenInactiveMinutes(), std::numeric_limits<int>::max() / 60);
+    m_idleDetector->setInactivityThresholdSeconds(minutes * 60);
     m_idleDetector->setScreenSaverDetectionEnabled(m_needs->isShowAwayWhenScreenSaverIsActive());
     m_idleDetector->setSystemLockDetectionEnabled(m_needs->isShowAwayWhenSystemIsLocked());
 }

@@ -43,7 +43,7 @@ TypingManager::TypingManager(ControllerNeeds* needs, Room* room)
 
 void TypingManager::onTyping()
 {
-    m_lastTypingActivityMillis = Clock::currentMSecsSinceEpoch();
+    m_lastTypingActivityMillis = Clock::monotonicMillis();
     if (m_isTyping)
         return;
     m_isTyping = true;
@@ -52,7 +52,7 @@ void TypingManager::onTyping()
 
 void TypingManager::onMessageSent()
 {
-    m_lastTypingActivityMillis = Clock::currentMSecsSinceEpoch();
+    m_lastTypingActivityMillis = Clock::monotonicMillis();
     if (!m_isTyping)
         return;
     m_isTyping = false;
@@ -63,7 +63,7 @@ void TypingManager::onService()
 {
     if (!m_isTyping)
         return;
-    const qint64 now = Clock::currentMSecsSinceEpoch();
+    const qint64 now = Clock::monotonicMillis();
     if (now - m_lastTypingActivityMillis > typingPauseMillis) {
         m_isTyping = false;
         send();
@@ -80,7 +80,7 @@ void TypingManager::send()
     args.addInt64(m_room->roomId());
     args.addInt64(m_isTyping ? 1 : 0);
     m_needs->network()->sendCommandToServer(QStringLiteral("TYPING"), args);
-    m_lastSentMillis = Clock::currentMSecsSinceEpoch();
+    m_lastSentMillis = Clock::monotonicMillis();
 }
 
 } // namespace controller_impl

@@ -37,6 +37,7 @@ private:
     QPointer<ControllerNeeds> m_needs;
     Room* m_room;
     bool m_isTyping = false;
+    // Monotonic readings: a step of the system clock must not hold a notice.
     qint64 m_lastTypingActivityMillis = 0;
     qint64 m_lastSentMillis = 0;
 };

@@ -32,8 +32,11 @@ void VisitorMonitoringOnOffManager::onService()
 {
     if (!isMonitoringOn())
         return;
+    // The update time is wall-clock: one after "now" means the system clock was set
+    // back, and tells nothing of how long the stream has been silent.
     const qint64 lastUpdate = m_needs->model()->visitorPool()->lastUpdateUtcMillis();
-    if (lastUpdate >= Clock::currentMSecsSinceEpoch() - silenceMillis)
+    const qint64 now = Clock::currentMSecsSinceEpoch();
+    if (lastUpdate >= now - silenceMillis && lastUpdate <= now)
         return;
     if (!m_resendTimeout->isExpired())
         return;
