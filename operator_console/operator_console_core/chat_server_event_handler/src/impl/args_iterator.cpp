@@ -20,12 +20,12 @@ ArgsIterator::ArgsIterator(const Args& args, int firstIndex)
 
 void ArgsIterator::logInvalidToken() const
 {
-    qCritical().noquote() << "Invalid args: " << printedArgs(m_args);
+    logInvalidArgsWithBlank(m_args);
 }
 
 void ArgsIterator::logInvalidRecord() const
 {
-    qCritical().noquote() << "Invalid args:" << printedArgs(m_args);
+    logInvalidArgs(m_args);
 }
 
 template <typename T, typename Getter>

@@ -14,14 +14,19 @@ void ChatServerEvent::init(const Args& args, Model* model, Controller* controlle
     m_pNetwork = network;
 }
 
-void ChatServerEvent::logInvalidArgs() const
-{
-    qCritical().noquote() << "Invalid args:" << printedArgs(m_args);
-}
-
 QString printedArgs(const Args& args)
 {
     return LogText::cut(args.toString());
+}
+
+void logInvalidArgs(const Args& args)
+{
+    qCritical().noquote() << "Invalid args:" << printedArgs(args);
+}
+
+void logInvalidArgsWithBlank(const Args& args)
+{
+    qCritical().noquote() << "Invalid args: " << printedArgs(args);
 }
 
 } // namespace chat_server_event_handler_impl

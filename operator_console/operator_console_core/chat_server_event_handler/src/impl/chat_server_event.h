@@ -10,6 +10,15 @@ class Network;
 
 namespace chat_server_event_handler_impl {
 
+// The printed argument list for a log line, cut to a bounded length: the
+// arguments carry what visitors typed.
+QString printedArgs(const Args& args);
+
+// The two forms of the record of arguments that do not fit: the reads of
+// single tokens (and a few events) write the prefix with a trailing blank.
+void logInvalidArgs(const Args& args);
+void logInvalidArgsWithBlank(const Args& args);
+
 // One server event: created, initialised and executed once by the handler,
 // then deleted. Subclasses read their arguments from m_args when they run.
 class ChatServerEvent : public QObject
@@ -24,17 +33,12 @@ public:
 protected:
     ChatServerEvent() = default;
 
-    // The record every event writes when its arguments do not fit.
-    void logInvalidArgs() const;
+    void logInvalidArgs() const { chat_server_event_handler_impl::logInvalidArgs(m_args); }
 
     Args m_args;
     Model* m_pModel = nullptr;
     Controller* m_pController = nullptr;
     Network* m_pNetwork = nullptr;
 };
-
-// The printed argument list for a log line, cut to a bounded length: the
-// arguments carry what visitors typed.
-QString printedArgs(const Args& args);
 
 } // namespace chat_server_event_handler_impl
