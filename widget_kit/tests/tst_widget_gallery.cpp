@@ -45,12 +45,12 @@ QImage panelImage(MPalette* palette, double ratio)
     QList<QWidget*> sectionWidgets;
     const QList<GallerySection>& sections = gallerySections();
     for (int i = 0; i < sections.size(); ++i) {
-        auto* cell = new QWidget;
+        auto* cell = new QWidget(&panel);
         auto* layout = new QVBoxLayout(cell);
         auto* title = new MLabel(sections[i].title);
         title->setContrastLevel(2);
         layout->addWidget(title);
-        QWidget* section = sections[i].create();
+        QWidget* section = sections[i].create(cell);
         layout->addWidget(section);
         layout->addStretch();
         sectionWidgets.append(section);

@@ -3,7 +3,6 @@
 #include "tst_href_tokenizer/reference_href_tokenizer.h"
 #include "url/url_parser.h"
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QUrl>
@@ -482,14 +481,11 @@ private slots:
         QFETCH(QString, piece);
         const QString message = piece.repeated(100 * 1024 / piece.size());
         HrefTokenizer tokenizer;
-        QElapsedTimer timer;
-        timer.start();
+        // Their cost is measured by bench_href_tokenizer; quadratic work would outlast the
+        // test's time-out.
         const QList<HrefToken> tokens = tokenizer.tokenize(message);
-        const qint64 elapsed = timer.elapsed();
         QString why;
         QVERIFY2(tileText(tokens, message, why), qPrintable(why));
-        // Generous for a loaded machine and the sanitizers; quadratic work is far slower.
-        QVERIFY2(elapsed < 3000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
     }
 
     void strayHalvesOfSurrogatePairsDoNotStopLinks()

@@ -1,6 +1,5 @@
 #include "tokenizers/string_tokenizer.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 namespace {
@@ -169,16 +168,13 @@ private slots:
     void longTextWithoutDelimitersIsFast()
     {
         QFETCH(QString, text);
-        QElapsedTimer timer;
-        timer.start();
         StringTokenizer tokenizer(text, '*', QStringLiteral("<script>*</script>*\r*\n"), true);
         QString piece;
         QVERIFY(tokenizer.nextToken(piece));
         QCOMPARE(piece.size(), text.size());
         QVERIFY(!tokenizer.nextToken(piece));
-        // Linear work takes well under a second even with sanitizers; quadratic work on a
-        // megabyte would take hours. The margin keeps a loaded machine from failing it.
-        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+        // Quadratic work on a megabyte would outlast the test's time-out; bench_string_tokenizer
+        // measures the real cost.
     }
 };
 

@@ -44,6 +44,11 @@ QString describe(QNetworkReply* reply)
     return text + QLatin1Char(']');
 }
 
+QString maskedUrlText(const QUrl& url)
+{
+    return qtaux_network_impl::maskedUrlText(url);
+}
+
 QString describe(const QNetworkRequest& request)
 {
     const QVariant id = request.attribute(QNetworkRequest::User);

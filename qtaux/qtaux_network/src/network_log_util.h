@@ -11,6 +11,7 @@
 class QAuthenticator;
 class QNetworkRequest;
 class QSslPreSharedKeyAuthenticator;
+class QUrl;
 
 // Printed forms of network objects for the log. Passwords never appear in them:
 // the URL's password is left out, and the values of the "commands" query item
@@ -27,6 +28,10 @@ QString describe(const QSslError& error);
 QString describe(const QList<QSslError>& errors);
 QString describe(QAuthenticator* authenticator);
 QString describe(QSslPreSharedKeyAuthenticator* authenticator);
+
+// The URL's display form without its password and with the values of "commands"
+// and of items named like a password shown as "******".
+QString maskedUrlText(const QUrl& url);
 
 QString networkErrorName(QNetworkReply::NetworkError error);
 QString proxyTypeName(QNetworkProxy::ProxyType type);

@@ -29,7 +29,8 @@ QString AndroidMatcher::versionOf(const QString& userAgent)
                                                 QRegularExpression::CaseInsensitiveOption);
     QString version = androidVersion.extract(userAgent);
     if (version.isEmpty()) {
-        version = firstPieceValue(userAgent, deviceVersions());
+        version = firstPieceValue(userAgent, deviceVersions(),
+                                  pieceFilterOf<&AndroidMatcher::deviceVersions>());
         // A bare major ("Android 9;") outranks what the device table says.
         const QRegularExpressionMatch major = majorRegExp.match(userAgent);
         if (major.hasMatch())

@@ -184,6 +184,7 @@ QStringList BotMatcherList::tokens()
 }
 
 BotMatcherList::BotMatcherList()
+    : m_tokenFilter(tokens())
 {
     for (const QString& token : tokens()) {
         auto* matcher = new BotMatcher(token);
@@ -199,9 +200,9 @@ const Matcher& BotMatcherList::find(const QString& userAgent) const
     for (qsizetype i = 0; i <= size; ++i) {
         if (i < size && !isPieceSeparator(userAgent.at(i)))
             continue;
-        if (i > start) {
-            if (const BotMatcher* bot = m_matchersByName.value(
-                    QStringView(userAgent).mid(start, i - start).toString().toLower()))
+        if (m_tokenFilter.mayBeKey(QStringView(userAgent).mid(start, i - start))) {
+            const QString piece = userAgent.mid(start, i - start).toLower();
+            if (const BotMatcher* bot = m_matchersByName.value(piece))
                 return *bot;
         }
         start = i + 1;

@@ -2,6 +2,7 @@
 
 #include "impl/bot_matcher.h"
 #include "impl/matcher_list.h"
+#include "impl/version_tables.h"
 
 namespace user_agent_http_header_parser {
 
@@ -17,6 +18,9 @@ public:
 
     static const BotMatcher& nullMatcher();
     static QStringList tokens();
+
+private:
+    PieceFilter m_tokenFilter;
 };
 
 } // namespace user_agent_http_header_parser

@@ -17,7 +17,8 @@ QString BrewMatcher::version(const QString& userAgent) const
     const QString version = matchWithoutPrefix(versionRegExp, prefixRegExp, userAgent);
     if (!version.isEmpty())
         return version;
-    return firstPieceValue(userAgent, deviceVersions());
+    return firstPieceValue(userAgent, deviceVersions(),
+                           pieceFilterOf<&BrewMatcher::deviceVersions>());
 }
 
 const VersionTable& BrewMatcher::deviceVersions()

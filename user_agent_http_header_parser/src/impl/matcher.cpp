@@ -1,6 +1,7 @@
 #include "impl/matcher.h"
 
 #include "impl/icon_context.h"
+#include "impl/required_literals.h"
 
 namespace user_agent_http_header_parser {
 
@@ -14,7 +15,11 @@ Matcher::Matcher(const QString& name, const QString& iconPath, const QString& pa
 {
     if (!excludePattern.isNull())
         m_excludeRegExp = QRegularExpression(excludePattern, matchPatternOptions);
+    // Checked once here: an invalid expression would log on every use.
+    m_regExpValid = m_regExp.isValid();
+    m_excludeRegExpValid = !m_excludeRegExp.pattern().isEmpty() && m_excludeRegExp.isValid();
     m_versionExtractor.emplace(pattern);
+    m_requiredLiterals = requiredLiterals(pattern);
     m_icon = IconContext::instance().loadIcon(iconPath);
 }
 
@@ -32,14 +37,19 @@ bool Matcher::matches(const QString& userAgent) const
     // The empty pattern of a null matcher would match everything.
     if (m_isNull)
         return false;
-    if (!found(m_regExp, userAgent))
+    if (!m_regExpValid || !found(m_regExp, userAgent))
         return false;
-    return m_excludeRegExp.pattern().isEmpty() || !found(m_excludeRegExp, userAgent);
+    return !m_excludeRegExpValid || !found(m_excludeRegExp, userAgent);
 }
 
 QString Matcher::extractVersion(const QString& pattern, const QString& userAgent)
 {
     return VersionExtractor(pattern).extract(userAgent);
+}
+
+bool Matcher::mayMatch(const LowerCaseText& userAgent) const
+{
+    return containsAnyLiteral(userAgent, m_requiredLiterals);
 }
 
 QString Matcher::extractedVersion(const QString& userAgent) const
@@ -51,7 +61,7 @@ QString Matcher::extractedVersion(const QString& userAgent) const
 
 bool found(const QRegularExpression& regExp, const QString& text)
 {
-    return regExp.isValid() && regExp.match(text).hasMatch();
+    return regExp.match(text).hasMatch();
 }
 
 } // namespace user_agent_http_header_parser

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "impl/required_literals.h"
 #include "impl/version_extractor.h"
 
 #include <QImage>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -37,6 +39,10 @@ public:
 
     static QString extractVersion(const QString& pattern, const QString& userAgent);
 
+    // A cheap test before matches(): false only when the pattern cannot be
+    // found in the header.
+    bool mayMatch(const LowerCaseText& userAgent) const;
+
 protected:
     // The default rule with this matcher's own pattern, compiled once.
     QString extractedVersion(const QString& userAgent) const;
@@ -48,12 +54,15 @@ private:
     QString m_iconPath;
     QRegularExpression m_regExp;
     QRegularExpression m_excludeRegExp;
+    bool m_regExpValid = false;
+    bool m_excludeRegExpValid = false;
     QString m_version;
     std::optional<VersionExtractor> m_versionExtractor;
+    QStringList m_requiredLiterals;
 };
 
-// True when `regExp` is valid and found anywhere in `text`; an invalid
-// expression never matches (and, unlike QRegularExpression, logs nothing).
+// True when `regExp`, one of the program's own valid expressions, is found
+// anywhere in `text`.
 bool found(const QRegularExpression& regExp, const QString& text);
 
 // Options of every match and exclusion pattern.

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include "impl/required_literals.h"
+
 namespace user_agent_http_header_parser {
 
 // Owns its matchers in insertion order and indexes them by name; a second
@@ -30,8 +32,11 @@ protected:
     // The first matcher in list order that accepts `userAgent`, or nullptr.
     const T* firstMatching(const QString& userAgent) const
     {
+        // Most rules are ruled out by a plain text search, far cheaper than
+        // running their expressions.
+        const LowerCaseText lowerUserAgent(userAgent);
         for (const T* matcher : m_matchers) {
-            if (matcher->matches(userAgent))
+            if (matcher->mayMatch(lowerUserAgent) && matcher->matches(userAgent))
                 return matcher;
         }
         return nullptr;

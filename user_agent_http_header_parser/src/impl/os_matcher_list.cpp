@@ -13,6 +13,18 @@
 #include "impl/mandriva_matcher.h"
 #include "impl/mint_matcher.h"
 #include "impl/mobile_matcher.h"
+#include "impl/nintendo_matcher.h"
+#include "impl/os2_matcher.h"
+#include "impl/playstation_matcher.h"
+#include "impl/red_hat_matcher.h"
+#include "impl/smart_tv_matcher.h"
+#include "impl/symbian_matcher.h"
+#include "impl/ubuntu_matcher.h"
+#include "impl/windows_ce_matcher.h"
+#include "impl/windows_mobile_matcher.h"
+#include "impl/windows_nt_matcher.h"
+#include "impl/windows_phone_matcher.h"
+#include "impl/xbox_matcher.h"
 
 namespace user_agent_http_header_parser {
 
@@ -35,11 +47,22 @@ OsMatcherList::OsMatcherList()
     add(new MacOSXMatcher);
     add(new MandrivaMatcher);
     add(new MintMatcher);
+    add(new OS2Matcher);
+    add(new RedHatMatcher);
+    add(new SymbianMatcher);
+    add(new SmartTVMatcher);
+    add(new PlaystationMatcher);
+    add(new UbuntuMatcher);
     add(new AndroidMatcher);
     add(new AndroidTVMatcher);
     add(new BrewMatcher);
     add(new LimoMatcher);
     add(new MobileMatcher);
+    add(new NintendoMatcher);
+    add(new WindowsCEMatcher);
+    add(new WindowsMobileMatcher);
+    add(new WindowsPhoneMatcher);
+    add(new XboxMatcher);
 
     addRule(QStringLiteral("Apple TV"), QStringLiteral("appletv"), noExclusion, extracted);
     addRule(QStringLiteral("AIX"), QStringLiteral("aix"), noExclusion, extracted);
@@ -112,6 +135,7 @@ OsMatcherList::OsMatcherList()
             noVersion);
     addRule(QStringLiteral("Windows 10"), QStringLiteral("Win\\w*\\s*NT\\s*10.0"), consoleExclusion,
             noVersion);
+    add(new WindowsNTMatcher);
     addRule(
         QStringLiteral("Linux"), QStringLiteral("linux"),
         QStringLiteral("android|cent\\s*os|\\s+Cr\\s*OS\\s+|debian|limo|fedora|foresight|gentoo|"

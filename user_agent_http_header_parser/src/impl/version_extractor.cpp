@@ -7,19 +7,20 @@ VersionExtractor::VersionExtractor(const QString& prefixPattern)
                       QRegularExpression::CaseInsensitiveOption)
     , m_prefixRegExp(prefixPattern + QStringLiteral("[^\\d]{0,4}"),
                      QRegularExpression::CaseInsensitiveOption)
+    // A pattern that does not compile yields no version, without a log line per use.
+    , m_valid(m_versionRegExp.isValid() && m_prefixRegExp.isValid())
 {}
 
 QString VersionExtractor::extract(const QString& userAgent) const
 {
+    if (!m_valid)
+        return QString();
     return normalizedSeparators(matchWithoutPrefix(m_versionRegExp, m_prefixRegExp, userAgent));
 }
 
 QString matchWithoutPrefix(const QRegularExpression& regExp, const QRegularExpression& removeRegExp,
                            const QString& text)
 {
-    // An invalid expression would log on every use; it simply finds nothing.
-    if (!regExp.isValid() || !removeRegExp.isValid())
-        return QString();
     const QRegularExpressionMatch match = regExp.match(text);
     if (!match.hasMatch())
         return QString();
@@ -30,9 +31,18 @@ QString matchWithoutPrefix(const QRegularExpression& regExp, const QRegularExpre
 
 QString normalizedSeparators(QString version)
 {
+    if (!version.contains(QLatin1Char('_')) && !version.contains(QLatin1Char(',')))
+        return version;
     version.replace(QLatin1Char('_'), QLatin1Char('.'));
     version.replace(QLatin1Char(','), QLatin1Char('.'));
     return version;
+}
+
+QString withMinor(const QString& version)
+{
+    if (version.isEmpty() || version.contains(QLatin1Char('.')))
+        return version;
+    return version + QStringLiteral(".0");
 }
 
 QString productToken(const QRegularExpression& regExp, const QRegularExpression& prefixRegExp,

@@ -19,15 +19,19 @@ public:
 private:
     QRegularExpression m_versionRegExp;
     QRegularExpression m_prefixRegExp;
+    bool m_valid = false;
 };
 
 // The first match of `regExp` in `text` with every match of `removeRegExp`
-// deleted from it; empty when there is no match or either is invalid.
+// deleted from it; empty when there is no match. Both must be valid.
 QString matchWithoutPrefix(const QRegularExpression& regExp, const QRegularExpression& removeRegExp,
                            const QString& text);
 
 // Turns "_" and "," separators into ".".
 QString normalizedSeparators(QString version);
+
+// A bare major ("4") as "4.0"; an empty or dotted version unchanged.
+QString withMinor(const QString& version);
 
 // A console's model after its name: the match without the prefix, ";" and ")".
 QString productToken(const QRegularExpression& regExp, const QRegularExpression& prefixRegExp,

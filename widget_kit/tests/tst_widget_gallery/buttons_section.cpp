@@ -14,7 +14,7 @@
 
 namespace {
 
-QWidget* createButtons()
+QWidget* createButtons(QWidget* parent)
 {
     struct Look
     {
@@ -30,7 +30,7 @@ QWidget* createButtons()
         {MButtonStyleTitleBar::defaultStyle(), &Glyphs::windowUndock(), QString()},
         {InfoButtonStyle::defaultStyle(), &Glyphs::information(), QString()},
     };
-    auto* widget = new QWidget;
+    auto* widget = new QWidget(parent);
     auto* grid = new QGridLayout(widget);
     for (int row = 0; row < int(std::size(looks)); ++row) {
         // Normal, checked, disabled.

@@ -8,8 +8,8 @@ QList<GallerySection>& gallerySections()
     return sections;
 }
 
-GallerySectionRegistration::GallerySectionRegistration(int order, const QString& title,
-                                                       std::function<QWidget*()> create)
+GallerySectionRegistration::GallerySectionRegistration(
+    int order, const QString& title, std::function<QWidget*(QWidget* parent)> create)
 {
     QList<GallerySection>& sections = gallerySections();
     sections.append(GallerySection{order, title, std::move(create)});

@@ -15,9 +15,9 @@
 
 namespace {
 
-QWidget* createLabels()
+QWidget* createLabels(QWidget* parent)
 {
-    auto* widget = new QWidget;
+    auto* widget = new QWidget(parent);
     auto* layout = new QVBoxLayout(widget);
     layout->addWidget(new MLabel(QStringLiteral("A label in the strongest text colour")));
     auto* faint = new MLabel(QStringLiteral("A faint label, contrast level 3"));
@@ -43,9 +43,9 @@ QWidget* createLabels()
     return widget;
 }
 
-QWidget* createSmallWidgets()
+QWidget* createSmallWidgets(QWidget* parent)
 {
-    auto* widget = new QWidget;
+    auto* widget = new QWidget(parent);
     auto* layout = new QHBoxLayout(widget);
     for (bool enabled : {true, false}) {
         auto* icon = new SvgIconWidget;

@@ -3,7 +3,14 @@
 
 namespace {
 
+QWidget* createInParent(QWidget* parent)
+{
+    QWidget* form = createStandardWidgetsForm();
+    form->setParent(parent);
+    return form;
+}
+
 const GallerySectionRegistration registration(10, QStringLiteral("Standard widgets"),
-                                              &createStandardWidgetsForm);
+                                              &createInParent);
 
 } // namespace

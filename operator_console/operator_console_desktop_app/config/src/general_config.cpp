@@ -2,9 +2,14 @@
 
 #include "impl/section_keys.h"
 
+#include <type_traits>
+
 namespace {
 
+// Constrained to this file's class: a batch of sources compiled as one unit
+// holds the other sections' visitKeys too.
 template <typename Config, typename Visitor>
+requires std::is_same_v<std::remove_const_t<Config>, GeneralConfig>
 void visitKeys(Config& config, Visitor&& visit)
 {
     visit("m_bAutostart", config.m_bAutostart, true);

@@ -5,9 +5,14 @@
 #include <QFont>
 #include <QGuiApplication>
 
+#include <type_traits>
+
 namespace {
 
+// Constrained to this file's class: a batch of sources compiled as one unit
+// holds the other sections' visitKeys too.
 template <typename Config, typename Visitor>
+requires std::is_same_v<std::remove_const_t<Config>, TextMessagePaneConfig>
 void visitKeys(Config& config, Visitor&& visit)
 {
     visit("m_zoomPercent", config.m_zoomPercent, 100);

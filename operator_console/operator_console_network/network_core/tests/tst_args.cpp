@@ -3,7 +3,6 @@
 #include "message_recorder.h"
 #include "prime/string_to_string_serial_map.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <limits>
@@ -354,11 +353,9 @@ private slots:
         }
         args.add(QStringLiteral("key7"));
         args.add(QStringLiteral("later"));
-        QElapsedTimer timer;
-        timer.start();
+        // Its cost is measured by bench_args; quadratic work would outlast the test's time-out.
         Map map;
         QVERIFY(args.getSerialMap(0, &map));
-        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(map.size(), count);
         QCOMPARE(map.pairs().first(), qMakePair(QStringLiteral("key0"), QStringLiteral("0")));
         QCOMPARE(map.pairs().last(),

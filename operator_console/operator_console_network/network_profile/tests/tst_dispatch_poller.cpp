@@ -245,11 +245,9 @@ private slots:
         if (!accepted) {
             QTest::ignoreMessage(
                 QtCriticalMsg,
-                QRegularExpression("^Reply body larger than 1048576 bytes abandoned: .*big\\."));
+                QRegularExpression("^Reply body larger than 1048576 bytes, aborted: .*big\\."));
             QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^\"reply=.*big\\."));
             QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^\"proxy="));
-            QTest::ignoreMessage(QtCriticalMsg,
-                                 QRegularExpression("^\"NETWORK_ERROR: .*OperationCanceled"));
         }
         // Without the debug log of a 1 MiB answer.
         std::optional<SilentMessages> quiet;

@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QTest>
@@ -253,6 +254,21 @@ private slots:
         QCOMPARE(job->error() != QNetworkReply::NoError, failed);
         delete job;
         QCOMPARE(finished.size(), 1);
+    }
+
+    void oversizedReplyIsAbandoned()
+    {
+        const QByteArray path = (m_base + "/operator-canned-responses/big").toLatin1();
+        m_server->addReply(path, FakeHttpReply().withBody(QByteArray(1024 * 1024 + 1, ' ')));
+        CannedResponsesWebApi api("Acme Ltd/2", "Jane.Doe", kPassword);
+        WebApiResponseJob* job = api.deleteCannedResponse("big");
+        QSignalSpy finished(job, &WebApiResponseJob::finished);
+        QTest::ignoreMessage(
+            QtCriticalMsg,
+            QRegularExpression("^Reply body larger than 1048576 bytes abandoned: .*/big"));
+        QVERIFY(finished.wait(3000));
+        QCOMPARE(job->error(), QNetworkReply::OperationCanceledError);
+        QVERIFY(job->data().size() <= 1024 * 1024);
     }
 
     void hangingRequestFailsAfterThirtySeconds()

@@ -13,6 +13,9 @@ public:
     virtual InputValidationResult validate(const QString& input);
     virtual QString hint();
 
+    int minLength() const { return m_minLength; }
+    int maxLength() const { return m_maxLength; }
+
     static const QString& rangeText();
     static const QString& tooLongText();
     static const QString& tooShortText();

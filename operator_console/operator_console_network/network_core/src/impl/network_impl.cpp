@@ -8,6 +8,7 @@
 #include "impl/http_channel.h"
 #include "impl/http_channel_state_machine.h"
 #include "impl/http_channel_util.h"
+#include "impl/network_diagnostics_impl.h"
 #include "impl/network_interfaces_watcher.h"
 #include "impl/network_profile_needs_impl.h"
 #include "impl/network_state_machine.h"
@@ -57,6 +58,7 @@ NetworkImpl::NetworkImpl(NetworkNeeds* needs, const QString& networkInstanceId, 
     m_networkStateMachine = new NetworkStateMachine(this);
     m_networkProfile = new NetworkProfile(new NetworkProfileNeedsImpl(this), this);
     m_httpChannel = new HttpChannel(this);
+    m_networkDiagnostics = new NetworkDiagnosticsImpl(this);
     connect(m_networkStateMachine, &NetworkStateMachine::stateTransited, this,
             &NetworkImpl::onNetworkStateTransited);
     connect(m_httpChannel, &HttpChannel::jsCommands, this, &NetworkImpl::onJsCommands);
@@ -74,6 +76,8 @@ NetworkImpl::NetworkImpl(NetworkNeeds* needs, const QString& networkInstanceId, 
 
 NetworkImpl::~NetworkImpl()
 {
+    // Its listeners read the parts below, which go first.
+    delete m_networkDiagnostics;
     // Children go after this body: nothing they emit may reach the driver then.
     m_httpChannel->stateMachine()->disconnect(this);
     m_httpChannel->disconnect(this);
@@ -100,8 +104,7 @@ HttpChannelState NetworkImpl::httpChannelState() const
 
 NetworkDiagnostics* NetworkImpl::networkDiagnostics()
 {
-    // The diagnostics window reads the state machines directly until it has its own object.
-    return nullptr;
+    return m_networkDiagnostics;
 }
 
 const QString& NetworkImpl::connectionId() const

@@ -19,6 +19,7 @@ class UrlQueryBuilder;
 namespace network_core_impl {
 
 class HttpChannel;
+class NetworkDiagnosticsImpl;
 class NetworkStateMachine;
 class NetworkUnit;
 class RequestTemplates;
@@ -94,6 +95,7 @@ private:
     NetworkStateMachine* m_networkStateMachine;
     NetworkProfile* m_networkProfile;
     HttpChannel* m_httpChannel;
+    NetworkDiagnosticsImpl* m_networkDiagnostics;
     QString m_connectionId;
     QStringList m_jsCommands;
     DataFramePool m_dataFramePool;

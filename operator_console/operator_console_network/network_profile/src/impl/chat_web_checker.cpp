@@ -2,7 +2,6 @@
 
 #include "logged_network_access_manager.h"
 #include "network_profile_needs.h"
-#include "reply_body_limit.h"
 #include "time/clock.h"
 #include "url_query_builder.h"
 
@@ -27,6 +26,7 @@ ChatWebChecker::ChatWebChecker(const ChatWebConfig& chatWebConfig, NetworkProfil
     , m_chatWebConfig(chatWebConfig)
     , m_needs(needs)
 {
+    setMaximumBodySize(maxReplyBodyBytes);
     setObjectName(QStringLiteral("ChatWebChecker"));
     connect(this, &NetworkReplyHandler::finished, this, &ChatWebChecker::onFinished);
 }
@@ -61,7 +61,6 @@ QNetworkRequest ChatWebChecker::createRequest() const
 void ChatWebChecker::start()
 {
     QNetworkReply* reply = m_needs->networkAccessManager()->get(createRequest());
-    ReplyBodyLimit::watch(reply, maxReplyBodyBytes);
     startAndDeleteLater(reply, inactivityTimeoutMillis);
 }
 

@@ -3,7 +3,6 @@
 #include "built_in_hosts.h"
 #include "logged_network_access_manager.h"
 #include "network_profile_needs.h"
-#include "reply_body_limit.h"
 #include "time/clock.h"
 #include "url_query_builder.h"
 
@@ -21,6 +20,7 @@ DispatchInfoGetter::DispatchInfoGetter(const QString& dispatcherHost, int serial
     , m_cdsid(cdsid)
     , m_needs(needs)
 {
+    setMaximumBodySize(maxReplyBodyBytes);
     setObjectName(QStringLiteral("DispatchInfoGetter"));
 }
 
@@ -57,7 +57,6 @@ QNetworkRequest DispatchInfoGetter::createRequest() const
 void DispatchInfoGetter::start()
 {
     QNetworkReply* reply = m_needs->networkAccessManager()->get(createRequest());
-    ReplyBodyLimit::watch(reply, maxReplyBodyBytes);
     startAndDeleteLater(reply, inactivityTimeoutMillis);
 }
 

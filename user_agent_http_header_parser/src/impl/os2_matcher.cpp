@@ -1,0 +1,23 @@
+#include "impl/os2_matcher.h"
+
+namespace user_agent_http_header_parser {
+
+OS2Matcher::OS2Matcher()
+    : OsMatcher(QStringLiteral("OS/2"), QStringLiteral("(Warp|OS/2)"))
+{}
+
+QString OS2Matcher::version(const QString& userAgent) const
+{
+    static const QRegularExpression shortNumber(
+        QStringLiteral("(Warp|OS/2)[^\\d]{0,1}(\\d{1,2}(\\.\\d)?)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString version = OsMatcher::version(userAgent);
+    if (version.isEmpty()) {
+        const QRegularExpressionMatch match = shortNumber.match(userAgent);
+        if (match.hasMatch())
+            version = match.captured(2);
+    }
+    return withMinor(version);
+}
+
+} // namespace user_agent_http_header_parser
