@@ -10,7 +10,6 @@
 namespace referrer_http_header_parser {
 
 namespace {
-const QString httpsPrefix = QStringLiteral("https://");
 const QString googleId = QStringLiteral("google");
 
 // Google's search over HTTPS shows its own icon. Made once, not per referrer:
@@ -36,7 +35,7 @@ ReferrerInfo parse(const QString& fullReferrer)
     info.m_isNull = false;
     info.m_host = host;
     info.m_secure = (source && source->id() == QLatin1String("google_secure")) ||
-                    referrer.startsWith(httpsPrefix, Qt::CaseInsensitive);
+                    referrer.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
     if (!source) {
         info.m_category = referrer.isEmpty() ? NoReferrer : OtherSite;
         return info;

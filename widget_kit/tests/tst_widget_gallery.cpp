@@ -57,6 +57,11 @@ QImage panelImage(MPalette* palette, double ratio)
         grid->addWidget(cell, i / 2, i % 2, Qt::AlignTop | Qt::AlignLeft);
     }
     panel.adjustSize();
+    // Heights that follow widths (wrapped texts) settle over a few layout passes.
+    for (int i = 0; i < 4; ++i) {
+        panel.grab();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
 
     for (int i = 0; i < sectionWidgets.size(); ++i) {
         QWidget* section = sectionWidgets[i];

@@ -1,5 +1,7 @@
 #include "dispatcher_proxy.h"
 
+#include "http_reason_phrase.h"
+
 #include "fake_dispatcher.h"
 
 #include <QDebug>
@@ -15,29 +17,10 @@ namespace {
 
 const char* const kBufferProperty = "chat_service_sim_request_head";
 
-QByteArray reasonPhrase(int status)
-{
-    switch (status) {
-    case 200:
-        return "OK";
-    case 400:
-        return "Bad Request";
-    case 404:
-        return "Not Found";
-    case 500:
-        return "Internal Server Error";
-    case 502:
-        return "Bad Gateway";
-    case 503:
-        return "Service Unavailable";
-    default:
-        return "Status";
-    }
-}
-
 void writeResponse(QTcpSocket* socket, int status, const QByteArray& body)
 {
-    QByteArray response = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) +
+    QByteArray response = "HTTP/1.1 " + QByteArray::number(status) + ' ' +
+                          httpReasonPhrase(status) +
                           "\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " +
                           QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n";
     response += body;

@@ -1,30 +1,12 @@
 #include "fake_chat_server_connection.h"
 
+#include "http_reason_phrase.h"
+
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
 
 namespace chat_service_sim {
-
-namespace {
-
-QByteArray reasonPhrase(int status)
-{
-    switch (status) {
-    case 200:
-        return "OK";
-    case 400:
-        return "Bad Request";
-    case 404:
-        return "Not Found";
-    case 500:
-        return "Internal Server Error";
-    default:
-        return "Status";
-    }
-}
-
-} // namespace
 
 QByteArray FakeChatServerRequest::header(const QByteArray& name) const
 {
@@ -90,7 +72,7 @@ void FakeChatServerConnection::reply(int status, const QByteArray& contentType,
 {
     if (!isOpen())
         return;
-    m_socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) +
+    m_socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + httpReasonPhrase(status) +
                     "\r\nContent-Type: " + contentType + "\r\nContent-Length: " +
                     QByteArray::number(body.size()) + "\r\nCache-Control: no-cache\r\n\r\n" + body);
     m_isAnswering = false;

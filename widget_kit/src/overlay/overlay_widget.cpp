@@ -6,6 +6,7 @@
 
 #include "graphics/dpi_info.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -171,20 +172,17 @@ bool OverlayWidget::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::KeyPress:
-        if (isEscape(static_cast<QKeyEvent*>(event)->key()))
+        if (isEscape(static_cast<QKeyEvent*>(event)->key()) && !m_escapePressed) {
             m_escapePressed = true;
+            // Widgets such as line edits accept the release of a key whose
+            // press they left: watch the release wherever it goes.
+            qApp->installEventFilter(this);
+        }
         // Keys the hosted widget leaves never reach the window below.
         return true;
-    case QEvent::KeyRelease: {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        // Held down, Escape closes only at the final, real release.
-        if (isEscape(key->key()) && m_escapePressed) {
-            m_escapePressed = false;
-            if (!key->isAutoRepeat() && m_closeOnEscape)
-                deleteLater();
-        }
+    case QEvent::KeyRelease:
+        onKeyRelease(static_cast<QKeyEvent*>(event));
         return true;
-    }
     case QEvent::Show:
         if (m_hostedWidget)
             m_hostedWidget->setFocus(Qt::OtherFocusReason);
@@ -203,7 +201,21 @@ bool OverlayWidget::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         fitToParent();
+    if (event->type() == QEvent::KeyRelease && watched->isWidgetType() && watched != this &&
+        isAncestorOf(static_cast<QWidget*>(watched)))
+        onKeyRelease(static_cast<QKeyEvent*>(event));
     return false;
+}
+
+// Held down, Escape closes only at the final, real release.
+void OverlayWidget::onKeyRelease(const QKeyEvent* event)
+{
+    if (!isEscape(event->key()) || !m_escapePressed)
+        return;
+    m_escapePressed = false;
+    qApp->removeEventFilter(this);
+    if (!event->isAutoRepeat() && m_closeOnEscape)
+        deleteLater();
 }
 
 void OverlayWidget::paintEvent(QPaintEvent*)

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class OverlayWidgetCloseButton;
+class QKeyEvent;
 class QTimer;
 
 // Dims a window (the central widget of a main window) and hosts one widget in
@@ -49,6 +50,7 @@ private slots:
 
 private:
     void fitToParent();
+    void onKeyRelease(const QKeyEvent* event);
     QRect hostedWidgetGeometry();
     void layoutHostedWidget();
     QWidget* focusScope() const;

@@ -15,7 +15,7 @@
 
 namespace {
 
-QWidget* createCheckBoxes()
+QWidget* createCheckBoxes(QWidget* parent)
 {
     const MCheckBox::Mode modes[] = {MCheckBox::CheckBoxMode, MCheckBox::RadioButtonMode,
                                      MCheckBox::ToggleSwitchMode, MCheckBox::RotarySwitchMode,
@@ -23,7 +23,7 @@ QWidget* createCheckBoxes()
     const QString names[] = {QStringLiteral("Check box"), QStringLiteral("Radio"),
                              QStringLiteral("Toggle"), QStringLiteral("Rotary"),
                              QStringLiteral("Up/down")};
-    auto* widget = new QWidget;
+    auto* widget = new QWidget(parent);
     auto* grid = new QGridLayout(widget);
     grid->setContentsMargins(0, 0, 0, 0);
     for (int row = 0; row < 5; ++row) {
@@ -43,9 +43,9 @@ QWidget* createCheckBoxes()
     return widget;
 }
 
-QWidget* createTextFields()
+QWidget* createTextFields(QWidget* parent)
 {
-    auto* widget = new QWidget;
+    auto* widget = new QWidget(parent);
     widget->setFixedSize(360, 200);
     auto* layout = new QVBoxLayout(widget);
 
@@ -65,9 +65,9 @@ QWidget* createTextFields()
     return widget;
 }
 
-QWidget* createInfoBubble()
+QWidget* createInfoBubble(QWidget* parent)
 {
-    auto* widget = new QWidget;
+    auto* widget = new QWidget(parent);
     widget->setFixedSize(360, 140);
     auto* button = new InfoButton(
         QStringLiteral("The bubble explains a setting in a few words and closes on any click."),
@@ -79,7 +79,7 @@ QWidget* createInfoBubble()
     return widget;
 }
 
-const GallerySectionRegistration checkBoxes(50, QStringLiteral("Check boxes"), &createCheckBoxes);
+const GallerySectionRegistration checkBoxes(55, QStringLiteral("Check boxes"), &createCheckBoxes);
 const GallerySectionRegistration textFields(60, QStringLiteral("Text fields"), &createTextFields);
 const GallerySectionRegistration infoBubble(65, QStringLiteral("Information bubble"),
                                             &createInfoBubble);

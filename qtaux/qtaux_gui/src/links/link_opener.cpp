@@ -1,0 +1,40 @@
+#include "links/link_opener.h"
+
+#include <QDebug>
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace {
+
+LinkOpener::Backend& backend()
+{
+    static LinkOpener::Backend instance;
+    return instance;
+}
+
+} // namespace
+
+bool LinkOpener::isAllowed(const QUrl& url)
+{
+    if (!url.isValid())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+           scheme == QLatin1String("ftp") || scheme == QLatin1String("mailto");
+}
+
+bool LinkOpener::open(const QUrl& url)
+{
+    if (!isAllowed(url)) {
+        qWarning() << "Link not opened, scheme not allowed:" << url.scheme();
+        return false;
+    }
+    if (backend())
+        return backend()(url);
+    return QDesktopServices::openUrl(url);
+}
+
+void LinkOpener::setBackend(Backend newBackend)
+{
+    backend() = std::move(newBackend);
+}
