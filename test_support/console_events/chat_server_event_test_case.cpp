@@ -1,6 +1,7 @@
 #include "chat_server_event_test_case.h"
 
 #include "chat_server_event_handler.h"
+#include "impl/controller_impl.h"
 
 ChatServerEventTestCase::ChatServerEventTestCase() = default;
 
@@ -8,8 +9,9 @@ ChatServerEventTestCase::~ChatServerEventTestCase() = default;
 
 void ChatServerEventTestCase::init()
 {
-    ModelTestCase::init();
-    m_handler = std::make_unique<ChatServerEventHandler>(m_model, m_controller, m_network);
+    ControllerTestCase::init();
+    m_handler =
+        std::make_unique<ChatServerEventHandler>(m_model, m_controller.get(), m_network.get());
     m_feeder = std::make_unique<ChatServerEventFeeder>(m_handler.get());
 }
 
@@ -17,5 +19,5 @@ void ChatServerEventTestCase::cleanup()
 {
     m_feeder.reset();
     m_handler.reset();
-    ModelTestCase::cleanup();
+    ControllerTestCase::cleanup();
 }

@@ -4,42 +4,16 @@
 #include "chat_server_event_handler.h"
 #include "model.h"
 #include "my_operator_permissions.h"
-#include "network.h"
 #include "room_pool.h"
 
 #include "chat_server_event_test_case.h"
 #include "message_recorder.h"
 
-#include <QNetworkRequest>
 #include <QTest>
 
 #include <memory>
 
 namespace {
-
-// Counts the logouts asked of it.
-class LogoutCountingNetwork : public Network
-{
-public:
-    int logoutCount = 0;
-
-    LoggedNetworkAccessManager* networkAccessManager() override { return nullptr; }
-    NetworkState networkState() const override { return NetworkState::LoggedIn; }
-    HttpChannelState httpChannelState() const override { return HttpChannelState(); }
-    NetworkDiagnostics* networkDiagnostics() override { return nullptr; }
-    const QString& connectionId() const override { return m_connectionId; }
-    void sendCommandToServer(const QString&, const Args&) override {}
-    QNetworkRequest createFileTransferRequest() override { return QNetworkRequest(); }
-    int httpChannelStateTimeoutRemainingMillis() const override { return -1; }
-    void connectToChatServer() override {}
-    void reconnectToChatServer() override {}
-    void disconnectFromChatServer() override {}
-    void logout() override { ++logoutCount; }
-    void forceLogout() override {}
-
-private:
-    QString m_connectionId;
-};
 
 struct Permissions
 {
@@ -114,13 +88,6 @@ class OperatorLevelEventsTest : public ChatServerEventTestCase
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_connection = std::make_unique<LogoutCountingNetwork>();
-        m_network = m_connection.get();
-        ChatServerEventTestCase::init();
-    }
-
     void permissions_data()
     {
         QTest::addColumn<QStringList>("tokens");
@@ -234,7 +201,7 @@ private slots:
     void forcedLogoutAsksTheConnection()
     {
         feed("OperatorForceLogoutEvent", {"ignored"});
-        QCOMPARE(m_connection->logoutCount, 1);
+        QCOMPARE(m_network->logoutCount(), 1);
         QVERIFY(m_recorder->names().isEmpty());
     }
 
@@ -265,14 +232,19 @@ private slots:
         QVERIFY(m_recorder->names().isEmpty());
     }
 
-    void syncEventNeedsARoomIdList()
+    void syncEventGoesToTheController()
     {
+        m_network->setState(NetworkState::LoggedIn);
+        feed("StartRoomStateLoadingEvent", {"100", "Room", "", "regular", ""});
+        feed("SyncEvent", {"100,200"});
+        // The controller answers with the digest of the rooms it knows.
+        QCOMPARE(m_network->sent("SYNC"), QStringList{"SYNC .13.1 100 .0. .0."});
+
+        m_network->clearCommands();
         QTest::ignoreMessage(QtCriticalMsg, "Invalid args: Args[1,x]");
         feed("SyncEvent", {"1,x"});
+        QVERIFY(m_network->sent().isEmpty());
     }
-
-private:
-    std::unique_ptr<LogoutCountingNetwork> m_connection;
 };
 
 QTEST_GUILESS_MAIN(OperatorLevelEventsTest)

@@ -4,6 +4,7 @@
 #include "access_restrictions_pool.h"
 #include "args_iterator.h"
 #include "billing_message.h"
+#include "controller.h"
 #include "model.h"
 #include "my_operator_permissions.h"
 #include "network.h"
@@ -23,7 +24,7 @@ void SyncEvent::execute()
         logInvalidArgs();
         return;
     }
-    Q_UNUSED(roomIds); // CONTROLLER: hand to the controller once it exists
+    m_pController->onSyncEvent(roomIds);
 }
 
 void OperatorForceLogoutEvent::execute()
