@@ -1,0 +1,237 @@
+#include "args.h"
+#include "controller.h"
+#include "display_event_list.h"
+#include "logged_network_access_manager.h"
+#include "model.h"
+#include "network.h"
+#include "room.h"
+#include "room_pool.h"
+#include "test_case/test_case_config.h"
+#include "text_message_pool.h"
+#include "visitor_pool.h"
+
+#include "fake_chat_server.h"
+#include "manual_clock.h"
+#include "message_recorder.h"
+#include "profile_assembly.h"
+#include "simulated_chat_service.h"
+
+#include <QTest>
+
+#include <memory>
+
+using chat_service_sim::FakeChatServer;
+using chat_service_sim::ReceivedFrame;
+using chat_service_sim::SimulatedChatService;
+
+namespace {
+
+constexpr qint64 kRoomId = 100;
+constexpr qint64 kMySessionId = 501;
+constexpr qint64 kMyOperatorNumber = 9;
+constexpr qint64 kVisitorSessionId = 7001;
+
+// The account's side of the chat service: answers the console's commands
+// with the events a chat server sends, and lets the test act as the visitor.
+class ChatScript
+{
+public:
+    explicit ChatScript(FakeChatServer* server)
+        : m_server(server)
+    {
+        m_server->setAnswerLogin(false);
+        m_server->setFrameHandler([this](const ReceivedFrame& frame) { onFrame(frame); });
+    }
+
+    void send(const QString& name, const QStringList& tokens)
+    {
+        Args args;
+        for (const QString& token : tokens)
+            args.add(token);
+        m_server->sendFrame(name + ' ' + QString::number(++m_transactionId) + ' ' +
+                            args.toArgsString());
+    }
+
+    void visitorCalls()
+    {
+        send("StartRoomStateLoadingEvent", {"100", "Call", "", "visitor-calling", ""});
+        send("NumberOfTalkersChangedEvent", {"100", "1", "7001", "Guest", "0"});
+        send("CaughtVisitorsChangedEvent", {"1", "42", "100"});
+        send("VisitorUpdateEvent", {"42",
+                                    "1",
+                                    "S42",
+                                    "Agent/1.0",
+                                    "10.0.0.9",
+                                    "h",
+                                    "",
+                                    "0",
+                                    "1",
+                                    "1",
+                                    "http://shop.example/",
+                                    "1000",
+                                    "2000",
+                                    "DE",
+                                    "",
+                                    "",
+                                    "0",
+                                    "0",
+                                    "",
+                                    "60",
+                                    "0",
+                                    "",
+                                    "",
+                                    "1000"});
+        send("EndRoomStateLoadingEvent", {});
+    }
+
+    void visitorWrites(const QString& text)
+    {
+        send("MessageCreatedEvent", {QString::number(++m_messageId), "100", "5000", "7001", "Guest",
+                                     "1", text, "visitor", "", "", "0", "0", "", "1"});
+    }
+
+    QStringList commands() const { return m_commands; }
+
+private:
+    void onFrame(const ReceivedFrame& frame)
+    {
+        m_commands.append(frame.command);
+        // "NAME transactionId arguments"
+        const QString argsString = frame.networkString.section(' ', 2);
+        Args args;
+        args.loadFromArgsString(argsString);
+        QString first;
+        args.getString(0, &first);
+        if (frame.command == "OPLOGIN") {
+            send("StartOperatorConsoleStateLoadingEvent", {"501", "t", "1", "up", "9"});
+            send("ServerCompanyStateChangedEvent", {"1", "9", "9", "501", "ann", "Ann", "Ann Smith",
+                                                    "a@a.example", "Sales", "0", "1"});
+            send("LoadCannedResponseTitlesAndTextsEvent", {"0"});
+            send("EndOperatorConsoleStateLoadingEvent", {});
+        } else if (frame.command == "ACCEPTVISCALL") {
+            send("RoomStatusChangedEvent", {first, "regular"});
+        } else if (frame.command == "MESSAGE") {
+            QString text;
+            args.getString(2, &text);
+            send("MessageCreatedEvent", {QString::number(++m_messageId), first, "6000", "501",
+                                         "Ann", "2", text, "operator", "", "", "9", "0", "", "1"});
+        } else if (frame.command == "EDIT_MESSAGE") {
+            QString id;
+            QString text;
+            args.getString(1, &id);
+            args.getString(2, &text);
+            send("MessageUpdatedEvent", {first, id, "2", "7000", text, ""});
+        } else if (frame.command == "DELETE_MESSAGE") {
+            QString id;
+            args.getString(1, &id);
+            send("MessageDeletedEvent", {first, id});
+        } else if (frame.command == "LEAVEROOM") {
+            send("RoomLeftEvent", {first});
+        }
+    }
+
+    FakeChatServer* m_server;
+    qint64 m_transactionId = 1000;
+    qint64 m_messageId = 0;
+    QStringList m_commands;
+};
+
+} // namespace
+
+// A whole chat with the real connection, model, controller and event handler
+// of one profile against the simulated chat service on loopback.
+class WholeChatTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_clock = std::make_unique<ManualClock>();
+        m_service = std::make_unique<SimulatedChatService>(QStringLiteral("acme"));
+        QVERIFY(m_service->start(1));
+        // Loopback without certificates: the login may go over plain HTTP.
+        TestCaseConfig::instance()->setData(m_service->testCaseOverrideText() +
+                                            "\n[chat_server]\nallowPlainLogin=true\n");
+        m_service->chatServer()->setSessionRequest(FakeChatServer::SessionRequest::Plain);
+        m_profile = std::make_unique<ProfileAssembly>();
+        m_service->route(m_profile->network()->networkAccessManager());
+        m_script = std::make_unique<ChatScript>(m_service->chatServer());
+    }
+
+    void cleanup()
+    {
+        m_script.reset();
+        m_profile.reset();
+        m_service.reset();
+        TestCaseConfig::instance()->setData(QString());
+        m_clock.reset();
+    }
+
+    void cleanRun()
+    {
+        Model* model = m_profile->model();
+        Controller* controller = m_profile->controller();
+        Network* network = m_profile->network();
+
+        network->connectToChatServer();
+        QTRY_VERIFY_WITH_TIMEOUT(model->isOperatorConsoleStateLoaded(), 3000);
+        QCOMPARE(network->networkState(), NetworkState(NetworkState::LoggedIn));
+        QCOMPARE(model->myOperatorSessionId(), kMySessionId);
+
+        m_script->visitorCalls();
+        QTRY_VERIFY_WITH_TIMEOUT(model->roomPool()->findRoomById(kRoomId) &&
+                                     model->roomPool()->findRoomById(kRoomId)->isRoomStateLoaded(),
+                                 3000);
+        Room* room = model->roomPool()->findRoomById(kRoomId);
+        QCOMPARE(room->status(), RoomStatus::VisitorCalling);
+        QVERIFY(model->visitorPool()->containsVisitor(42));
+
+        m_script->visitorWrites("Hello? &amp; hi");
+        QTRY_COMPARE_WITH_TIMEOUT(room->textMessagePool()->textMessages().size(), 1, 3000);
+        QCOMPARE(room->textMessagePool()->textMessages().first().text(), "Hello? & hi");
+
+        controller->acceptVisitorCall(kRoomId);
+        QTRY_COMPARE_WITH_TIMEOUT(room->status(), RoomStatus::Regular, 3000);
+
+        controller->sendTextMessageToChatServer("How can I help?", kRoomId);
+        QTRY_COMPARE_WITH_TIMEOUT(room->textMessagePool()->textMessages().size(), 2, 3000);
+        const qint64 myMessageId = room->textMessagePool()->textMessages().last().textMessageId();
+        QCOMPARE(room->textMessagePool()->textMessages().last().senderSessionId(), kMySessionId);
+
+        m_script->send("TypingStatusChangedEvent", {"100", "Guest"});
+        QTRY_COMPARE_WITH_TIMEOUT(room->typingNickNames(), "Guest", 3000);
+        m_script->visitorWrites("My order is late");
+        QTRY_COMPARE_WITH_TIMEOUT(room->textMessagePool()->textMessages().size(), 3, 3000);
+
+        controller->sendEditTextMessageCommandToChatServer("How may I help?", kRoomId, myMessageId);
+        QTRY_COMPARE_WITH_TIMEOUT(room->textMessagePool()->findTextMessageById(myMessageId).text(),
+                                  "How may I help?", 3000);
+        controller->sendDeleteTextMessageCommandToChatServer(kRoomId, myMessageId);
+        QTRY_COMPARE_WITH_TIMEOUT(room->textMessagePool()->textMessages().size(), 2, 3000);
+
+        // The visitor leaves; the operator closes the chat.
+        m_script->send("NumberOfTalkersChangedEvent", {"100", "0"});
+        QTRY_VERIFY_WITH_TIMEOUT(room->onlineVisitorTalker().isNull(), 3000);
+        controller->leaveRoom(kRoomId);
+        QVERIFY(!model->roomPool()->containsRoomId(kRoomId));
+
+        network->logout();
+        QCOMPARE(network->networkState(), NetworkState(NetworkState::SteadyOffline));
+        QVERIFY(model->roomPool()->isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(m_script->commands().contains("OPLOGOUT"), 3000);
+        const QStringList commands = m_script->commands();
+        for (const char* command : {"OPLOGIN", "ACCEPTVISCALL", "MESSAGE", "EDIT_MESSAGE",
+                                    "DELETE_MESSAGE", "LEAVEROOM", "OPLOGOUT"})
+            QCOMPARE(commands.count(command), 1);
+    }
+
+private:
+    std::unique_ptr<ManualClock> m_clock;
+    std::unique_ptr<SimulatedChatService> m_service;
+    std::unique_ptr<ProfileAssembly> m_profile;
+    std::unique_ptr<ChatScript> m_script;
+};
+
+QTEST_MAIN(WholeChatTest)
+#include "tst_whole_chat.moc"
