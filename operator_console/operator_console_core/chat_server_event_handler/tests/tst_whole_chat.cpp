@@ -43,13 +43,36 @@ public:
         m_server->setFrameHandler([this](const ReceivedFrame& frame) { onFrame(frame); });
     }
 
+    enum class Fault
+    {
+        None,
+        // Every data frame goes out twice with the same id.
+        FrameSentTwice,
+        // A unit that is no frame at all before every data frame.
+        GarbageBetweenUnits,
+        // The stream is written a few bytes at a time, so frames and their
+        // escapes are split across TCP writes.
+        SplitWrites,
+    };
+
+    void setFault(Fault fault)
+    {
+        m_fault = fault;
+        m_server->setStreamWriteSize(fault == Fault::SplitWrites ? 3 : 0);
+    }
+
     void send(const QString& name, const QStringList& tokens)
     {
         Args args;
         for (const QString& token : tokens)
             args.add(token);
-        m_server->sendFrame(name + ' ' + QString::number(++m_transactionId) + ' ' +
-                            args.toArgsString());
+        const QString networkString =
+            name + ' ' + QString::number(++m_transactionId) + ' ' + args.toArgsString();
+        if (m_fault == Fault::GarbageBetweenUnits)
+            m_server->sendScript(QStringLiteral("top.frame(\"%~garbage~%\");"));
+        const qint64 frameId = m_server->sendFrame(networkString);
+        if (m_fault == Fault::FrameSentTwice)
+            m_server->sendFrameWithId(frameId, networkString);
     }
 
     void visitorCalls()
@@ -131,12 +154,27 @@ private:
     }
 
     FakeChatServer* m_server;
+    Fault m_fault = Fault::None;
     qint64 m_transactionId = 1000;
     qint64 m_messageId = 0;
     QStringList m_commands;
 };
 
+// What the operator sees of the chat room: status, typing and the messages in order.
+QString roomSummary(const Room* room)
+{
+    QStringList lines{QString::number(room->status().value()), room->typingNickNames()};
+    for (const TextMessage& message : room->textMessagePool()->textMessages())
+        lines << QStringLiteral("%1 %2 %3")
+                     .arg(message.textMessageId())
+                     .arg(message.senderSessionId())
+                     .arg(message.text());
+    return lines.join('\n');
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(ChatScript::Fault)
 
 // A whole chat with the real connection, model, controller and event handler
 // of one profile against the simulated chat service on loopback.
@@ -168,8 +206,20 @@ private slots:
         m_clock.reset();
     }
 
-    void cleanRun()
+    void wholeChat_data()
     {
+        QTest::addColumn<ChatScript::Fault>("fault");
+        QTest::newRow("clean") << ChatScript::Fault::None;
+        QTest::newRow("frame sent twice") << ChatScript::Fault::FrameSentTwice;
+        QTest::newRow("garbage between units") << ChatScript::Fault::GarbageBetweenUnits;
+        QTest::newRow("writes split inside escapes") << ChatScript::Fault::SplitWrites;
+    }
+    void wholeChat()
+    {
+        QFETCH(ChatScript::Fault, fault);
+        m_script->setFault(fault);
+        // The connection logs the faults it meets; they must not show in the outcome.
+        MessageRecorder recorder(MessageRecorder::PassOn::No);
         Model* model = m_profile->model();
         Controller* controller = m_profile->controller();
         Network* network = m_profile->network();
@@ -210,6 +260,9 @@ private slots:
         controller->sendDeleteTextMessageCommandToChatServer(kRoomId, myMessageId);
         QTRY_COMPARE_WITH_TIMEOUT(room->textMessagePool()->textMessages().size(), 2, 3000);
 
+        QCOMPARE(roomSummary(room), QStringLiteral("1\nGuest\n1 7001 Hello? & hi\n"
+                                                   "3 7001 My order is late"));
+
         // The visitor leaves; the operator closes the chat.
         m_script->send("NumberOfTalkersChangedEvent", {"100", "0"});
         QTRY_VERIFY_WITH_TIMEOUT(room->onlineVisitorTalker().isNull(), 3000);
@@ -221,6 +274,12 @@ private slots:
         QVERIFY(model->roomPool()->isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(m_script->commands().contains("OPLOGOUT"), 3000);
         const QStringList commands = m_script->commands();
+        // The fault did happen.
+        const QString log = recorder.texts().join('\n');
+        if (fault == ChatScript::Fault::FrameSentTwice)
+            QVERIFY(log.contains("Server re-sent:"));
+        if (fault == ChatScript::Fault::GarbageBetweenUnits)
+            QVERIFY(recorder.criticals() > 0);
         for (const char* command : {"OPLOGIN", "ACCEPTVISCALL", "MESSAGE", "EDIT_MESSAGE",
                                     "DELETE_MESSAGE", "LEAVEROOM", "OPLOGOUT"})
             QCOMPARE(commands.count(command), 1);
