@@ -1,6 +1,8 @@
 #include "args.h"
 #include "controller.h"
 #include "display_event_list.h"
+#include "impl/http_channel.h"
+#include "impl/network_unit.h"
 #include "logged_network_access_manager.h"
 #include "model.h"
 #include "network.h"
@@ -16,6 +18,7 @@
 #include "profile_assembly.h"
 #include "simulated_chat_service.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <memory>
@@ -53,6 +56,9 @@ public:
         // The stream is written a few bytes at a time, so frames and their
         // escapes are split across TCP writes.
         SplitWrites,
+        // The stream breaks in the middle of the first visitor message's block;
+        // the server sends that frame again, and the console polls from then on.
+        StreamDroppedMidBlock,
     };
 
     void setFault(Fault fault)
@@ -70,6 +76,17 @@ public:
             name + ' ' + QString::number(++m_transactionId) + ' ' + args.toArgsString();
         if (m_fault == Fault::GarbageBetweenUnits)
             m_server->sendScript(QStringLiteral("top.frame(\"%~garbage~%\");"));
+        if (m_dropNextFrame) {
+            m_dropNextFrame = false;
+            const qint64 frameId = ++m_lastDroppedFrameId;
+            const QString block =
+                FakeChatServer::frameScript(network_core_impl::NetworkUnit::appendChecksum(
+                    QString::number(frameId) + ' ' + networkString));
+            m_server->sendRaw(block.left(block.size() / 2));
+            m_server->abortStreams();
+            m_server->sendFrameWithId(frameId, networkString);
+            return;
+        }
         const qint64 frameId = m_server->sendFrame(networkString);
         if (m_fault == Fault::FrameSentTwice)
             m_server->sendFrameWithId(frameId, networkString);
@@ -109,6 +126,7 @@ public:
 
     void visitorWrites(const QString& text)
     {
+        m_dropNextFrame = m_fault == Fault::StreamDroppedMidBlock && m_messageId == 0;
         send("MessageCreatedEvent", {QString::number(++m_messageId), "100", "5000", "7001", "Guest",
                                      "1", text, "visitor", "", "", "0", "0", "", "1"});
     }
@@ -155,6 +173,9 @@ private:
 
     FakeChatServer* m_server;
     Fault m_fault = Fault::None;
+    bool m_dropNextFrame = false;
+    // Ids the fake server does not use for its own frames.
+    qint64 m_lastDroppedFrameId = 900000;
     qint64 m_transactionId = 1000;
     qint64 m_messageId = 0;
     QStringList m_commands;
@@ -213,6 +234,7 @@ private slots:
         QTest::newRow("frame sent twice") << ChatScript::Fault::FrameSentTwice;
         QTest::newRow("garbage between units") << ChatScript::Fault::GarbageBetweenUnits;
         QTest::newRow("writes split inside escapes") << ChatScript::Fault::SplitWrites;
+        QTest::newRow("stream dropped mid-block") << ChatScript::Fault::StreamDroppedMidBlock;
     }
     void wholeChat()
     {
@@ -225,54 +247,60 @@ private slots:
         Network* network = m_profile->network();
 
         network->connectToChatServer();
-        QTRY_VERIFY_WITH_TIMEOUT(model->isOperatorConsoleStateLoaded(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && (model->isOperatorConsoleStateLoaded()), 5000);
         QCOMPARE(network->networkState(), NetworkState(NetworkState::LoggedIn));
         QCOMPARE(model->myOperatorSessionId(), kMySessionId);
 
         m_script->visitorCalls();
-        QTRY_VERIFY_WITH_TIMEOUT(model->roomPool()->findRoomById(kRoomId) &&
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && model->roomPool()->findRoomById(kRoomId) &&
                                      model->roomPool()->findRoomById(kRoomId)->isRoomStateLoaded(),
-                                 3000);
+                                 5000);
         Room* room = model->roomPool()->findRoomById(kRoomId);
         QCOMPARE(room->status(), RoomStatus::VisitorCalling);
         QVERIFY(model->visitorPool()->containsVisitor(42));
 
         m_script->visitorWrites("Hello? &amp; hi");
-        QTRY_COMPARE_WITH_TIMEOUT(room->textMessagePool()->textMessages().size(), 1, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && room->textMessagePool()->textMessages().size() == 1,
+                                 5000);
         QCOMPARE(room->textMessagePool()->textMessages().first().text(), "Hello? & hi");
 
         controller->acceptVisitorCall(kRoomId);
-        QTRY_COMPARE_WITH_TIMEOUT(room->status(), RoomStatus::Regular, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && room->status() == RoomStatus::Regular, 5000);
 
         controller->sendTextMessageToChatServer("How can I help?", kRoomId);
-        QTRY_COMPARE_WITH_TIMEOUT(room->textMessagePool()->textMessages().size(), 2, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && room->textMessagePool()->textMessages().size() == 2,
+                                 5000);
         const qint64 myMessageId = room->textMessagePool()->textMessages().last().textMessageId();
         QCOMPARE(room->textMessagePool()->textMessages().last().senderSessionId(), kMySessionId);
 
         m_script->send("TypingStatusChangedEvent", {"100", "Guest"});
-        QTRY_COMPARE_WITH_TIMEOUT(room->typingNickNames(), "Guest", 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && room->typingNickNames() == "Guest", 5000);
         m_script->visitorWrites("My order is late");
-        QTRY_COMPARE_WITH_TIMEOUT(room->textMessagePool()->textMessages().size(), 3, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && room->textMessagePool()->textMessages().size() == 3,
+                                 5000);
 
         controller->sendEditTextMessageCommandToChatServer("How may I help?", kRoomId, myMessageId);
-        QTRY_COMPARE_WITH_TIMEOUT(room->textMessagePool()->findTextMessageById(myMessageId).text(),
-                                  "How may I help?", 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            pump() && room->textMessagePool()->findTextMessageById(myMessageId).text() ==
+                          "How may I help?",
+            5000);
         controller->sendDeleteTextMessageCommandToChatServer(kRoomId, myMessageId);
-        QTRY_COMPARE_WITH_TIMEOUT(room->textMessagePool()->textMessages().size(), 2, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && room->textMessagePool()->textMessages().size() == 2,
+                                 5000);
 
         QCOMPARE(roomSummary(room), QStringLiteral("1\nGuest\n1 7001 Hello? & hi\n"
                                                    "3 7001 My order is late"));
 
         // The visitor leaves; the operator closes the chat.
         m_script->send("NumberOfTalkersChangedEvent", {"100", "0"});
-        QTRY_VERIFY_WITH_TIMEOUT(room->onlineVisitorTalker().isNull(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && (room->onlineVisitorTalker().isNull()), 5000);
         controller->leaveRoom(kRoomId);
         QVERIFY(!model->roomPool()->containsRoomId(kRoomId));
 
         network->logout();
         QCOMPARE(network->networkState(), NetworkState(NetworkState::SteadyOffline));
         QVERIFY(model->roomPool()->isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(m_script->commands().contains("OPLOGOUT"), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && (m_script->commands().contains("OPLOGOUT")), 5000);
         const QStringList commands = m_script->commands();
         // The fault did happen.
         const QString log = recorder.texts().join('\n');
@@ -280,12 +308,28 @@ private slots:
             QVERIFY(log.contains("Server re-sent:"));
         if (fault == ChatScript::Fault::GarbageBetweenUnits)
             QVERIFY(recorder.criticals() > 0);
+        if (fault == ChatScript::Fault::StreamDroppedMidBlock)
+            QVERIFY(log.contains("NETWORK_ERROR"));
         for (const char* command : {"OPLOGIN", "ACCEPTVISCALL", "MESSAGE", "EDIT_MESSAGE",
                                     "DELETE_MESSAGE", "LEAVEROOM", "OPLOGOUT"})
             QCOMPARE(commands.count(command), 1);
     }
 
 private:
+    // Lets the channel fetch what waits for it when it has fallen back to
+    // polling, as its poll timer would; always true.
+    bool pump()
+    {
+        auto* channel = m_profile->network()->findChild<network_core_impl::HttpChannel*>();
+        if (channel && m_profile->network()->httpChannelState().isPolling() &&
+            (!m_lastPoll.isValid() || m_lastPoll.elapsed() > 100)) {
+            m_lastPoll.start();
+            QMetaObject::invokeMethod(channel, "poll");
+        }
+        return true;
+    }
+
+    QElapsedTimer m_lastPoll;
     std::unique_ptr<ManualClock> m_clock;
     std::unique_ptr<SimulatedChatService> m_service;
     std::unique_ptr<ProfileAssembly> m_profile;
