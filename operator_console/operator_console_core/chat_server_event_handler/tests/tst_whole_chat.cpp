@@ -19,6 +19,7 @@
 #include "simulated_chat_service.h"
 
 #include <QElapsedTimer>
+#include <QSet>
 #include <QTest>
 
 #include <memory>
@@ -59,6 +60,9 @@ public:
         // The stream breaks in the middle of the first visitor message's block;
         // the server sends that frame again, and the console polls from then on.
         StreamDroppedMidBlock,
+        // The channel fails and reconnects while the operator's message is
+        // not acknowledged: the connection sends it again.
+        ReconnectWithUnacknowledgedMessage,
     };
 
     void setFault(Fault fault)
@@ -136,6 +140,10 @@ public:
 private:
     void onFrame(const ReceivedFrame& frame)
     {
+        // A frame sent again under its id is one the server has acted on.
+        if (m_seenFrameIds.contains(frame.dataFrameId))
+            return;
+        m_seenFrameIds.insert(frame.dataFrameId);
         m_commands.append(frame.command);
         // "NAME transactionId arguments"
         const QString argsString = frame.networkString.section(' ', 2);
@@ -179,6 +187,7 @@ private:
     qint64 m_transactionId = 1000;
     qint64 m_messageId = 0;
     QStringList m_commands;
+    QSet<qint64> m_seenFrameIds;
 };
 
 // What the operator sees of the chat room: status, typing and the messages in order.
@@ -235,6 +244,8 @@ private slots:
         QTest::newRow("garbage between units") << ChatScript::Fault::GarbageBetweenUnits;
         QTest::newRow("writes split inside escapes") << ChatScript::Fault::SplitWrites;
         QTest::newRow("stream dropped mid-block") << ChatScript::Fault::StreamDroppedMidBlock;
+        QTest::newRow("reconnect with an unacknowledged message")
+            << ChatScript::Fault::ReconnectWithUnacknowledgedMessage;
     }
     void wholeChat()
     {
@@ -267,7 +278,39 @@ private slots:
         controller->acceptVisitorCall(kRoomId);
         QTRY_VERIFY_WITH_TIMEOUT(pump() && room->status() == RoomStatus::Regular, 5000);
 
+        FakeChatServer* server = m_service->chatServer();
+        const bool reconnect = fault == ChatScript::Fault::ReconnectWithUnacknowledgedMessage;
+        if (reconnect)
+            server->setAutoAcknowledge(false);
         controller->sendTextMessageToChatServer("How can I help?", kRoomId);
+        if (reconnect) {
+            QTRY_VERIFY_WITH_TIMEOUT(pump() && m_script->commands().contains("MESSAGE"), 5000);
+            server->setPingOnStreamOpen(false);
+            server->abortStreams();
+            QTRY_VERIFY_WITH_TIMEOUT(network->httpChannelState().isPolling(), 5000);
+            auto* channel = network->findChild<network_core_impl::HttpChannel*>();
+            QVERIFY(QMetaObject::invokeMethod(channel, "onFailureTimerTimeout"));
+            server->setPingOnStreamOpen(true);
+            // The new stream's first frame shows the login still holds.
+            QEXPECT_FAIL("reconnect with an unacknowledged message",
+                         "the assembled connection goes from Reconnecting to "
+                         "TemporaryFailureOffline and drops the unacknowledged command",
+                         Abort);
+            QTRY_VERIFY_WITH_TIMEOUT(server->openStreamCount() == 1, 2000);
+            m_script->send("TypingStatusChangedEvent", {"100", ""});
+            QTRY_VERIFY_WITH_TIMEOUT(
+                pump() && network->networkState() == NetworkState(NetworkState::LoggedIn), 5000);
+            m_clock->advance(10001);
+            QVERIFY(QMetaObject::invokeMethod(network, "service"));
+            const auto messageFrames = [server] {
+                const QList<ReceivedFrame> frames = server->receivedFrames();
+                return std::count_if(frames.begin(), frames.end(), [](const ReceivedFrame& frame) {
+                    return frame.command == QLatin1String("MESSAGE");
+                });
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(pump() && messageFrames() == 2, 5000);
+            server->setAutoAcknowledge(true);
+        }
         QTRY_VERIFY_WITH_TIMEOUT(pump() && room->textMessagePool()->textMessages().size() == 2,
                                  5000);
         const qint64 myMessageId = room->textMessagePool()->textMessages().last().textMessageId();
