@@ -293,8 +293,9 @@ private slots:
             server->setPingOnStreamOpen(true);
             // The new stream's first frame shows the login still holds.
             QEXPECT_FAIL("reconnect with an unacknowledged message",
-                         "the assembled connection goes from Reconnecting to "
-                         "TemporaryFailureOffline and drops the unacknowledged command",
+                         "a failed channel makes the connection discard its chat server; "
+                         "with no other one it goes offline and drops the unacknowledged "
+                         "command",
                          Abort);
             QTRY_VERIFY_WITH_TIMEOUT(server->openStreamCount() == 1, 2000);
             m_script->send("TypingStatusChangedEvent", {"100", ""});
