@@ -19,6 +19,7 @@
 #include "simulated_chat_service.h"
 
 #include <QElapsedTimer>
+#include <QMap>
 #include <QSet>
 #include <QTest>
 
@@ -37,14 +38,21 @@ constexpr qint64 kVisitorSessionId = 7001;
 
 // The account's side of the chat service: answers the console's commands
 // with the events a chat server sends, and lets the test act as the visitor.
+// It keeps the room's state as a server would, so that a console that logs in
+// again (at another chat server) gets the whole state once more, and it acts
+// on each of the console's frames once, whichever server it reaches.
 class ChatScript
 {
 public:
-    explicit ChatScript(FakeChatServer* server)
-        : m_server(server)
+    explicit ChatScript(const QList<FakeChatServer*>& servers)
+        : m_servers(servers)
+        , m_server(servers.first())
     {
-        m_server->setAnswerLogin(false);
-        m_server->setFrameHandler([this](const ReceivedFrame& frame) { onFrame(frame); });
+        for (FakeChatServer* server : servers) {
+            server->setAnswerLogin(false);
+            server->setFrameHandler(
+                [this, server](const ReceivedFrame& frame) { onFrame(server, frame); });
+        }
     }
 
     enum class Fault
@@ -60,6 +68,12 @@ public:
         // The stream breaks in the middle of the first visitor message's block;
         // the server sends that frame again, and the console polls from then on.
         StreamDroppedMidBlock,
+        // The stream breaks and the poll that follows hangs unanswered until
+        // the channel gives up.
+        StalledPoll,
+        // The chat server stops answering; the console moves to the next one
+        // the dispatchers named and logs in there.
+        ChatServerDisappears,
         // The channel fails and reconnects while the operator's message is
         // not acknowledged: the connection sends it again.
         ReconnectWithUnacknowledgedMessage,
@@ -68,11 +82,16 @@ public:
     void setFault(Fault fault)
     {
         m_fault = fault;
-        m_server->setStreamWriteSize(fault == Fault::SplitWrites ? 3 : 0);
+        for (FakeChatServer* server : std::as_const(m_servers))
+            server->setStreamWriteSize(fault == Fault::SplitWrites ? 3 : 0);
     }
+
+    // The chat server the console talks to now.
+    FakeChatServer* server() const { return m_server; }
 
     void send(const QString& name, const QStringList& tokens)
     {
+        remember(name, tokens);
         Args args;
         for (const QString& token : tokens)
             args.add(token);
@@ -80,9 +99,10 @@ public:
             name + ' ' + QString::number(++m_transactionId) + ' ' + args.toArgsString();
         if (m_fault == Fault::GarbageBetweenUnits)
             m_server->sendScript(QStringLiteral("top.frame(\"%~garbage~%\");"));
+        // Frame ids are the service's, unique across its chat servers.
+        const qint64 frameId = ++m_frameId;
         if (m_dropNextFrame) {
             m_dropNextFrame = false;
-            const qint64 frameId = ++m_lastDroppedFrameId;
             const QString block =
                 FakeChatServer::frameScript(network_core_impl::NetworkUnit::appendChecksum(
                     QString::number(frameId) + ' ' + networkString));
@@ -91,15 +111,50 @@ public:
             m_server->sendFrameWithId(frameId, networkString);
             return;
         }
-        const qint64 frameId = m_server->sendFrame(networkString);
+        m_server->sendFrameWithId(frameId, networkString);
         if (m_fault == Fault::FrameSentTwice)
             m_server->sendFrameWithId(frameId, networkString);
     }
 
     void visitorCalls()
     {
-        send("StartRoomStateLoadingEvent", {"100", "Call", "", "visitor-calling", ""});
-        send("NumberOfTalkersChangedEvent", {"100", "1", "7001", "Guest", "0"});
+        m_roomOpen = true;
+        m_roomStatus = "visitor-calling";
+        sendRoomState();
+    }
+
+    void visitorWrites(const QString& text)
+    {
+        m_dropNextFrame = m_fault == Fault::StreamDroppedMidBlock && m_messageId == 0;
+        send("MessageCreatedEvent", {QString::number(++m_messageId), "100", "5000", "7001", "Guest",
+                                     "1", text, "visitor", "", "", "0", "0", "", "1"});
+    }
+
+    QStringList commands() const { return m_commands; }
+
+private:
+    void remember(const QString& name, const QStringList& tokens)
+    {
+        if (name == "MessageCreatedEvent") {
+            m_messages.insert(tokens.at(0).toLongLong(), tokens);
+        } else if (name == "MessageUpdatedEvent") {
+            m_messages[tokens.at(1).toLongLong()][6] = tokens.at(4);
+        } else if (name == "MessageDeletedEvent") {
+            m_messages.remove(tokens.at(1).toLongLong());
+        } else if (name == "TypingStatusChangedEvent") {
+            m_typing = tokens.at(1);
+        } else if (name == "NumberOfTalkersChangedEvent") {
+            m_talkers = tokens.mid(1);
+            m_typing.clear();
+        } else if (name == "RoomStatusChangedEvent") {
+            m_roomStatus = tokens.at(1);
+        }
+    }
+
+    void sendRoomState()
+    {
+        send("StartRoomStateLoadingEvent", {"100", "Call", "", m_roomStatus, ""});
+        send("NumberOfTalkersChangedEvent", QStringList{"100"} + m_talkers);
         send("CaughtVisitorsChangedEvent", {"1", "42", "100"});
         send("VisitorUpdateEvent", {"42",
                                     "1",
@@ -125,22 +180,18 @@ public:
                                     "",
                                     "",
                                     "1000"});
+        const QMap<qint64, QStringList> messages = m_messages;
+        for (const QStringList& message : messages)
+            send("MessageCreatedEvent", message);
+        if (!m_typing.isEmpty())
+            send("TypingStatusChangedEvent", {"100", m_typing});
         send("EndRoomStateLoadingEvent", {});
     }
 
-    void visitorWrites(const QString& text)
+    void onFrame(FakeChatServer* server, const ReceivedFrame& frame)
     {
-        m_dropNextFrame = m_fault == Fault::StreamDroppedMidBlock && m_messageId == 0;
-        send("MessageCreatedEvent", {QString::number(++m_messageId), "100", "5000", "7001", "Guest",
-                                     "1", text, "visitor", "", "", "0", "0", "", "1"});
-    }
-
-    QStringList commands() const { return m_commands; }
-
-private:
-    void onFrame(const ReceivedFrame& frame)
-    {
-        // A frame sent again under its id is one the server has acted on.
+        m_server = server;
+        // A frame sent again under its id is one the service has acted on.
         if (m_seenFrameIds.contains(frame.dataFrameId))
             return;
         m_seenFrameIds.insert(frame.dataFrameId);
@@ -156,6 +207,8 @@ private:
             send("ServerCompanyStateChangedEvent", {"1", "9", "9", "501", "ann", "Ann", "Ann Smith",
                                                     "a@a.example", "Sales", "0", "1"});
             send("LoadCannedResponseTitlesAndTextsEvent", {"0"});
+            if (m_roomOpen)
+                sendRoomState();
             send("EndOperatorConsoleStateLoadingEvent", {});
         } else if (frame.command == "ACCEPTVISCALL") {
             send("RoomStatusChangedEvent", {first, "regular"});
@@ -175,19 +228,25 @@ private:
             args.getString(1, &id);
             send("MessageDeletedEvent", {first, id});
         } else if (frame.command == "LEAVEROOM") {
+            m_roomOpen = false;
             send("RoomLeftEvent", {first});
         }
     }
 
+    QList<FakeChatServer*> m_servers;
     FakeChatServer* m_server;
     Fault m_fault = Fault::None;
     bool m_dropNextFrame = false;
-    // Ids the fake server does not use for its own frames.
-    qint64 m_lastDroppedFrameId = 900000;
+    qint64 m_frameId = 0;
     qint64 m_transactionId = 1000;
     qint64 m_messageId = 0;
     QStringList m_commands;
     QSet<qint64> m_seenFrameIds;
+    bool m_roomOpen = false;
+    QString m_roomStatus;
+    QStringList m_talkers{"1", "7001", "Guest", "0"};
+    QString m_typing;
+    QMap<qint64, QStringList> m_messages;
 };
 
 // What the operator sees of the chat room: status, typing and the messages in order.
@@ -217,14 +276,15 @@ private slots:
     {
         m_clock = std::make_unique<ManualClock>();
         m_service = std::make_unique<SimulatedChatService>(QStringLiteral("acme"));
-        QVERIFY(m_service->start(1));
+        QVERIFY(m_service->start(2));
         // Loopback without certificates: the login may go over plain HTTP.
         TestCaseConfig::instance()->setData(m_service->testCaseOverrideText() +
                                             "\n[chat_server]\nallowPlainLogin=true\n");
-        m_service->chatServer()->setSessionRequest(FakeChatServer::SessionRequest::Plain);
+        for (FakeChatServer* server : m_service->chatServers())
+            server->setSessionRequest(FakeChatServer::SessionRequest::Plain);
         m_profile = std::make_unique<ProfileAssembly>();
         m_service->route(m_profile->network()->networkAccessManager());
-        m_script = std::make_unique<ChatScript>(m_service->chatServer());
+        m_script = std::make_unique<ChatScript>(m_service->chatServers());
     }
 
     void cleanup()
@@ -244,6 +304,8 @@ private slots:
         QTest::newRow("garbage between units") << ChatScript::Fault::GarbageBetweenUnits;
         QTest::newRow("writes split inside escapes") << ChatScript::Fault::SplitWrites;
         QTest::newRow("stream dropped mid-block") << ChatScript::Fault::StreamDroppedMidBlock;
+        QTest::newRow("stalled poll") << ChatScript::Fault::StalledPoll;
+        QTest::newRow("chat server disappears") << ChatScript::Fault::ChatServerDisappears;
         QTest::newRow("reconnect with an unacknowledged message")
             << ChatScript::Fault::ReconnectWithUnacknowledgedMessage;
     }
@@ -271,6 +333,16 @@ private slots:
         QVERIFY(model->visitorPool()->containsVisitor(42));
 
         m_script->visitorWrites("Hello? &amp; hi");
+        if (fault == ChatScript::Fault::ChatServerDisappears ||
+            fault == ChatScript::Fault::StalledPoll) {
+            QTRY_VERIFY_WITH_TIMEOUT(pump() && room->textMessagePool()->textMessages().size() == 1,
+                                     5000);
+            failChannel(m_script->server(), fault == ChatScript::Fault::ChatServerDisappears);
+            QTRY_VERIFY_WITH_TIMEOUT(pump() && model->isOperatorConsoleStateLoaded() &&
+                                         (room = model->roomPool()->findRoomById(kRoomId)) &&
+                                         room->isRoomStateLoaded(),
+                                     5000);
+        }
         QTRY_VERIFY_WITH_TIMEOUT(pump() && room->textMessagePool()->textMessages().size() == 1,
                                  5000);
         QCOMPARE(room->textMessagePool()->textMessages().first().text(), "Hello? & hi");
@@ -278,41 +350,30 @@ private slots:
         controller->acceptVisitorCall(kRoomId);
         QTRY_VERIFY_WITH_TIMEOUT(pump() && room->status() == RoomStatus::Regular, 5000);
 
-        FakeChatServer* server = m_service->chatServer();
+        FakeChatServer* first = m_script->server();
         const bool reconnect = fault == ChatScript::Fault::ReconnectWithUnacknowledgedMessage;
         if (reconnect)
-            server->setAutoAcknowledge(false);
+            first->setAutoAcknowledge(false);
         controller->sendTextMessageToChatServer("How can I help?", kRoomId);
         if (reconnect) {
             QTRY_VERIFY_WITH_TIMEOUT(pump() && m_script->commands().contains("MESSAGE"), 5000);
-            server->setPingOnStreamOpen(false);
-            server->abortStreams();
-            QTRY_VERIFY_WITH_TIMEOUT(network->httpChannelState().isPolling(), 5000);
-            auto* channel = network->findChild<network_core_impl::HttpChannel*>();
-            QVERIFY(QMetaObject::invokeMethod(channel, "onFailureTimerTimeout"));
-            server->setPingOnStreamOpen(true);
-            // The new stream's first frame shows the login still holds.
-            QEXPECT_FAIL("reconnect with an unacknowledged message",
-                         "a failed channel makes the connection discard its chat server; "
-                         "with no other one it goes offline and drops the unacknowledged "
-                         "command",
-                         Abort);
-            QTRY_VERIFY_WITH_TIMEOUT(server->openStreamCount() == 1, 2000);
-            m_script->send("TypingStatusChangedEvent", {"100", ""});
-            QTRY_VERIFY_WITH_TIMEOUT(
-                pump() && network->networkState() == NetworkState(NetworkState::LoggedIn), 5000);
-            m_clock->advance(10001);
-            QVERIFY(QMetaObject::invokeMethod(network, "service"));
-            const auto messageFrames = [server] {
-                const QList<ReceivedFrame> frames = server->receivedFrames();
-                return std::count_if(frames.begin(), frames.end(), [](const ReceivedFrame& frame) {
-                    return frame.command == QLatin1String("MESSAGE");
-                });
+            failChannel(first);
+            const auto messageFrames = [this] {
+                int count = 0;
+                for (FakeChatServer* server : m_service->chatServers()) {
+                    for (const ReceivedFrame& frame : server->receivedFrames())
+                        count += frame.command == QLatin1String("MESSAGE");
+                }
+                return count;
             };
+            // Sent again, at the next chat server, under the same frame id.
             QTRY_VERIFY_WITH_TIMEOUT(pump() && messageFrames() == 2, 5000);
-            server->setAutoAcknowledge(true);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(pump() && room->textMessagePool()->textMessages().size() == 2,
+        // After a new login the room is a new object; find it again each time.
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && model->isOperatorConsoleStateLoaded() &&
+                                     (room = model->roomPool()->findRoomById(kRoomId)) &&
+                                     room->isRoomStateLoaded() &&
+                                     room->textMessagePool()->textMessages().size() == 2,
                                  5000);
         const qint64 myMessageId = room->textMessagePool()->textMessages().last().textMessageId();
         QCOMPARE(room->textMessagePool()->textMessages().last().senderSessionId(), kMySessionId);
@@ -354,12 +415,45 @@ private slots:
             QVERIFY(recorder.criticals() > 0);
         if (fault == ChatScript::Fault::StreamDroppedMidBlock)
             QVERIFY(log.contains("NETWORK_ERROR"));
-        for (const char* command : {"OPLOGIN", "ACCEPTVISCALL", "MESSAGE", "EDIT_MESSAGE",
-                                    "DELETE_MESSAGE", "LEAVEROOM", "OPLOGOUT"})
+        // A login at each chat server the console used; the service answers
+        // each with the whole state, so a repeated one changes nothing.
+        const bool moved = fault == ChatScript::Fault::ChatServerDisappears ||
+                           fault == ChatScript::Fault::StalledPoll ||
+                           fault == ChatScript::Fault::ReconnectWithUnacknowledgedMessage;
+        if (moved)
+            QVERIFY(commands.count("OPLOGIN") >= 2);
+        else
+            QCOMPARE(commands.count("OPLOGIN"), 1);
+        for (const char* command : {"ACCEPTVISCALL", "MESSAGE", "EDIT_MESSAGE", "DELETE_MESSAGE",
+                                    "LEAVEROOM", "OPLOGOUT"})
             QCOMPARE(commands.count(command), 1);
     }
 
 private:
+    // The chat server stops answering: its stream breaks, its polls and
+    // commands go unanswered, and the channel's failure timer runs out. The
+    // console moves to the next chat server and logs in there.
+    // With `commandsToo` false only the polls stall.
+    void failChannel(FakeChatServer* server, bool commandsToo = true)
+    {
+        Network* network = m_profile->network();
+        server->setPollsSilent(true);
+        server->setCommandsSilent(commandsToo);
+        server->abortStreams();
+        QTRY_VERIFY_WITH_TIMEOUT(network->httpChannelState().isPolling(), 5000);
+        auto* channel = network->findChild<network_core_impl::HttpChannel*>();
+        // The poll goes out and hangs.
+        const qsizetype polls = server->requestsTo("poll").size();
+        QVERIFY(QMetaObject::invokeMethod(channel, "poll"));
+        QTRY_VERIFY_WITH_TIMEOUT(server->requestsTo("poll").size() > polls, 5000);
+        QVERIFY(QMetaObject::invokeMethod(channel, "onFailureTimerTimeout"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_script->server() != server, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(network->networkState() == NetworkState(NetworkState::LoggedIn),
+                                 5000);
+        m_clock->advance(10001);
+        QVERIFY(QMetaObject::invokeMethod(network, "service"));
+    }
+
     // Lets the channel fetch what waits for it when it has fallen back to
     // polling, as its poll timer would; always true.
     bool pump()
