@@ -1,6 +1,5 @@
 #include "args.h"
 #include "controller.h"
-#include "display_event_list.h"
 #include "impl/http_channel.h"
 #include "impl/network_unit.h"
 #include "logged_network_access_manager.h"
@@ -33,8 +32,6 @@ namespace {
 
 constexpr qint64 kRoomId = 100;
 constexpr qint64 kMySessionId = 501;
-constexpr qint64 kMyOperatorNumber = 9;
-constexpr qint64 kVisitorSessionId = 7001;
 
 // The account's side of the chat service: answers the console's commands
 // with the events a chat server sends, and lets the test act as the visitor.
