@@ -220,12 +220,17 @@ private slots:
         QVERIFY(ToolWidgetParams().isNull());
         QPointer<ToolWidget> first =
             ToolWidget::open(new Content(QStringLiteral("First")), &window.widget, params);
+        // Asked again from the window's field: the one already open takes the
+        // focus and keeps it once the duplicate is gone.
+        window.edit->setFocus();
         QPointer<ToolWidget> second =
             ToolWidget::open(new Content(QStringLiteral("Second")), &window.widget, params);
         deferredDeletes();
         QVERIFY(first);
         QVERIFY(second.isNull());
         QCOMPARE(window.widget.findChildren<OverlayWidget*>().size(), 1);
+        QVERIFY(first->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == first);
         QCOMPARE((ToolWidgetParams{QStringLiteral("Find"), QString(), QStringLiteral("2")})
                      .locationName(),
                  QStringLiteral("Find[2]"));

@@ -22,8 +22,8 @@ ToolWidget::ToolWidget(QWidget* content, QWidget* parent, const ToolWidgetParams
         setWidget(content);
     QWidget* focusTarget = QApplication::focusWidget() ? QApplication::focusWidget() : parent;
     if (focusTarget) {
-        connect(this, &QObject::destroyed, focusTarget,
-                [focusTarget] { focusTarget->setFocus(Qt::OtherFocusReason); });
+        m_focusReturn = connect(this, &QObject::destroyed, focusTarget,
+                                [focusTarget] { focusTarget->setFocus(Qt::OtherFocusReason); });
     }
 }
 
@@ -76,6 +76,7 @@ void ToolWidget::present()
             if (other && other != this && other->m_params == m_params) {
                 WidgetUtil::bringToFront(other->window());
                 other->setFocus(Qt::PopupFocusReason);
+                disconnect(m_focusReturn);
                 deleteLater();
                 return;
             }
