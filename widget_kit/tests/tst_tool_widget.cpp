@@ -211,6 +211,25 @@ private slots:
         QVERIFY(windowPointer.isNull());
     }
 
+    // Handing in the content it already holds changes nothing; another one
+    // replaces it, and the old one goes.
+    void settingTheSameContentAgainKeepsIt()
+    {
+        auto* content = new Content(QStringLiteral("Options"));
+        ToolWidget tool(content, nullptr);
+        tool.setWidget(content);
+        QCOMPARE(tool.widget(), content);
+        QCOMPARE(content->parentWidget(), &tool);
+        QCOMPARE(tool.windowTitle(), QStringLiteral("Options"));
+
+        QPointer<QWidget> old = content;
+        auto* other = new Content(QStringLiteral("Other"));
+        tool.setWidget(other);
+        QVERIFY(old.isNull());
+        QCOMPARE(tool.widget(), other);
+        QCOMPARE(tool.windowTitle(), QStringLiteral("Other"));
+    }
+
     void sameParametersShowOnce()
     {
         ActiveWindow window;

@@ -42,6 +42,9 @@ ToolWidget* ToolWidget::open(QWidget* content, QWidget* parent, const ToolWidget
 
 void ToolWidget::setWidget(QWidget* content)
 {
+    // The content it holds is kept, not deleted and then used.
+    if (content && content == m_content)
+        return;
     if (m_content) {
         disconnect(m_content, &QObject::destroyed, this, &QObject::deleteLater);
         delete m_content.data();
