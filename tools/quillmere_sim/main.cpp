@@ -7,6 +7,9 @@
 #include "impl/data_frame.h"
 #include "simulated_certificates.h"
 #include "simulated_chat_service.h"
+#include "simulated_site_day.h"
+#include "site_day_player.h"
+#include "time/clock.h"
 
 #include "dispatcher_proxy.h"
 
@@ -39,7 +42,10 @@ int main(int argc, char** argv)
     const QCommandLineOption serversOption(QStringLiteral("chat-servers"),
                                            QStringLiteral("How many chat servers."),
                                            QStringLiteral("count"), QStringLiteral("2"));
-    parser.addOptions({accountOption, folderOption, serversOption});
+    const QCommandLineOption seedOption(
+        QStringLiteral("seed"), QStringLiteral("The seed of the simulated day on the site."),
+        QStringLiteral("number"), QStringLiteral("1"));
+    parser.addOptions({accountOption, folderOption, serversOption, seedOption});
     parser.process(app);
 
     SimulatedCertificates certificates;
@@ -62,6 +68,12 @@ int main(int argc, char** argv)
                 qWarning().noquote() << "Protocol deviation, unit string:" << unitString.left(200);
             });
     }
+
+    // Every chat server plays the same day; the console logs in to one of them.
+    const SimulatedSiteDay day(parser.value(seedOption).toULongLong(),
+                               Clock::currentMSecsSinceEpoch());
+    for (FakeChatServer* server : service.chatServers())
+        SiteDayPlayer::attach(day, server, &app);
 
     const QString overrides = service.testCaseOverrideText() + QStringLiteral("[certificates]\n") +
                               certificates.caFilePath() + QLatin1Char('\n');

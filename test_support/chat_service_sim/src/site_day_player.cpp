@@ -1,0 +1,68 @@
+#include "site_day_player.h"
+
+#include "fake_chat_server.h"
+#include "time/clock.h"
+
+namespace chat_service_sim {
+
+SiteDayPlayer::SiteDayPlayer(const SimulatedSiteDay& day, Sink sink, QObject* parent)
+    : QObject(parent)
+    , m_day(day)
+    , m_sink(std::move(sink))
+{
+    m_timer.setInterval(tickMillis);
+    connect(&m_timer, &QTimer::timeout, this, &SiteDayPlayer::sendDue);
+}
+
+SiteDayPlayer* SiteDayPlayer::attach(const SimulatedSiteDay& day, FakeChatServer* server,
+                                     QObject* parent)
+{
+    auto* player = new SiteDayPlayer(
+        day,
+        [server](const SimulatedEvent& event) { server->sendEvent(event.name, event.argsString); },
+        parent);
+    server->setLoginEventArgs(day.loginArgs().toArgsString());
+    connect(
+        server, &FakeChatServer::frameReceived, player,
+        [player](const ReceivedFrame& frame) {
+            // A second login (a reconnect) finds the day where it is.
+            if (frame.command == QLatin1String("OPLOGIN") && !frame.isRepeat &&
+                !player->isStarted())
+                player->start();
+        },
+        // After the server's own answer to the login.
+        Qt::QueuedConnection);
+    return player;
+}
+
+void SiteDayPlayer::start()
+{
+    m_started = true;
+    m_startMillis = Clock::monotonicMillis();
+    m_next = 0;
+    sendDue();
+    m_timer.start();
+}
+
+int SiteDayPlayer::sendDue()
+{
+    if (!m_started)
+        return 0;
+    const qint64 now = Clock::monotonicMillis() - m_startMillis;
+    int sent = 0;
+    const QList<SimulatedEvent>& events = m_day.events();
+    while (m_next < events.size() && events[m_next].atMillis <= now) {
+        const SimulatedEvent& event = events[m_next++];
+        if (event.unlessAcceptedRoomId != 0 && m_acceptedRooms.contains(event.unlessAcceptedRoomId))
+            continue;
+        m_sink(event);
+        ++sent;
+    }
+    if (isFinished())
+        m_timer.stop();
+    return sent;
+}
+
+} // namespace chat_service_sim
+
+#include "moc_site_day_player.cpp"
