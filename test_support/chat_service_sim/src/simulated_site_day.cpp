@@ -1,5 +1,6 @@
 #include "simulated_site_day.h"
 
+#include <QHash>
 #include <QRandomGenerator>
 #include <QUrl>
 
@@ -152,7 +153,7 @@ void addSerialMap(Args& args, const QList<std::pair<QString, QString>>& pairs)
 } // namespace
 
 SimulatedSiteDay::SimulatedSiteDay(quint64 seed, qint64 startUtcMillis, int visitorCount,
-                                   qint64 durationMillis)
+                                   qint64 durationMillis, const SiteLoad& load)
     : m_startUtcMillis(startUtcMillis)
 {
     QRandomGenerator random(seed);
@@ -225,8 +226,8 @@ SimulatedSiteDay::SimulatedSiteDay(quint64 seed, qint64 startUtcMillis, int visi
         add(0, QStringLiteral("LoadAccessRestrictionsIpAddressesEvent"), args);
     }
 
-    // --- The visitors, a quarter of them on the site at login.
-    const int presentAtLogin = qMax(1, visitorCount / 4);
+    // --- The visitors, a quarter of them on the site at login (all under load).
+    const int presentAtLogin = load.isActive() ? visitorCount : qMax(1, visitorCount / 4);
     for (int i = 0; i < visitorCount; ++i) {
         SimulatedVisitor visitor;
         visitor.visitorId = 100001 + i;
@@ -306,15 +307,16 @@ SimulatedSiteDay::SimulatedSiteDay(quint64 seed, qint64 startUtcMillis, int visi
         return args;
     };
     qint64 nextMessageId = 900001;
-    const auto message = [&](qint64 at, qint64 roomId, bool fromVisitor,
+    // A message that goes out at `at` and was written at `written`.
+    const auto message = [&](qint64 at, qint64 written, qint64 roomId, bool fromVisitor,
                              const SimulatedVisitor& visitor, const QString& text) {
         Args args;
         args.addInt64(nextMessageId++);
         args.addInt64(roomId);
-        args.addInt64(t0 + at);
+        args.addInt64(t0 + written);
         args.addInt64(fromVisitor ? visitor.visitorId : myOperatorSessionIdValue);
         args.add(fromVisitor ? visitor.nickName : myNickName());
-        args.addInt64(t0 + at);
+        args.addInt64(t0 + written);
         args.add(text);
         args.add(fromVisitor ? QStringLiteral("visitor") : QStringLiteral("operator"));
         args.add(QString());
@@ -344,11 +346,18 @@ SimulatedSiteDay::SimulatedSiteDay(quint64 seed, qint64 startUtcMillis, int visi
     };
     {
         openRoom(0, runningRoomIdValue, chatting, QStringLiteral("regular"), true);
-        message(-90000, runningRoomIdValue, true, chatting, line(chatting));
-        message(-60000, runningRoomIdValue, false, chatting,
+        message(0, -90000, runningRoomIdValue, true, chatting, line(chatting));
+        message(0, -60000, runningRoomIdValue, false, chatting,
                 QStringLiteral("Hello! Let me check that for you."));
-        m_events.last().atMillis = 0;
-        m_events[m_events.size() - 2].atMillis = 0;
+        // Under load: many more rooms, each with a long history.
+        for (int r = 0; r < load.rooms; ++r) {
+            const qint64 roomId = loadRoomIdBase + r;
+            const SimulatedVisitor& visitor = m_visitors[r % m_visitors.size()];
+            openRoom(0, roomId, visitor, QStringLiteral("regular"), true);
+            for (int k = 0; k < load.historyPerRoom; ++k)
+                message(0, -30000 * (load.historyPerRoom - k), roomId, k % 2 == 0, visitor,
+                        k % 2 == 0 ? line(visitor) : QStringLiteral("Noted, thank you."));
+        }
         add(0, QStringLiteral("EndRoomStateLoadingEvent"), Args());
     }
     QList<std::pair<qint64, qint64>> relations = {{chatting.visitorId, runningRoomIdValue}};
@@ -376,7 +385,7 @@ SimulatedSiteDay::SimulatedSiteDay(quint64 seed, qint64 startUtcMillis, int visi
         typing.addInt64(runningRoomIdValue);
         typing.add(chatting.nickName);
         add(at, QStringLiteral("TypingStatusChangedEvent"), typing);
-        message(at + 4000, runningRoomIdValue, true, chatting, line(chatting));
+        message(at + 4000, at + 4000, runningRoomIdValue, true, chatting, line(chatting));
         Args stopped;
         stopped.addInt64(runningRoomIdValue);
         stopped.add(QString());
@@ -407,7 +416,7 @@ SimulatedSiteDay::SimulatedSiteDay(quint64 seed, qint64 startUtcMillis, int visi
             at += 3000;
             const qint64 roomId = nextRoomId++;
             openRoom(at, roomId, visitor, QStringLiteral("visitor-calling"), false);
-            message(at, roomId, true, visitor, line(visitor));
+            message(at, at, roomId, true, visitor, line(visitor));
             relations.append({visitor.visitorId, roomId});
             caught(at);
             at += 45000;
@@ -421,6 +430,34 @@ SimulatedSiteDay::SimulatedSiteDay(quint64 seed, qint64 startUtcMillis, int visi
                 add(at, QStringLiteral("VisitorUpdateEvent"),
                     snapshot(visitor, 2, visitor.arrivesAtMillis, 0, 1,
                              t0 + visitor.arrivesAtMillis));
+        }
+    }
+
+    // --- The load's steady rates, evenly spaced.
+    if (load.messagesPerSecond > 0) {
+        const double step = 1000.0 / load.messagesPerSecond;
+        for (double at = step; at < durationMillis; at += step) {
+            const int r = load.rooms > 0 ? random.bounded(load.rooms) : -1;
+            const qint64 roomId = r < 0 ? runningRoomIdValue : loadRoomIdBase + r;
+            const SimulatedVisitor& visitor = r < 0 ? chatting : m_visitors[r % m_visitors.size()];
+            message(qint64(at), qint64(at), roomId, true, visitor, line(visitor));
+        }
+    }
+    if (load.navigationsPerSecond > 0) {
+        QHash<qint64, int> pageCounts;
+        const double step = 1000.0 / load.navigationsPerSecond;
+        for (double at = step; at < durationMillis; at += step) {
+            const SimulatedVisitor& visitor = m_visitors[random.bounded(presentAtLogin)];
+            int& pageNumber = pageCounts[visitor.visitorId];
+            // Above the day's own page numbers.
+            pageNumber = qMax(pageNumber, 99) + 1;
+            Args args;
+            args.addInt64(visitor.visitorId);
+            args.add(QStringLiteral("1"));
+            addPage(args, pageNumber,
+                    siteRoot + QString::fromLatin1(pages[random.bounded(int(pages.size()))]),
+                    t0 + qint64(at), t0 + qint64(at));
+            add(qint64(at), QStringLiteral("VisitorNavigationsUpdateEvent"), args);
         }
     }
 

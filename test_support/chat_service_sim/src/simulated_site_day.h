@@ -37,6 +37,18 @@ struct SimulatedVisitor
     qint64 arrivesAtMillis = 0;
 };
 
+// Extra traffic for load tests: rooms with long histories at login, and a
+// steady rate of messages and page views on top of the day.
+struct SiteLoad
+{
+    int rooms = 0;
+    int historyPerRoom = 0;
+    double messagesPerSecond = 0;
+    double navigationsPerSecond = 0;
+
+    bool isActive() const { return rooms > 0 || messagesPerSecond > 0 || navigationsPerSecond > 0; }
+};
+
 // A day on a company's web site, made from a seed: the operator's colleagues,
 // canned responses and permissions, a chat already running, visitors arriving
 // over minutes from search engines and social sites, looking at pages,
@@ -46,7 +58,8 @@ class SimulatedSiteDay
 {
 public:
     explicit SimulatedSiteDay(quint64 seed, qint64 startUtcMillis, int visitorCount = 36,
-                              qint64 durationMillis = 10 * 60 * 1000);
+                              qint64 durationMillis = 10 * 60 * 1000,
+                              const SiteLoad& load = SiteLoad());
 
     // The arguments of the login's "StartOperatorConsoleStateLoadingEvent".
     Args loginArgs() const;
@@ -64,6 +77,8 @@ public:
     static constexpr qint64 myOperatorNumberValue = 7001;
     static constexpr qint64 myOperatorSessionIdValue = 880001;
     static constexpr qint64 runningRoomIdValue = 5001;
+    // The load's rooms are numbered from here; the day's calls stay below.
+    static constexpr qint64 loadRoomIdBase = 20001;
 
 private:
     void add(qint64 atMillis, const QString& name, const Args& args,

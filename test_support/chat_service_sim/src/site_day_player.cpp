@@ -15,11 +15,16 @@ SiteDayPlayer::SiteDayPlayer(const SimulatedSiteDay& day, Sink sink, QObject* pa
 }
 
 SiteDayPlayer* SiteDayPlayer::attach(const SimulatedSiteDay& day, FakeChatServer* server,
-                                     QObject* parent)
+                                     QObject* parent,
+                                     std::function<void(qint64 dataFrameId)> onSent)
 {
     auto* player = new SiteDayPlayer(
         day,
-        [server](const SimulatedEvent& event) { server->sendEvent(event.name, event.argsString); },
+        [server, onSent = std::move(onSent)](const SimulatedEvent& event) {
+            const qint64 dataFrameId = server->sendEvent(event.name, event.argsString);
+            if (onSent)
+                onSent(dataFrameId);
+        },
         parent);
     server->setLoginEventArgs(day.loginArgs().toArgsString());
     connect(

@@ -24,9 +24,10 @@ public:
 
     explicit SiteDayPlayer(const SimulatedSiteDay& day, Sink sink, QObject* parent = nullptr);
     // Sends the events to `server`, and answers its login with the day's
-    // identity and starts the day then.
+    // identity and starts the day then. `onSent` learns each data frame id.
     static SiteDayPlayer* attach(const SimulatedSiteDay& day, FakeChatServer* server,
-                                 QObject* parent = nullptr);
+                                 QObject* parent = nullptr,
+                                 std::function<void(qint64 dataFrameId)> onSent = {});
 
     // Day time 0 is now; the events of time 0 go out at once.
     void start();

@@ -56,6 +56,13 @@ QList<SimulatedEvent> named(const SimulatedSiteDay& day, const QString& name)
     return result;
 }
 
+int countAfterLoginOf(const SimulatedSiteDay& day, const QString& name)
+{
+    return int(std::count_if(day.events().begin(), day.events().end(), [&](const auto& event) {
+        return event.name == name && event.atMillis > 0;
+    }));
+}
+
 bool isDocumentationAddress(const QString& text)
 {
     const QHostAddress address(text);
@@ -225,6 +232,62 @@ private slots:
                 QCOMPARE(offset, -120);
             float latitude = 0;
             QVERIFY(args.getFloat(18, &latitude));
+        }
+    }
+
+    void loadAddsRoomsWithHistoriesAndSteadyRates()
+    {
+        SiteLoad load;
+        load.rooms = 4;
+        load.historyPerRoom = 6;
+        load.messagesPerSecond = 5;
+        load.navigationsPerSecond = 10;
+        const qint64 duration = 60000;
+        const SimulatedSiteDay day(9, startUtc, 200, duration, load);
+        const SimulatedSiteDay plain(9, startUtc, 200, duration);
+
+        // The rooms and their histories belong to the login's state.
+        int roomsAtLogin = 0;
+        int historyAtLogin = 0;
+        for (const SimulatedEvent& event : day.events()) {
+            if (event.name == QLatin1String("EndRoomStateLoadingEvent"))
+                break;
+            roomsAtLogin += event.name == QLatin1String("StartRoomStateLoadingEvent");
+            historyAtLogin += event.name == QLatin1String("MessageCreatedEvent");
+        }
+        QCOMPARE(roomsAtLogin, 1 + load.rooms);
+        QCOMPARE(historyAtLogin, 2 + load.rooms * load.historyPerRoom);
+
+        // Messages into the load's rooms and page views after the login,
+        // evenly spaced over the minute.
+        int loadMessages = 0;
+        int navigations = 0;
+        for (const SimulatedEvent& event : day.events()) {
+            if (event.atMillis == 0)
+                continue;
+            qint64 roomId = 0;
+            if (event.name == QLatin1String("MessageCreatedEvent") &&
+                parsed(event).getInt64(1, &roomId) && roomId >= SimulatedSiteDay::loadRoomIdBase)
+                ++loadMessages;
+            navigations += event.name == QLatin1String("VisitorNavigationsUpdateEvent");
+        }
+        QVERIFY2(qAbs(loadMessages - 5 * 60) <= 1, qPrintable(QString::number(loadMessages)));
+        QVERIFY(navigations >= 10 * 59);
+        QVERIFY(countAfterLoginOf(plain, QStringLiteral("VisitorNavigationsUpdateEvent")) <
+                navigations / 2);
+
+        // Every visitor is on the site at login.
+        Args poolStart = parsed(named(day, QStringLiteral("StartVisitorPoolLoadingEvent"))[0]);
+        int announced = 0;
+        QVERIFY(poolStart.getInt(0, &announced));
+        QCOMPARE(announced, 200);
+
+        QSet<qint64> ids;
+        for (const SimulatedEvent& event : named(day, QStringLiteral("MessageCreatedEvent"))) {
+            qint64 id = 0;
+            QVERIFY(parsed(event).getInt64(0, &id));
+            QVERIFY(!ids.contains(id));
+            ids.insert(id);
         }
     }
 
