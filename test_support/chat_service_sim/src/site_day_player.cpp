@@ -1,7 +1,12 @@
 #include "site_day_player.h"
 
 #include "fake_chat_server.h"
+#include "simulated_account.h"
 #include "time/clock.h"
+
+#include <QDebug>
+
+#include <memory>
 
 namespace chat_service_sim {
 
@@ -18,15 +23,29 @@ SiteDayPlayer* SiteDayPlayer::attach(const SimulatedSiteDay& day, FakeChatServer
                                      QObject* parent,
                                      std::function<void(qint64 dataFrameId)> onSent)
 {
+    // The account hears everything the server says, the day's script and its
+    // own answers alike, and answers the console's commands.
+    const auto send = [server, onSent](const QString& name, const QString& argsString) {
+        const qint64 dataFrameId = server->sendEvent(name, argsString);
+        if (onSent)
+            onSent(dataFrameId);
+    };
+    const auto account = std::make_shared<SimulatedAccount>(
+        [send](const QString& name, const Args& args) { send(name, args.toArgsString()); },
+        day.myOperatorNumber(), day.myOperatorSessionId(), day.myNickName());
     auto* player = new SiteDayPlayer(
         day,
-        [server, onSent = std::move(onSent)](const SimulatedEvent& event) {
-            const qint64 dataFrameId = server->sendEvent(event.name, event.argsString);
-            if (onSent)
-                onSent(dataFrameId);
+        [send, account](const SimulatedEvent& event) {
+            account->observe(event.name, event.argsString);
+            send(event.name, event.argsString);
         },
         parent);
+    account->setAcceptedHandler([player](qint64 roomId) { player->markAccepted(roomId); });
     server->setLoginEventArgs(day.loginArgs().toArgsString());
+    server->setFrameHandler([account](const ReceivedFrame& frame) {
+        if (!account->answer(frame.networkString))
+            qInfo().noquote() << "Not answered:" << frame.command;
+    });
     connect(
         server, &FakeChatServer::frameReceived, player,
         [player](const ReceivedFrame& frame) {
