@@ -26,6 +26,11 @@
 
 using namespace chat_service_sim;
 
+namespace {
+// Some hundreds of bytes each.
+constexpr double maxPlannedEvents = 2e6;
+} // namespace
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -106,6 +111,15 @@ int main(int argc, char** argv)
     const int visitors = parser.isSet(visitorsOption) ? parser.value(visitorsOption).toInt()
                                                       : (loadMode ? 3000 : 36);
     const qint64 minutes = qBound(1, parser.value(minutesOption).toInt(), 24 * 60);
+    // The whole day is made up front: keep it to what fits in memory.
+    const double plannedEvents =
+        4.0 * qMax(1, visitors) + double(load.rooms) * (load.historyPerRoom + 2) +
+        (load.messagesPerSecond + load.navigationsPerSecond) * 60.0 * double(minutes);
+    if (plannedEvents > maxPlannedEvents) {
+        std::fprintf(stderr, "quillmere-sim: about %.0f events planned; at most %.0f fit.\n",
+                     plannedEvents, maxPlannedEvents);
+        return 2;
+    }
     // Every chat server plays the same day; the console logs in to one of them.
     const SimulatedSiteDay day(parser.value(seedOption).toULongLong(),
                                Clock::currentMSecsSinceEpoch(), qBound(1, visitors, 1000000),

@@ -19,10 +19,10 @@ QStringList tokensOf(const Args& args, int from = 0)
 QList<qint64> talkerSessions(const QStringList& tokens, int count)
 {
     QList<qint64> sessions;
-    int at = 0;
+    qsizetype at = 0;
     for (int i = 0; i < count && at + 2 < tokens.size(); ++i) {
         sessions.append(tokens[at].toLongLong());
-        at += 3 + 2 * qMax(0, tokens[at + 2].toInt());
+        at += 3 + 2 * qsizetype(qMax(0, tokens[at + 2].toInt()));
     }
     return sessions;
 }
@@ -77,6 +77,7 @@ void SimulatedAccount::apply(const QString& name, const Args& args)
     qint64 roomId = 0;
     args.getInt64(0, &roomId);
     if (name == QLatin1String("StartRoomStateLoadingEvent")) {
+        m_rooms[roomId].stateTokens = tokensOf(args);
         args.getString(3, &m_rooms[roomId].status);
     } else if (name == QLatin1String("RoomStatusChangedEvent") && m_rooms.contains(roomId)) {
         args.getString(1, &m_rooms[roomId].status);
@@ -129,6 +130,10 @@ void SimulatedAccount::apply(const QString& name, const Args& args)
                 args.getString(2 + perOperator * i + nickAt, &nickName))
                 m_operators.insert(sessionId, nickName);
         }
+    } else if (name == QLatin1String("CaughtVisitorsChangedEvent")) {
+        m_caughtVisitors = args.toArgsString();
+    } else if (name == QLatin1String("PresenceStatusChangedEvent")) {
+        args.getString(0, &m_presence);
     } else if (name == QLatin1String("VisitorUpdateEvent")) {
         int presence = 0;
         args.getInt(1, &presence);
@@ -287,6 +292,38 @@ bool SimulatedAccount::answer(const QString& networkString)
         return true;
     }
     return false;
+}
+
+void SimulatedAccount::resendState(const QList<std::pair<QString, QString>>& fixedEvents)
+{
+    const auto sinkText = [this](const QString& name, const QString& argsString) {
+        Args args;
+        if (args.loadFromArgsString(argsString))
+            m_sink(name, args);
+    };
+    for (const auto& [name, argsString] : fixedEvents)
+        sinkText(name, argsString);
+    sinkText(QStringLiteral("StartVisitorPoolLoadingEvent"),
+             QString::number(m_visitorSnapshots.size()));
+    for (const QString& snapshot : std::as_const(m_visitorSnapshots))
+        sinkText(QStringLiteral("VisitorUpdateEvent"), snapshot);
+    m_sink(QStringLiteral("EndVisitorPoolLoadingEvent"), Args());
+    for (auto it = m_rooms.cbegin(); it != m_rooms.cend(); ++it) {
+        m_sink(QStringLiteral("StartRoomStateLoadingEvent"), argsOf(it->stateTokens));
+        Args talkers;
+        talkers.addInt64(it.key());
+        talkers.add(QString::number(it->talkerCount));
+        for (const QString& token : it->talkerTokens)
+            talkers.add(token);
+        m_sink(QStringLiteral("NumberOfTalkersChangedEvent"), talkers);
+        for (const QStringList& message : it->messages)
+            m_sink(QStringLiteral("MessageCreatedEvent"), argsOf(message));
+    }
+    m_sink(QStringLiteral("EndRoomStateLoadingEvent"), Args());
+    if (!m_caughtVisitors.isEmpty())
+        sinkText(QStringLiteral("CaughtVisitorsChangedEvent"), m_caughtVisitors);
+    sinkText(QStringLiteral("PresenceStatusChangedEvent"), m_presence);
+    m_sink(QStringLiteral("EndOperatorConsoleStateLoadingEvent"), Args());
 }
 
 void SimulatedAccount::answerAccept(qint64 roomId)

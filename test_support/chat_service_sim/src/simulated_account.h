@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 #include <functional>
 
 namespace chat_service_sim {
@@ -28,6 +30,10 @@ public:
     // Answers one data frame of the console ("NAME transaction-id arguments").
     // False for a command it does not serve or whose arguments do not read.
     bool answer(const QString& networkString);
+    // After a later login, which clears the console's state: the account as it
+    // is now, framed like the first login's state. `fixedEvents` are the
+    // day's events that do not change (permissions, colleagues, ...).
+    void resendState(const QList<std::pair<QString, QString>>& fixedEvents);
     // Called with a calling room that the console accepted.
     void setAcceptedHandler(std::function<void(qint64 roomId)> handler)
     {
@@ -43,6 +49,8 @@ public:
 private:
     struct Room
     {
+        // The tokens of the room's state event.
+        QStringList stateTokens;
         QString status;
         // The talkers' tokens after the count, and how many there are.
         QStringList talkerTokens;
@@ -69,6 +77,8 @@ private:
     // The last snapshot of each visitor on the site, in arrival order.
     QMap<qint64, QString> m_visitorSnapshots;
     qint64 m_nextMessageId = 5'000'000;
+    QString m_caughtVisitors;
+    QString m_presence = QStringLiteral("1");
 };
 
 } // namespace chat_service_sim

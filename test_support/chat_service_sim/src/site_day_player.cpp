@@ -10,6 +10,19 @@
 
 namespace chat_service_sim {
 
+namespace {
+
+const QStringList& fixedAccountEvents()
+{
+    static const QStringList names = {QStringLiteral("OperatorPermissionsEvent"),
+                                      QStringLiteral("LoadCannedResponseTitlesAndTextsEvent"),
+                                      QStringLiteral("ServerCompanyStateChangedEvent"),
+                                      QStringLiteral("LoadAccessRestrictionsIpAddressesEvent")};
+    return names;
+}
+
+} // namespace
+
 SiteDayPlayer::SiteDayPlayer(const SimulatedSiteDay& day, Sink sink, QObject* parent)
     : QObject(parent)
     , m_day(day)
@@ -46,12 +59,21 @@ SiteDayPlayer* SiteDayPlayer::attach(const SimulatedSiteDay& day, FakeChatServer
         if (!account->answer(frame.networkString))
             qInfo().noquote() << "Not answered:" << frame.command;
     });
+    // What stays the same all day, for a later login.
+    QList<std::pair<QString, QString>> fixedEvents;
+    for (const SimulatedEvent& event : day.events()) {
+        if (event.atMillis == 0 && fixedAccountEvents().contains(event.name))
+            fixedEvents.append({event.name, event.argsString});
+    }
     connect(
         server, &FakeChatServer::frameReceived, player,
-        [player](const ReceivedFrame& frame) {
-            // A second login (a reconnect) finds the day where it is.
-            if (frame.command == QLatin1String("OPLOGIN") && !frame.isRepeat &&
-                !player->isStarted())
+        [player, account, fixedEvents](const ReceivedFrame& frame) {
+            if (frame.command != QLatin1String("OPLOGIN") || frame.isRepeat)
+                return;
+            // A later login (a reconnect) finds the day where it is.
+            if (player->isStarted())
+                account->resendState(fixedEvents);
+            else
                 player->start();
         },
         // After the server's own answer to the login.

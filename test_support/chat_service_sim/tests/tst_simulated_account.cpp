@@ -214,6 +214,38 @@ private slots:
         QCOMPARE(m_sent.first().arg(0).toInt(), m_sent.size() - 2);
     }
 
+    void aLaterLoginGetsTheStateAsItIsNow()
+    {
+        const QString room = QString::number(m_day->runningRoomId());
+        QVERIFY(m_account->answer(
+            command(QStringLiteral("MESSAGE"), {room, QStringLiteral("1"), QStringLiteral("hi")})));
+        const QString typedId = m_sent.takeFirst().arg(0);
+        QVERIFY(m_account->answer(command(QStringLiteral("PRESENCE"), {"3"})));
+        m_sent.clear();
+
+        m_account->resendState({{QStringLiteral("OperatorPermissionsEvent"), QStringLiteral("0")}});
+        QStringList names;
+        QSet<QString> rooms;
+        QSet<QString> messageIds;
+        for (const SentEvent& event : std::as_const(m_sent)) {
+            names.append(event.name);
+            if (event.name == QLatin1String("StartRoomStateLoadingEvent"))
+                rooms.insert(event.arg(0));
+            if (event.name == QLatin1String("MessageCreatedEvent"))
+                messageIds.insert(event.arg(0));
+        }
+        QCOMPARE(names.first(), QStringLiteral("OperatorPermissionsEvent"));
+        QCOMPARE(names.last(), QStringLiteral("EndOperatorConsoleStateLoadingEvent"));
+        QVERIFY(names.indexOf(QStringLiteral("EndVisitorPoolLoadingEvent")) <
+                names.indexOf(QStringLiteral("StartRoomStateLoadingEvent")));
+        QCOMPARE(m_sent[names.indexOf(QStringLiteral("PresenceStatusChangedEvent"))].arg(0),
+                 QStringLiteral("3"));
+        // Every call of the day went to a colleague: only the running chat is left.
+        QCOMPARE(rooms, QSet<QString>{room});
+        QVERIFY(messageIds.contains(typedId));
+        QCOMPARE(messageIds.size(), m_account->messageCount(m_day->runningRoomId()));
+    }
+
     void syncSendsWhatTheConsoleLacks()
     {
         // The worked example: messages 100 (update 0), 105 (update 2), 110.
