@@ -33,6 +33,37 @@ QString serverText(const QString& text)
     return text.toHtmlEscaped();
 }
 
+const QStringList replies = {
+    QStringLiteral("Thanks!"),
+    QStringLiteral("Sounds good <img src=\"https://chat.demo.quillmere.example/room/smile/"
+                   "smile.gif\">"),
+    QStringLiteral("Could you send me a link to it?"),
+    QStringLiteral("OK &amp; how much is shipping?"),
+};
+
+// A message's creation: fourteen tokens, two of them unused.
+Args messageArgs(qint64 id, qint64 roomId, qint64 utc, qint64 senderSessionId,
+                 const QString& nickName, const QString& text, const QString& type,
+                 qint64 senderOperatorNumber)
+{
+    Args args;
+    args.addInt64(id);
+    args.addInt64(roomId);
+    args.addInt64(utc);
+    args.addInt64(senderSessionId);
+    args.add(nickName);
+    args.addInt64(utc);
+    args.add(text);
+    args.add(type);
+    args.add(QString());
+    args.add(QString());
+    args.addInt64(senderOperatorNumber);
+    args.addInt64(0);
+    args.add(QString());
+    args.addInt64(0);
+    return args;
+}
+
 QList<qint64> numbers(const QString& list)
 {
     QList<qint64> result;
@@ -178,22 +209,11 @@ bool SimulatedAccount::answer(const QString& networkString)
         QString text;
         if (!hasRoom || !args.getString(2, &text))
             return false;
-        Args created;
-        created.addInt64(m_nextMessageId);
-        created.addInt64(roomId);
-        created.addInt64(now);
-        created.addInt64(m_myOperatorSessionId);
-        created.add(m_myNickName);
-        created.addInt64(now);
-        created.add(serverText(text));
-        created.add(QStringLiteral("operator"));
-        created.add(QString());
-        created.add(QString());
-        created.addInt64(m_myOperatorNumber);
-        created.addInt64(0);
-        created.add(QString());
-        created.addInt64(0);
+        const Args created =
+            messageArgs(m_nextMessageId, roomId, now, m_myOperatorSessionId, m_myNickName,
+                        serverText(text), QStringLiteral("operator"), m_myOperatorNumber);
         send(QStringLiteral("MessageCreatedEvent"), created);
+        scheduleReply(roomId);
         return true;
     }
     if (command == QLatin1String("EDIT_MESSAGE") || command == QLatin1String("DELETE_MESSAGE")) {
@@ -324,6 +344,62 @@ void SimulatedAccount::resendState(const QList<std::pair<QString, QString>>& fix
         sinkText(QStringLiteral("CaughtVisitorsChangedEvent"), m_caughtVisitors);
     sinkText(QStringLiteral("PresenceStatusChangedEvent"), m_presence);
     m_sink(QStringLiteral("EndOperatorConsoleStateLoadingEvent"), Args());
+}
+
+void SimulatedAccount::scheduleReply(qint64 roomId)
+{
+    // The room's first talker answers when it is a visitor.
+    const Room& room = m_rooms[roomId];
+    const QList<qint64> sessions = talkerSessions(room.talkerTokens, room.talkerCount);
+    if (sessions.isEmpty() || sessions[0] == m_myOperatorSessionId ||
+        m_operators.contains(sessions[0]))
+        return;
+    const QString nickName = room.talkerTokens.value(1);
+    const qint64 now = Clock::monotonicMillis();
+    Args typing;
+    typing.addInt64(roomId);
+    typing.add(nickName);
+    m_pending.append(
+        {now + replyTypingDelayMillis, QStringLiteral("TypingStatusChangedEvent"), typing});
+    // The message's numbers are filled in when it goes out.
+    Args reply;
+    reply.addInt64(roomId);
+    reply.addInt64(sessions[0]);
+    reply.add(nickName);
+    reply.add(replies[m_replyCount++ % replies.size()]);
+    m_pending.append({now + replyDelayMillis, QString(), reply});
+    Args stopped;
+    stopped.addInt64(roomId);
+    stopped.add(QString());
+    m_pending.append({now + replyDelayMillis, QStringLiteral("TypingStatusChangedEvent"), stopped});
+}
+
+int SimulatedAccount::sendDueReplies()
+{
+    const qint64 now = Clock::monotonicMillis();
+    int sent = 0;
+    while (!m_pending.isEmpty() && m_pending.first().dueMillis <= now) {
+        const PendingEvent event = m_pending.takeFirst();
+        qint64 roomId = 0;
+        event.args.getInt64(0, &roomId);
+        // The room may have closed meanwhile.
+        if (!m_rooms.contains(roomId))
+            continue;
+        if (!event.name.isEmpty()) {
+            send(event.name, event.args);
+        } else {
+            qint64 sessionId = 0;
+            QString nickName, text;
+            event.args.getInt64(1, &sessionId);
+            event.args.getString(2, &nickName);
+            event.args.getString(3, &text);
+            send(QStringLiteral("MessageCreatedEvent"),
+                 messageArgs(m_nextMessageId, roomId, Clock::currentMSecsSinceEpoch(), sessionId,
+                             nickName, text, QStringLiteral("visitor"), 0));
+        }
+        ++sent;
+    }
+    return sent;
 }
 
 void SimulatedAccount::answerAccept(qint64 roomId)

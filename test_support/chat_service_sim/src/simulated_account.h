@@ -34,6 +34,12 @@ public:
     // is now, framed like the first login's state. `fixedEvents` are the
     // day's events that do not change (permissions, colleagues, ...).
     void resendState(const QList<std::pair<QString, QString>>& fixedEvents);
+    // Sends the visitors' answers whose time has come (the project's monotonic
+    // clock); returns how many events went out.
+    int sendDueReplies();
+    // After the operator's message a visitor types for a while, then answers.
+    static constexpr qint64 replyTypingDelayMillis = 1500;
+    static constexpr qint64 replyDelayMillis = 5000;
     // Called with a calling room that the console accepted.
     void setAcceptedHandler(std::function<void(qint64 roomId)> handler)
     {
@@ -60,6 +66,7 @@ private:
     };
 
     void send(const QString& name, const Args& args);
+    void scheduleReply(qint64 roomId);
     void apply(const QString& name, const Args& args);
     void answerAccept(qint64 roomId);
     void answerSync(const Args& outer);
@@ -77,6 +84,14 @@ private:
     // The last snapshot of each visitor on the site, in arrival order.
     QMap<qint64, QString> m_visitorSnapshots;
     qint64 m_nextMessageId = 5'000'000;
+    struct PendingEvent
+    {
+        qint64 dueMillis;
+        QString name;
+        Args args;
+    };
+    QList<PendingEvent> m_pending;
+    int m_replyCount = 0;
     QString m_caughtVisitors;
     QString m_presence = QStringLiteral("1");
 };

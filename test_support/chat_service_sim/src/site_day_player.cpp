@@ -53,6 +53,10 @@ SiteDayPlayer* SiteDayPlayer::attach(const SimulatedSiteDay& day, FakeChatServer
             send(event.name, event.argsString);
         },
         parent);
+    // The visitors' answers to the console's messages.
+    auto* replies = new QTimer(player);
+    connect(replies, &QTimer::timeout, player, [account] { account->sendDueReplies(); });
+    replies->start(tickMillis);
     account->setAcceptedHandler([player](qint64 roomId) { player->markAccepted(roomId); });
     server->setLoginEventArgs(day.loginArgs().toArgsString());
     server->setFrameHandler([account](const ReceivedFrame& frame) {

@@ -143,6 +143,38 @@ private slots:
         QCOMPARE(m_account->messageCount(m_day->runningRoomId()), before);
     }
 
+    void theVisitorTypesAndAnswers()
+    {
+        ManualClock clock;
+        const QString room = QString::number(m_day->runningRoomId());
+        QVERIFY(m_account->answer(
+            command(QStringLiteral("MESSAGE"), {room, QStringLiteral("1"), QStringLiteral("hi")})));
+        m_sent.clear();
+        QCOMPARE(m_account->sendDueReplies(), 0);
+        clock.advance(SimulatedAccount::replyTypingDelayMillis);
+        QCOMPARE(m_account->sendDueReplies(), 1);
+        QCOMPARE(m_sent[0].name, QStringLiteral("TypingStatusChangedEvent"));
+        const QString visitor = m_sent[0].arg(1);
+        QVERIFY(visitor.startsWith(QLatin1String("Visitor ")));
+        clock.advance(SimulatedAccount::replyDelayMillis);
+        QCOMPARE(m_account->sendDueReplies(), 2);
+        QCOMPARE(m_sent[1].name, QStringLiteral("MessageCreatedEvent"));
+        QCOMPARE(m_sent[1].args.size(), 14);
+        QCOMPARE(m_sent[1].arg(4), visitor);
+        QCOMPARE(m_sent[1].arg(7), QStringLiteral("visitor"));
+        QCOMPARE(m_sent[2].name, QStringLiteral("TypingStatusChangedEvent"));
+        QCOMPARE(m_sent[2].arg(1), QString());
+
+        // No answer into a room the operator has left.
+        QVERIFY(m_account->answer(command(QStringLiteral("MESSAGE"),
+                                          {room, QStringLiteral("1"), QStringLiteral("bye")})));
+        QVERIFY(m_account->answer(command(QStringLiteral("LEAVEROOM"), {room})));
+        m_sent.clear();
+        clock.advance(SimulatedAccount::replyDelayMillis);
+        QCOMPARE(m_account->sendDueReplies(), 0);
+        QVERIFY(m_sent.isEmpty());
+    }
+
     void aVisitorsMessageIsNotTheOperatorsToChange()
     {
         // The running chat's first message is the visitor's.
