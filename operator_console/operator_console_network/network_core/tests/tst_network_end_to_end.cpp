@@ -172,13 +172,25 @@ private slots:
         QVERIFY(created.getString(6, &text));
         QCOMPARE(text, QStringLiteral("Hello &lt;there&gt;"));
 
-        m_clock->advance(5001);
-        QVERIFY(QMetaObject::invokeMethod(m_network.get(), "service"));
-        // Every frame of the day and the answer were acknowledged (the login's
-        // answer is the server's own and not counted).
+        // As time goes on the visitor answers, and every frame of the day and
+        // the answers is acknowledged (the login's answer is the server's own
+        // and not counted).
         qint64 acknowledged = 0;
-        QTRY_VERIFY((acknowledged += meter.takeWindow().acknowledged) == expected.size());
-        QCOMPARE(meter.takeWindow().waiting, 0);
+        QTRY_VERIFY([&] {
+            m_clock->advance(5001);
+            QMetaObject::invokeMethod(m_network.get(), "service");
+            const AcknowledgementMeter::Window window = meter.takeWindow();
+            acknowledged += window.acknowledged;
+            return acknowledged >= expected.size() + 3 && window.waiting == 0;
+        }());
+        // The clock moved on, so the day's later events came too.
+        QVERIFY(std::any_of(events.begin(), events.end(), [](const CopiedEvent& event) {
+            Args args;
+            QString reply;
+            return event.name == QLatin1String("MessageCreatedEvent") &&
+                   args.loadFromArgsString(event.argsString) && args.getString(6, &reply) &&
+                   reply == QLatin1String("Thanks!");
+        }));
     }
 
     void invalidLoginDataContactsNoDispatcher()
