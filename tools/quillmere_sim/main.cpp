@@ -138,10 +138,12 @@ int main(int argc, char** argv)
                              meter.onAcknowledged(dataFrameId, Clock::monotonicMillis());
                          });
     }
+    std::printf("day: seed %s, %d visitors, %lld events over %lld minutes%s\n",
+                qPrintable(parser.value(seedOption)), int(day.visitors().size()),
+                qint64(day.events().size()), minutes, loadMode ? " (load)" : "");
     QTimer report;
     qint64 lastReport = Clock::monotonicMillis();
     if (loadMode) {
-        std::printf("load: %lld events over %lld minutes\n", qint64(day.events().size()), minutes);
         QObject::connect(&report, &QTimer::timeout, &app, [&] {
             const qint64 now = Clock::monotonicMillis();
             const AcknowledgementMeter::Window window = meter.takeWindow();
