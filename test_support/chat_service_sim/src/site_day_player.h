@@ -23,8 +23,10 @@ public:
     using Sink = std::function<void(const SimulatedEvent&)>;
 
     explicit SiteDayPlayer(const SimulatedSiteDay& day, Sink sink, QObject* parent = nullptr);
-    // Sends the events to `server`, and answers its login with the day's
-    // identity and starts the day then. `onSent` learns each data frame id.
+    // Sends the events to `server`, answers its login with the day's identity
+    // and starts the day then (a later login gets the account's state again),
+    // and answers the console's commands through the server's frame handler,
+    // which it takes. `onSent` learns each data frame id.
     static SiteDayPlayer* attach(const SimulatedSiteDay& day, FakeChatServer* server,
                                  QObject* parent = nullptr,
                                  std::function<void(qint64 dataFrameId)> onSent = {});
