@@ -35,6 +35,11 @@ void OptionsWidget::addOptionsPage(OptionsPage* page)
         m_impl->addOptionsPage(page);
 }
 
+OptionsWidgetImpl* OptionsWidget::impl() const
+{
+    return m_impl;
+}
+
 Profile* OptionsWidget::profile() const
 {
     return m_impl ? m_impl->profile() : nullptr;

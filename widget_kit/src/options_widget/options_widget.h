@@ -31,7 +31,7 @@ public:
     // A name no page has leaves every tab unchecked.
     void showOptionsPage(const QString& configSectionClassName);
 
-    options_widget_impl::OptionsWidgetImpl* impl() const { return m_impl; }
+    options_widget_impl::OptionsWidgetImpl* impl() const;
 
     QSize minimumSizeHint() const override;
 
