@@ -148,6 +148,19 @@ private slots:
         QVERIFY(!m_dialog->isVisible());
     }
 
+    void theQuestionGoesWithTheOptionsWidget()
+    {
+        m_dialog->page->edit()->setText(QStringLiteral("changed"));
+        QVERIFY(!m_dialog->close());
+        QPointer<UnsavedChangesBox> box = unsavedChangesBoxIn(m_dialog.get());
+        QVERIFY(box);
+        m_dialog->optionsWidget()->impl()->deleteLater();
+        finishDeferredDeletes();
+        QVERIFY(!m_dialog->optionsWidget());
+        QVERIFY(!box);
+        QVERIFY(!m_dialog->isVisible());
+    }
+
     void dismissedQuestionLeavesAllOpen()
     {
         m_dialog->page->edit()->setText(QStringLiteral("changed"));

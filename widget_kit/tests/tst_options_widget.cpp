@@ -332,6 +332,15 @@ private slots:
         QCOMPARE(f.widget->windowTitle(), QStringLiteral("* Page - Alpha - ") + appName);
     }
 
+    void aSecondCloseAsksNoSecondQuestion()
+    {
+        Fixture f(m_profile, 800);
+        edit(f.page, QStringLiteral("changed"));
+        QVERIFY(!f.widget->close());
+        QVERIFY(!f.widget->close());
+        QCOMPARE(f.widget->findChildren<UnsavedChangesBox*>().size(), 1);
+    }
+
     void deletedProfileClosesWithoutSaving()
     {
         Profile* beta = m_config->getOrCreateProfile(QStringLiteral("Beta"));

@@ -3,14 +3,12 @@
 #include "options_widget/impl/options_page_tab_bar.h"
 #include "options_widget/impl/options_page_tab_bar_scroll_area.h"
 #include "options_widget/impl/options_widget_impl.h"
-#include "options_widget/impl/unsaved_changes_box.h"
 #include "palette_watcher/m_palette_watcher.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 
 using options_widget_impl::OptionsWidgetImpl;
-using options_widget_impl::UnsavedChangesBox;
 
 OptionsWidget::OptionsWidget(Profile* profile, QWidget* parent)
     : QWidget(parent)
@@ -64,14 +62,10 @@ void OptionsWidget::closeEvent(QCloseEvent* event)
         return;
     }
     event->ignore();
-    auto* box = new UnsavedChangesBox(m_impl);
-    const QPointer<OptionsWidgetImpl> impl = m_impl;
-    connect(box, &UnsavedChangesBox::done, box, [impl](bool isSaveRequested) {
-        if (!impl)
-            return;
+    OptionsWidgetImpl* impl = m_impl;
+    impl->askAboutUnsavedChanges([impl](bool isSaveRequested) {
         if (isSaveRequested)
             impl->apply();
         impl->deleteLater();
     });
-    box->popup();
 }

@@ -79,7 +79,26 @@ OptionsWidgetImpl::OptionsWidgetImpl(Profile* profile, QWidget* parent)
     QTimer::singleShot(0, this, &OptionsWidgetImpl::load);
 }
 
-OptionsWidgetImpl::~OptionsWidgetImpl() = default;
+OptionsWidgetImpl::~OptionsWidgetImpl()
+{
+    // Popped up, the box lives in the window's overlay, not under this widget.
+    delete m_unsavedChangesBox;
+}
+
+void OptionsWidgetImpl::askAboutUnsavedChanges(
+    const std::function<void(bool isSaveRequested)>& onDone)
+{
+    if (m_unsavedChangesBox)
+        return;
+    auto* box = new UnsavedChangesBox(this);
+    m_unsavedChangesBox = box;
+    const QPointer<OptionsWidgetImpl> self = this;
+    connect(box, &UnsavedChangesBox::done, box, [self, onDone](bool isSaveRequested) {
+        if (self)
+            onDone(isSaveRequested);
+    });
+    box->popup();
+}
 
 void OptionsWidgetImpl::addOptionsPage(OptionsPage* page)
 {
@@ -239,8 +258,7 @@ bool OptionsWidgetImpl::confirmLeavingCurrentPage()
     const OptionsPage* page = m_tabBarScrollArea->tabBar()->currentOptionsPage();
     if (!page || !page->hasUnsavedChanges())
         return true;
-    auto* box = new UnsavedChangesBox(this);
-    connect(box, &UnsavedChangesBox::done, box, [this](bool isSaveRequested) {
+    askAboutUnsavedChanges([this](bool isSaveRequested) {
         if (isSaveRequested)
             apply();
         else
@@ -248,7 +266,6 @@ bool OptionsWidgetImpl::confirmLeavingCurrentPage()
         if (m_carouselWidget)
             m_carouselWidget->slideBackward();
     });
-    box->popup();
     return false;
 }
 

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class CarouselWidget;
 class MButton;
 class OptionsPage;
@@ -14,6 +16,7 @@ namespace options_widget_impl {
 
 class OptionsPageStackedWidget;
 class OptionsPageTabBarScrollArea;
+class UnsavedChangesBox;
 
 // The working half of OptionsWidget: the tab list, the page stack, the
 // buttons and, in the compact layout, the carousel; loading, saving and the
@@ -31,6 +34,10 @@ public:
     // Saves every page with unsaved changes.
     void apply();
     QList<OptionsPage*> optionsPagesWithUnsavedChanges() const;
+    // Asks about the unsaved changes; onDone gets the answer, but only while
+    // this widget lives. A question already open is kept and nothing new is
+    // asked. The box goes when this widget goes.
+    void askAboutUnsavedChanges(const std::function<void(bool isSaveRequested)>& onDone);
 
     OptionsPageTabBarScrollArea* tabBarScrollArea() const { return m_tabBarScrollArea; }
     OptionsPageStackedWidget* stackedWidget() const { return m_stackedWidget; }
@@ -83,6 +90,7 @@ private:
     MButton* m_cancelButton;
     MButton* m_applyButton;
     MButton* m_revertButton;
+    QPointer<UnsavedChangesBox> m_unsavedChangesBox;
 };
 
 } // namespace options_widget_impl
