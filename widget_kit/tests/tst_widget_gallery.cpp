@@ -7,6 +7,8 @@
 
 #include "palette/m_palette.h"
 
+#include "application_config.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QImage>
@@ -114,6 +116,11 @@ private slots:
     {
         QApplication::setStyle(MStyle::create(QApplication::style()));
         QVERIFY(!gallerySections().isEmpty());
+        // The options widgets of the gallery edit a profile of their own.
+        QCoreApplication::setOrganizationName(QStringLiteral("QuillmereTest"));
+        QCoreApplication::setApplicationName(QStringLiteral("widget_gallery"));
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("Gallery"));
+        m_config = std::make_unique<ApplicationConfig>();
     }
 
     void gallery()
@@ -150,6 +157,9 @@ private slots:
         QVERIFY(result.save(QStringLiteral("widget_gallery.png")));
         QFile::remove(ratioTwoFile);
     }
+
+private:
+    std::unique_ptr<ApplicationConfig> m_config;
 };
 
 QTEST_MAIN(WidgetGalleryTest)

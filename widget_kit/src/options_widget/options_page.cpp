@@ -1,6 +1,7 @@
 #include "options_widget/options_page.h"
 
 #include "change_watchers/ui_control_change_watcher.h"
+#include "options_widget/options_widget.h"
 
 OptionsPage::OptionsPage(OptionsWidget* optionsWidget, QWidget* parent)
     : QWidget(parent)
@@ -12,6 +13,11 @@ OptionsPage::OptionsPage(OptionsWidget* optionsWidget, QWidget* parent)
 }
 
 OptionsPage::~OptionsPage() = default;
+
+Profile* OptionsPage::profile() const
+{
+    return m_optionsWidget ? m_optionsWidget->profile() : nullptr;
+}
 
 void OptionsPage::watchControls(const QList<QObject*>& controls)
 {

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class OptionsWidget;
+class Profile;
 class UiControlChangeWatcher;
 
 // The base of every options page: it edits one settings section through
@@ -41,6 +42,8 @@ public:
     int saveMode() const { return m_saveMode; }
     bool hasUnsavedChanges() const { return m_hasUnsavedChanges; }
     OptionsWidget* optionsWidget() const { return m_optionsWidget; }
+    // The profile whose options are edited; null once it is deleted.
+    Profile* profile() const;
 
     // From now on every change of these controls marks the page.
     void watchControls(const QList<QObject*>& controls);
