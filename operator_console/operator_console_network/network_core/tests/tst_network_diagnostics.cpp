@@ -3,6 +3,7 @@
 #include "impl/network_diagnostics_impl.h"
 #include "logged_network_access_manager.h"
 #include "loopback_network.h"
+#include "manual_clock.h"
 #include "network_diagnostics.h"
 #include "network_profile.h"
 #include "test_case/test_case_config.h"
@@ -167,6 +168,8 @@ private slots:
 
     void selectionAndProfileFigures()
     {
+        // Time stands still, so the remaining seconds cannot tick down between the reads.
+        const ManualClock clock;
         m_network->m_chatWebConfig = ChatWebConfig("cw-7", 10, 1, {}, {}, {}, {});
         m_network->networkProfile()->start();
         QCOMPARE(diagnostics()->selectedChatWebConfig(), "cw-7");
