@@ -325,27 +325,31 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(pump() && model->roomPool()->findRoomById(kRoomId) &&
                                      model->roomPool()->findRoomById(kRoomId)->isRoomStateLoaded(),
                                  5000);
-        Room* room = model->roomPool()->findRoomById(kRoomId);
+        // A reconnect reloads the console state into new room objects: always look the room up.
+        const auto findRoom = [&] { return model->roomPool()->findRoomById(kRoomId); };
+        Room* room = findRoom();
         QCOMPARE(room->status(), RoomStatus::VisitorCalling);
         QVERIFY(model->visitorPool()->containsVisitor(42));
 
         m_script->visitorWrites("Hello? &amp; hi");
         if (fault == ChatScript::Fault::ChatServerDisappears ||
             fault == ChatScript::Fault::StalledPoll) {
-            QTRY_VERIFY_WITH_TIMEOUT(pump() && room->textMessagePool()->textMessages().size() == 1,
+            QTRY_VERIFY_WITH_TIMEOUT(pump() && (room = findRoom()) &&
+                                         room->textMessagePool()->textMessages().size() == 1,
                                      5000);
             failChannel(m_script->server(), fault == ChatScript::Fault::ChatServerDisappears);
             QTRY_VERIFY_WITH_TIMEOUT(pump() && model->isOperatorConsoleStateLoaded() &&
-                                         (room = model->roomPool()->findRoomById(kRoomId)) &&
-                                         room->isRoomStateLoaded(),
+                                         (room = findRoom()) && room->isRoomStateLoaded(),
                                      5000);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(pump() && room->textMessagePool()->textMessages().size() == 1,
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && (room = findRoom()) &&
+                                     room->textMessagePool()->textMessages().size() == 1,
                                  5000);
         QCOMPARE(room->textMessagePool()->textMessages().first().text(), "Hello? & hi");
 
         controller->acceptVisitorCall(kRoomId);
-        QTRY_VERIFY_WITH_TIMEOUT(pump() && room->status() == RoomStatus::Regular, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            pump() && (room = findRoom()) && room->status() == RoomStatus::Regular, 5000);
 
         FakeChatServer* first = m_script->server();
         const bool reconnect = fault == ChatScript::Fault::ReconnectWithUnacknowledgedMessage;
@@ -368,26 +372,29 @@ private slots:
         }
         // After a new login the room is a new object; find it again each time.
         QTRY_VERIFY_WITH_TIMEOUT(pump() && model->isOperatorConsoleStateLoaded() &&
-                                     (room = model->roomPool()->findRoomById(kRoomId)) &&
-                                     room->isRoomStateLoaded() &&
+                                     (room = findRoom()) && room->isRoomStateLoaded() &&
                                      room->textMessagePool()->textMessages().size() == 2,
                                  5000);
         const qint64 myMessageId = room->textMessagePool()->textMessages().last().textMessageId();
         QCOMPARE(room->textMessagePool()->textMessages().last().senderSessionId(), kMySessionId);
 
         m_script->send("TypingStatusChangedEvent", {"100", "Guest"});
-        QTRY_VERIFY_WITH_TIMEOUT(pump() && room->typingNickNames() == "Guest", 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            pump() && (room = findRoom()) && room->typingNickNames() == "Guest", 5000);
         m_script->visitorWrites("My order is late");
-        QTRY_VERIFY_WITH_TIMEOUT(pump() && room->textMessagePool()->textMessages().size() == 3,
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && (room = findRoom()) &&
+                                     room->textMessagePool()->textMessages().size() == 3,
                                  5000);
 
         controller->sendEditTextMessageCommandToChatServer("How may I help?", kRoomId, myMessageId);
         QTRY_VERIFY_WITH_TIMEOUT(
-            pump() && room->textMessagePool()->findTextMessageById(myMessageId).text() ==
-                          "How may I help?",
+            pump() && (room = findRoom()) &&
+                room->textMessagePool()->findTextMessageById(myMessageId).text() ==
+                    "How may I help?",
             5000);
         controller->sendDeleteTextMessageCommandToChatServer(kRoomId, myMessageId);
-        QTRY_VERIFY_WITH_TIMEOUT(pump() && room->textMessagePool()->textMessages().size() == 2,
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && (room = findRoom()) &&
+                                     room->textMessagePool()->textMessages().size() == 2,
                                  5000);
 
         QCOMPARE(roomSummary(room), QStringLiteral("1\nGuest\n1 7001 Hello? & hi\n"
@@ -395,7 +402,8 @@ private slots:
 
         // The visitor leaves; the operator closes the chat.
         m_script->send("NumberOfTalkersChangedEvent", {"100", "0"});
-        QTRY_VERIFY_WITH_TIMEOUT(pump() && (room->onlineVisitorTalker().isNull()), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            pump() && (room = findRoom()) && (room->onlineVisitorTalker().isNull()), 5000);
         controller->leaveRoom(kRoomId);
         QVERIFY(!model->roomPool()->containsRoomId(kRoomId));
 
