@@ -37,7 +37,7 @@ public:
     static constexpr int serviceIntervalMillis = 200;
     // How long one turn of the service step may handle the server's commands
     // before it yields to the event loop, so a large read cannot freeze painting.
-    static constexpr int serviceTurnBudgetMillis = 5;
+    static constexpr int serviceTurnBudgetMillis = 3;
 
     // An empty instance id draws a random one.
     NetworkImpl(NetworkNeeds* needs, const QString& networkInstanceId, QObject* parent);
