@@ -19,6 +19,7 @@
 
 #include <QElapsedTimer>
 #include <QMap>
+#include <QPointer>
 #include <QSet>
 #include <QTest>
 
@@ -325,39 +326,45 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(pump() && model->roomPool()->findRoomById(kRoomId) &&
                                      model->roomPool()->findRoomById(kRoomId)->isRoomStateLoaded(),
                                  5000);
-        // A reconnect reloads the console state into new room objects: always look the room up.
-        const auto findRoom = [&] { return model->roomPool()->findRoomById(kRoomId); };
-        Room* room = findRoom();
+        Room* room = model->roomPool()->findRoomById(kRoomId);
+        // A new login replaces the room, and the connection may hand the new
+        // state over across several turns: the room is found again at each wait.
+        const auto findRoom = [&] {
+            room = model->roomPool()->findRoomById(kRoomId);
+            return room != nullptr;
+        };
         QCOMPARE(room->status(), RoomStatus::VisitorCalling);
         QVERIFY(model->visitorPool()->containsVisitor(42));
 
         m_script->visitorWrites("Hello? &amp; hi");
         if (fault == ChatScript::Fault::ChatServerDisappears ||
             fault == ChatScript::Fault::StalledPoll) {
-            QTRY_VERIFY_WITH_TIMEOUT(pump() && (room = findRoom()) &&
-                                         room->textMessagePool()->textMessages().size() == 1,
+            QTRY_VERIFY_WITH_TIMEOUT(pump() && room->textMessagePool()->textMessages().size() == 1,
                                      5000);
+            const QPointer<Room> roomBefore = room;
             failChannel(m_script->server(), fault == ChatScript::Fault::ChatServerDisappears);
-            QTRY_VERIFY_WITH_TIMEOUT(pump() && model->isOperatorConsoleStateLoaded() &&
-                                         (room = findRoom()) && room->isRoomStateLoaded(),
-                                     5000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                pump() && roomBefore.isNull() && model->isOperatorConsoleStateLoaded() &&
+                    (room = model->roomPool()->findRoomById(kRoomId)) && room->isRoomStateLoaded(),
+                5000);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(pump() && (room = findRoom()) &&
-                                     room->textMessagePool()->textMessages().size() == 1,
-                                 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            pump() && findRoom() && room->textMessagePool()->textMessages().size() == 1, 5000);
         QCOMPARE(room->textMessagePool()->textMessages().first().text(), "Hello? & hi");
 
         controller->acceptVisitorCall(kRoomId);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            pump() && (room = findRoom()) && room->status() == RoomStatus::Regular, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && findRoom() && room->status() == RoomStatus::Regular,
+                                 5000);
 
         FakeChatServer* first = m_script->server();
         const bool reconnect = fault == ChatScript::Fault::ReconnectWithUnacknowledgedMessage;
         if (reconnect)
             first->setAutoAcknowledge(false);
         controller->sendTextMessageToChatServer("How can I help?", kRoomId);
+        QPointer<Room> roomBefore;
         if (reconnect) {
             QTRY_VERIFY_WITH_TIMEOUT(pump() && m_script->commands().contains("MESSAGE"), 5000);
+            roomBefore = room;
             failChannel(first);
             const auto messageFrames = [this] {
                 int count = 0;
@@ -371,39 +378,37 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(pump() && messageFrames() == 2, 5000);
         }
         // After a new login the room is a new object; find it again each time.
-        QTRY_VERIFY_WITH_TIMEOUT(pump() && model->isOperatorConsoleStateLoaded() &&
-                                     (room = findRoom()) && room->isRoomStateLoaded() &&
-                                     room->textMessagePool()->textMessages().size() == 2,
-                                 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            pump() && roomBefore.isNull() && model->isOperatorConsoleStateLoaded() &&
+                (room = model->roomPool()->findRoomById(kRoomId)) && room->isRoomStateLoaded() &&
+                room->textMessagePool()->textMessages().size() == 2,
+            5000);
         const qint64 myMessageId = room->textMessagePool()->textMessages().last().textMessageId();
         QCOMPARE(room->textMessagePool()->textMessages().last().senderSessionId(), kMySessionId);
 
         m_script->send("TypingStatusChangedEvent", {"100", "Guest"});
-        QTRY_VERIFY_WITH_TIMEOUT(
-            pump() && (room = findRoom()) && room->typingNickNames() == "Guest", 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && findRoom() && room->typingNickNames() == "Guest", 5000);
         m_script->visitorWrites("My order is late");
-        QTRY_VERIFY_WITH_TIMEOUT(pump() && (room = findRoom()) &&
-                                     room->textMessagePool()->textMessages().size() == 3,
-                                 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            pump() && findRoom() && room->textMessagePool()->textMessages().size() == 3, 5000);
 
         controller->sendEditTextMessageCommandToChatServer("How may I help?", kRoomId, myMessageId);
         QTRY_VERIFY_WITH_TIMEOUT(
-            pump() && (room = findRoom()) &&
+            pump() && findRoom() &&
                 room->textMessagePool()->findTextMessageById(myMessageId).text() ==
                     "How may I help?",
             5000);
         controller->sendDeleteTextMessageCommandToChatServer(kRoomId, myMessageId);
-        QTRY_VERIFY_WITH_TIMEOUT(pump() && (room = findRoom()) &&
-                                     room->textMessagePool()->textMessages().size() == 2,
-                                 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            pump() && findRoom() && room->textMessagePool()->textMessages().size() == 2, 5000);
 
         QCOMPARE(roomSummary(room), QStringLiteral("1\nGuest\n1 7001 Hello? & hi\n"
                                                    "3 7001 My order is late"));
 
         // The visitor leaves; the operator closes the chat.
         m_script->send("NumberOfTalkersChangedEvent", {"100", "0"});
-        QTRY_VERIFY_WITH_TIMEOUT(
-            pump() && (room = findRoom()) && (room->onlineVisitorTalker().isNull()), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && findRoom() && (room->onlineVisitorTalker().isNull()),
+                                 5000);
         controller->leaveRoom(kRoomId);
         QVERIFY(!model->roomPool()->containsRoomId(kRoomId));
 

@@ -2,6 +2,7 @@
 #include "impl/http_channel.h"
 #include "impl/http_channel_state_machine.h"
 #include "impl/network_state_machine.h"
+#include "impl/network_unit.h"
 #include "loopback_network.h"
 
 #include "manual_clock.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <numeric>
 
 using chat_service_sim::FakeChatServer;
 using chat_service_sim::ReceivedFrame;
@@ -308,6 +310,68 @@ private slots:
         QVERIFY2(created.size() <= 2, qPrintable(QString::number(created.size())));
     }
 
+    // One read may bring thousands of frames: their handling is spread over
+    // turns of the event loop, so the window paints in between, and neither
+    // their order nor their acknowledgements change.
+    void largeBatchIsHandledOverSeveralTurnsInOrder()
+    {
+        logIn();
+        server()->setAutoAcknowledge(false);
+        const int before = chatServerEventCount();
+        constexpr int frameCount = 12;
+        constexpr int millisPerEvent = 2;
+        QStringList commands;
+        for (int i = 0; i < frameCount; ++i)
+            commands.append(frameCommand(70000 + i, QStringLiteral("RoomEvent %1").arg(i)));
+        bool messageSent = false;
+        m_onEvent = [&](const RecordedEvent& event) {
+            if (event.type != NetworkEvent::TypeChatServerNetworkEvent)
+                return;
+            m_clock->advance(millisPerEvent);
+            // A listener's command from inside the batch runs no nested step
+            // and still goes out.
+            if (!messageSent) {
+                messageSent = true;
+                network()->sendCommandToServer(QStringLiteral("MESSAGE"), Args());
+            }
+        };
+        QVERIFY(QMetaObject::invokeMethod(network(), "onJsCommands", Q_ARG(QStringList, commands)));
+        const int perTurn =
+            (LoopbackNetwork::serviceTurnBudgetMillis + millisPerEvent - 1) / millisPerEvent;
+        QCOMPARE(chatServerEventCount() - before, perTurn);
+
+        int turns = 1;
+        while (chatServerEventCount() - before < frameCount && turns < 100) {
+            QCoreApplication::processEvents();
+            ++turns;
+        }
+        m_onEvent = nullptr;
+        QCOMPARE(chatServerEventCount() - before, frameCount);
+        QVERIFY2(turns >= frameCount / perTurn, qPrintable(QString::number(turns)));
+        QList<qint64> order;
+        for (const RecordedEvent& event : std::as_const(m_events)) {
+            if (event.type == NetworkEvent::TypeChatServerNetworkEvent && event.name == "RoomEvent")
+                order.append(event.transactionId);
+        }
+        QList<qint64> expected(frameCount);
+        std::iota(expected.begin(), expected.end(), 0);
+        QCOMPARE(order, expected);
+
+        QTRY_VERIFY(std::any_of(
+            server()->receivedFrames().cbegin(), server()->receivedFrames().cend(),
+            [](const ReceivedFrame& frame) { return frame.command == QLatin1String("MESSAGE"); }));
+        m_clock->advance(5001);
+        invokeService();
+        const auto batchAcknowledgements = [this] {
+            QList<qint64> ids = server()->receivedAcknowledgements();
+            ids.removeIf([](qint64 id) { return id < 70000; });
+            return ids;
+        };
+        QTRY_COMPARE(batchAcknowledgements().size(), frameCount);
+        for (int i = 0; i < frameCount; ++i)
+            QCOMPARE(batchAcknowledgements().value(i), 70000 + i);
+    }
+
     void deletedWithRequestsInFlight()
     {
         logIn();
@@ -326,6 +390,16 @@ private:
     FakeChatServer* server() const { return m_loopback.server.get(); }
 
     void invokeService() { QVERIFY(QMetaObject::invokeMethod(network(), "service")); }
+
+    // The script command of a server frame, as the channel hands it over.
+    static QString frameCommand(qint64 dataFrameId, const QString& networkString)
+    {
+        const QString script =
+            FakeChatServer::frameScript(network_core_impl::NetworkUnit::appendChecksum(
+                QString::number(dataFrameId) + QLatin1Char(' ') + networkString));
+        return script.mid(int(qstrlen("<script>")),
+                          script.size() - int(qstrlen("<script>")) - int(qstrlen("</script>")));
+    }
 
     // What the dispatcher glue does once a chat server is selected.
     void startConnecting()

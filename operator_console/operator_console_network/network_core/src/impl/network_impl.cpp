@@ -72,6 +72,10 @@ NetworkImpl::NetworkImpl(NetworkNeeds* needs, const QString& networkInstanceId, 
     m_serviceTimer->setInterval(serviceIntervalMillis);
     connect(m_serviceTimer, &QTimer::timeout, this, &NetworkImpl::service);
     m_serviceTimer->start();
+    m_continuationTimer = new QTimer(this);
+    m_continuationTimer->setSingleShot(true);
+    m_continuationTimer->setInterval(0);
+    connect(m_continuationTimer, &QTimer::timeout, this, &NetworkImpl::service);
 }
 
 NetworkImpl::~NetworkImpl()
@@ -205,10 +209,12 @@ void NetworkImpl::service()
     if (networkState().isOffline() || m_inService)
         return;
     m_inService = true;
-    while (!m_jsCommands.isEmpty())
-        onJsCommand(m_jsCommands.takeFirst());
-    // However many commands of the batch asked for it, the channel opens anew once.
-    if (m_channelRestartPending) {
+    const bool drained = handleJsCommandsWithinBudget();
+    if (!drained)
+        m_continuationTimer->start();
+    // However many commands of the batch asked for it, the channel opens anew
+    // once, after the last of them.
+    if (drained && m_channelRestartPending) {
         m_channelRestartPending = false;
         if (!networkState().isOffline())
             m_httpChannel->start();
@@ -225,6 +231,18 @@ void NetworkImpl::service()
             m_httpChannel->send(networkUnitStrings, holdsLoginCommand);
     }
     m_inService = false;
+}
+
+bool NetworkImpl::handleJsCommandsWithinBudget()
+{
+    const qint64 start = Clock::monotonicMillis();
+    // At least one command per turn, so the queue always moves.
+    while (!m_jsCommands.isEmpty()) {
+        onJsCommand(m_jsCommands.takeFirst());
+        if (!m_jsCommands.isEmpty() && Clock::monotonicMillis() - start >= serviceTurnBudgetMillis)
+            return false;
+    }
+    return true;
 }
 
 void NetworkImpl::onJsCommand(const QString& jsCommand)

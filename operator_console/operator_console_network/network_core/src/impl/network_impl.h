@@ -35,6 +35,9 @@ class NetworkImpl : public Network
 
 public:
     static constexpr int serviceIntervalMillis = 200;
+    // How long one turn of the service step may handle the server's commands
+    // before it yields to the event loop, so a large read cannot freeze painting.
+    static constexpr int serviceTurnBudgetMillis = 3;
 
     // An empty instance id draws a random one.
     NetworkImpl(NetworkNeeds* needs, const QString& networkInstanceId, QObject* parent);
@@ -83,6 +86,10 @@ private slots:
     void service();
 
 private:
+    // Handles queued script commands in order until the queue is empty or the
+    // turn's time is spent; true when the queue was emptied.
+    bool handleJsCommandsWithinBudget();
+
     void onJsCommand(const QString& jsCommand);
     void handleNetworkUnit(const NetworkUnit* unit);
     void onBeforeHandleEvent(const ChatServerNetworkEvent* event);
@@ -102,6 +109,8 @@ private:
     OkUnitQueue m_okUnitQueue;
     DataFrameIdRing m_dataFrameIdRing;
     QTimer* m_serviceTimer;
+    // Zero-time single shot that resumes a service step cut short by its budget.
+    QTimer* m_continuationTimer;
     // A listener may send a command from inside an event: the outer step sends it.
     bool m_inService = false;
     // Set by the server's commands that reopen the channel; the service step
