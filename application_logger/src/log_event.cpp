@@ -72,6 +72,13 @@ QString LogEvent::shortFunctionName() const
     return m_shortFunctionName;
 }
 
+QString LogEvent::html() const
+{
+    if (m_html.isEmpty())
+        m_html = application_logger_impl::formatHtml(*this);
+    return m_html;
+}
+
 QByteArray LogEvent::logLine() const
 {
     if (m_logLine.isEmpty())

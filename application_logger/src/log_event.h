@@ -33,6 +33,8 @@ public:
     QString shortFunctionName() const;
     // The formatted line in UTF-8, without a line end.
     QByteArray logLine() const;
+    // The record as a paragraph of the log viewer.
+    QString html() const;
 
 private:
     bool m_isNull = true;
@@ -48,6 +50,7 @@ private:
     mutable QString m_shortFunctionName;
     mutable bool m_hasShortFunctionName = false;
     mutable QByteArray m_logLine;
+    mutable QString m_html;
 };
 
 Q_DECLARE_METATYPE(LogEvent)

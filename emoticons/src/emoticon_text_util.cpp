@@ -5,6 +5,7 @@
 #include "emoticon_list.h"
 #include "emoticon_prefix_tree.h"
 #include "impl/emoticon_text_object.h"
+#include "prime/string_util.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
@@ -180,7 +181,8 @@ QList<EmoticonOccurrence> EmoticonTextUtil::searchEmoticonCodes(const QTextCurso
     for (QTextBlock block = document->findBlock(from); block.isValid() && block.position() <= end;
          block = block.next()) {
         const int blockPosition = block.position();
-        const QString text = block.text();
+        // A broken surrogate pair would make the expression find nothing in the block.
+        const QString text = StringUtil::withValidUtf16(block.text());
         FormatRunWalker runs(block);
         QRegularExpressionMatchIterator matches = codes.globalMatch(text, from - blockPosition);
         while (matches.hasNext()) {

@@ -153,6 +153,10 @@ private slots:
                                  << QStringList{"snail@0:(sn)", "slightly-smiling-face@4::)",
                                                 "red-heart@9:(L)"};
         QTest::newRow("one character") << ")" << QStringList{};
+        // Text pasted or received may hold a broken surrogate pair.
+        QTest::newRow("beside a broken surrogate")
+            << QString(QChar(0xd800)) + QStringLiteral(" :) ") + QChar(0xdc00)
+            << QStringList{"slightly-smiling-face@2::)"};
     }
 
     void searchesTypedCodes()

@@ -64,6 +64,10 @@ QStringList hostileUserAgents()
                               "(KHTML, like Gecko) Chrome/120.0.0.0 Mobile Safari/537.36 ")),
         filled(QString(QChar(0x00e9))),
         filled(QStringLiteral("Googlebot")),
+        // A web view's app word, compiled into an expression of its own.
+        QStringLiteral("Mozilla/5.0 (Linux; Android 10; K; wv) AppleWebKit/537.36 Version/4.0 "
+                       "Chrome/81.0.4044.138 Mobile Safari/537.36 ") +
+            filled(QStringLiteral("a")),
     };
 }
 
@@ -98,7 +102,7 @@ void BM_ParseHostileUserAgent(benchmark::State& state)
     const QStringList one{userAgents.at(state.range(0))};
     runOver(state, one);
 }
-BENCHMARK(BM_ParseHostileUserAgent)->DenseRange(0, 27)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParseHostileUserAgent)->DenseRange(0, 28)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildLists(benchmark::State& state)
 {

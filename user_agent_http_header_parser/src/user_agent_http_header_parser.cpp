@@ -3,6 +3,8 @@
 #include "impl/icon_context.h"
 #include "impl/matcher_lists.h"
 
+#include "prime/string_util.h"
+
 #include <QRegularExpression>
 #include <QRunnable>
 #include <QThreadPool>
@@ -42,7 +44,8 @@ UserAgentInfo parse(const QString& fullUserAgent)
 {
     const MatcherLists& lists = MatcherLists::instance();
     const IconContext& context = IconContext::instance();
-    const QString userAgent = fullUserAgent.left(maxUserAgentLength);
+    // The cut may split a surrogate pair, and a visitor may send broken ones.
+    const QString userAgent = StringUtil::withValidUtf16(fullUserAgent.left(maxUserAgentLength));
 
     Side os = unknownSide(context);
     const OsMatcher& osMatcher = lists.osMatchers().find(userAgent);

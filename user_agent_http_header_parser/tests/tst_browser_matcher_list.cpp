@@ -180,6 +180,22 @@ private slots:
         QCOMPARE(info.browserVersion(), QStringLiteral("5.0"));
     }
 
+    // The word after a web view's Safari token becomes an expression of its own
+    // and part of the text shown: a visitor's endless word is no app name.
+    void webViewAppWordHasABound()
+    {
+        const QString webView =
+            QStringLiteral("Mozilla/5.0 (Linux; Android 10; K; wv) AppleWebKit/537.36 Version/4.0 "
+                           "Chrome/81.0.4044.138 Mobile Safari/537.36 ");
+        const QString longest(64, QLatin1Char('a'));
+        QCOMPARE(parse(webView + longest + QStringLiteral(" 2.5")).browserVersion(),
+                 QStringLiteral("81.0, ") + longest + QStringLiteral(" 2.5"));
+        QCOMPARE(parse(webView + longest + QStringLiteral("b 2.5")).browserVersion(),
+                 QStringLiteral("81.0"));
+        QCOMPARE(parse(webView + QString(3900, QLatin1Char('a'))).browserVersion(),
+                 QStringLiteral("81.0"));
+    }
+
     void listShape()
     {
         const BrowserMatcherList& list = MatcherLists::instance().browserMatchers();

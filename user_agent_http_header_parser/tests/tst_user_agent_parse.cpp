@@ -150,6 +150,32 @@ private slots:
         QVERIFY(parse(filler + QStringLiteral(" x Googlebot/2.1")).isNull());
     }
 
+    // A broken surrogate, sent on purpose or left by the cut, must not make the
+    // rest of the header unreadable to the rules' expressions.
+    void brokenSurrogatesDoNotHideTheHeader_data()
+    {
+        QTest::addColumn<QString>("userAgent");
+        const QString chrome = QStringLiteral(
+            "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
+            "Chrome/120.0.0.0 Safari/537.36");
+        QTest::newRow("lone high surrogate at the end") << chrome + QChar(0xd800);
+        QTest::newRow("lone low surrogate at the start") << QChar(0xdc00) + chrome;
+        QString cutInsidePair = chrome + QLatin1Char(' ');
+        while (cutInsidePair.size() < 4096 - 1)
+            cutInsidePair += QLatin1Char('a');
+        cutInsidePair += QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("pair split by the 4 KiB cut") << cutInsidePair;
+    }
+
+    void brokenSurrogatesDoNotHideTheHeader()
+    {
+        QFETCH(QString, userAgent);
+        const UserAgentInfo info = parse(userAgent);
+        QCOMPARE(info.browserName(), QStringLiteral("Chrome"));
+        QCOMPARE(info.browserVersion(), QStringLiteral("120.0"));
+        QCOMPARE(info.osName(), QStringLiteral("Windows 10"));
+    }
+
     void parseDuringWarmUpWaitsAndAgrees()
     {
         const QString userAgent =

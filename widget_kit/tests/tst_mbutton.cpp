@@ -10,6 +10,7 @@
 #include <QEnterEvent>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -111,6 +112,19 @@ private slots:
         QCOMPARE(triggered.count(), 1);
         QVERIFY(action.isChecked());
         QVERIFY(button.isChecked());
+    }
+
+    // Closing a page from the click: the button goes, the click ends there.
+    void clickReceiverMayDeleteTheButton()
+    {
+        MAction action(QStringLiteral("Close"), nullptr);
+        QWidget page;
+        QPointer<MButton> button = new MButton(&action, &page);
+        connect(&action, &MAction::clicked, this, [&button](bool*) { delete button.data(); });
+        QSignalSpy triggered(&action, &QAction::triggered);
+        button->click();
+        QVERIFY(!button);
+        QCOMPARE(triggered.count(), 0);
     }
 
     void plainActionIsTriggeredDirectly()

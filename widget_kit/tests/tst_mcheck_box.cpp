@@ -3,6 +3,7 @@
 #include "mcheck_box/m_check_boxes_group.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -172,6 +173,19 @@ private slots:
         QCOMPARE(none.text(), QStringLiteral("Now"));
         none.setText(QStringLiteral("Again"));
         QCOMPARE(none.text(), QStringLiteral("Again"));
+    }
+
+    void deletedLabelIsForgotten()
+    {
+        QWidget parent;
+        MCheckBox box(QStringLiteral("Old"), &parent);
+        auto* label = new QLabel(QStringLiteral("Own"));
+        box.setLabel(label);
+        delete label;
+        QCOMPARE(box.text(), QString());
+        box.setText(QStringLiteral("New"));
+        QCOMPARE(box.text(), QStringLiteral("New"));
+        QVERIFY(box.label());
     }
 
     void exclusiveGroupKeepsOneChecked()

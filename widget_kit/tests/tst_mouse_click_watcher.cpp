@@ -1,6 +1,7 @@
 #include "mlabel/mouse_click_watcher.h"
 
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -147,6 +148,36 @@ private slots:
         QCOMPARE(clicked.count(), 1);
         sendMouse(&widget, QEvent::MouseButtonRelease, QPointF(10, 10));
         QCOMPARE(clicked.count(), 1);
+    }
+
+    // A click handler that removes the clicked widget at once, for example
+    // a row's delete label.
+    void clickReceiverMayDeleteTheWidget_data()
+    {
+        QTest::addColumn<bool>("clickOnPress");
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("left on release") << false << Qt::LeftButton;
+        QTest::newRow("left on press") << true << Qt::LeftButton;
+        QTest::newRow("right") << false << Qt::RightButton;
+    }
+
+    void clickReceiverMayDeleteTheWidget()
+    {
+        QFETCH(bool, clickOnPress);
+        QFETCH(Qt::MouseButton, button);
+        QWidget parent;
+        QPointer<QWidget> widget = new QWidget(&parent);
+        widget->resize(50, 20);
+        auto* watcher = new MouseClickWatcher(widget);
+        watcher->setHighlightEnabled(true);
+        watcher->setClickOnPress(clickOnPress);
+        const auto remove = [&widget] { delete widget.data(); };
+        connect(watcher, &MouseClickWatcher::leftButtonClicked, &parent, remove);
+        connect(watcher, &MouseClickWatcher::rightButtonClicked, &parent, remove);
+        sendMouse(widget, QEvent::MouseButtonPress, QPointF(10, 10), button);
+        if (widget)
+            sendMouse(widget, QEvent::MouseButtonRelease, QPointF(10, 10), button);
+        QVERIFY(!widget);
     }
 
     void highlightDarkensOnHoverAndPress()

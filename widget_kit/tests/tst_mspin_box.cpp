@@ -160,6 +160,7 @@ private slots:
         QCOMPARE(form.box->value(), 12);
         QCOMPARE(values(spy), QList<int>{12});
         QVERIFY(!form.view->isEditing());
+        QCOMPARE(form.window.focusWidget(), form.next);
     }
 
     void escapeRestoresTheValue()

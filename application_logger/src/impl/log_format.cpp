@@ -1,5 +1,7 @@
 #include "impl/log_format.h"
 
+#include "html_util/html_util.h"
+
 #include "log_event.h"
 
 #include <QDateTime>
@@ -139,6 +141,49 @@ QString formatLogLine(const LogEvent& event)
     line.replace(u'\r', QLatin1String("\\r"));
     line.replace(u'\n', QLatin1String("\\n"));
     return line;
+}
+
+namespace {
+
+QString severityStyle(const LogSeverity& severity)
+{
+    switch (severity.intValue()) {
+    case LogSeverity::Fatal:
+    case LogSeverity::Critical:
+        return QStringLiteral("color: yellow; background-color: red");
+    case LogSeverity::Warning:
+        return QStringLiteral("color: red; background-color: yellow;");
+    case LogSeverity::Info:
+        return QStringLiteral("color: blue;");
+    case LogSeverity::Debug:
+        return QStringLiteral("color: green;");
+    default:
+        return QStringLiteral("color: red;");
+    }
+}
+
+} // namespace
+
+QString formatHtml(const LogEvent& event)
+{
+    const QString networkError = QStringLiteral("NETWORK_ERROR:");
+    QString message = HtmlUtil::escape(event.text());
+    if (message.startsWith(networkError)) {
+        message.insert(networkError.size(), QLatin1String("</span>"));
+        message.prepend(QLatin1String("<span style=\"color:#800060; font-weight: bold;\">"));
+    }
+    message.replace(QLatin1String("[pre]"),
+                    QLatin1String("<pre style=\"color: #700000; font-family: courier, serif; "
+                                  "font-size: 9pt;\">"));
+    message.replace(QLatin1String("[/pre]"), QLatin1String("</pre>"));
+    const QString time = QDateTime::fromMSecsSinceEpoch(event.timestamp())
+                             .toLocalTime()
+                             .toString(QStringLiteral("hh:mm:ss:zzz"));
+    return QLatin1String("<font style=\"color: #204080;\">") + time + QLatin1String("</font>") +
+           QLatin1String(" <span style=\"") + severityStyle(event.severity()) +
+           QLatin1String("\">&#160;") + event.severity().name().toUpper() +
+           QLatin1String("&#160;</span> ") + QLatin1String(" <b>") + event.shortFunctionName() +
+           u':' + QString::number(event.lineNumber()) + QLatin1String("</b> - ") + message;
 }
 
 QList<QRegularExpression> buildFilters(const QString& filterText)

@@ -16,6 +16,10 @@ QString toShortFunctionName(const QString& functionSignature);
 // CR and LF in the text show as "\r" and "\n".
 QString formatLogLine(const LogEvent& event);
 
+// The record as one HTML paragraph of the log viewer: time, severity badge,
+// source and the escaped message with its network-error and [pre] marks.
+QString formatHtml(const LogEvent& event);
+
 // One case-sensitive wildcard pattern per line of the filter text; empty
 // lines and lines starting with "#" are skipped.
 QList<QRegularExpression> buildFilters(const QString& filterText);

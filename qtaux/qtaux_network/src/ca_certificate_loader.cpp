@@ -3,6 +3,7 @@
 #include "misc/file_util.h"
 
 #include "impl/resources.h"
+#include "impl/test_case_ca_certificates.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -68,6 +69,7 @@ void CaCertificateLoader::loadExtraCaCertificates()
     QList<QSslCertificate> certificates = configuration.caCertificates();
     certificates += createCaCertificatesFromApplicationBundle();
     certificates += createCaCertificatesFromSystemBundles();
+    certificates += qtaux_network_impl::caCertificatesFromTestCaseConfig();
     if (const qsizetype removed = removeDuplicates(certificates); removed > 0)
         qDebug() << removed << "duplicated ca-certificates ignored.";
 

@@ -40,6 +40,12 @@ void NetworkReplyHandler::startAndDeleteLater(QNetworkReply* networkReply, qint6
     connect(networkReply, &QNetworkReply::metaDataChanged, this,
             &NetworkReplyHandler::checkBodySize);
     connect(networkReply, &QNetworkReply::readyRead, this, &NetworkReplyHandler::checkBodySize);
+    // The access manager deletes its replies when it goes; a handler without a
+    // parent would then wait for a result that never comes.
+    connect(networkReply, &QObject::destroyed, this, [this] {
+        if (!m_resultDelivered)
+            deleteLater();
+    });
 }
 
 void NetworkReplyHandler::checkBodySize()

@@ -11,7 +11,9 @@
 // an empty body and UnknownContentError when the body (announced or received)
 // passes the maximum size; that reply is aborted.
 // Afterwards it deletes itself and the reply once control is back in the event
-// loop, so receivers of `finished` may still read the reply. Used once.
+// loop, so receivers of `finished` may still read the reply. A reply deleted
+// before its result (its access manager went) takes the handler with it,
+// without a result. Used once.
 class NetworkReplyHandler : public QObject
 {
     Q_OBJECT

@@ -11,6 +11,7 @@
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTcpServer>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -34,7 +35,7 @@ QByteArray gifOfWidth(quint8 width)
     return gif;
 }
 
-NetworkProfileUrlConfig urlConfig(quint16 port, bool isSslSecured)
+NetworkProfileUrlConfig loopbackUrlConfig(quint16 port, bool isSslSecured)
 {
     return NetworkProfileUrlConfig(QStringLiteral("127.0.0.1"), port, QString(), QString(),
                                    isSslSecured);
@@ -51,6 +52,9 @@ FakeChatServer::~FakeChatServer() = default;
 
 bool FakeChatServer::listen(const QSslConfiguration& tls)
 {
+    auto* resendTimer = new QTimer(this);
+    connect(resendTimer, &QTimer::timeout, this, &FakeChatServer::resendUnacknowledgedFrames);
+    resendTimer->start(resendIntervalMillis);
     m_httpServer = new QTcpServer(this);
     connect(m_httpServer, &QTcpServer::newConnection, this,
             [this] { onPendingConnections(m_httpServer, false); });
@@ -84,8 +88,9 @@ quint16 FakeChatServer::httpsPort() const
 
 ChatWebConfig FakeChatServer::chatWebConfig(const QString& chatWebId, int metric, int lbf) const
 {
-    const NetworkProfileUrlConfig http = urlConfig(httpPort(), false);
-    const NetworkProfileUrlConfig https = m_httpsServer ? urlConfig(httpsPort(), true) : http;
+    const NetworkProfileUrlConfig http = loopbackUrlConfig(httpPort(), false);
+    const NetworkProfileUrlConfig https =
+        m_httpsServer ? loopbackUrlConfig(httpsPort(), true) : http;
     return ChatWebConfig(chatWebId, metric, lbf, http, http, https, https);
 }
 
@@ -114,7 +119,24 @@ void FakeChatServer::sendFrameWithId(qint64 dataFrameId, const QString& networkS
 {
     const QString body = QString::number(dataFrameId) + QLatin1Char(' ') +
                          (isSynchronized ? QStringLiteral("!") : QString()) + networkString;
-    deliver(frameScript(NetworkUnit::appendChecksum(body)));
+    const QString script = frameScript(NetworkUnit::appendChecksum(body));
+    m_unacknowledgedFrames.insert(dataFrameId, {script, 1});
+    deliver(script);
+}
+
+void FakeChatServer::resendUnacknowledgedFrames()
+{
+    for (auto it = m_unacknowledgedFrames.begin(); it != m_unacknowledgedFrames.end();) {
+        if (it->sends >= maxFrameSends) {
+            it = m_unacknowledgedFrames.erase(it);
+            continue;
+        }
+        ++it->sends;
+        // A frame still waiting for the next poll is not queued twice.
+        if (!m_pendingBlocks.contains(it->script))
+            deliver(it->script);
+        ++it;
+    }
 }
 
 void FakeChatServer::sendRaw(const QString& text)
@@ -258,10 +280,12 @@ void FakeChatServer::handleUnit(const QString& encodedUnit, const FakeChatServer
     const std::unique_ptr<NetworkUnit> unit(NetworkUnitStringPraser::prase(unitString));
     if (!unit || unit->toNetworkUnitString() != unitString) {
         m_malformedUnits.append(unitString);
+        emit malformedUnitReceived(unitString);
         return;
     }
     if (unit->type() == NetworkUnit::OkUnit) {
         m_receivedAcknowledgements.append(unit->dataFrameId());
+        m_unacknowledgedFrames.remove(unit->dataFrameId());
         emit acknowledgementReceived(unit->dataFrameId());
         return;
     }
@@ -274,10 +298,14 @@ void FakeChatServer::handleUnit(const QString& encodedUnit, const FakeChatServer
     frame.connectionId = request.item(QStringLiteral("connection-id"));
     frame.viaPost = request.isPost();
     frame.isSecure = request.isSecure;
+    frame.isRepeat = m_receivedFrameIds.contains(frame.dataFrameId);
+    m_receivedFrameIds.insert(frame.dataFrameId);
     m_receivedFrames.append(frame);
     if (m_autoAcknowledge)
         deliver(frameScript(NetworkUnit(frame.dataFrameId).toNetworkUnitString()));
     emit frameReceived(frame);
+    if (frame.isRepeat)
+        return;
     if (m_answerLogin && frame.command == QLatin1String("OPLOGIN"))
         answerLogin(frame);
     if (m_frameHandler)

@@ -4,8 +4,10 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QSslConfiguration>
 #include <QString>
 
@@ -28,6 +30,8 @@ struct ReceivedFrame
     bool viaPost = false;
     bool isSecure = false;
     QString connectionId;
+    // The console sent this frame before: acknowledged again, not handled again.
+    bool isRepeat = false;
 };
 
 // A chat server on 127.0.0.1 that speaks the console's wire format: the script
@@ -65,6 +69,12 @@ public:
     // A frame with an id of the test's choice, e.g. to send one twice.
     void sendFrameWithId(qint64 dataFrameId, const QString& networkString,
                          bool isSynchronized = false);
+    // Sends every frame the console has not acknowledged yet once more, as a
+    // server does every 10 s (the timer runs once listening; tests call it). A
+    // frame is given up after its fifth send.
+    void resendUnacknowledgedFrames();
+    static constexpr int resendIntervalMillis = 10000;
+    static constexpr int maxFrameSends = 5;
     // Text as it is, e.g. a block cut short.
     void sendRaw(const QString& text);
     void closeStreams();
@@ -126,6 +136,8 @@ signals:
     void frameReceived(const chat_service_sim::ReceivedFrame& frame);
     void pingAcknowledged(qint64 pingId);
     void acknowledgementReceived(qint64 dataFrameId);
+    // A unit string of the console that does not read back as itself.
+    void malformedUnitReceived(const QString& unitString);
 
 private:
     void onPendingConnections(QTcpServer* server, bool isSecure);
@@ -167,6 +179,14 @@ private:
     QList<ReceivedFrame> m_receivedFrames;
     QList<qint64> m_receivedAcknowledgements;
     QList<QString> m_malformedUnits;
+    // The server's frames until the console acknowledges them, by id.
+    struct UnacknowledgedFrame
+    {
+        QString script;
+        int sends = 1;
+    };
+    QMap<qint64, UnacknowledgedFrame> m_unacknowledgedFrames;
+    QSet<qint64> m_receivedFrameIds;
 };
 
 } // namespace chat_service_sim

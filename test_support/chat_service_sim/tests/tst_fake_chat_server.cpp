@@ -90,6 +90,39 @@ private slots:
         QCOMPARE(unitString, NetworkUnit(login.dataFrameId()).toNetworkUnitString());
     }
 
+    void unacknowledgedFramesAreSentAgainUpToFiveTimes()
+    {
+        const qint64 acknowledged = m_server->sendFrame(QStringLiteral("RoomEvent 1"));
+        const qint64 unacknowledged = m_server->sendFrame(QStringLiteral("RoomEvent 2"));
+        QCOMPARE(pollFrameIds(), (QList<qint64>{acknowledged, unacknowledged}));
+        post("command", "commands=" + QUrl::toPercentEncoding(NetworkUnitStringEncoder::encode(
+                                          NetworkUnit(acknowledged).toNetworkUnitString())));
+        for (int send = 2; send <= FakeChatServer::maxFrameSends; ++send) {
+            m_server->resendUnacknowledgedFrames();
+            QCOMPARE(pollFrameIds(), QList<qint64>{unacknowledged});
+        }
+        m_server->resendUnacknowledgedFrames();
+        QCOMPARE(pollFrameIds(), QList<qint64>());
+    }
+
+    void repeatedConsoleFrameIsAcknowledgedButHandledOnce()
+    {
+        const DataFrame login(QStringLiteral("OPLOGIN 3 acme ann secret 1"));
+        const QByteArray body =
+            "commands=" +
+            QUrl::toPercentEncoding(NetworkUnitStringEncoder::encode(login.toNetworkUnitString()));
+        post("command", body);
+        post("command", body);
+        const auto frames = m_server->receivedFrames();
+        QCOMPARE(frames.size(), 2);
+        QVERIFY(!frames[0].isRepeat);
+        QVERIFY(frames[1].isRepeat);
+        // Two acknowledgements, one answer to the login.
+        QList<qint64> ids = pollFrameIds();
+        QCOMPARE(ids.count(login.dataFrameId()), 2);
+        QCOMPARE(ids.size(), 3);
+    }
+
     void reconnectRequestGivesANarrowGifOnce()
     {
         m_server->requestStreamReconnect();
@@ -112,6 +145,25 @@ private slots:
     }
 
 private:
+    // The frame ids of one poll's reply, acknowledgements included.
+    QList<qint64> pollFrameIds()
+    {
+        QString body = QString::fromUtf8(get("poll"));
+        QList<QString> commands;
+        HttpChannelUtil::takeJavaScriptCommands(body, commands);
+        QList<qint64> ids;
+        for (const QString& command : std::as_const(commands)) {
+            QString unitString;
+            if (!command.startsWith(QLatin1String("top.frame(")) ||
+                !HttpChannelUtil::extractNetworkUnitString(command, &unitString))
+                continue;
+            std::unique_ptr<NetworkUnit> unit(NetworkUnitStringPraser::prase(unitString));
+            if (unit)
+                ids.append(unit->dataFrameId());
+        }
+        return ids;
+    }
+
     QUrl url(const QByteArray& kind) const
     {
         return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_server->httpPort()) +

@@ -40,7 +40,12 @@ QString ChromiumWebViewMatcher::version(const QString& userAgent) const
     if (!word.hasMatch())
         return chrome;
     // The word holds only letters, digits and "_", so it is safe as a pattern.
+    // App names are short; a longer word is a visitor's filler, which would be
+    // compiled into an expression and shown.
+    constexpr qsizetype maxAppWordLength = 64;
     const QString app = word.captured(0);
+    if (app.size() > maxAppWordLength)
+        return chrome;
     QString appVersion = Matcher::extractVersion(app, userAgent);
     if (appVersion.isEmpty())
         appVersion = versionToken.extract(userAgent);

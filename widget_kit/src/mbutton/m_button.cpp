@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -172,7 +173,11 @@ void MButton::onClicked()
         return;
     if (auto* mAction = qobject_cast<MAction*>(m_action.data())) {
         bool cancel = false;
+        // A receiver may delete this button, say by closing its page.
+        const QPointer<MButton> self(this);
         emit mAction->clicked(&cancel);
+        if (!self)
+            return;
         if (cancel) {
             // A checkable button has toggled itself already.
             if (m_action)

@@ -76,7 +76,7 @@ void MCheckBox::setLabel(QWidget* label)
 {
     if (label == m_label)
         return;
-    delete m_label;
+    delete m_label.data();
     m_label = label;
     if (label)
         label->setParent(this);
@@ -119,7 +119,7 @@ void MCheckBox::setText(QString text)
         return;
     }
     if (!m_label->setProperty("text", text))
-        QMetaObject::invokeMethod(m_label, "setText", Q_ARG(QString, text));
+        QMetaObject::invokeMethod(m_label.data(), "setText", Q_ARG(QString, text));
 }
 
 void MCheckBox::setChecked(bool isChecked)

@@ -75,7 +75,8 @@ private:
 
     Mode m_mode;
     mcheck_box_impl::AbstractSwitchFigure* m_figure = nullptr;
-    QWidget* m_label = nullptr;
+    // A label handed in may be deleted by whoever made it.
+    QPointer<QWidget> m_label;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     QPointer<MCheckBoxesGroup> m_group;
     QMargins m_margins;

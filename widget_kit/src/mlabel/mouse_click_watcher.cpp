@@ -7,6 +7,7 @@
 #include <QHoverEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QWidget>
 
 MouseClickWatcher::MouseClickWatcher(QWidget* widget)
@@ -90,17 +91,21 @@ bool MouseClickWatcher::handlePress(QEvent* event)
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->source() != Qt::MouseEventSynthesizedByQt) {
         const QPoint pos = mouse->position().toPoint();
+        // A receiver may delete the widget, and this watcher with it.
+        const QPointer<MouseClickWatcher> self(this);
         if (mouse->button() == Qt::LeftButton && !m_leftButtonPressed) {
             m_leftButtonPressed = true;
             updateHighlight();
             emit leftButtonPressedChanged(true);
-            if (m_clickOnPress)
+            if (self && m_clickOnPress)
                 emit leftButtonClicked(pos);
         } else if (mouse->button() == Qt::RightButton && !m_rightButtonPressed) {
             m_rightButtonPressed = true;
             updateHighlight();
             emit rightButtonPressedChanged(true);
         }
+        if (!self)
+            return true;
     }
     updateHighlight();
     return true;
@@ -112,19 +117,22 @@ bool MouseClickWatcher::handleRelease(QEvent* event)
     if (mouse->source() != Qt::MouseEventSynthesizedByQt) {
         const QPoint pos = mouse->position().toPoint();
         const bool inside = m_widget->rect().contains(pos);
+        const QPointer<MouseClickWatcher> self(this);
         if (mouse->button() == Qt::LeftButton && m_leftButtonPressed) {
             m_leftButtonPressed = false;
             updateHighlight();
             emit leftButtonPressedChanged(false);
-            if (inside && !m_clickOnPress)
+            if (self && inside && !m_clickOnPress)
                 emit leftButtonClicked(pos);
         } else if (mouse->button() == Qt::RightButton && m_rightButtonPressed) {
             m_rightButtonPressed = false;
             updateHighlight();
             emit rightButtonPressedChanged(false);
-            if (inside)
+            if (self && inside)
                 emit rightButtonClicked(pos);
         }
+        if (!self)
+            return true;
     }
     updateHighlight();
     return true;

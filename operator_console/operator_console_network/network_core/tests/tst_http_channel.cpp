@@ -3,8 +3,10 @@
 #include "impl/js_stream.h"
 #include "loopback_network.h"
 
+#include "fake_http_server.h"
 #include "test_certificates.h"
 
+#include <QNetworkAccessManager>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -12,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 using chat_service_sim::FakeChatServer;
@@ -158,6 +161,20 @@ private slots:
         QTRY_COMPARE(m_loopback.server->openStreamCount(), 1);
     }
 
+    // The driver starts and stops the channel: a late reply to a command sent
+    // before the stop must not open a stream while the connection is stopped.
+    void narrowGifReplyLeavesAStoppedChannelAlone()
+    {
+        m_loopback.server->requestStreamReconnect();
+        QSignalSpy finished(m_loopback.network->networkAccessManager(),
+                            &QNetworkAccessManager::finished);
+        m_channel->send(QStringLiteral("5 OK 1"));
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(state(), HttpChannelState::Idle);
+        QCOMPARE(machine()->history().size(), 1);
+        QVERIFY(m_loopback.server->requestsTo("jsstream").isEmpty());
+    }
+
     void batchCarriage_data()
     {
         QTest::addColumn<QStringList>("units");
@@ -221,6 +238,54 @@ private slots:
         for (const auto& request : server.requests())
             QVERIFY(request.isSecure);
         QVERIFY(m_loopback.server->requests().isEmpty());
+    }
+
+    // A poll still out when the channel stops belongs to a session that is over:
+    // its answer must not reach the next one, whose repeat check starts empty.
+    void pollAnsweredAfterStopDeliversNothing_data()
+    {
+        QTest::addColumn<bool>("stop");
+        QTest::newRow("channel kept") << false;
+        QTest::newRow("channel stopped") << true;
+    }
+
+    void pollAnsweredAfterStopDeliversNothing()
+    {
+        QFETCH(bool, stop);
+        FakeHttpServer server;
+        QVERIFY(server.listen());
+        server.addReply("/jsstream/acme/operator", FakeHttpReply().withSilence());
+        server.addReply("/poll/acme/operator", FakeHttpReply()
+                                                   .withBody("<script>top.connect()</script>"
+                                                             "<script>top.pollComplete()</script>")
+                                                   .withDelay(100));
+        const NetworkProfileUrlConfig url(QStringLiteral("127.0.0.1"), server.port(), QString(),
+                                          QString(), false);
+        m_loopback.network->m_chatWebConfig =
+            ChatWebConfig(QStringLiteral("cw"), 1, 1, url, url, url, url);
+        m_channel->start();
+        timeOutState();
+        timeOutState();
+        QCOMPARE(state(), HttpChannelState::Poll);
+        // One poll, sent by the test.
+        pollTimer()->stop();
+        QSignalSpy commands(m_channel, &HttpChannel::jsCommands);
+        QVERIFY(QMetaObject::invokeMethod(m_channel, "poll"));
+        const auto pollArrived = [&server] {
+            const QList<FakeHttpRequest> requests = server.requests();
+            return std::any_of(requests.cbegin(), requests.cend(), [](const auto& request) {
+                return request.path == "/poll/acme/operator";
+            });
+        };
+        QTRY_VERIFY(pollArrived());
+        if (stop) {
+            // Poll to Idle is not in the table; it is made all the same.
+            QTest::ignoreMessage(QtCriticalMsg,
+                                 "Invalid HTTP channel transition from Poll to Idle");
+            m_channel->stop();
+        }
+        QTest::qWait(300);
+        QCOMPARE(commands.size(), stop ? 0 : 1);
     }
 
     void startWithoutChatServerFails()

@@ -1,8 +1,10 @@
 #include "impl/js_stream.h"
+#include "network_reply_handler.h"
 #include "loopback_network.h"
 
 #include "message_recorder.h"
 
+#include <QNetworkAccessManager>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -71,6 +73,26 @@ private slots:
         QTRY_COMPARE(emitted(commands), expected);
     }
 
+    // A server that floods the stream with pings cannot make the console hold a
+    // request per ping: only a few acknowledgements are out at once.
+    void pingFloodKeepsFewAcknowledgementsInFlight()
+    {
+        m_loopback.server->setPingOnStreamOpen(false);
+        m_loopback.server->setCommandsSilent(true);
+        JsStream* stream = startedStream();
+        QSignalSpy pings(stream, &JsStream::pingFromServer);
+        QString flood;
+        for (int id = 1; id <= 50; ++id)
+            flood += QStringLiteral("<script>top.ping(%1)</script>").arg(id);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Ping not acknowledged: "));
+        m_loopback.server->sendRaw(flood);
+        QTRY_COMPARE(pings.size(), 50);
+        // The stream's own reply and the acknowledgements still out.
+        QCOMPARE(m_loopback.network->networkAccessManager()->networkReplies().size(),
+                 1 + JsStream::maxAcknowledgementsInFlight);
+        QCOMPARE(pingTimer(stream)->interval(), JsStream::pingTimeoutMillis);
+    }
+
     void malformedPingIsNotAnswered()
     {
         m_loopback.server->setPingOnStreamOpen(false);
@@ -123,6 +145,25 @@ private slots:
         QCOMPARE(failed.size(), 0);
         QCOMPARE(commands.size(), 0);
         QCOMPARE(recorder.criticals(), 0);
+    }
+
+    // Ended without an error, the stream brings no more pings: it has failed when
+    // the next one is due, so the channel polls instead of waiting minutes.
+    void normalEndFailsWhenThePingIsDue()
+    {
+        m_loopback.server->setPingOnStreamOpen(false);
+        JsStream* stream = startedStream();
+        QSignalSpy failed(stream, &JsStream::failed);
+        QSignalSpy finished(m_loopback.network->networkAccessManager(),
+                            &QNetworkAccessManager::finished);
+        m_loopback.server->closeStreams();
+        QTRY_VERIFY(!finished.isEmpty());
+        QCOMPARE(failed.size(), 0);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^The stream ended without its "
+                                                               "next ping: .*jsstream"));
+        QVERIFY(QMetaObject::invokeMethod(stream, "onPingTimeout"));
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed[0][0].value<JsStream*>(), stream);
     }
 
     void withoutChatServerNoRequestAndTheTimeoutDoesNothing()

@@ -23,6 +23,7 @@
 #include <QSslConfiguration>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -129,22 +130,89 @@ private slots:
         QCOMPARE(m_states.mid(0, 2), (QList<NetworkState>{NetworkState::GettingChatWebConfig,
                                                           NetworkState::SteadyOffline}));
         QTest::qWait(100);
-        for (const auto* dispatcher : m_service->dispatcherProxy()->dispatchers())
-            QVERIFY(dispatcher->requests().isEmpty());
+        QCOMPARE(dispatcherRequestCount(), 0);
     }
 
-    void noChatServerLeftIsATemporaryFailure()
+    void connectingTimeoutsDiscardServersUntilNoneIsLeft()
     {
         m_network->connectToChatServer();
         QTRY_COMPARE(m_network->networkState(), NetworkState(NetworkState::Connecting));
-        // Both servers fail in turn: the selection runs dry.
+        const QString firstId = m_network->connectionId();
+        const ChatWebConfig first = m_network->selectedChatWebConfig();
         SilentMessages silent;
-        for (int i = 0; i < 2 && m_network->networkState() != NetworkState::TemporaryFailureOffline;
-             ++i) {
-            QVERIFY(QMetaObject::invokeMethod(m_network->networkStateMachine(), "onStateTimeout"));
-        }
+        QVERIFY(QMetaObject::invokeMethod(m_network->networkStateMachine(), "onStateTimeout"));
+        QCOMPARE(m_network->networkState(), NetworkState(NetworkState::Connecting));
+        const QString secondId = m_network->connectionId();
+        QVERIFY(secondId != firstId);
+        QVERIFY(!m_network->selectedChatWebConfig().isNull());
+        QVERIFY(m_network->selectedChatWebConfig().m_chatWebId != first.m_chatWebId);
+        QCOMPARE(m_network->httpChannelState(), HttpChannelState(HttpChannelState::StreamStart));
+
+        // The second server fails too: no chat server is left, a retry in 60 s.
+        QVERIFY(QMetaObject::invokeMethod(m_network->networkStateMachine(), "onStateTimeout"));
         QCOMPARE(m_network->networkState(), NetworkState(NetworkState::TemporaryFailureOffline));
-        QCOMPARE(m_network->networkStateMachine()->stateTimeoutRemainingMillis() > 59000, true);
+        QVERIFY(m_network->networkStateMachine()->stateTimeoutRemainingMillis() > 59000);
+        QVERIFY(m_network->connectionId().isEmpty());
+        QCOMPARE(m_network->httpChannelState(), HttpChannelState(HttpChannelState::Idle));
+    }
+
+    void reconnectWhileLoggedInStartsAFreshAttempt()
+    {
+        connectAndLogIn();
+        const QString loggedInId = m_network->connectionId();
+        selectedServer()->setAutoAcknowledge(false);
+        m_network->sendCommandToServer(QStringLiteral("MESSAGE"), Args());
+        QTRY_COMPARE(selectedServer()->receivedFrames().size(), 2);
+        m_states.clear();
+        QTest::ignoreMessage(QtWarningMsg, "Undelivered commands dropped: 1");
+        m_network->reconnectToChatServer();
+        QCOMPARE(m_states.mid(0, 2), (QList<NetworkState>{NetworkState::TemporaryFailureOffline,
+                                                          NetworkState::GettingChatWebConfig}));
+        QVERIFY(!m_network->connectionId().isEmpty());
+        QVERIFY(m_network->connectionId() != loggedInId);
+    }
+
+    void networkInterfaceChanges_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<bool>("channelRestarts");
+        QTest::newRow("steady offline stays")
+            << int(NetworkState::SteadyOffline) << int(NetworkState::SteadyOffline) << false;
+        QTest::newRow("a temporary failure retries at once")
+            << int(NetworkState::TemporaryFailureOffline) << int(NetworkState::GettingChatWebConfig)
+            << false;
+        QTest::newRow("logged in restarts the channel")
+            << int(NetworkState::LoggedIn) << int(NetworkState::LoggedIn) << true;
+    }
+
+    void networkInterfaceChanges()
+    {
+        QFETCH(int, state);
+        QFETCH(int, expected);
+        QFETCH(bool, channelRestarts);
+        if (state == NetworkState::LoggedIn) {
+            connectAndLogIn();
+        } else {
+            SilentMessages silent;
+            m_network->networkStateMachine()->setState(NetworkState::fromInt(state));
+        }
+        const qsizetype channelHistory = m_network->httpChannel()->stateMachine()->history().size();
+        QVERIFY(QMetaObject::invokeMethod(m_network.get(), "onNetworkInterfacesChanged"));
+        QCOMPARE(m_network->networkState(), NetworkState::fromInt(expected));
+        const QList<HttpChannelState> restart = {HttpChannelState::Idle,
+                                                 HttpChannelState::StreamStart};
+        QCOMPARE(m_network->httpChannel()->stateMachine()->history().mid(channelHistory),
+                 channelRestarts ? restart : QList<HttpChannelState>());
+    }
+
+    void authenticatingWithoutChannelGoesBackToConnecting()
+    {
+        SilentMessages silent;
+        m_network->networkStateMachine()->setState(NetworkState::Authenticating);
+        QCOMPARE(m_network->networkStateMachine()->history().mid(1, 2),
+                 (QList<NetworkState>{NetworkState::Authenticating, NetworkState::Connecting}));
+        QVERIFY(!m_types.contains(NetworkEvent::TypeAuthenticationRequiredNetworkEvent));
     }
 
     void selectionChangeReactions_data()
@@ -239,7 +307,37 @@ private slots:
         QTest::qWait(50);
     }
 
+    void deletedWhileAskingTheDispatchers()
+    {
+        chat_service_sim::DispatcherProxy silentProxy;
+        QVERIFY(silentProxy.listen());
+        QList<chat_service_sim::FakeDispatcher*> silent;
+        for (int i = 1; i <= 3; ++i) {
+            silent.append(
+                silentProxy.addDispatcher(QStringLiteral("silent-%1.quillmere.example").arg(i)));
+            silent.last()->addReply(chat_service_sim::FakeDispatcherReply::silence());
+        }
+        TestCaseConfig::instance()->setData(silentProxy.testCaseOverrideText());
+        SimulatedChatService::routeLoopbackDirect(m_network->networkAccessManager(),
+                                                  silentProxy.networkProxy());
+        m_network->connectToChatServer();
+        QTRY_VERIFY(std::all_of(silent.begin(), silent.end(), [](const auto* dispatcher) {
+            return dispatcher->requests().size() == 1;
+        }));
+        // The requests go with the connection; their handlers must not stay behind.
+        m_network.reset();
+        QTest::qWait(20);
+    }
+
 private:
+    int dispatcherRequestCount() const
+    {
+        int count = 0;
+        for (const auto* dispatcher : m_service->dispatcherProxy()->dispatchers())
+            count += int(dispatcher->requests().size());
+        return count;
+    }
+
     // Connects and answers the server's call for authentication with the login.
     void connectAndLogIn()
     {

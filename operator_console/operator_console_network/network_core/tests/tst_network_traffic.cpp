@@ -287,6 +287,27 @@ private slots:
             1);
     }
 
+    // Each "top.connect(" opens the channel anew; a batch full of them must not
+    // make a stream and a request each before the first one is even sent.
+    void manyConnectCommandsInOneBatchRestartTheChannelOnce()
+    {
+        logIn();
+        QSignalSpy created(network()->networkAccessManager(),
+                           &LoggedNetworkAccessManager::networkReplyCreated);
+        const qsizetype streamsBefore = server()->requestsTo("jsstream").size();
+        QString batch;
+        for (int i = 0; i < 500; ++i)
+            batch += QStringLiteral("<script>top.connect()</script>");
+        {
+            SilentMessages silent;
+            server()->sendRaw(batch);
+            QTRY_COMPARE(server()->requestsTo("jsstream").size(), streamsBefore + 1);
+        }
+        QCOMPARE(network()->networkState(), NetworkState(NetworkState::LoggedIn));
+        // The new stream, and perhaps its ping's acknowledgement.
+        QVERIFY2(created.size() <= 2, qPrintable(QString::number(created.size())));
+    }
+
     void deletedWithRequestsInFlight()
     {
         logIn();

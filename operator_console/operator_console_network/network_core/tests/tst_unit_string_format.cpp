@@ -410,6 +410,22 @@ private slots:
         QCOMPARE(result, expected);
     }
 
+    // Each line of the malformed-escape log carries the whole text: one line per
+    // escape would let a long unit full of bad escapes write its square to the log.
+    void manyMalformedEscapesLogTheTextOnce()
+    {
+        const QString encoded = QStringLiteral("a") + QString(2000, QLatin1Char('_'));
+        MessageRecorder recorder(MessageRecorder::PassOn::No);
+        QString result;
+        QVERIFY(!NetworkUnitStringEncoder::decode(encoded, &result));
+        QCOMPARE(result, QStringLiteral("a"));
+        const QStringList criticals = recorder.texts(QtCriticalMsg);
+        QCOMPARE(criticals.size(), 2);
+        QVERIFY(criticals[0].startsWith(QLatin1String("Error happen while Int64::ParseInt64(")));
+        QVERIFY(criticals[0].endsWith(QLatin1String("str=") + encoded));
+        QCOMPARE(criticals[1], QStringLiteral("1999 more malformed escapes in the same text."));
+    }
+
     void encode_data()
     {
         QTest::addColumn<QString>("text");

@@ -1,5 +1,6 @@
 #include "html_util/href_tokenizer.h"
 
+#include "prime/string_util.h"
 #include "url/url_parser.h"
 
 #include <algorithm>
@@ -51,17 +52,6 @@ QList<HrefToken> withoutOverlaps(const QList<HrefToken>& cleaned, const QList<Hr
     }
     kept << cleaned.mid(i);
     return kept;
-}
-
-QString withValidUtf16(QString text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-        else if (text[i].isSurrogate())
-            text[i] = QChar::ReplacementCharacter;
-    }
-    return text;
 }
 
 } // namespace
@@ -174,7 +164,7 @@ QList<HrefToken> HrefTokenizer::tokenize(const QString& text)
     // The expressions are told not to check the text for valid UTF-16: that
     // check reads the whole rest of the text on every search. So stray
     // surrogates become U+FFFD in what they search (same length, same places).
-    const QString subject = text.isValidUtf16() ? text : withValidUtf16(text);
+    const QString subject = StringUtil::withValidUtf16(text);
     QList<HrefToken> urls = tokensOf(Expression::UrlStart, subject);
     QList<HrefToken> emails = emailTokens(subject);
     if (m_skipLinksInAnchors)

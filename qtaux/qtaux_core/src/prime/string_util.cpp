@@ -194,6 +194,19 @@ QString StringUtil::reversed(const QString& text)
     return result;
 }
 
+QString StringUtil::withValidUtf16(QString text)
+{
+    if (text.isValidUtf16())
+        return text;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
 QString StringUtil::unescapeHtml(const QString& text)
 {
     QString result = text;

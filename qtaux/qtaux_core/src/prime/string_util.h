@@ -28,6 +28,10 @@ public:
     static QStringList splitLines(const QString& text);
     static QString reversed(const QString& text);
     static QString unescapeHtml(const QString& text);
+    // Every surrogate that is not half of a pair becomes U+FFFD; the length and
+    // the places of all other units stay. Regular expressions find nothing in
+    // text with a broken pair, so outside text is mended before it is searched.
+    static QString withValidUtf16(QString text);
 
     static int levenshteinDistance(const QString& a, const QString& b);
     // The chat server's unit checksum: h = h * 31 + u over UTF-16 units, modulo 2^32.

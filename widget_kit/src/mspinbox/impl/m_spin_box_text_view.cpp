@@ -102,6 +102,11 @@ void MSpinBoxTextView::updateMinimumSize()
     setMinimumSize(grown);
 }
 
+QSize MSpinBoxTextView::sizeHint() const
+{
+    return m_minimumSizeCache;
+}
+
 void MSpinBoxTextView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();

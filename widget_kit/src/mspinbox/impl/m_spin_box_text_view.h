@@ -24,6 +24,9 @@ public:
     void applyPalette();
     void updateMinimumSize();
 
+    // As wide as the number needs, not the dozen characters of a line edit.
+    QSize sizeHint() const override;
+
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

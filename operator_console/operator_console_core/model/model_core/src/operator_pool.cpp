@@ -55,11 +55,16 @@ void OperatorPool::setOperators(const QList<Operator>& operators)
     for (qint64 operatorNumber : std::as_const(kept)) {
         const Operator& newRecord = *firstWithNumber(operators, operatorNumber);
         Operator* current = findOperatorByNumber(operatorNumber);
-        if (*current == newRecord)
+        // A listener of an earlier line may have changed the pool under us.
+        if (!current || *current == newRecord)
             continue;
         oldUpdated.append(*current);
-        if (current->presenceStatus() != newRecord.presenceStatus())
+        if (current->presenceStatus() != newRecord.presenceStatus()) {
             announcePresenceChange(newRecord, newRecord.presenceStatus());
+            current = findOperatorByNumber(operatorNumber);
+            if (!current)
+                continue;
+        }
         *current = newRecord;
     }
     emit modelEvent(OperatorPoolUpdatedModelEvent(created, deleted, oldUpdated));
@@ -103,8 +108,13 @@ void OperatorPool::removeOperator(qint64 operatorNumber)
     Operator* anOperator = findOperatorByNumber(operatorNumber);
     if (!anOperator)
         return;
-    if (anOperator->presenceStatus() != OperatorPresenceStatus::Offline)
+    if (anOperator->presenceStatus() != OperatorPresenceStatus::Offline) {
         announcePresenceChange(*anOperator, OperatorPresenceStatus::Offline);
+        // A listener of the line may have removed it already.
+        anOperator = findOperatorByNumber(operatorNumber);
+        if (!anOperator)
+            return;
+    }
     m_operators.removeOne(anOperator);
     delete anOperator;
 }

@@ -159,6 +159,33 @@ private slots:
         QVERIFY(m_pool->operators().isEmpty());
     }
 
+    // A listener of the presence line may empty the pool (the connection went
+    // down); the update that is still running must not touch the records it lost.
+    void listenerThatClearsThePoolDuringAPresenceLine_data()
+    {
+        QTest::addColumn<QList<Operator>>("update");
+        QTest::newRow("line of a departure") << QList<Operator>{};
+        QTest::newRow("line of a presence change") << QList<Operator>{ann(Away), bob(Away)};
+    }
+
+    void listenerThatClearsThePoolDuringAPresenceLine()
+    {
+        QFETCH(QList<Operator>, update);
+        m_pool->setOperators({ann(), bob()});
+        bool cleared = false;
+        m_recorder->setInspector([&](const ModelEvent& event) {
+            if (event.type() == ModelEventType::DisplayEventListUpdated && !cleared) {
+                cleared = true;
+                m_pool->clear();
+            }
+        });
+        m_recorder->clear();
+        m_pool->setOperators(update);
+        QVERIFY(cleared);
+        QVERIFY(m_pool->operators().isEmpty());
+        QCOMPARE(m_recorder->shortNames().constLast(), QStringLiteral("OperatorPoolUpdated"));
+    }
+
     void lookups()
     {
         m_pool->setOperators({ann(), bob(Away), carl(Away)});

@@ -82,6 +82,8 @@ void HttpChannel::poll()
     }
     auto* poller = new HttpPoller(m_network, this);
     connect(poller, &HttpPoller::jsCommands, this, &HttpChannel::onJsCommands);
+    m_pollers.removeAll(nullptr);
+    m_pollers.append(poller);
     poller->sendHttpRequestAndDeleteLater();
 }
 
@@ -93,7 +95,9 @@ void HttpChannel::onHttpCommandSenderFinished(const QByteArray& data,
         return;
     const CommandServletResponse response(data);
     qDebug().noquote() << "commandServletResponse=" + response.toString();
-    if (response.isJsStreamReconnectRequired())
+    // Only a running channel opens a new stream: a late answer to a command sent
+    // before the driver stopped the channel must not start it again.
+    if (response.isJsStreamReconnectRequired() && m_stateMachine->state() != HttpChannelState::Idle)
         m_stateMachine->setState(HttpChannelState::StreamStart);
 }
 
@@ -130,6 +134,8 @@ void HttpChannel::onJsStreamFailed(JsStream* sender)
 void HttpChannel::onHttpChannelStateTransited()
 {
     const HttpChannelState state = m_stateMachine->state();
+    if (state == HttpChannelState::Idle || state == HttpChannelState::Fail)
+        abandonPollers();
     if (state != HttpChannelState::Idle && state != HttpChannelState::Fail &&
         m_network->selectedChatWebConfig().isNull()) {
         qCritical().noquote()
@@ -178,6 +184,18 @@ void HttpChannel::deleteJsStream()
     m_jsStream->disconnect(this);
     m_jsStream->deleteLater();
     m_jsStream = nullptr;
+}
+
+void HttpChannel::abandonPollers()
+{
+    // A poller may be on the call stack, handing on its answer.
+    for (const QPointer<HttpPoller>& poller : std::as_const(m_pollers)) {
+        if (!poller)
+            continue;
+        poller->disconnect(this);
+        poller->deleteLater();
+    }
+    m_pollers.clear();
 }
 
 } // namespace network_core_impl

@@ -13,6 +13,7 @@ class QTimer;
 namespace network_core_impl {
 
 class HttpChannelStateMachine;
+class HttpPoller;
 class JsStream;
 class NetworkImpl;
 
@@ -59,10 +60,14 @@ private slots:
 private:
     void startJsStream();
     void deleteJsStream();
+    // Polls still out when the channel stops or fails belong to a session that
+    // is over; their answers must not reach the next one.
+    void abandonPollers();
 
     NetworkImpl* m_network;
     HttpChannelStateMachine* m_stateMachine;
     QPointer<JsStream> m_jsStream;
+    QList<QPointer<HttpPoller>> m_pollers;
     QTimer* m_pollTimer;
     QTimer* m_failureTimer;
 };

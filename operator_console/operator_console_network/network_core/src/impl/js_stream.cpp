@@ -74,7 +74,7 @@ void JsStream::onNetworkReplyFinished()
 {
     if (!m_networkReply)
         return;
-    // A stream the server closed normally waits for its ping time-out.
+    // A stream the server closed normally fails when its next ping is due.
     if (m_networkReply->error() == QNetworkReply::NoError)
         return;
     qCritical().noquote() << NetworkLogUtil::toString(m_networkReply);
@@ -83,8 +83,20 @@ void JsStream::onNetworkReplyFinished()
 
 void JsStream::onPingTimeout()
 {
-    if (m_networkReply)
+    if (!m_networkReply)
+        return;
+    if (!m_networkReply->isFinished()) {
         m_networkReply->abort();
+        return;
+    }
+    // A reply that ended with an error has failed already. One the server closed
+    // normally brings no more pings either: without this the channel would wait
+    // for its stream's state to run out, minutes without the server's events.
+    if (m_networkReply->error() == QNetworkReply::NoError) {
+        qCritical().noquote() << "The stream ended without its next ping:"
+                              << NetworkLogUtil::describe(m_networkReply);
+        emit failed(this);
+    }
 }
 
 void JsStream::onJsCommands(const QList<QString>& jsCommands)
@@ -113,9 +125,20 @@ void JsStream::onJsCommands(const QList<QString>& jsCommands)
 
 void JsStream::acknowledgePing(qint64 pingId)
 {
+    m_acknowledgements.removeAll(nullptr);
+    if (m_acknowledgements.size() >= maxAcknowledgementsInFlight) {
+        if (!m_acknowledgementSkipLogged) {
+            qWarning().noquote() << "Ping not acknowledged: " +
+                                        QString::number(maxAcknowledgementsInFlight) +
+                                        " acknowledgements still unanswered.";
+            m_acknowledgementSkipLogged = true;
+        }
+        return;
+    }
     auto* sender = new HttpCommandSender(
         QStringLiteral("ack(") + QString::number(pingId) + QLatin1Char(')'), m_network, this);
     connect(sender, &NetworkReplyHandler::finished, this, &JsStream::httpCommandSenderFinished);
+    m_acknowledgements.append(sender);
     sender->sendHttpRequestAndDeleteLater();
 }
 

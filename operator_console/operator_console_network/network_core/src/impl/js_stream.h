@@ -15,11 +15,13 @@ class QTimer;
 
 namespace network_core_impl {
 
+class HttpCommandSender;
 class NetworkImpl;
 
 // One long-lived streaming GET of the chat server's stream URL. Cuts the
 // growing reply into script commands, answers each ping at once with "ack(N)",
-// and fails when no ping comes in time: 10 s for the first, 75 s for each next.
+// and fails when no ping comes in time: 10 s for the first, 75 s for each next,
+// also when the server has ended the reply normally before.
 // Never reused: every reconnection is a new stream.
 class JsStream : public QObject
 {
@@ -28,6 +30,9 @@ class JsStream : public QObject
 public:
     static constexpr int firstPingTimeoutMillis = 10000;
     static constexpr int pingTimeoutMillis = 75000;
+    // Pings beyond this many unanswered acknowledgements still count as signs of
+    // life but are not acknowledged: a flood of pings costs no request each.
+    static constexpr int maxAcknowledgementsInFlight = 4;
 
     // The ping time runs from here, not from the request.
     JsStream(NetworkImpl* network, QObject* parent);
@@ -56,6 +61,8 @@ private:
     NetworkImpl* m_network;
     QPointer<QNetworkReply> m_networkReply;
     QTimer* m_pingTimer;
+    QList<QPointer<HttpCommandSender>> m_acknowledgements;
+    bool m_acknowledgementSkipLogged = false;
     // One decoder for the whole reply: a character may be split between reads.
     QStringDecoder m_decoder;
     ScriptBlockReader m_scriptBlockReader;

@@ -207,6 +207,12 @@ void NetworkImpl::service()
     m_inService = true;
     while (!m_jsCommands.isEmpty())
         onJsCommand(m_jsCommands.takeFirst());
+    // However many commands of the batch asked for it, the channel opens anew once.
+    if (m_channelRestartPending) {
+        m_channelRestartPending = false;
+        if (!networkState().isOffline())
+            m_httpChannel->start();
+    }
     // A command handled above may have ended the connection.
     if (!networkState().isOffline()) {
         bool holdsLoginCommand = false;
@@ -229,7 +235,7 @@ void NetworkImpl::onJsCommand(const QString& jsCommand)
     if (jsCommand.startsWith(QLatin1String("top.sessionRequired("))) {
         onSessionRequired(jsCommand);
     } else if (jsCommand.startsWith(QLatin1String("top.connect("))) {
-        m_httpChannel->start();
+        m_channelRestartPending = true;
     } else if (jsCommand.startsWith(QLatin1String("top.frame(")) ||
                jsCommand.startsWith(QLatin1String("top.conf("))) {
         QString networkUnitString;
@@ -264,7 +270,7 @@ void NetworkImpl::onSessionRequired(const QString& jsCommand)
     // The server asks again over the other URL set of the same chat server.
     m_isSslSecured = secure;
     m_connectionId = ConnectionIdGenerator::generateConnectionId(m_needs, m_networkInstanceId);
-    m_httpChannel->start();
+    m_channelRestartPending = true;
 }
 
 void NetworkImpl::handleNetworkUnit(const NetworkUnit* unit)
@@ -405,6 +411,7 @@ void NetworkImpl::stopAndReset()
     m_networkProfile->stop();
     m_connectionId.clear();
     m_isSslSecured = false;
+    m_channelRestartPending = false;
     if (m_dataFramePool.size() > 0)
         qWarning() << "Undelivered commands dropped:" << m_dataFramePool.size();
     if (m_okUnitQueue.size() > 0)

@@ -104,6 +104,9 @@ private:
     QTimer* m_serviceTimer;
     // A listener may send a command from inside an event: the outer step sends it.
     bool m_inService = false;
+    // Set by the server's commands that reopen the channel; the service step
+    // reopens it once after the batch, so a flood of them costs one stream.
+    bool m_channelRestartPending = false;
 };
 
 } // namespace network_core_impl

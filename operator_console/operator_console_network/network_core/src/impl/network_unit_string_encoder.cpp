@@ -62,6 +62,7 @@ bool NetworkUnitStringEncoder::decode(QStringView encoded, QString* decoded)
     char16_t* out = reinterpret_cast<char16_t*>(result.data());
     qsizetype length = 0;
     bool ok = true;
+    qsizetype moreMalformed = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = in[i];
         if (c == u'-') {
@@ -82,15 +83,25 @@ bool NetworkUnitStringEncoder::decode(QStringView encoded, QString* decoded)
             value = value * 16 + digit;
         }
         if (!digitsOk) {
-            qCritical().noquote() << "Error happen while Int64::ParseInt64(" +
-                                         encoded.mid(i + 1, digitCount).toString() +
-                                         ", 16, &digit);"
-                                  << "str=" + encoded.toString();
+            // The whole text is logged once: a line per escape would let a long
+            // text of bad escapes write its square to the log.
+            if (ok) {
+                qCritical().noquote()
+                    << "Error happen while Int64::ParseInt64(" +
+                           encoded.mid(i + 1, digitCount).toString() + ", 16, &digit);"
+                    << "str=" + encoded.toString();
+            } else {
+                ++moreMalformed;
+            }
             ok = false;
             continue;
         }
         out[length++] = char16_t(value);
         i += digitCount;
+    }
+    if (moreMalformed > 0) {
+        qCritical().noquote() << QString::number(moreMalformed) +
+                                     " more malformed escapes in the same text.";
     }
     result.truncate(length);
     *decoded = std::move(result);

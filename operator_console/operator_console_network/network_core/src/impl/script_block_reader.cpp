@@ -8,15 +8,15 @@ namespace network_core_impl {
 
 namespace {
 
-constexpr QStringView closeTag = u"</script>";
-constexpr QStringView lineBreak = u"<br>";
+constexpr QStringView scriptCloseTag = u"</script>";
+constexpr QStringView lineBreakTag = u"<br>";
 
 // The length of the longest end of `text` that a "<br>" could continue.
 qsizetype lineBreakStartLength(QStringView text)
 {
-    for (qsizetype length = qMin<qsizetype>(lineBreak.size() - 1, text.size()); length > 0;
+    for (qsizetype length = qMin<qsizetype>(lineBreakTag.size() - 1, text.size()); length > 0;
          --length) {
-        if (lineBreak.startsWith(text.last(length)))
+        if (lineBreakTag.startsWith(text.last(length)))
             return length;
     }
     return 0;
@@ -36,11 +36,11 @@ void ScriptBlockReader::append(QStringView text)
     const QStringView whole = text.first(text.size() - held);
     qsizetype from = 0;
     while (true) {
-        const qsizetype found = HttpChannelUtil::indexOfTag(whole, lineBreak, from);
+        const qsizetype found = HttpChannelUtil::indexOfTag(whole, lineBreakTag, from);
         if (found < 0)
             break;
         m_text.append(whole.mid(from, found - from));
-        from = found + lineBreak.size();
+        from = found + lineBreakTag.size();
     }
     m_text.append(whole.mid(from));
     m_lineBreakStart = text.last(held).toString();
@@ -52,10 +52,10 @@ void ScriptBlockReader::takeJavaScriptCommands(QList<QString>& jsCommands)
     qsizetype taken = 0;
     qsizetype from = m_scanFrom;
     while (true) {
-        const qsizetype close = HttpChannelUtil::indexOfTag(m_text, closeTag, from);
+        const qsizetype close = HttpChannelUtil::indexOfTag(m_text, scriptCloseTag, from);
         if (close < 0)
             break;
-        const qsizetype end = close + closeTag.size();
+        const qsizetype end = close + scriptCloseTag.size();
         HttpChannelUtil::extractJavaScriptCommands(QStringView(m_text).mid(taken, end - taken),
                                                    jsCommands);
         taken = end;
@@ -64,7 +64,7 @@ void ScriptBlockReader::takeJavaScriptCommands(QList<QString>& jsCommands)
     if (taken > 0)
         m_text.remove(0, taken);
     // A tag that begins in the last characters may still be completed.
-    m_scanFrom = qMax<qsizetype>(0, m_text.size() - (closeTag.size() - 1));
+    m_scanFrom = qMax<qsizetype>(0, m_text.size() - (scriptCloseTag.size() - 1));
     if (m_text.size() > HttpChannelUtil::maxPendingScriptLength) {
         qCritical() << "Unfinished script block longer than"
                     << HttpChannelUtil::maxPendingScriptLength << "characters dropped.";

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "log_severity.h"
+#include "mlabel/m_label.h"
+
+class QAction;
+class QMenu;
+
+// The current log severity as a clickable label; a click offers the five
+// severities in a menu.
+class LogSeverityLabel : public MLabel
+{
+    Q_OBJECT
+
+public:
+    explicit LogSeverityLabel(QWidget* parent = nullptr);
+    ~LogSeverityLabel() override;
+
+    LogSeverity severity() const { return m_severity; }
+    void setSeverity(LogSeverity severity);
+
+    // Built anew on every click; deletes itself when closed.
+    QMenu* showSeverityMenu();
+
+signals:
+    void changed();
+
+private:
+    void onSeverityActionTriggered(QAction* action);
+
+    LogSeverity m_severity = LogSeverity::Debug;
+};

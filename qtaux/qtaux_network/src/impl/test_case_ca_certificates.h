@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QList>
+
+class QSslCertificate;
+
+namespace qtaux_network_impl {
+
+// The certificate authorities the test-case section "certificates" names, one
+// absolute file path a line: the simulated service's CA for the demo. A file
+// that is not a regular file of the user's own, or holds a certificate that
+// is no CA, is refused with a critical log.
+QList<QSslCertificate> caCertificatesFromTestCaseConfig();
+
+} // namespace qtaux_network_impl

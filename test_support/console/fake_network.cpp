@@ -1,0 +1,52 @@
+#include "fake_network.h"
+
+#include <QDebug>
+#include <QNetworkRequest>
+
+FakeNetwork::FakeNetwork(QObject* parent)
+    : Network(parent)
+{}
+
+void FakeNetwork::setState(NetworkState state)
+{
+    m_state = state;
+    emit networkEvent(NetworkStateChangedNetworkEvent());
+}
+
+void FakeNetwork::requestAuthentication()
+{
+    emit networkEvent(AuthenticationRequiredNetworkEvent());
+}
+
+QStringList FakeNetwork::sent() const
+{
+    QStringList result;
+    for (const Command& command : m_commands)
+        result.append(command.args.isEmpty() ? command.name
+                                             : command.name + ' ' + command.args.toArgsString());
+    return result;
+}
+
+QStringList FakeNetwork::sent(const QString& name) const
+{
+    QStringList result;
+    for (const QString& line : sent()) {
+        if (line == name || line.startsWith(name + ' '))
+            result.append(line);
+    }
+    return result;
+}
+
+void FakeNetwork::sendCommandToServer(const QString& command, const Args& args)
+{
+    if (m_state.isOffline()) {
+        qCritical() << "m_networkStateMachine.state() == NetworkState::SteadyOffline";
+        return;
+    }
+    m_commands.append({command, args});
+}
+
+QNetworkRequest FakeNetwork::createFileTransferRequest()
+{
+    return QNetworkRequest();
+}

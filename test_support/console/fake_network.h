@@ -1,0 +1,59 @@
+#pragma once
+
+#include "args.h"
+#include "network.h"
+
+#include <QList>
+#include <QStringList>
+
+// A connection that records the commands handed to it and whose state and
+// events the test sets. Like the real one it drops commands while offline,
+// with the same log line.
+class FakeNetwork : public Network
+{
+    Q_OBJECT
+
+public:
+    struct Command
+    {
+        QString name;
+        Args args;
+    };
+
+    explicit FakeNetwork(QObject* parent = nullptr);
+
+    // Sets the state and announces the change, as the connection does.
+    void setState(NetworkState state);
+    // The channel is up and the connection waits for "OPLOGIN".
+    void requestAuthentication();
+
+    const QList<Command>& commands() const { return m_commands; }
+    // Each command as "NAME arguments", the arguments in their wire form.
+    QStringList sent() const;
+    // Only the commands of one name, in that form.
+    QStringList sent(const QString& name) const;
+    void clearCommands() { m_commands.clear(); }
+    int reconnectCount() const { return m_reconnectCount; }
+
+    LoggedNetworkAccessManager* networkAccessManager() override { return nullptr; }
+    NetworkState networkState() const override { return m_state; }
+    HttpChannelState httpChannelState() const override { return HttpChannelState(); }
+    NetworkDiagnostics* networkDiagnostics() override { return nullptr; }
+    const QString& connectionId() const override { return m_connectionId; }
+    void sendCommandToServer(const QString& command, const Args& args) override;
+    QNetworkRequest createFileTransferRequest() override;
+    int httpChannelStateTimeoutRemainingMillis() const override { return -1; }
+
+public slots:
+    void connectToChatServer() override {}
+    void reconnectToChatServer() override { ++m_reconnectCount; }
+    void disconnectFromChatServer() override {}
+    void logout() override {}
+    void forceLogout() override {}
+
+private:
+    NetworkState m_state = NetworkState::SteadyOffline;
+    QString m_connectionId;
+    QList<Command> m_commands;
+    int m_reconnectCount = 0;
+};
