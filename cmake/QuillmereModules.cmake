@@ -212,8 +212,13 @@ endfunction()
 # unit. Two files of one module must not both define the same name at file
 # scope: helpers in anonymous namespaces, static functions, test classes,
 # fixture structs, Q_DECLARE_METATYPE of one type; and a file-scope
-# `using namespace` reaches into the files after it. Give such names a prefix
-# of the test, or keep the file out with one line in the module's CMakeLists.txt:
+# `using namespace` reaches into the files after it. Files sort by name into
+# batches, so a new test file moves others into new neighbours: a clash can
+# appear in files nobody touched (check with QM_TEST_BATCH_SIZE=1000, which
+# puts a module's tests into one batch). Objects at file scope are built in
+# every run of the program, whichever test it runs. Give clashing names a
+# prefix of the test, or keep the file out with one line in the module's
+# CMakeLists.txt:
 #   qm_add_module(<name> ... TEST_SEPARATE tst_x)
 # A test file without a QTEST_MAIN / QTEST_GUILESS_MAIN / QTEST_APPLESS_MAIN
 # (it has its own main), with helper sources in tests/<test name>/, or to which
