@@ -61,6 +61,16 @@ private slots:
         QVERIFY(html.endsWith(QStringLiteral(" - &lt;b&gt;bold&lt;/b&gt; &amp; &quot;q&quot;")));
     }
 
+    // A member of a class template keeps its arguments in sight: they are not
+    // taken for markup.
+    void templateArgumentsInTheFunctionNameAreShownAsText()
+    {
+        const LogEvent event(
+            LogSeverity::Info, QStringLiteral("default"), QStringLiteral("table.cpp"),
+            QStringLiteral("void Table<Row>::grow(int)"), 7, 2, QStringLiteral("grown"), timestamp);
+        QVERIFY(event.html().contains(QStringLiteral(" <b>Table&lt;Row&gt;::grow:7</b> - grown")));
+    }
+
     void networkErrorPrefixIsHighlighted()
     {
         const QString html =

@@ -4,8 +4,10 @@
 
 #include "fonts/typography.h"
 
+#include "mmenu/m_menu.h"
+
+#include <QAction>
 #include <QActionGroup>
-#include <QMenu>
 
 LogSeverityLabel::LogSeverityLabel(QWidget* parent)
     : MLabel(parent)
@@ -27,10 +29,9 @@ void LogSeverityLabel::setSeverity(LogSeverity severity)
     emit changed();
 }
 
-QMenu* LogSeverityLabel::showSeverityMenu()
+MMenu* LogSeverityLabel::showSeverityMenu()
 {
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
+    auto* menu = new MMenu(this);
     auto* group = new QActionGroup(menu);
     group->setExclusive(true);
     for (const LogSeverity& severity : LogSeverity::values()) {
@@ -42,7 +43,7 @@ QMenu* LogSeverityLabel::showSeverityMenu()
         menu->addAction(action);
     }
     connect(group, &QActionGroup::triggered, this, &LogSeverityLabel::onSeverityActionTriggered);
-    menu->popup(mapToGlobal(rect().bottomLeft()));
+    menu->popup();
     return menu;
 }
 

@@ -3,8 +3,8 @@
 #include "log_severity.h"
 #include "mlabel/m_label.h"
 
+class MMenu;
 class QAction;
-class QMenu;
 
 // The current log severity as a clickable label; a click offers the five
 // severities in a menu.
@@ -19,8 +19,8 @@ public:
     LogSeverity severity() const { return m_severity; }
     void setSeverity(LogSeverity severity);
 
-    // Built anew on every click; deletes itself when closed.
-    QMenu* showSeverityMenu();
+    // Built anew on every click; the menu deletes itself when it goes.
+    MMenu* showSeverityMenu();
 
 signals:
     void changed();

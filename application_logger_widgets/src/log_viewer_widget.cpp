@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QFontMetricsF>
+#include <QPalette>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -22,6 +23,12 @@ LogViewerWidget::LogViewerWidget(QWidget* parent)
     m_browser->setFrameShape(QFrame::NoFrame);
     m_browser->setTabStopDistance(4 * QFontMetricsF(m_browser->font()).horizontalAdvance(u' '));
     m_browser->document()->setMaximumBlockCount(maximumRecordCount);
+    // The records carry fixed colours made for a light page (blue, dark red,
+    // navy): the page stays light under a dark palette too.
+    QPalette page = m_browser->palette();
+    page.setColor(QPalette::Base, Qt::white);
+    page.setColor(QPalette::Text, Qt::black);
+    m_browser->setPalette(page);
 
     auto* toolBar = new QToolBar(this);
     toolBar->addAction(m_startAction);

@@ -6,14 +6,30 @@
 #include "impl/settings_access.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QRect>
+#include <QScreen>
+
+#include <algorithm>
 
 using application_config_core_impl::SettingsAccess;
 
 namespace {
 
 const QString geometryKey = QStringLiteral("Logger/LogViewer/Geometry");
+
+// A place stored on a screen that has gone since would open the window out of
+// sight.
+bool isOnSomeScreen(const QRect& geometry)
+{
+    if (!geometry.isValid())
+        return false;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(), [&geometry](const QScreen* screen) {
+        return screen->availableGeometry().intersects(geometry);
+    });
+}
 
 } // namespace
 
@@ -26,7 +42,7 @@ LogViewerWindow::LogViewerWindow()
     {
         SettingsAccess access(SettingsAccess::ForReading);
         const QVariant stored = access.settings().value(geometryKey);
-        if (stored.canConvert<QRect>() && stored.toRect().isValid())
+        if (stored.canConvert<QRect>() && isOnSomeScreen(stored.toRect()))
             geometry = stored.toRect();
     }
     setGeometry(geometry);

@@ -6,6 +6,7 @@
 
 #include "mbutton/m_button.h"
 #include "mcheck_box/m_check_box.h"
+#include "mmenu/m_menu.h"
 #include "mspinbox/m_spin_box.h"
 #include "palette_watcher/m_palette_watcher.h"
 
@@ -13,8 +14,8 @@
 
 #include <QAction>
 #include <QDir>
-#include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
@@ -122,11 +123,16 @@ private slots:
 
     void severityMenuOffersTheFiveWithTheCurrentChecked()
     {
-        LogSeverityLabel label;
+        QWidget window;
+        auto* labelOwner = new LogSeverityLabel(&window);
+        LogSeverityLabel& label = *labelOwner;
+        window.resize(300, 200);
+        window.show();
         label.setSeverity(LogSeverity::Warning);
         QCOMPARE(label.text(), QStringLiteral("Warning"));
         QSignalSpy changed(&label, &LogSeverityLabel::changed);
-        QMenu* menu = label.showSeverityMenu();
+        QPointer<MMenu> menu = label.showSeverityMenu();
+        QVERIFY(menu);
         QStringList names;
         QStringList checked;
         for (QAction* action : menu->actions()) {
@@ -138,13 +144,14 @@ private slots:
                                      QStringLiteral("Warning"), QStringLiteral("Info"),
                                      QStringLiteral("Debug")}));
         QCOMPARE(checked, QStringList{QStringLiteral("Warning")});
-        menu->actions().at(2)->trigger();
+        const QList<QAction*> actions = menu->actions();
+        actions.at(2)->trigger();
         QCOMPARE(changed.count(), 0);
-        menu->actions().at(3)->trigger();
+        actions.at(3)->trigger();
         QCOMPARE(changed.count(), 1);
         QVERIFY(label.severity() == LogSeverity::Info);
         QCOMPARE(label.text(), QStringLiteral("Info"));
-        menu->close();
+        delete menu;
     }
 
     void widgetsLookRight()

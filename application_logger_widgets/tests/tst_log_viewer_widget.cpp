@@ -2,6 +2,8 @@
 #include "child_test_run.h"
 #include "log_event.h"
 #include "log_viewer_widget.h"
+#include "palette/m_palette.h"
+#include "palette_watcher/m_palette_watcher.h"
 
 #include <QAction>
 #include <QScrollBar>
@@ -10,6 +12,8 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
+#include <cmath>
+
 namespace {
 
 LogEvent record(const QString& text, LogSeverity severity = LogSeverity::Info)
@@ -17,6 +21,21 @@ LogEvent record(const QString& text, LogSeverity severity = LogSeverity::Info)
     return LogEvent(severity, QStringLiteral("default"), QStringLiteral("viewer.cpp"),
                     QStringLiteral("void Viewer::test()"), 7, 2, text,
                     QDateTime::currentMSecsSinceEpoch());
+}
+
+// The contrast ratio of two colours, 1 to 21.
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 void log(const QString& text)
@@ -99,6 +118,40 @@ private slots:
         QCOMPARE(document->blockCount(), limit);
         QVERIFY(document->firstBlock().text().endsWith(QStringLiteral(" - 1")));
         QVERIFY(document->lastBlock().text().endsWith(QStringLiteral(" - 20000")));
+    }
+
+    // The fixed colours of the records (time, Info, Debug, the network error
+    // prefix, the preformatted block) and the plain text stay readable on
+    // the page in light and in dark.
+    void recordColoursStayReadableInDark_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void recordColoursStayReadableInDark()
+    {
+        QFETCH(bool, dark);
+        MPalette palette;
+        if (dark)
+            palette.setDarkPalette(QColor(0x0a73ff));
+        else
+            palette.setLightPalette(QColor(0x0a73ff));
+        QWidget panel;
+        new MPaletteWatcher(&palette, &panel);
+        auto* viewer = new LogViewerWidget(&panel);
+        const QPalette page = viewer->browser()->palette();
+        const QColor base = page.color(QPalette::Base);
+        const QList<QColor> colours{page.color(QPalette::Text),
+                                    QColor(0x204080),
+                                    QColor(Qt::blue),
+                                    QColor(0x008000),
+                                    QColor(Qt::red),
+                                    QColor(0x800060),
+                                    QColor(0x700000)};
+        for (const QColor& colour : colours)
+            QVERIFY2(contrast(colour, base) >= 3.0, qPrintable(colour.name()));
     }
 
     void sizeHintFollowsTheDpi_data()

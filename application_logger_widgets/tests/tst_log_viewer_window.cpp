@@ -28,6 +28,21 @@ private slots:
         QCOMPARE(next->geometry(), stored);
         delete next;
     }
+
+    // Stored where no screen is now (a monitor since unplugged): the window
+    // comes back where it opens first, not out of sight.
+    void geometryOffEveryScreenFallsBackToTheFirstPlace()
+    {
+        QPointer<LogViewerWindow> window = LogViewerWindow::instance();
+        window->show();
+        window->setGeometry(QRect(100000, 100000, 500, 400));
+        QVERIFY(window->close());
+        QTRY_VERIFY(!window);
+
+        LogViewerWindow* next = LogViewerWindow::instance();
+        QCOMPARE(next->geometry(), QRect(256, 256, 320, 200));
+        delete next;
+    }
 };
 
 QTEST_MAIN(LogViewerWindowTest)

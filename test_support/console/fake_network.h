@@ -34,6 +34,7 @@ public:
     QStringList sent(const QString& name) const;
     void clearCommands() { m_commands.clear(); }
     int reconnectCount() const { return m_reconnectCount; }
+    int logoutCount() const { return m_logoutCount; }
 
     LoggedNetworkAccessManager* networkAccessManager() override { return nullptr; }
     NetworkState networkState() const override { return m_state; }
@@ -48,7 +49,7 @@ public slots:
     void connectToChatServer() override {}
     void reconnectToChatServer() override { ++m_reconnectCount; }
     void disconnectFromChatServer() override {}
-    void logout() override {}
+    void logout() override { ++m_logoutCount; }
     void forceLogout() override {}
 
 private:
@@ -56,4 +57,5 @@ private:
     QString m_connectionId;
     QList<Command> m_commands;
     int m_reconnectCount = 0;
+    int m_logoutCount = 0;
 };

@@ -3,10 +3,14 @@
 // to it and stops when its standard input closes, so it never outlives the
 // command that started it.
 
+#include "acknowledgement_meter.h"
 #include "fake_chat_server.h"
 #include "impl/data_frame.h"
 #include "simulated_certificates.h"
 #include "simulated_chat_service.h"
+#include "simulated_site_day.h"
+#include "site_day_player.h"
+#include "time/clock.h"
 
 #include "dispatcher_proxy.h"
 
@@ -15,11 +19,17 @@
 #include <QDebug>
 #include <QDir>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <cstdio>
 #include <unistd.h>
 
 using namespace chat_service_sim;
+
+namespace {
+// Some hundreds of bytes each.
+constexpr double maxPlannedEvents = 2e6;
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -39,7 +49,34 @@ int main(int argc, char** argv)
     const QCommandLineOption serversOption(QStringLiteral("chat-servers"),
                                            QStringLiteral("How many chat servers."),
                                            QStringLiteral("count"), QStringLiteral("2"));
-    parser.addOptions({accountOption, folderOption, serversOption});
+    const QCommandLineOption seedOption(
+        QStringLiteral("seed"), QStringLiteral("The seed of the simulated day on the site."),
+        QStringLiteral("number"), QStringLiteral("1"));
+    const QCommandLineOption loadOption(
+        QStringLiteral("load"),
+        QStringLiteral("Load mode: many visitors and rooms, steady message and page rates, and "
+                       "a report each second of frames sent and acknowledged."));
+    const QCommandLineOption visitorsOption(QStringLiteral("visitors"),
+                                            QStringLiteral("Visitors of the day (load: 3000)."),
+                                            QStringLiteral("count"));
+    const QCommandLineOption roomsOption(QStringLiteral("rooms"),
+                                         QStringLiteral("Load: rooms with histories."),
+                                         QStringLiteral("count"), QStringLiteral("200"));
+    const QCommandLineOption historyOption(QStringLiteral("history"),
+                                           QStringLiteral("Load: messages per room at login."),
+                                           QStringLiteral("count"), QStringLiteral("100"));
+    const QCommandLineOption messageRateOption(QStringLiteral("message-rate"),
+                                               QStringLiteral("Load: messages per second."),
+                                               QStringLiteral("rate"), QStringLiteral("50"));
+    const QCommandLineOption navigationRateOption(QStringLiteral("navigation-rate"),
+                                                  QStringLiteral("Load: page views per second."),
+                                                  QStringLiteral("rate"), QStringLiteral("100"));
+    const QCommandLineOption minutesOption(QStringLiteral("minutes"),
+                                           QStringLiteral("How long the day lasts."),
+                                           QStringLiteral("minutes"), QStringLiteral("10"));
+    parser.addOptions({accountOption, folderOption, serversOption, seedOption, loadOption,
+                       visitorsOption, roomsOption, historyOption, messageRateOption,
+                       navigationRateOption, minutesOption});
     parser.process(app);
 
     SimulatedCertificates certificates;
@@ -61,6 +98,63 @@ int main(int argc, char** argv)
             server, &FakeChatServer::malformedUnitReceived, [](const QString& unitString) {
                 qWarning().noquote() << "Protocol deviation, unit string:" << unitString.left(200);
             });
+    }
+
+    const bool loadMode = parser.isSet(loadOption);
+    SiteLoad load;
+    if (loadMode) {
+        load.rooms = qBound(0, parser.value(roomsOption).toInt(), 100000);
+        load.historyPerRoom = qBound(0, parser.value(historyOption).toInt(), 100000);
+        load.messagesPerSecond = qBound(0.0, parser.value(messageRateOption).toDouble(), 1e5);
+        load.navigationsPerSecond = qBound(0.0, parser.value(navigationRateOption).toDouble(), 1e5);
+    }
+    const int visitors = parser.isSet(visitorsOption) ? parser.value(visitorsOption).toInt()
+                                                      : (loadMode ? 3000 : 36);
+    const qint64 minutes = qBound(1, parser.value(minutesOption).toInt(), 24 * 60);
+    // The whole day is made up front: keep it to what fits in memory.
+    const double plannedEvents =
+        4.0 * qMax(1, visitors) + double(load.rooms) * (load.historyPerRoom + 2) +
+        (load.messagesPerSecond + load.navigationsPerSecond) * 60.0 * double(minutes);
+    if (plannedEvents > maxPlannedEvents) {
+        std::fprintf(stderr, "quillmere-sim: about %.0f events planned; at most %.0f fit.\n",
+                     plannedEvents, maxPlannedEvents);
+        return 2;
+    }
+    // Every chat server plays the same day; the console logs in to one of them.
+    const SimulatedSiteDay day(parser.value(seedOption).toULongLong(),
+                               Clock::currentMSecsSinceEpoch(), qBound(1, visitors, 1000000),
+                               minutes * 60000, load);
+    AcknowledgementMeter meter;
+    for (FakeChatServer* server : service.chatServers()) {
+        if (!loadMode) {
+            SiteDayPlayer::attach(day, server, &app);
+            continue;
+        }
+        SiteDayPlayer::attach(day, server, &app, [&meter](qint64 dataFrameId) {
+            meter.onSent(dataFrameId, Clock::monotonicMillis());
+        });
+        QObject::connect(server, &FakeChatServer::acknowledgementReceived, &app,
+                         [&meter](qint64 dataFrameId) {
+                             meter.onAcknowledged(dataFrameId, Clock::monotonicMillis());
+                         });
+    }
+    std::printf("day: seed %s, %d visitors, %lld events over %lld minutes%s\n",
+                qPrintable(parser.value(seedOption)), int(day.visitors().size()),
+                qint64(day.events().size()), minutes, loadMode ? " (load)" : "");
+    QTimer report;
+    qint64 lastReport = Clock::monotonicMillis();
+    if (loadMode) {
+        QObject::connect(&report, &QTimer::timeout, &app, [&] {
+            const qint64 now = Clock::monotonicMillis();
+            const AcknowledgementMeter::Window window = meter.takeWindow();
+            if (window.sent > 0 || window.acknowledged > 0 || window.waiting > 0) {
+                std::printf("load: %s\n",
+                            qPrintable(AcknowledgementMeter::describe(window, now - lastReport)));
+                std::fflush(stdout);
+            }
+            lastReport = now;
+        });
+        report.start(1000);
     }
 
     const QString overrides = service.testCaseOverrideText() + QStringLiteral("[certificates]\n") +

@@ -164,6 +164,28 @@ private slots:
         QCOMPARE(carousel.count(), 1);
     }
 
+    // A page destroyed before the current one leaves the current page in
+    // place: its index moves down by one, and says so.
+    void destroyedEarlierPageKeepsTheCurrentPage()
+    {
+        CarouselWidget carousel;
+        carousel.resize(300, 200);
+        QWidget* first = page();
+        QWidget* second = page();
+        QWidget* third = page();
+        for (QWidget* widget : {first, second, third})
+            carousel.addWidget(widget);
+        carousel.setCurrentWidget(second);
+        SignalLog log(&carousel);
+        delete first;
+        QCOMPARE(carousel.currentWidget(), second);
+        QCOMPARE(carousel.previousWidget(), nullptr);
+        QCOMPARE(carousel.nextWidget(), third);
+        QVERIFY(!second->isHidden());
+        QVERIFY(third->isHidden());
+        QCOMPARE(log.entries.join(QLatin1Char(' ')), QStringLiteral("current(0) removed(0)"));
+    }
+
     void wrongPagesAreRefused()
     {
         CarouselWidget carousel;

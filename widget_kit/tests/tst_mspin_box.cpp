@@ -142,6 +142,41 @@ private slots:
         QCOMPARE(box->value(), 6);
     }
 
+    // A listener that disables the box on a value stops the repeat: it must
+    // not start again once the step that disabled it returns.
+    void disablingListenerStopsTheRepeat()
+    {
+        QWidget window;
+        auto* box = new MSpinBox(&window);
+        box->setRange(0, 100);
+        window.show();
+        auto* d = box->findChild<MSpinBoxPrivate*>();
+        connect(box, &MSpinBox::valueChanged, box, [box](int value) {
+            if (value == 2)
+                box->setEnabled(false);
+        });
+        QTest::mousePress(d->plusButton, Qt::LeftButton);
+        QCOMPARE(box->value(), 0);
+        d->onFirstDelayTimeout(); // 1
+        QVERIFY(d->repeatTimer->isActive());
+        d->onRepeatTimeout(); // 2, disabled
+        QVERIFY(!box->isEnabled());
+        QVERIFY(!d->repeatTimer->isActive());
+
+        box->setEnabled(true);
+        box->setValue(0);
+        connect(box, &MSpinBox::valueChanged, box, [box](int value) {
+            if (value == 1)
+                box->setEnabled(false);
+        });
+        QTest::mousePress(d->plusButton, Qt::LeftButton);
+        d->onFirstDelayTimeout(); // 1, disabled
+        QVERIFY(!box->isEnabled());
+        QVERIFY(!d->firstDelayTimer->isActive());
+        QVERIFY(!d->repeatTimer->isActive());
+        QCOMPARE(box->value(), 1);
+    }
+
     void typedDigitsStopAtTheLongestBound()
     {
         Form form;

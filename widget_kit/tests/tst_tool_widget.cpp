@@ -211,6 +211,25 @@ private slots:
         QVERIFY(windowPointer.isNull());
     }
 
+    // Handing in the content it already holds changes nothing; another one
+    // replaces it, and the old one goes.
+    void settingTheSameContentAgainKeepsIt()
+    {
+        auto* content = new Content(QStringLiteral("Options"));
+        ToolWidget tool(content, nullptr);
+        tool.setWidget(content);
+        QCOMPARE(tool.widget(), content);
+        QCOMPARE(content->parentWidget(), &tool);
+        QCOMPARE(tool.windowTitle(), QStringLiteral("Options"));
+
+        QPointer<QWidget> old = content;
+        auto* other = new Content(QStringLiteral("Other"));
+        tool.setWidget(other);
+        QVERIFY(old.isNull());
+        QCOMPARE(tool.widget(), other);
+        QCOMPARE(tool.windowTitle(), QStringLiteral("Other"));
+    }
+
     void sameParametersShowOnce()
     {
         ActiveWindow window;
@@ -220,12 +239,17 @@ private slots:
         QVERIFY(ToolWidgetParams().isNull());
         QPointer<ToolWidget> first =
             ToolWidget::open(new Content(QStringLiteral("First")), &window.widget, params);
+        // Asked again from the window's field: the one already open takes the
+        // focus and keeps it once the duplicate is gone.
+        window.edit->setFocus();
         QPointer<ToolWidget> second =
             ToolWidget::open(new Content(QStringLiteral("Second")), &window.widget, params);
         deferredDeletes();
         QVERIFY(first);
         QVERIFY(second.isNull());
         QCOMPARE(window.widget.findChildren<OverlayWidget*>().size(), 1);
+        QVERIFY(first->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == first);
         QCOMPARE((ToolWidgetParams{QStringLiteral("Find"), QString(), QStringLiteral("2")})
                      .locationName(),
                  QStringLiteral("Find[2]"));

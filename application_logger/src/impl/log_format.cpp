@@ -182,8 +182,9 @@ QString formatHtml(const LogEvent& event)
     return QLatin1String("<font style=\"color: #204080;\">") + time + QLatin1String("</font>") +
            QLatin1String(" <span style=\"") + severityStyle(event.severity()) +
            QLatin1String("\">&#160;") + event.severity().name().toUpper() +
-           QLatin1String("&#160;</span> ") + QLatin1String(" <b>") + event.shortFunctionName() +
-           u':' + QString::number(event.lineNumber()) + QLatin1String("</b> - ") + message;
+           QLatin1String("&#160;</span> ") + QLatin1String(" <b>") +
+           HtmlUtil::escape(event.shortFunctionName()) + u':' +
+           QString::number(event.lineNumber()) + QLatin1String("</b> - ") + message;
 }
 
 QList<QRegularExpression> buildFilters(const QString& filterText)

@@ -316,8 +316,15 @@ void FakeChatServer::answerLogin(const ReceivedFrame& frame)
 {
     if (!m_sessions.contains(frame.connectionId))
         m_sessions.append(frame.connectionId);
-    sendFrame(QStringLiteral("StartOperatorConsoleStateLoadingEvent ") +
-              QString::number(++m_lastEventTransactionId));
+    sendEvent(QStringLiteral("StartOperatorConsoleStateLoadingEvent"), m_loginEventArgs);
+}
+
+qint64 FakeChatServer::sendEvent(const QString& name, const QString& argsString)
+{
+    QString networkString = name + QLatin1Char(' ') + QString::number(++m_lastEventTransactionId);
+    if (!argsString.isEmpty())
+        networkString += QLatin1Char(' ') + argsString;
+    return sendFrame(networkString);
 }
 
 void FakeChatServer::deliver(const QString& block)

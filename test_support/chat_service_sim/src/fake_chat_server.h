@@ -66,6 +66,9 @@ public:
     void sendScript(const QString& code);
     // A data frame with the next server frame id; returns the id.
     qint64 sendFrame(const QString& networkString, bool isSynchronized = false);
+    // A server event as a data frame: the name, the next transaction id and
+    // the argument string. Returns the frame id.
+    qint64 sendEvent(const QString& name, const QString& argsString = QString());
     // A frame with an id of the test's choice, e.g. to send one twice.
     void sendFrameWithId(qint64 dataFrameId, const QString& networkString,
                          bool isSynchronized = false);
@@ -107,6 +110,8 @@ public:
     // Answers the login command with "StartOperatorConsoleStateLoadingEvent"
     // and gives its connection a session (on by default).
     void setAnswerLogin(bool on) { m_answerLogin = on; }
+    // The argument string of that answer (none by default).
+    void setLoginEventArgs(const QString& argsString) { m_loginEventArgs = argsString; }
     // Called for every data frame of the console, after it was recorded.
     void setFrameHandler(std::function<void(const ReceivedFrame&)> handler)
     {
@@ -170,6 +175,7 @@ private:
     bool m_streamReconnectRequested = false;
     SessionRequest m_sessionRequest = SessionRequest::None;
     bool m_answerLogin = true;
+    QString m_loginEventArgs;
     QList<QString> m_sessions;
     qint64 m_lastEventTransactionId = 0;
     std::function<void(const ReceivedFrame&)> m_frameHandler;

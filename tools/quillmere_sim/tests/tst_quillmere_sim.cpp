@@ -56,6 +56,19 @@ private slots:
         QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
         QCOMPARE(sim.exitCode(), 0);
     }
+
+    void refusesALoadThatDoesNotFitInMemory()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QProcess sim;
+        sim.start(QDir(QCoreApplication::applicationDirPath()).filePath("quillmere-sim"),
+                  {"--load", "--rooms", "100000", "--history", "1000", "--folder",
+                   dir.filePath(QStringLiteral("service"))});
+        QVERIFY(sim.waitForFinished(20000));
+        QCOMPARE(sim.exitCode(), 2);
+        QVERIFY(sim.readAllStandardError().contains("at most"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestQuillmereSim)

@@ -192,13 +192,21 @@ void CarouselWidget::onWidgetDestroyed(QObject* widget)
     // Compared as QObjects: the page is past its QWidget destructor here, so
     // it can neither be cast back nor hidden.
     int index = -1;
+    // Pages removed before the current one shift it down: the same page
+    // stays current.
+    int shift = 0;
     for (int i = int(m_pages.size()) - 1; i >= 0; --i) {
         if (static_cast<QObject*>(m_pages[i]) == widget) {
             index = i;
+            if (i < m_currentIndex)
+                ++shift;
             m_pages.removeAt(i);
         }
     }
+    m_currentIndex -= shift;
     updateLayout();
+    if (shift > 0)
+        emit currentChanged(m_currentIndex);
     if (index >= 0)
         emit widgetRemoved(index);
 }

@@ -126,8 +126,10 @@ void MSpinBoxPrivate::onFirstDelayTimeout()
     firstDelayTimer->stop();
     repeatTimer->stop();
     repeated = true;
-    step(stepUpDirection);
+    // Started before the step, so that a listener stopping the repeat (by
+    // disabling the box, say) has the last word.
     repeatTimer->start();
+    step(stepUpDirection);
 }
 
 void MSpinBoxPrivate::onRepeatTimeout()

@@ -22,8 +22,8 @@ ToolWidget::ToolWidget(QWidget* content, QWidget* parent, const ToolWidgetParams
         setWidget(content);
     QWidget* focusTarget = QApplication::focusWidget() ? QApplication::focusWidget() : parent;
     if (focusTarget) {
-        connect(this, &QObject::destroyed, focusTarget,
-                [focusTarget] { focusTarget->setFocus(Qt::OtherFocusReason); });
+        m_focusReturn = connect(this, &QObject::destroyed, focusTarget,
+                                [focusTarget] { focusTarget->setFocus(Qt::OtherFocusReason); });
     }
 }
 
@@ -42,6 +42,9 @@ ToolWidget* ToolWidget::open(QWidget* content, QWidget* parent, const ToolWidget
 
 void ToolWidget::setWidget(QWidget* content)
 {
+    // The content it holds is kept, not deleted and then used.
+    if (content && content == m_content)
+        return;
     if (m_content) {
         disconnect(m_content, &QObject::destroyed, this, &QObject::deleteLater);
         delete m_content.data();
@@ -76,6 +79,7 @@ void ToolWidget::present()
             if (other && other != this && other->m_params == m_params) {
                 WidgetUtil::bringToFront(other->window());
                 other->setFocus(Qt::PopupFocusReason);
+                disconnect(m_focusReturn);
                 deleteLater();
                 return;
             }

@@ -45,6 +45,9 @@ protected:
 private:
     QPointer<QWidget> m_content;
     QPointer<QWidget> m_parentWindow;
+    // Gives the focus back on destruction; dropped by a duplicate that hands
+    // the focus to the tool widget already open.
+    QMetaObject::Connection m_focusReturn;
     ToolWidgetParams m_params;
     bool m_titleBarVisible = true;
     bool m_keepWindowGeometry = false;

@@ -9,12 +9,15 @@
 #include "server_unavailable_error_info.h"
 #include "test_case/test_case_config.h"
 
+#include "acknowledgement_meter.h"
 #include "dispatcher_proxy.h"
 #include "fake_chat_server.h"
 #include "fake_dispatcher.h"
 #include "manual_clock.h"
 #include "message_recorder.h"
 #include "simulated_chat_service.h"
+#include "simulated_site_day.h"
+#include "site_day_player.h"
 #include "test_certificates.h"
 
 #include <QRegularExpression>
@@ -116,6 +119,78 @@ private slots:
         QCOMPARE(server->receivedFrames()[2].command, QStringLiteral("OPLOGOUT"));
         QVERIFY(!m_network->isSslSecured());
         QVERIFY(m_network->connectionId().isEmpty());
+    }
+
+    void aSimulatedDayReachesTheConsoleAndAnswersIt()
+    {
+        using namespace chat_service_sim;
+        const SimulatedSiteDay day(5, Clock::currentMSecsSinceEpoch(), 12, 120000);
+        AcknowledgementMeter meter;
+        for (FakeChatServer* server : m_service->chatServers()) {
+            SiteDayPlayer::attach(day, server, this, [&meter](qint64 dataFrameId) {
+                meter.onSent(dataFrameId, Clock::monotonicMillis());
+            });
+            connect(server, &FakeChatServer::acknowledgementReceived, this,
+                    [&meter](qint64 dataFrameId) {
+                        meter.onAcknowledged(dataFrameId, Clock::monotonicMillis());
+                    });
+        }
+        QList<CopiedEvent> events;
+        connect(m_network.get(), &Network::networkEvent, this, [&](const NetworkEvent& event) {
+            if (event.type() == NetworkEvent::TypeChatServerNetworkEvent) {
+                const auto& e = static_cast<const ChatServerNetworkEvent&>(event);
+                events.append({e.name(), e.transactionId(), e.argsString()});
+            }
+        });
+        connectAndLogIn();
+
+        // The login's answer carries the day's identity; the account's state
+        // follows in the day's order. The clock stands still, so nothing later.
+        QStringList expected = {QStringLiteral("StartOperatorConsoleStateLoadingEvent")};
+        for (const SimulatedEvent& event : day.events())
+            if (event.atMillis == 0)
+                expected.append(event.name);
+        const auto names = [&events] {
+            QStringList result;
+            for (const CopiedEvent& event : std::as_const(events))
+                result.append(event.name);
+            return result;
+        };
+        QTRY_COMPARE(names(), expected);
+        QCOMPARE(events[0].argsString, day.loginArgs().toArgsString());
+
+        // A message typed into the running chat comes back as the room's message.
+        Args message;
+        message.addInt64(day.runningRoomId());
+        message.addInt64(Clock::currentMSecsSinceEpoch());
+        message.add(QStringLiteral("Hello <there>"));
+        m_network->sendCommandToServer(QStringLiteral("MESSAGE"), message);
+        QTRY_COMPARE(events.last().name, QStringLiteral("MessageCreatedEvent"));
+        Args created;
+        QVERIFY(created.loadFromArgsString(events.last().argsString));
+        QString text;
+        QVERIFY(created.getString(6, &text));
+        QCOMPARE(text, QStringLiteral("Hello &lt;there&gt;"));
+
+        // As time goes on the visitor answers, and every frame of the day and
+        // the answers is acknowledged (the login's answer is the server's own
+        // and not counted).
+        qint64 acknowledged = 0;
+        QTRY_VERIFY([&] {
+            m_clock->advance(5001);
+            QMetaObject::invokeMethod(m_network.get(), "service");
+            const AcknowledgementMeter::Window window = meter.takeWindow();
+            acknowledged += window.acknowledged;
+            return acknowledged >= expected.size() + 3 && window.waiting == 0;
+        }());
+        // The clock moved on, so the day's later events came too.
+        QVERIFY(std::any_of(events.begin(), events.end(), [](const CopiedEvent& event) {
+            Args args;
+            QString reply;
+            return event.name == QLatin1String("MessageCreatedEvent") &&
+                   args.loadFromArgsString(event.argsString) && args.getString(6, &reply) &&
+                   reply == QLatin1String("Thanks!");
+        }));
     }
 
     void invalidLoginDataContactsNoDispatcher()

@@ -1,0 +1,52 @@
+#include "impl/server_text_util.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QString>
+
+namespace {
+
+// About 100 KB of tags that almost name a legacy emoticon: unknown codes,
+// codes without their dot, tags cut before their ">", broken prefixes.
+QString nearMissMessage()
+{
+    const QString pieces[] = {
+        QStringLiteral("<img src=\"https://c.example/room/smile/nosuchcode.gif\"> "),
+        QStringLiteral("<img src=\"https://c.example/room/smile/abc> "),
+        QStringLiteral("<img src=\"https://c.example/room/smil/x.gif\"> "),
+        QStringLiteral("<img src=\"/room/smile/ "),
+        QStringLiteral("<img src=x/room/smile/y.gif> "),
+    };
+    QString text;
+    for (int i = 0; text.size() < 100 * 1024; ++i)
+        text += pieces[i % std::size(pieces)];
+    return text;
+}
+
+// The same size without a single ">": each tag's last run goes to the end.
+QString nearMissMessageWithoutClosingBrackets()
+{
+    QString text = nearMissMessage();
+    text.remove(QLatin1Char('>'));
+    return text;
+}
+
+void BM_NearMissTags(benchmark::State& state)
+{
+    const QString text = nearMissMessage();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ServerTextUtil::toDisplayText(text));
+    state.SetBytesProcessed(state.iterations() * text.size() * 2);
+}
+BENCHMARK(BM_NearMissTags)->Unit(benchmark::kMillisecond);
+
+void BM_NearMissTagsWithoutClosingBrackets(benchmark::State& state)
+{
+    const QString text = nearMissMessageWithoutClosingBrackets();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ServerTextUtil::toDisplayText(text));
+    state.SetBytesProcessed(state.iterations() * text.size() * 2);
+}
+BENCHMARK(BM_NearMissTagsWithoutClosingBrackets)->Unit(benchmark::kMillisecond);
+
+} // namespace

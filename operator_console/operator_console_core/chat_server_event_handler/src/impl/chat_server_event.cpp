@@ -1,0 +1,32 @@
+#include "chat_server_event.h"
+
+#include "log_text.h"
+
+#include <QDebug>
+
+namespace chat_server_event_handler_impl {
+
+void ChatServerEvent::init(const Args& args, Model* model, Controller* controller, Network* network)
+{
+    m_args = args;
+    m_pModel = model;
+    m_pController = controller;
+    m_pNetwork = network;
+}
+
+QString printedArgs(const Args& args)
+{
+    return LogText::cut(args.toString());
+}
+
+void logInvalidArgs(const Args& args)
+{
+    qCritical().noquote() << "Invalid args:" << printedArgs(args);
+}
+
+void logInvalidArgsWithBlank(const Args& args)
+{
+    qCritical().noquote() << "Invalid args: " << printedArgs(args);
+}
+
+} // namespace chat_server_event_handler_impl

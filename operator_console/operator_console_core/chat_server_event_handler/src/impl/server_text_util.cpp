@@ -1,0 +1,247 @@
+#include "server_text_util.h"
+
+#include "emoticon.h"
+#include "emoticon_list.h"
+#include "html_util/html_util.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QStringView>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace {
+
+const QLatin1String kTagStart("<img src=\"");
+const QLatin1String kSmile("smile/");
+
+// The first place at or after a position where a search finds its target, kept
+// while the text does not change: the scan below asks for places in mostly
+// rising order, and without this a long stretch without the target would be
+// searched again for every tag before it.
+class NextIndexCache
+{
+public:
+    template <typename Find>
+    qsizetype next(qsizetype from, Find find)
+    {
+        if (m_valid && m_from <= from && (m_at < 0 || m_at >= from))
+            return m_at;
+        m_from = from;
+        m_at = find(from);
+        m_valid = true;
+        return m_at;
+    }
+    void invalidate() { m_valid = false; }
+
+private:
+    bool m_valid = false;
+    qsizetype m_from = 0;
+    qsizetype m_at = -1;
+};
+
+qsizetype lastInvalidUtf16Unit(const QString& text)
+{
+    for (qsizetype i = text.size() - 1; i >= 0; --i) {
+        const QChar c = text.at(i);
+        if (c.isLowSurrogate()) {
+            if (i == 0 || !text.at(i - 1).isHighSurrogate())
+                return i;
+            --i;
+        } else if (c.isHighSurrogate()) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int maxLegacyCodeLength(const EmoticonList* emoticons)
+{
+    int length = 0;
+    for (const Emoticon* emoticon : emoticons->legacyEmoticons())
+        length = std::max(length, int(emoticon->legacy.code.size()));
+    return length;
+}
+
+// Replaces the legacy emoticon tags. The result is that of trying the tag
+// pattern at every offset i in turn, with the text as it stands after each
+// replacement, replacing a tag whose URL names a legacy emoticon and going on
+// at i + 1. That loop searches the text once per character; this one skips the
+// offsets whose search cannot find anything new:
+// - a tag that is not replaced is found again from every offset up to its
+//   start, so the loop goes on right after its start;
+// - a search from an offset finds nothing while an invalid UTF-16 unit lies
+//   at or after it, or when the offset splits a surrogate pair;
+// - when a search finds nothing at all, no later one can;
+// - a tag can only start at "<img src=\"", so literals known not to start one
+//   are not tried again; a replacement can only change the outcome for the
+//   last such literal before it, whose quote-free run may reach into the tag.
+// Each try is anchored at its literal and sees the text only up to the quote
+// that ends its first run, so a text without ">" costs no more than others;
+// how far the match goes on beyond that point is found with cached searches.
+class LegacyTagReplacer
+{
+public:
+    LegacyTagReplacer(const EmoticonList* emoticons, const QRegularExpression& tagPattern,
+                      QString& text)
+        : m_emoticons(emoticons)
+        , m_tagPattern(tagPattern)
+        , m_text(text)
+    {}
+
+    void run()
+    {
+        static const int maxCodeLength = maxLegacyCodeLength(m_emoticons);
+        m_maxCodeLength = maxCodeLength;
+        const qsizetype lastInvalid = lastInvalidUtf16Unit(m_text);
+        qsizetype offset = lastInvalid + 1;
+        qsizetype scanFrom = offset;
+        qsizetype recheck = -1;
+        while (offset < m_text.size()) {
+            if (m_text.at(offset).isLowSurrogate()) {
+                ++offset;
+                continue;
+            }
+            qsizetype lastFailed = -1;
+            qsizetype found = -1;
+            qsizetype matchEnd = 0;
+            if (recheck >= offset && tryAt(recheck, &matchEnd))
+                found = recheck;
+            else if (recheck >= offset)
+                lastFailed = recheck;
+            recheck = -1;
+            while (found < 0) {
+                const qsizetype literal = m_text.indexOf(kTagStart, std::max(offset, scanFrom));
+                if (literal < 0)
+                    return;
+                if (tryAt(literal, &matchEnd)) {
+                    found = literal;
+                } else {
+                    lastFailed = literal;
+                    scanFrom = literal + 1;
+                }
+            }
+            const Emoticon* emoticon = emoticonOf(found, matchEnd);
+            if (!emoticon) {
+                offset = found + 1;
+                scanFrom = offset;
+                continue;
+            }
+            m_text.replace(found, matchEnd - found, emoticon->unicode);
+            invalidateCaches();
+            ++offset;
+            scanFrom = found + emoticon->unicode.size();
+            recheck = lastFailed;
+        }
+    }
+
+private:
+    // Whether a tag starts at the literal, and if so where it ends.
+    bool tryAt(qsizetype literal, qsizetype* matchEnd)
+    {
+        const qsizetype quote = m_text.indexOf(QLatin1Char('"'), literal + kTagStart.size());
+        const qsizetype cut = quote < 0 ? m_text.size() : quote + 1;
+        const QRegularExpressionMatch match = m_tagPattern.match(
+            QStringView(m_text).left(cut), literal, QRegularExpression::PartialPreferFirstMatch,
+            QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!match.hasMatch() && !match.hasPartialMatch())
+            return false;
+        if (match.hasMatch() || cut == m_text.size()) {
+            *matchEnd = match.capturedEnd(0);
+        } else {
+            // Cut short inside the run of non-">" that ends the tag: it goes
+            // on to the next ">" or the end of the text.
+            const qsizetype greater = m_greater.next(
+                cut, [&](qsizetype from) { return m_text.indexOf(QLatin1Char('>'), from); });
+            *matchEnd = greater < 0 ? m_text.size() : greater + 1;
+        }
+        return true;
+    }
+
+    // What the catalogue's lookup makes of the tag's text: the code after the
+    // first "smile/" that is not followed by a dot, up to the next dot.
+    const Emoticon* emoticonOf(qsizetype start, qsizetype end)
+    {
+        const qsizetype smile = m_smile.next(start, [&](qsizetype from) {
+            for (qsizetype at = m_text.indexOf(kSmile, from); at >= 0;
+                 at = m_text.indexOf(kSmile, at + 1)) {
+                if (at + kSmile.size() >= m_text.size() ||
+                    m_text.at(at + kSmile.size()) != QLatin1Char('.'))
+                    return at;
+            }
+            return qsizetype(-1);
+        });
+        if (smile < 0 || smile + kSmile.size() >= end)
+            return nullptr;
+        const qsizetype codeStart = smile + kSmile.size();
+        const qsizetype dot = m_dot.next(
+            codeStart, [&](qsizetype from) { return m_text.indexOf(QLatin1Char('.'), from); });
+        if (dot < 0 || dot >= end || dot - codeStart > m_maxCodeLength)
+            return nullptr;
+        return m_emoticons->emoticonByLegacyImageUrl(
+            QStringView(m_text).mid(smile, dot + 1 - smile).toString());
+    }
+
+    void invalidateCaches()
+    {
+        m_greater.invalidate();
+        m_smile.invalidate();
+        m_dot.invalidate();
+    }
+
+    const EmoticonList* m_emoticons;
+    const QRegularExpression& m_tagPattern;
+    QString& m_text;
+    int m_maxCodeLength = 0;
+    NextIndexCache m_greater;
+    NextIndexCache m_smile;
+    NextIndexCache m_dot;
+};
+
+} // namespace
+
+QString ServerTextUtil::toDisplayText(const QString& text)
+{
+    const EmoticonList* emoticons = EmoticonList::instance();
+    static const QRegularExpression tagPattern(emoticons->legacyImageTagRegex());
+    QString result = text;
+    LegacyTagReplacer(emoticons, tagPattern, result).run();
+    return decodeHtmlEntities(result);
+}
+
+QString ServerTextUtil::decodeHtmlEntities(const QString& text)
+{
+    static const QRegularExpression entityPattern(QStringLiteral("&([a-zA-Z]*|#\\d*);"));
+    // The HTML reader's answer per entity text, kept for the few that occur;
+    // a text document per entity is costly on long messages.
+    static QHash<QString, QString> decoded;
+    constexpr qsizetype maxDecodedKept = 256;
+    QString result = text;
+    QRegularExpressionMatch match =
+        entityPattern.match(result, 0, QRegularExpression::PartialPreferFirstMatch);
+    while (match.hasMatch()) {
+        const QString entity = match.captured(0);
+        auto found = decoded.constFind(entity);
+        QString replacement;
+        if (found != decoded.constEnd()) {
+            replacement = found.value();
+        } else {
+            QTextDocument document;
+            document.setHtml(entity);
+            replacement = document.toPlainText();
+            if (decoded.size() < maxDecodedKept)
+                decoded.insert(entity, replacement);
+        }
+        const qsizetype start = match.capturedStart(0);
+        result.replace(start, match.capturedLength(0), replacement);
+        match = entityPattern.match(result, start + replacement.size(),
+                                    QRegularExpression::PartialPreferFirstMatch);
+    }
+    return result;
+}
+
+QString ServerTextUtil::convertServerText(const QString& text)
+{
+    return toDisplayText(HtmlUtil::decodeCharacterReferences(text.trimmed()));
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "args.h"
+
+#include <QHash>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+
+#include <functional>
+
+namespace chat_service_sim {
+
+// The chat server's side of one logged-in operator: it follows every event the
+// server sends (rooms, talkers, messages, visitors, colleagues) and answers the
+// console's commands with the events a server sends back, so that a chat
+// typed into the console comes back as the room's messages.
+class SimulatedAccount
+{
+public:
+    using Sink = std::function<void(const QString& name, const Args& args)>;
+
+    SimulatedAccount(Sink sink, qint64 myOperatorNumber, qint64 myOperatorSessionId,
+                     const QString& myNickName);
+
+    // An event the server sent by other means (the day's script).
+    void observe(const QString& name, const QString& argsString);
+    // Answers one data frame of the console ("NAME transaction-id arguments").
+    // False for a command it does not serve or whose arguments do not read.
+    bool answer(const QString& networkString);
+    // After a later login, which clears the console's state: the account as it
+    // is now, framed like the first login's state. `fixedEvents` are the
+    // day's events that do not change (permissions, colleagues, ...).
+    void resendState(const QList<std::pair<QString, QString>>& fixedEvents);
+    // Sends the visitors' answers whose time has come (the project's monotonic
+    // clock); returns how many events went out.
+    int sendDueReplies();
+    // After the operator's message a visitor types for a while, then answers.
+    static constexpr qint64 replyTypingDelayMillis = 1500;
+    static constexpr qint64 replyDelayMillis = 5000;
+    // Called with a calling room that the console accepted.
+    void setAcceptedHandler(std::function<void(qint64 roomId)> handler)
+    {
+        m_acceptedHandler = std::move(handler);
+    }
+
+    // The room's digest as the console computes it from message ids and update values.
+    qint64 digest(qint64 roomId) const;
+    bool hasRoom(qint64 roomId) const { return m_rooms.contains(roomId); }
+    QString roomStatus(qint64 roomId) const { return m_rooms.value(roomId).status; }
+    int messageCount(qint64 roomId) const { return int(m_rooms.value(roomId).messages.size()); }
+
+private:
+    struct Room
+    {
+        // The tokens of the room's state event.
+        QStringList stateTokens;
+        QString status;
+        // The talkers' tokens after the count, and how many there are.
+        QStringList talkerTokens;
+        int talkerCount = 0;
+        // The 14 tokens of each message's creation, kept current by edits.
+        QMap<qint64, QStringList> messages;
+    };
+
+    void send(const QString& name, const Args& args);
+    void scheduleReply(qint64 roomId);
+    void apply(const QString& name, const Args& args);
+    void answerAccept(qint64 roomId);
+    void answerSync(const Args& outer);
+    void addTalker(qint64 roomId, qint64 sessionId, const QString& nickName);
+    static Args argsOf(const QStringList& tokens);
+
+    Sink m_sink;
+    std::function<void(qint64)> m_acceptedHandler;
+    qint64 m_myOperatorNumber;
+    qint64 m_myOperatorSessionId;
+    QString m_myNickName;
+    QMap<qint64, Room> m_rooms;
+    // Colleagues' nick names by session id.
+    QHash<qint64, QString> m_operators;
+    // The last snapshot of each visitor on the site, in arrival order.
+    QMap<qint64, QString> m_visitorSnapshots;
+    qint64 m_nextMessageId = 5'000'000;
+    struct PendingEvent
+    {
+        qint64 dueMillis;
+        QString name;
+        Args args;
+    };
+    QList<PendingEvent> m_pending;
+    int m_replyCount = 0;
+    QString m_caughtVisitors;
+    QString m_presence = QStringLiteral("1");
+};
+
+} // namespace chat_service_sim

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "args.h"
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+namespace chat_service_sim {
+
+// One server event of a simulated day: when it goes out (milliseconds after
+// the day starts), its name and its argument string.
+struct SimulatedEvent
+{
+    qint64 atMillis = 0;
+    QString name;
+    QString argsString;
+    // A call that a colleague takes unless the console accepted it first: the
+    // event is dropped when this room is no longer calling (0: always sent).
+    qint64 unlessAcceptedRoomId = 0;
+
+    bool operator==(const SimulatedEvent& other) const = default;
+};
+
+// A visitor of the simulated site, as the events describe it.
+struct SimulatedVisitor
+{
+    qint64 visitorId = 0;
+    QString nickName;
+    QString userAgent;
+    QString referrer;
+    // The phrase the referrer's search carried; empty for other referrers.
+    QString searchPhrase;
+    QString countryCode;
+    QString city;
+    QString ipAddress;
+    qint64 arrivesAtMillis = 0;
+};
+
+// Extra traffic for load tests: rooms with long histories at login, and a
+// steady rate of messages and page views on top of the day.
+struct SiteLoad
+{
+    int rooms = 0;
+    int historyPerRoom = 0;
+    double messagesPerSecond = 0;
+    double navigationsPerSecond = 0;
+
+    bool isActive() const { return rooms > 0 || messagesPerSecond > 0 || navigationsPerSecond > 0; }
+};
+
+// A day on a company's web site, made from a seed: the operator's colleagues,
+// canned responses and permissions, a chat already running, visitors arriving
+// over minutes from search engines and social sites, looking at pages,
+// calling, typing and leaving. The same seed and start time give the same
+// events; nothing here reads the clock or a global random source.
+class SimulatedSiteDay
+{
+public:
+    explicit SimulatedSiteDay(quint64 seed, qint64 startUtcMillis, int visitorCount = 36,
+                              qint64 durationMillis = 10 * 60 * 1000,
+                              const SiteLoad& load = SiteLoad());
+
+    // The arguments of the login's "StartOperatorConsoleStateLoadingEvent".
+    Args loginArgs() const;
+    // Every event after the login, by time.
+    const QList<SimulatedEvent>& events() const { return m_events; }
+    const QList<SimulatedVisitor>& visitors() const { return m_visitors; }
+
+    qint64 myOperatorNumber() const { return myOperatorNumberValue; }
+    qint64 myOperatorSessionId() const { return myOperatorSessionIdValue; }
+    QString myNickName() const { return QStringLiteral("Alex"); }
+    // The room of the chat already running at login.
+    qint64 runningRoomId() const { return runningRoomIdValue; }
+    qint64 startUtcMillis() const { return m_startUtcMillis; }
+
+    static constexpr qint64 myOperatorNumberValue = 7001;
+    static constexpr qint64 myOperatorSessionIdValue = 880001;
+    static constexpr qint64 runningRoomIdValue = 5001;
+    // The load's rooms are numbered from here; the day's calls stay below.
+    static constexpr qint64 loadRoomIdBase = 20001;
+
+private:
+    void add(qint64 atMillis, const QString& name, const Args& args,
+             qint64 unlessAcceptedRoomId = 0);
+
+    qint64 m_startUtcMillis;
+    QList<SimulatedEvent> m_events;
+    QList<SimulatedVisitor> m_visitors;
+};
+
+} // namespace chat_service_sim

@@ -1,0 +1,118 @@
+#include "site_day_player.h"
+
+#include "fake_chat_server.h"
+#include "simulated_account.h"
+#include "time/clock.h"
+
+#include <QDebug>
+
+#include <memory>
+
+namespace chat_service_sim {
+
+namespace {
+
+const QStringList& fixedAccountEvents()
+{
+    static const QStringList names = {QStringLiteral("OperatorPermissionsEvent"),
+                                      QStringLiteral("LoadCannedResponseTitlesAndTextsEvent"),
+                                      QStringLiteral("ServerCompanyStateChangedEvent"),
+                                      QStringLiteral("LoadAccessRestrictionsIpAddressesEvent")};
+    return names;
+}
+
+} // namespace
+
+SiteDayPlayer::SiteDayPlayer(const SimulatedSiteDay& day, Sink sink, QObject* parent)
+    : QObject(parent)
+    , m_day(day)
+    , m_sink(std::move(sink))
+{
+    m_timer.setInterval(tickMillis);
+    connect(&m_timer, &QTimer::timeout, this, &SiteDayPlayer::sendDue);
+}
+
+SiteDayPlayer* SiteDayPlayer::attach(const SimulatedSiteDay& day, FakeChatServer* server,
+                                     QObject* parent,
+                                     std::function<void(qint64 dataFrameId)> onSent)
+{
+    // The account hears everything the server says, the day's script and its
+    // own answers alike, and answers the console's commands.
+    const auto send = [server, onSent](const QString& name, const QString& argsString) {
+        const qint64 dataFrameId = server->sendEvent(name, argsString);
+        if (onSent)
+            onSent(dataFrameId);
+    };
+    const auto account = std::make_shared<SimulatedAccount>(
+        [send](const QString& name, const Args& args) { send(name, args.toArgsString()); },
+        day.myOperatorNumber(), day.myOperatorSessionId(), day.myNickName());
+    auto* player = new SiteDayPlayer(
+        day,
+        [send, account](const SimulatedEvent& event) {
+            account->observe(event.name, event.argsString);
+            send(event.name, event.argsString);
+        },
+        parent);
+    // The visitors' answers to the console's messages.
+    auto* replies = new QTimer(player);
+    connect(replies, &QTimer::timeout, player, [account] { account->sendDueReplies(); });
+    replies->start(tickMillis);
+    account->setAcceptedHandler([player](qint64 roomId) { player->markAccepted(roomId); });
+    server->setLoginEventArgs(day.loginArgs().toArgsString());
+    server->setFrameHandler([account](const ReceivedFrame& frame) {
+        if (!account->answer(frame.networkString))
+            qInfo().noquote() << "Not answered:" << frame.command;
+    });
+    // What stays the same all day, for a later login.
+    QList<std::pair<QString, QString>> fixedEvents;
+    for (const SimulatedEvent& event : day.events()) {
+        if (event.atMillis == 0 && fixedAccountEvents().contains(event.name))
+            fixedEvents.append({event.name, event.argsString});
+    }
+    connect(
+        server, &FakeChatServer::frameReceived, player,
+        [player, account, fixedEvents](const ReceivedFrame& frame) {
+            if (frame.command != QLatin1String("OPLOGIN") || frame.isRepeat)
+                return;
+            // A later login (a reconnect) finds the day where it is.
+            if (player->isStarted())
+                account->resendState(fixedEvents);
+            else
+                player->start();
+        },
+        // After the server's own answer to the login.
+        Qt::QueuedConnection);
+    return player;
+}
+
+void SiteDayPlayer::start()
+{
+    m_started = true;
+    m_startMillis = Clock::monotonicMillis();
+    m_next = 0;
+    sendDue();
+    m_timer.start();
+}
+
+int SiteDayPlayer::sendDue()
+{
+    if (!m_started)
+        return 0;
+    const qint64 now = Clock::monotonicMillis() - m_startMillis;
+    int sent = 0;
+    const QList<SimulatedEvent>& events = m_day.events();
+    while (m_next < events.size() && events[m_next].atMillis <= now) {
+        const SimulatedEvent& event = events[m_next++];
+        if (event.unlessAcceptedRoomId != 0 && m_acceptedRooms.contains(event.unlessAcceptedRoomId))
+            continue;
+        m_sink(event);
+        ++sent;
+    }
+    if (isFinished())
+        m_timer.stop();
+    return sent;
+}
+
+} // namespace chat_service_sim
+
+#include "moc_site_day_player.cpp"
