@@ -221,8 +221,10 @@ endfunction()
 # CMakeLists.txt:
 #   qm_add_module(<name> ... TEST_SEPARATE tst_x)
 # A test file without a QTEST_MAIN / QTEST_GUILESS_MAIN / QTEST_APPLESS_MAIN
-# (it has its own main), with helper sources in tests/<test name>/, or to which
-# a module adds sources (target_sources) stays a separate program by itself.
+# (it has its own main) or with helper sources in tests/<test name>/ stays a
+# separate program by itself. A test to which the module adds sources or
+# dependencies (target_sources, add_dependencies on tst_x) must be listed in
+# TEST_SEPARATE: for a batched test, tst_x is only a name that builds the batch.
 option(QM_TEST_BATCH "Compile each module's test programs together" ON)
 set(QM_TEST_BATCH_SIZE 4 CACHE STRING "Test files per test batch file")
 
