@@ -21,8 +21,8 @@ while IFS=$'\x1f' read -r -a fields; do
   name=${fields[0]} dir=${fields[1]}
   IFS=$'\x1e' read -r -a env <<<"${fields[2]}"
   command=("${fields[@]:3}")
-  program=${command[-1]}
-  mapfile -t functions < <(QT_QPA_PLATFORM=offscreen "$program" -functions 2>/dev/null |
+  # run-test.sh <mode> <program> [test name, for a test batch program]
+  mapfile -t functions < <(QT_QPA_PLATFORM=offscreen "${command[@]:2}" -functions 2>/dev/null |
                            sed -n 's/^\(.*\)()$/\1/p' | tac)
   [ ${#functions[@]} -eq 0 ] && continue
   count=$((count + 1))

@@ -83,7 +83,7 @@ QRgb blended(const QColor& over, const QColor& fill)
                 mix(over.blue(), fill.blue()));
 }
 
-bool near(QRgb a, QRgb b)
+bool nearRgb(QRgb a, QRgb b)
 {
     return std::abs(qRed(a) - qRed(b)) <= 1 && std::abs(qGreen(a) - qGreen(b)) <= 1 &&
            std::abs(qBlue(a) - qBlue(b)) <= 1;
@@ -204,11 +204,12 @@ private slots:
         const QColor line = dark ? QColor(255, 255, 255, 32) : QColor(0, 0, 0, 24);
         const int x = section->width() / 2;
         for (int y = band->y(); y < band->y() + 4; ++y)
-            QVERIFY2(near(image.pixel(x, y), blended(line, fill)), qPrintable(QString::number(y)));
+            QVERIFY2(nearRgb(image.pixel(x, y), blended(line, fill)),
+                     qPrintable(QString::number(y)));
         // A hairline on top of the next row, the plain fill just under it.
         const int belowTop = rowOf(menu, below)->y();
-        QVERIFY(near(image.pixel(x, belowTop), blended(line, fill)));
-        QVERIFY(near(image.pixel(x, belowTop + 2), fill.rgb()));
+        QVERIFY(nearRgb(image.pixel(x, belowTop), blended(line, fill)));
+        QVERIFY(nearRgb(image.pixel(x, belowTop + 2), fill.rgb()));
     }
 
     void hiddenActionTakesNoPlace()

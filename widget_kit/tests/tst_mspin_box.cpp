@@ -18,7 +18,7 @@ namespace {
 const char outOfRange[] =
     "Setting MSpinbox out of range value -  value will be bounded to [min, max] range";
 
-QList<int> values(const QSignalSpy& spy)
+QList<int> spinValues(const QSignalSpy& spy)
 {
     QList<int> result;
     for (const QList<QVariant>& arguments : spy)
@@ -73,7 +73,7 @@ private slots:
         box.setValue(150);
         QCOMPARE(box.value(), 99);
         QCOMPARE(box.findChild<MSpinBoxTextView*>()->text(), QStringLiteral("99"));
-        QCOMPARE(values(spy), QList<int>{99});
+        QCOMPARE(spinValues(spy), QList<int>{99});
     }
 
     void invertedRangeIsRefused()
@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(box.maximum(), 99);
         box.setRange(10, 20);
         QCOMPARE(box.value(), 10);
-        QCOMPARE(values(spy), QList<int>{10});
+        QCOMPARE(spinValues(spy), QList<int>{10});
     }
 
     void steppingPastABound_data()
@@ -193,7 +193,7 @@ private slots:
         QCoreApplication::sendEvent(form.view, &enter);
         QVERIFY(enter.isAccepted());
         QCOMPARE(form.box->value(), 12);
-        QCOMPARE(values(spy), QList<int>{12});
+        QCOMPARE(spinValues(spy), QList<int>{12});
         QVERIFY(!form.view->isEditing());
         QCOMPARE(form.window.focusWidget(), form.next);
     }
@@ -240,7 +240,7 @@ private slots:
         Form form;
         QSignalSpy spy(form.box, &MSpinBox::valueChanged);
         wheel(form.box, 120);
-        QCOMPARE(values(spy), QList<int>{1});
+        QCOMPARE(spinValues(spy), QList<int>{1});
         wheel(form.box, -240);
         QCOMPARE(form.box->value(), 0);
 

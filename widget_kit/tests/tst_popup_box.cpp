@@ -31,9 +31,9 @@ private:
     QSize m_size;
 };
 
-struct Window
+struct PopupWindow
 {
-    Window()
+    PopupWindow()
     {
         widget.resize(800, 600);
         widget.show();
@@ -42,7 +42,7 @@ struct Window
     QWidget widget;
 };
 
-OverlayWidget* overlayOf(QWidget* window)
+OverlayWidget* popupOverlayOf(QWidget* window)
 {
     return window->findChild<OverlayWidget*>(QString(), Qt::FindDirectChildrenOnly);
 }
@@ -56,15 +56,15 @@ class PopupBoxTest : public QObject
 private slots:
     void popsUpInItsOwnWindow()
     {
-        Window owner;
-        Window active;
+        PopupWindow owner;
+        PopupWindow active;
         QVERIFY(QTest::qWaitForWindowActive(&active.widget));
         auto* anchor = new QWidget(&owner.widget);
         auto* box = new FixedBox(QSize(200, 100), anchor);
         box->setCentered(true);
         box->popup();
-        QVERIFY(overlayOf(&owner.widget));
-        QVERIFY(!overlayOf(&active.widget));
+        QVERIFY(popupOverlayOf(&owner.widget));
+        QVERIFY(!popupOverlayOf(&active.widget));
         QCOMPARE(box->window(), &owner.widget);
         QCOMPARE(box->scrollArea()->geometry(), QRect(300, 250, 200, 100));
         QVERIFY(qobject_cast<MScrollArea*>(box->scrollArea()));
@@ -72,12 +72,12 @@ private slots:
 
     void withoutParentPopsUpInTheActiveWindow()
     {
-        Window active;
+        PopupWindow active;
         QVERIFY(QTest::qWaitForWindowActive(&active.widget));
         auto* box = new FixedBox(QSize(200, 100));
         box->setCentered(true);
         box->popup();
-        QVERIFY(overlayOf(&active.widget));
+        QVERIFY(popupOverlayOf(&active.widget));
     }
 
     void withoutAnyWindowIsDeleted()
@@ -92,7 +92,7 @@ private slots:
 
     void cursorNearTheRightEdge()
     {
-        Window window;
+        PopupWindow window;
         QCursor::setPos(window.widget.mapToGlobal(QPoint(790, 100)));
         auto* box = new FixedBox(QSize(200, 100), &window.widget);
         box->popup();
@@ -102,7 +102,7 @@ private slots:
 
     void tallBoxScrolls()
     {
-        Window window;
+        PopupWindow window;
         auto* box = new FixedBox(QSize(200, 1000), &window.widget);
         box->setMinimumHeight(1000);
         box->setCentered(true);
@@ -114,7 +114,7 @@ private slots:
 
     void adjustsToItsContents()
     {
-        Window window;
+        PopupWindow window;
         auto* box = new PopupBox(&window.widget);
         auto* layout = new QVBoxLayout(box);
         layout->addWidget(new QLabel(QStringLiteral("First row")));
@@ -130,26 +130,26 @@ private slots:
 
     void clickBesideCloses()
     {
-        Window window;
+        PopupWindow window;
         QPointer<PopupBox> box = new FixedBox(QSize(200, 100), &window.widget);
         box->setCentered(true);
         box->popup();
-        OverlayWidget* overlay = overlayOf(&window.widget);
+        OverlayWidget* overlay = popupOverlayOf(&window.widget);
         QTest::mouseClick(overlay, Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(box);
         QTest::mouseClick(overlay, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(box.isNull());
-        QVERIFY(!overlayOf(&window.widget));
+        QVERIFY(!popupOverlayOf(&window.widget));
     }
 
     void deletingTheBoxClosesTheOverlay()
     {
-        Window window;
+        PopupWindow window;
         auto* box = new FixedBox(QSize(200, 100), &window.widget);
         box->popup();
-        QPointer<OverlayWidget> overlay = overlayOf(&window.widget);
+        QPointer<OverlayWidget> overlay = popupOverlayOf(&window.widget);
         delete box;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(overlay.isNull());
@@ -159,7 +159,7 @@ private slots:
     {
         MPalette dark;
         dark.setDarkPalette(QColor(0x406080));
-        Window window;
+        PopupWindow window;
         MPalettePointer::attach(&dark, &window.widget);
         auto* box = new FixedBox(QSize(200, 100));
         auto* section = new PopupBoxSection(box);

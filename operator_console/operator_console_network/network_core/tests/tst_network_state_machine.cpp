@@ -17,7 +17,7 @@ Q_DECLARE_METATYPE(NetworkState)
 
 namespace {
 
-using State = NetworkState;
+using NetState = NetworkState;
 
 void expectTransitionLog(const NetworkState& from, const NetworkState& to, bool valid)
 {
@@ -40,8 +40,8 @@ private slots:
     void startsSteadyOfflineWithoutTimer()
     {
         NetworkStateMachine machine;
-        QCOMPARE(machine.state(), State(State::SteadyOffline));
-        QCOMPARE(machine.history(), QList<NetworkState>{State::SteadyOffline});
+        QCOMPARE(machine.state(), NetState(NetState::SteadyOffline));
+        QCOMPARE(machine.history(), QList<NetworkState>{NetState::SteadyOffline});
         QCOMPARE(machine.stateTimeoutRemainingMillis(), -1);
     }
 
@@ -56,9 +56,9 @@ private slots:
         MessageRecorder messages;
         for (int i = 1; i <= 300; ++i) {
             QList<NetworkState> allowed;
-            for (int to = State::SteadyOffline; to <= State::Reconnecting; ++to) {
-                if (NetworkStateMachine::isValidTransition(all.last(), State::fromInt(to)))
-                    allowed.append(State::fromInt(to));
+            for (int to = NetState::SteadyOffline; to <= NetState::Reconnecting; ++to) {
+                if (NetworkStateMachine::isValidTransition(all.last(), NetState::fromInt(to)))
+                    allowed.append(NetState::fromInt(to));
             }
             seed = seed * 1103515245u + 12345u;
             all.append(allowed.at((seed >> 16) % allowed.size()));
@@ -88,21 +88,22 @@ private slots:
         QFETCH(int, historyPos);
         NetworkStateMachine machine;
         driveThrough(machine,
-                     QList<NetworkState>{State::GettingChatWebConfig, State::Connecting}.mid(
+                     QList<NetworkState>{NetState::GettingChatWebConfig, NetState::Connecting}.mid(
                          0, transitions));
         QTest::ignoreMessage(QtCriticalMsg,
                              qPrintable(QStringLiteral("Wrong historyPos: %1").arg(historyPos)));
-        QCOMPARE(machine.stateAt(historyPos), State(State::SteadyOffline));
+        QCOMPARE(machine.stateAt(historyPos), NetState(NetState::SteadyOffline));
     }
 
     void stateAtWalksBack()
     {
         NetworkStateMachine machine;
-        driveThrough(machine, QList<NetworkState>{State::GettingChatWebConfig, State::Connecting});
+        driveThrough(machine,
+                     QList<NetworkState>{NetState::GettingChatWebConfig, NetState::Connecting});
         MessageRecorder messages;
-        QCOMPARE(machine.stateAt(0), State(State::Connecting));
-        QCOMPARE(machine.stateAt(1), State(State::GettingChatWebConfig));
-        QCOMPARE(machine.stateAt(2), State(State::SteadyOffline));
+        QCOMPARE(machine.stateAt(0), NetState(NetState::Connecting));
+        QCOMPARE(machine.stateAt(1), NetState(NetState::GettingChatWebConfig));
+        QCOMPARE(machine.stateAt(2), NetState(NetState::SteadyOffline));
         QCOMPARE(messages.count(), 0);
     }
 
@@ -111,34 +112,37 @@ private slots:
         QTest::addColumn<int>("from");
         QTest::addColumn<QList<int>>("allowed");
         QTest::newRow("SteadyOffline")
-            << int(State::SteadyOffline) << QList<int>{State::GettingChatWebConfig};
+            << int(NetState::SteadyOffline) << QList<int>{NetState::GettingChatWebConfig};
         QTest::newRow("TemporaryFailureOffline")
-            << int(State::TemporaryFailureOffline)
-            << QList<int>{State::SteadyOffline, State::GettingChatWebConfig};
+            << int(NetState::TemporaryFailureOffline)
+            << QList<int>{NetState::SteadyOffline, NetState::GettingChatWebConfig};
         QTest::newRow("GettingChatWebConfig")
-            << int(State::GettingChatWebConfig)
-            << QList<int>{State::SteadyOffline, State::TemporaryFailureOffline, State::Connecting};
+            << int(NetState::GettingChatWebConfig)
+            << QList<int>{NetState::SteadyOffline, NetState::TemporaryFailureOffline,
+                          NetState::Connecting};
         QTest::newRow("Connecting")
-            << int(State::Connecting)
-            << QList<int>{State::SteadyOffline, State::TemporaryFailureOffline,
-                          State::GettingChatWebConfig, State::Connecting, State::Authenticating};
+            << int(NetState::Connecting)
+            << QList<int>{NetState::SteadyOffline, NetState::TemporaryFailureOffline,
+                          NetState::GettingChatWebConfig, NetState::Connecting,
+                          NetState::Authenticating};
         QTest::newRow("Authenticating")
-            << int(State::Authenticating)
-            << QList<int>{State::SteadyOffline, State::TemporaryFailureOffline,
-                          State::GettingChatWebConfig, State::LoggedIn};
-        QTest::newRow("LoggedIn") << int(State::LoggedIn)
-                                  << QList<int>{State::SteadyOffline, State::GettingChatWebConfig,
-                                                State::Authenticating};
+            << int(NetState::Authenticating)
+            << QList<int>{NetState::SteadyOffline, NetState::TemporaryFailureOffline,
+                          NetState::GettingChatWebConfig, NetState::LoggedIn};
+        QTest::newRow("LoggedIn") << int(NetState::LoggedIn)
+                                  << QList<int>{NetState::SteadyOffline,
+                                                NetState::GettingChatWebConfig,
+                                                NetState::Authenticating};
         QTest::newRow("Reconnecting")
-            << int(State::Reconnecting)
-            << QList<int>{State::SteadyOffline, State::TemporaryFailureOffline,
-                          State::Authenticating, State::LoggedIn};
+            << int(NetState::Reconnecting)
+            << QList<int>{NetState::SteadyOffline, NetState::TemporaryFailureOffline,
+                          NetState::Authenticating, NetState::LoggedIn};
     }
     void transitionTable()
     {
         QFETCH(int, from);
         QFETCH(QList<int>, allowed);
-        verifyTransitionRow<NetworkStateMachine, State>(from, allowed, 7);
+        verifyTransitionRow<NetworkStateMachine, NetState>(from, allowed, 7);
     }
 
     void transitionFromOutsideTheValues_data()
@@ -151,7 +155,7 @@ private slots:
     void transitionFromOutsideTheValues()
     {
         QFETCH(int, from);
-        verifyTransitionFromOutsideTheValues<NetworkStateMachine, State>(from);
+        verifyTransitionFromOutsideTheValues<NetworkStateMachine, NetState>(from);
     }
 
     void transition_data()
@@ -161,25 +165,25 @@ private slots:
         QTest::addColumn<bool>("valid");
         QTest::addColumn<int>("timeoutSeconds");
 
-        const QList<NetworkState> loggedIn{State::GettingChatWebConfig, State::Connecting,
-                                           State::Authenticating, State::LoggedIn};
-        QTest::newRow("connect") << QList<NetworkState>{} << State(State::GettingChatWebConfig)
-                                 << true << 15;
+        const QList<NetworkState> loggedIn{NetState::GettingChatWebConfig, NetState::Connecting,
+                                           NetState::Authenticating, NetState::LoggedIn};
+        QTest::newRow("connect") << QList<NetworkState>{}
+                                 << NetState(NetState::GettingChatWebConfig) << true << 15;
         QTest::newRow("connecting again restarts")
-            << QList<NetworkState>{State::GettingChatWebConfig, State::Connecting}
-            << State(State::Connecting) << true << 15;
-        QTest::newRow("log in") << loggedIn.mid(0, 3) << State(State::LoggedIn) << true << -1;
+            << QList<NetworkState>{NetState::GettingChatWebConfig, NetState::Connecting}
+            << NetState(NetState::Connecting) << true << 15;
+        QTest::newRow("log in") << loggedIn.mid(0, 3) << NetState(NetState::LoggedIn) << true << -1;
         QTest::newRow("logged in to reconnecting")
-            << loggedIn << State(State::Reconnecting) << false << -1;
+            << loggedIn << NetState(NetState::Reconnecting) << false << -1;
         QTest::newRow("steady to temporary failure")
-            << QList<NetworkState>{} << State(State::TemporaryFailureOffline) << false << 60;
+            << QList<NetworkState>{} << NetState(NetState::TemporaryFailureOffline) << false << 60;
         QTest::newRow("reconnecting back to logged in")
-            << loggedIn + QList<NetworkState>{State::Reconnecting} << State(State::LoggedIn) << true
-            << -1;
+            << loggedIn + QList<NetworkState>{NetState::Reconnecting}
+            << NetState(NetState::LoggedIn) << true << -1;
         QTest::newRow("steady to steady")
-            << QList<NetworkState>{} << State(State::SteadyOffline) << false << -1;
+            << QList<NetworkState>{} << NetState(NetState::SteadyOffline) << false << -1;
         QTest::newRow("authenticating to connecting")
-            << loggedIn.mid(0, 3) << State(State::Connecting) << false << 15;
+            << loggedIn.mid(0, 3) << NetState(NetState::Connecting) << false << 15;
     }
     void transition()
     {
@@ -197,7 +201,8 @@ private slots:
     void sameStateRestartsTheTimeout()
     {
         NetworkStateMachine machine;
-        driveThrough(machine, QList<NetworkState>{State::GettingChatWebConfig, State::Connecting});
+        driveThrough(machine,
+                     QList<NetworkState>{NetState::GettingChatWebConfig, NetState::Connecting});
         QTest::qWait(60);
         const int before = machine.stateTimeoutRemainingMillis();
         QVERIFY2(before <= 15000 - 50, qPrintable(QString::number(before)));
@@ -206,7 +211,7 @@ private slots:
             // The current state itself, a reference into the history.
             machine.setState(machine.stateAt(0));
         }
-        QCOMPARE(machine.stateAt(1), State(State::Connecting));
+        QCOMPARE(machine.stateAt(1), NetState(NetState::Connecting));
         QVERIFY(machine.stateTimeoutRemainingMillis() > before);
     }
 
@@ -216,17 +221,18 @@ private slots:
         QTest::addColumn<NetworkState>("next");
         QTest::addColumn<int>("nextTimeoutSeconds");
         QTest::newRow("temporary failure retries")
-            << QList<NetworkState>{State::GettingChatWebConfig, State::TemporaryFailureOffline}
-            << State(State::GettingChatWebConfig) << 15;
-        QTest::newRow("dispatchers too slow") << QList<NetworkState>{State::GettingChatWebConfig}
-                                              << State(State::TemporaryFailureOffline) << 60;
+            << QList<NetworkState>{NetState::GettingChatWebConfig,
+                                   NetState::TemporaryFailureOffline}
+            << NetState(NetState::GettingChatWebConfig) << 15;
+        QTest::newRow("dispatchers too slow") << QList<NetworkState>{NetState::GettingChatWebConfig}
+                                              << NetState(NetState::TemporaryFailureOffline) << 60;
         QTest::newRow("connecting starts over")
-            << QList<NetworkState>{State::GettingChatWebConfig, State::Connecting}
-            << State(State::Connecting) << 15;
+            << QList<NetworkState>{NetState::GettingChatWebConfig, NetState::Connecting}
+            << NetState(NetState::Connecting) << 15;
         QTest::newRow("no login answer")
-            << QList<NetworkState>{State::GettingChatWebConfig, State::Connecting,
-                                   State::Authenticating}
-            << State(State::TemporaryFailureOffline) << 60;
+            << QList<NetworkState>{NetState::GettingChatWebConfig, NetState::Connecting,
+                                   NetState::Authenticating}
+            << NetState(NetState::TemporaryFailureOffline) << 60;
     }
     void timeout()
     {
@@ -251,8 +257,9 @@ private slots:
     {
         QTest::addColumn<QList<NetworkState>>("path");
         QTest::newRow("steady offline") << QList<NetworkState>{};
-        QTest::newRow("logged in") << QList<NetworkState>{
-            State::GettingChatWebConfig, State::Connecting, State::Authenticating, State::LoggedIn};
+        QTest::newRow("logged in")
+            << QList<NetworkState>{NetState::GettingChatWebConfig, NetState::Connecting,
+                                   NetState::Authenticating, NetState::LoggedIn};
     }
     void timeoutInStateWithoutOne()
     {
@@ -272,14 +279,15 @@ private slots:
     void timerSignalDrivesTheTimeout()
     {
         NetworkStateMachine machine;
-        driveThrough(machine, QList<NetworkState>{State::GettingChatWebConfig});
+        driveThrough(machine, QList<NetworkState>{NetState::GettingChatWebConfig});
         const QList<QTimer*> timers = machine.findChildren<QTimer*>();
         QCOMPARE(timers.size(), 1);
         QTimer* timer = timers.constFirst();
-        expectTransitionLog(State::GettingChatWebConfig, State::TemporaryFailureOffline, true);
+        expectTransitionLog(NetState::GettingChatWebConfig, NetState::TemporaryFailureOffline,
+                            true);
         timer->stop();
         QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
-        QCOMPARE(machine.state(), State(State::TemporaryFailureOffline));
+        QCOMPARE(machine.state(), NetState(NetState::TemporaryFailureOffline));
         QCOMPARE(machine.findChildren<QTimer*>(), timers);
         QVERIFY(timer->isActive());
         QVERIFY(machine.stateTimeoutRemainingMillis() > 59000);
@@ -288,26 +296,27 @@ private slots:
     void nestedTransitionCompletesFirst()
     {
         NetworkStateMachine machine;
-        driveThrough(machine, QList<NetworkState>{State::GettingChatWebConfig, State::Connecting});
+        driveThrough(machine,
+                     QList<NetworkState>{NetState::GettingChatWebConfig, NetState::Connecting});
         QStringList calls;
         connect(&machine, &NetworkStateMachine::stateTransited, this, [&] {
             const QString name = machine.state().name();
             calls << QLatin1String("begin ") + name;
-            if (machine.state() == State::Authenticating)
-                machine.setState(State::TemporaryFailureOffline);
+            if (machine.state() == NetState::Authenticating)
+                machine.setState(NetState::TemporaryFailureOffline);
             calls << QLatin1String("end ") + name + QLatin1String(" in ") + machine.state().name();
         });
-        expectTransitionLog(State::Connecting, State::Authenticating, true);
-        expectTransitionLog(State::Authenticating, State::TemporaryFailureOffline, true);
+        expectTransitionLog(NetState::Connecting, NetState::Authenticating, true);
+        expectTransitionLog(NetState::Authenticating, NetState::TemporaryFailureOffline, true);
 
-        machine.setState(State::Authenticating);
+        machine.setState(NetState::Authenticating);
 
         QCOMPARE(calls, (QStringList{"begin Authenticating", "begin TemporaryFailureOffline",
                                      "end TemporaryFailureOffline in TemporaryFailureOffline",
                                      "end Authenticating in TemporaryFailureOffline"}));
         QCOMPARE(machine.history().mid(2),
-                 (QList<NetworkState>{State::Connecting, State::Authenticating,
-                                      State::TemporaryFailureOffline}));
+                 (QList<NetworkState>{NetState::Connecting, NetState::Authenticating,
+                                      NetState::TemporaryFailureOffline}));
         // The inner state's time-out is the one that runs.
         QVERIFY(machine.stateTimeoutRemainingMillis() > 59000);
     }
@@ -316,7 +325,7 @@ private slots:
     {
         const NetworkState bogus(NetworkState::Value(9));
         QTest::ignoreMessage(QtCriticalMsg, "Unhandled case: 9");
-        QVERIFY(!NetworkStateMachine::isValidTransition(bogus, State::SteadyOffline));
+        QVERIFY(!NetworkStateMachine::isValidTransition(bogus, NetState::SteadyOffline));
         QTest::ignoreMessage(QtCriticalMsg, "Unhandled case: 9");
         QCOMPARE(NetworkStateMachine::stateTimeoutInSeconds(bogus), -1);
     }

@@ -20,7 +20,7 @@ enum Slot
 
 enum Kind
 {
-    JsStream,
+    JsStreamKind,
     Poll,
     Command,
     FileTransfer
@@ -42,7 +42,7 @@ ChatWebConfig chatWebConfigWith(Slot slot, const NetworkProfileUrlConfig& urlCon
 QNetworkRequest build(const RequestTemplates& templates, int kind)
 {
     switch (kind) {
-    case JsStream:
+    case JsStreamKind:
         return templates.jsStreamRequestTemplate();
     case Poll:
         return templates.pollRequestTemplate();
@@ -107,11 +107,11 @@ private slots:
             << "http://cs1.quillmere.example:443/poll/acme/operator" << plainHeaders;
         QTest::newRow("http pair with TLS flag speaks https")
             << NetworkProfileUrlConfig(host, 443, {}, {}, true) << int(HttpJs) << false
-            << int(JsStream) << "acme"
+            << int(JsStreamKind) << "acme"
             << "https://cs1.quillmere.example/jsstream/acme/operator" << plainHeaders;
         QTest::newRow("stream over TLS uses the https js config")
             << NetworkProfileUrlConfig(host, 8443, {}, "/a", true) << int(HttpsJs) << true
-            << int(JsStream) << "acme"
+            << int(JsStreamKind) << "acme"
             << "https://cs1.quillmere.example:8443/a/jsstream/acme/operator" << plainHeaders;
         QTest::newRow("file transfer has no account")
             << NetworkProfileUrlConfig(host, 80, {}, "/cs", false) << int(HttpCmd) << false
@@ -160,7 +160,7 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("log");
-        QTest::newRow("stream") << int(JsStream) << "m_chatWebConfig.isEmpty()";
+        QTest::newRow("stream") << int(JsStreamKind) << "m_chatWebConfig.isEmpty()";
         QTest::newRow("poll") << int(Poll) << "chatWebConfig.isEmpty()";
         QTest::newRow("command") << int(Command) << "m_chatWebConfig.isEmpty()";
         QTest::newRow("file transfer") << int(FileTransfer) << "m_chatWebConfig.isEmpty()";

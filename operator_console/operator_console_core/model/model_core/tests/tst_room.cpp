@@ -21,8 +21,8 @@ namespace {
 // This operator is session 10; Bob, Carl and Eve are operators too; 500 and
 // 600 are visitors.
 const RoomTalker me = talker(10, "Me");
-const RoomTalker bob = talker(20, "Bob");
-const RoomTalker carl = talker(40, "Carl");
+const RoomTalker bobTalker = talker(20, "Bob");
+const RoomTalker carlTalker = talker(40, "Carl");
 const RoomTalker eveOffline = talker(30, "Eve", false);
 const RoomTalker anna = talker(500, "Anna");
 
@@ -68,21 +68,21 @@ private slots:
         QTest::addColumn<DisplayNameCase>("row");
         const int none = -1;
         QTest::newRow("operators: the other online one")
-            << DisplayNameCase{1, {me, bob, eveOffline}, none, "Bob"};
+            << DisplayNameCase{1, {me, bobTalker, eveOffline}, none, "Bob"};
         QTest::newRow("operators: the others joined")
-            << DisplayNameCase{1, {me, bob, carl}, none, "Bob, Carl"};
+            << DisplayNameCase{1, {me, bobTalker, carlTalker}, none, "Bob, Carl"};
         QTest::newRow("operators: only me online")
             << DisplayNameCase{1, {me, eveOffline}, none, "Room A"};
         QTest::newRow("a visitor among them")
-            << DisplayNameCase{1, {me, bob, anna}, none, "Room A"};
+            << DisplayNameCase{1, {me, bobTalker, anna}, none, "Room A"};
         QTest::newRow("a visitor who left")
-            << DisplayNameCase{1, {me, bob, talker(500, "Anna", false)}, none, "Room A"};
-        QTest::newRow("visitor calling") << DisplayNameCase{2, {me, bob}, none, "Room A"};
-        QTest::newRow("visitor missed") << DisplayNameCase{3, {me, bob}, none, "Room A"};
+            << DisplayNameCase{1, {me, bobTalker, talker(500, "Anna", false)}, none, "Room A"};
+        QTest::newRow("visitor calling") << DisplayNameCase{2, {me, bobTalker}, none, "Room A"};
+        QTest::newRow("visitor missed") << DisplayNameCase{3, {me, bobTalker}, none, "Room A"};
         QTest::newRow("a visitor's message")
-            << DisplayNameCase{1, {me, bob}, int(TextMessageType::Visitor), "Room A"};
+            << DisplayNameCase{1, {me, bobTalker}, int(TextMessageType::Visitor), "Room A"};
         QTest::newRow("an operator's message")
-            << DisplayNameCase{1, {me, bob}, int(TextMessageType::Operator), "Bob"};
+            << DisplayNameCase{1, {me, bobTalker}, int(TextMessageType::Operator), "Bob"};
     }
     void displayName()
     {
@@ -105,12 +105,12 @@ private slots:
     void displayNameWaitsForTheNextTalkerUpdate()
     {
         Room* room = createRoom();
-        room->setOnlineTalkers({me, bob});
+        room->setOnlineTalkers({me, bobTalker});
         room->textMessagePool()->addTextMessage(
             ModelFixtures::textMessage(1, 500, TextMessageType::Visitor, roomId));
         room->setStatus(RoomStatus::VisitorCalling);
         QCOMPARE(room->displayName(), QStringLiteral("Bob"));
-        room->setOnlineTalkers({me, bob});
+        room->setOnlineTalkers({me, bobTalker});
         QCOMPARE(room->displayName(), QStringLiteral("Room A"));
     }
 
@@ -185,7 +185,7 @@ private slots:
     void leftTalkersStayOffline()
     {
         Room* room = createRoom();
-        room->setOnlineTalkers({anna, bob});
+        room->setOnlineTalkers({anna, bobTalker});
         room->setOnlineTalkers({anna});
         QCOMPARE(talkerNames(room->talkers()), (QStringList{"Anna", "Bob (offline)"}));
 
@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(talkerNames(room->talkers()), (QStringList{"Anna", "Bob (offline)"}));
 
         // A returning talker takes the place the server gives.
-        room->setOnlineTalkers({bob, anna});
+        room->setOnlineTalkers({bobTalker, anna});
         QCOMPARE(talkerNames(room->talkers()), (QStringList{"Bob", "Anna"}));
     }
 
@@ -204,11 +204,11 @@ private slots:
     {
         Room* room = createRoom();
         QVERIFY(room->visitorTalker().isNull());
-        room->setOnlineTalkers({bob, talker(600, "Zoe")});
-        room->setOnlineTalkers({bob});
-        room->setOnlineTalkers({bob, anna});
+        room->setOnlineTalkers({bobTalker, talker(600, "Zoe")});
+        room->setOnlineTalkers({bobTalker});
+        room->setOnlineTalkers({bobTalker, anna});
         QCOMPARE(room->visitorTalker().nickName(), QStringLiteral("Anna"));
-        room->setOnlineTalkers({bob});
+        room->setOnlineTalkers({bobTalker});
         QCOMPARE(room->visitorTalker().nickName(), QStringLiteral("Anna"));
         QVERIFY(room->onlineVisitorTalker().isNull());
     }
@@ -306,7 +306,7 @@ private slots:
                 m_model->roomPool()->removeRoom(roomId);
         });
         if (trigger == int(ModelEventType::TalkersUpdated))
-            room->setOnlineTalkers({me, bob});
+            room->setOnlineTalkers({me, bobTalker});
         else
             room->setStatus(RoomStatus::Regular);
         QCOMPARE(m_recorder->names().constLast(), QStringLiteral("RoomDeletedModelEvent"));

@@ -14,7 +14,7 @@ using ModelFixtures::textMessage;
 
 namespace {
 
-constexpr qint64 roomId = 100;
+constexpr qint64 poolRoomId = 100;
 constexpr qint64 mySessionId = 10;
 
 } // namespace
@@ -28,9 +28,9 @@ private slots:
     {
         ModelTestCase::init();
         m_model->setOperatorConsoleIdentity(1, mySessionId, "", "", false);
-        m_model->roomPool()->createOrUpdateRoom(roomId, RoomRelationType::Talker, "Room", "",
+        m_model->roomPool()->createOrUpdateRoom(poolRoomId, RoomRelationType::Talker, "Room", "",
                                                 RoomStatus::Regular, "", false);
-        m_room = m_model->roomPool()->findRoomById(roomId);
+        m_room = m_model->roomPool()->findRoomById(poolRoomId);
         m_pool = m_room->textMessagePool();
         m_recorder->clear();
     }
@@ -84,7 +84,7 @@ private slots:
         for (qint64 id : {1, 2, 3})
             m_pool->addTextMessage(textMessage(id, 500));
         m_recorder->clear();
-        const TextMessage edited(2, roomId, 7, 1002, 5000, 500, "Sender", 0, "edited", "",
+        const TextMessage edited(2, poolRoomId, 7, 1002, 5000, 500, "Sender", 0, "edited", "",
                                  TextMessageType::Visitor, 9);
         m_pool->updateTextMessage(edited);
         QCOMPARE(m_pool->findTextMessageById(2).text(), QStringLiteral("edited"));
@@ -105,7 +105,7 @@ private slots:
         m_pool->removeTextMessageByTextMessageId(1);
         QCOMPARE(m_pool->textMessageIds(), (QList<qint64>{2, 3}));
         QCOMPARE(m_recorder->shortNames(), QStringList{"TextMessageDeleted"});
-        QCOMPARE(removedRoom, roomId);
+        QCOMPARE(removedRoom, poolRoomId);
     }
 
     void unknownIdsAreLoggedAtDebugLevel()
