@@ -12,8 +12,8 @@ class EmoticonCodesRegexTest : public QObject
     Q_OBJECT
 
 private slots:
-    // Runs first: nothing has built the pattern yet.
-    void shortestLengthIsOneUntilThePatternIsBuilt()
+    // Before any test function, whatever their order: nothing has built the pattern yet.
+    void initTestCase()
     {
         QCOMPARE(emoticonCodesShortestLength(), 1);
         emoticonCodesRegex();

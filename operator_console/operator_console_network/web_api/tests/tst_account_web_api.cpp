@@ -278,7 +278,8 @@ private slots:
         CannedResponsesWebApi api("Acme Ltd/2", "Jane.Doe", kPassword);
         WebApiResponseJob* job = api.deleteCannedResponse("slow");
         QSignalSpy finished(job, &WebApiResponseJob::finished);
-        QTRY_VERIFY_WITH_TIMEOUT(m_server->requests().last().path == path, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !m_server->requests().isEmpty() && m_server->requests().last().path == path, 3000);
 
         m_clock->advance(29999);
         QVERIFY(QMetaObject::invokeMethod(job, "onTimeoutTimer"));

@@ -8,8 +8,9 @@ class RoomTranslationLanguageCodeRegistryTest : public QObject
     Q_OBJECT
 
 private slots:
-    // Runs first: the registry is process-wide and only grows.
-    void initialTable()
+    // The registry is process-wide and only grows: its first state is read before any
+    // test function runs, whatever their order.
+    void initTestCase()
     {
         const auto& registry = RoomTranslationLanguageCodeRegistry::instance();
         const QStringList names = registry.availableLanguageDisplayNames();
@@ -54,11 +55,12 @@ private slots:
         QSignalSpy changed(&registry,
                            &RoomTranslationLanguageCodeRegistry::availableLanguageCodesChanged);
 
+        const qsizetype before = registry.availableLanguageDisplayNames().size();
         registry.addLanguageCode("ca");
         QCOMPARE(changed.size(), 1);
         QCOMPARE(registry.languageDisplayName("ca"), QStringLiteral("CA"));
         const QStringList names = registry.availableLanguageDisplayNames();
-        QCOMPARE(names.size(), 42);
+        QCOMPARE(names.size(), before + 1);
         QCOMPARE(names.indexOf("CA"), names.indexOf("Bengali") + 1);
         QCOMPARE(names.indexOf("Czech"), names.indexOf("CA") + 1);
 
@@ -66,7 +68,7 @@ private slots:
         registry.addLanguageCode("");
         registry.addLanguageCode("de");
         QCOMPARE(changed.size(), 1);
-        QCOMPARE(registry.availableLanguageDisplayNames().size(), 42);
+        QCOMPARE(registry.availableLanguageDisplayNames().size(), before + 1);
         QCOMPARE(registry.languageDisplayName("de"), QStringLiteral("German"));
     }
 
