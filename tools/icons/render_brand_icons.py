@@ -5,10 +5,10 @@ on a colour derived from a seed.
 
 Usage:
   render_brand_icons.py --simple-icons DIR --out-dir DIR [--sizes 16,32]
-                        [--manifest FILE] SPEC.csv
+                        [--manifest FILE] ICONS.csv
 
 DIR of --simple-icons is the unpacked npm package (`npm pack simple-icons`,
-its "package" folder). Each line of SPEC.csv (UTF-8, '#' starts a comment):
+its "package" folder). Each line of ICONS.csv (UTF-8, '#' starts a comment):
 
   source,seed,output
 
@@ -121,7 +121,7 @@ def output_names(output, sizes):
     return names
 
 
-def read_spec(path):
+def read_icon_list(path):
     rows = []
     with open(path, encoding="utf-8", newline="") as f:
         for number, row in enumerate(csv.reader(f), 1):
@@ -139,14 +139,14 @@ def main():
     parser.add_argument("--out-dir", required=True)
     parser.add_argument("--sizes", default="16,32", help="pixel sizes, the 100%% size first")
     parser.add_argument("--manifest", help="CSV written with output,kind,slug,title")
-    parser.add_argument("spec")
+    parser.add_argument("icons")
     args = parser.parse_args()
 
     svg_render.require_renderer()
     sizes = [int(s) for s in args.sizes.split(",")]
     marks = MarkSet(args.simple_icons)
     manifest = []
-    for source, seed, output in read_spec(args.spec):
+    for source, seed, output in read_icon_list(args.icons):
         kind, _, value = source.partition(":")
         if kind == "si":
             slug, _, text = value.partition("/")

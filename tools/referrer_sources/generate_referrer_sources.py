@@ -108,7 +108,7 @@ def icons(args):
     with open(os.path.join(DATA, "referrer_icons.csv"), encoding="utf-8", newline="") as f:
         slugs = {row["id"]: row["simple_icons_slug"] for row in csv.DictReader(f)}
     seen = set()
-    spec = []
+    icon_rows = []
     for row in read_rows():
         key = (row["category"], row["id"])
         if not row["id"] or key in seen:
@@ -117,17 +117,17 @@ def icons(args):
         output = "%s-icons/%s" % (row["category"], row["id"])
         text = badge_text(row["name"])
         slug = slugs.get(row["id"])
-        spec.append(("si:%s/%s" % (slug, text) if slug else "badge:" + text, row["id"], output))
+        icon_rows.append(("si:%s/%s" % (slug, text) if slug else "badge:" + text, row["id"], output))
     with tempfile.NamedTemporaryFile("w", suffix=".csv", delete=False, encoding="utf-8", newline="") as f:
-        csv.writer(f, lineterminator="\n").writerows(spec)
-        spec_path = f.name
+        csv.writer(f, lineterminator="\n").writerows(icon_rows)
+        icon_list_path = f.name
     try:
         subprocess.run([sys.executable, os.path.join(ROOT, "tools", "icons", "render_brand_icons.py"),
                         "--simple-icons", args.simple_icons, "--out-dir", ICONS,
-                        "--manifest", os.path.join(DATA, "referrer_icons_rendered.csv"), spec_path],
+                        "--manifest", os.path.join(DATA, "referrer_icons_rendered.csv"), icon_list_path],
                        check=True)
     finally:
-        os.unlink(spec_path)
+        os.unlink(icon_list_path)
 
 
 def main():

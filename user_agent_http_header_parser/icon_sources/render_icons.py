@@ -26,10 +26,10 @@ def main():
     if len(sys.argv) != 2:
         raise SystemExit(__doc__)
     renderer = os.path.join(ROOT, "tools", "icons", "render_brand_icons.py")
-    for spec in ("os_icons.csv", "browser_icons.csv"):
+    for icon_list in ("os_icons.csv", "browser_icons.csv"):
         subprocess.run([sys.executable, renderer, "--simple-icons", sys.argv[1], "--out-dir", ICONS,
-                        "--manifest", os.path.join(HERE, spec.replace(".csv", "_manifest.csv")),
-                        os.path.join(HERE, spec)], check=True)
+                        "--manifest", os.path.join(HERE, icon_list.replace(".csv", "_manifest.csv")),
+                        os.path.join(HERE, icon_list)], check=True)
     for source, output in OWN_PICTURES:
         with open(os.path.join(HERE, source), encoding="utf-8") as f:
             svg = f.read()
