@@ -54,7 +54,8 @@ private slots:
                                             << "L.webis"
                                             << "0.87";
         QTest::newRow("letter that folds onto ASCII")
-            << QString::fromUtf8("\u212Aoepabot/1.0") << "KoepaBot" << "1.0";
+            << QString::fromUtf8("\u212Aoepabot/1.0") << "KoepaBot"
+            << "1.0";
         QTest::newRow("host-named crawler") << "indexer.example/1.2"
                                             << "indexer.example"
                                             << "1.2";

@@ -40,8 +40,8 @@ private slots:
         for (int i = 0; i < 257; ++i)
             many.append(QStringLiteral("k%1").arg(i));
         QTest::newRow("too many alternatives") << many.join(QLatin1Char('|')) << QStringList{};
-        QTest::newRow("device table") << "(android|MB300|S7-312u)"
-                                      << QStringList{"android", "mb300", "s7-312u"};
+        QTest::newRow("device table")
+            << "(android|MB300|S7-312u)" << QStringList{"android", "mb300", "s7-312u"};
     }
 
     void literals()

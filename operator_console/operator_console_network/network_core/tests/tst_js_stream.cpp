@@ -1,6 +1,6 @@
 #include "impl/js_stream.h"
-#include "network_reply_handler.h"
 #include "loopback_network.h"
+#include "network_reply_handler.h"
 
 #include "message_recorder.h"
 

@@ -31,7 +31,6 @@ public:
     void logout() override { m_sent.append(QStringLiteral("OPLOGOUT")); }
     void forceLogout() override { m_sent.append(QStringLiteral("FORCE_OPLOGOUT")); }
 
-
     NetworkState m_state;
     QString m_connectionId;
     QStringList m_sent;
