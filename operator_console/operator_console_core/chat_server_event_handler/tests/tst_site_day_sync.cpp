@@ -1,0 +1,243 @@
+#include "args.h"
+#include "controller.h"
+#include "impl/http_channel.h"
+#include "logged_network_access_manager.h"
+#include "model.h"
+#include "network.h"
+#include "room.h"
+#include "room_pool.h"
+#include "test_case/test_case_config.h"
+#include "text_message_pool.h"
+#include "time/clock.h"
+
+#include "fake_chat_server.h"
+#include "manual_clock.h"
+#include "message_recorder.h"
+#include "profile_assembly.h"
+#include "simulated_account.h"
+#include "simulated_chat_service.h"
+#include "simulated_site_day.h"
+#include "site_day_player.h"
+
+#include <QElapsedTimer>
+#include <QSet>
+#include <QTest>
+
+#include <memory>
+
+using chat_service_sim::FakeChatServer;
+using chat_service_sim::ReceivedFrame;
+using chat_service_sim::SimulatedChatService;
+using chat_service_sim::SimulatedSiteDay;
+using chat_service_sim::SiteDayPlayer;
+
+// A simulated day on the site, played to the real connection, model,
+// controller and event handler of one profile; after a chat the console's
+// message lists must match the service's, each message held once.
+class SiteDaySyncTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_clock = std::make_unique<ManualClock>();
+        m_service = std::make_unique<SimulatedChatService>(QStringLiteral("acme"));
+        QVERIFY(m_service->start(1));
+        // Loopback without certificates: the login may go over plain HTTP.
+        TestCaseConfig::instance()->setData(m_service->testCaseOverrideText() +
+                                            "\n[chat_server]\nallowPlainLogin=true\n");
+        m_server = m_service->chatServer();
+        m_server->setSessionRequest(FakeChatServer::SessionRequest::Plain);
+        m_profile = std::make_unique<ProfileAssembly>();
+        m_service->route(m_profile->network()->networkAccessManager());
+    }
+
+    void cleanup()
+    {
+        m_player = nullptr;
+        m_profile.reset();
+        m_service.reset();
+        TestCaseConfig::instance()->setData(QString());
+        m_clock.reset();
+    }
+
+    void aScriptedChatEndsWithTheServiceDigest()
+    {
+        MessageRecorder recorder(MessageRecorder::PassOn::No);
+        const SimulatedSiteDay day(11, Clock::currentMSecsSinceEpoch(), 6, 120000);
+        m_player = SiteDayPlayer::attach(day, m_server, m_profile.get());
+        Model* model = m_profile->model();
+        Controller* controller = m_profile->controller();
+
+        m_profile->network()->connectToChatServer();
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && model->isOperatorConsoleStateLoaded(), 5000);
+        QCOMPARE(model->myOperatorSessionId(), day.myOperatorSessionId());
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && model->roomPool()->containsRoomId(day.runningRoomId()),
+                                 5000);
+
+        // The day goes on until its first call that a colleague would take.
+        qint64 roomId = 0;
+        for (const chat_service_sim::SimulatedEvent& event : day.events())
+            if (!roomId && event.unlessAcceptedRoomId != 0)
+                roomId = event.unlessAcceptedRoomId;
+        QVERIFY2(roomId, "the day has no call");
+        qint64 callsAt = -1;
+        for (const chat_service_sim::SimulatedEvent& event : day.events())
+            if (callsAt < 0 && event.name == QLatin1String("StartRoomStateLoadingEvent") &&
+                event.argsString.startsWith(QString::number(roomId) + ' '))
+                callsAt = event.atMillis;
+        QVERIFY(callsAt >= 0);
+        for (qint64 at = 500; at <= callsAt; at += 500) {
+            m_clock->advance(500);
+            m_player->sendDue();
+        }
+        m_clock->advance(callsAt % 500);
+        m_player->sendDue();
+        // The call's room comes without a state-loading end: it is whole with its message.
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && roomOf(roomId) &&
+                                     roomOf(roomId)->textMessagePool()->textMessages().size() == 1,
+                                 5000);
+        QCOMPARE(roomOf(roomId)->status(), RoomStatus::VisitorCalling);
+
+        controller->acceptVisitorCall(roomId);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            pump() && roomOf(roomId) && roomOf(roomId)->status() == RoomStatus::Regular, 5000);
+
+        // Messages both ways: the operator writes, the visitor answers.
+        const qsizetype before = roomOf(roomId)->textMessagePool()->textMessages().size();
+        controller->sendTextMessageToChatServer("Hello, how can I help?", roomId);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            pump() && roomOf(roomId)->textMessagePool()->textMessages().size() == before + 1, 5000);
+        m_clock->advance(chat_service_sim::SimulatedAccount::replyDelayMillis + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            pump() && roomOf(roomId)->textMessagePool()->textMessages().size() == before + 2, 5000);
+        // The last is the visitor's answer.
+        QVERIFY(roomOf(roomId)->textMessagePool()->textMessages().last().senderSessionId() !=
+                day.myOperatorSessionId());
+        controller->sendTextMessageToChatServer("Thanks, one moment", roomId);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            pump() && roomOf(roomId)->textMessagePool()->textMessages().size() == before + 3, 5000);
+
+        // The day runs on a little, then the digests go out.
+        for (int step = 0; step < 20; ++step) {
+            m_clock->advance(500);
+            m_player->sendDue();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && m_player->isStarted(), 5000);
+        askSyncAndSettle(1);
+        // A second round: any "SYNC" the first answer caused went out before it.
+        askSyncAndSettle(2);
+
+        QStringList differing;
+        for (const ReceivedFrame& frame : m_server->receivedFrames())
+            if (frame.command == QLatin1String("SYNC"))
+                differing.append(frame.networkString);
+        QVERIFY2(differing.isEmpty(), qPrintable(differing.join('\n')));
+
+        // The digests named every room of the console, and each room holds
+        // each message once.
+        const ReceivedFrame ask = lastFrame("ASK_SYNC");
+        Args askArgs;
+        QVERIFY(askArgs.loadFromArgsString(ask.networkString.section(' ', 2)));
+        QString pairs;
+        QVERIFY(askArgs.getString(0, &pairs));
+        QSet<qint64> named;
+        const QStringList numbers = pairs.split(',');
+        for (qsizetype i = 0; i + 1 < numbers.size(); i += 2)
+            named.insert(numbers[i].toLongLong());
+        const QList<qint64> roomIds = model->roomPool()->roomIds();
+        QCOMPARE(named, QSet<qint64>(roomIds.cbegin(), roomIds.cend()));
+        QVERIFY(named.contains(roomId));
+        for (const Room* room : model->roomPool()->rooms()) {
+            QSet<qint64> ids;
+            for (const TextMessage& message : room->textMessagePool()->textMessages()) {
+                QVERIFY2(!ids.contains(message.textMessageId()),
+                         qPrintable(QStringLiteral("message %1 twice in room %2")
+                                        .arg(message.textMessageId())
+                                        .arg(room->roomId())));
+                ids.insert(message.textMessageId());
+            }
+        }
+        int mine = 0;
+        for (const TextMessage& message : roomOf(roomId)->textMessagePool()->textMessages())
+            mine += message.text() == QLatin1String("Hello, how can I help?");
+        QCOMPARE(mine, 1);
+        // Every command of the chat was one the service serves, and nothing went wrong.
+        QVERIFY2(recorder.criticals() == 0, qPrintable(recorder.texts(QtCriticalMsg).join('\n')));
+        QVERIFY2(!recorder.texts().join('\n').contains(QLatin1String("Not answered:")),
+                 qPrintable(recorder.texts().join('\n')));
+    }
+
+private:
+    // The controller's digest timer fires; the service answers, and a marker
+    // sent after its answer shows the console has handled it.
+    void askSyncAndSettle(int round)
+    {
+        QObject* syncManager = nullptr;
+        for (QObject* child : m_profile->controller()->findChildren<QObject*>())
+            if (QLatin1String(child->metaObject()->className()) ==
+                QLatin1String("controller_impl::SyncManager"))
+                syncManager = child;
+        QVERIFY(syncManager);
+        QVERIFY(QMetaObject::invokeMethod(syncManager, "onDigestTimer"));
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && askCount() == round, 5000);
+        Room* room =
+            m_profile->model()->roomPool()->findRoomById(SimulatedSiteDay::runningRoomIdValue);
+        QVERIFY(room);
+        const QString marker = QStringLiteral("Marker%1").arg(round);
+        Args typing;
+        typing.addInt64(room->roomId());
+        typing.add(marker);
+        m_server->sendEvent(QStringLiteral("TypingStatusChangedEvent"), typing.toArgsString());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            pump() && roomOf(SimulatedSiteDay::runningRoomIdValue) &&
+                roomOf(SimulatedSiteDay::runningRoomIdValue)->typingNickNames() == marker,
+            5000);
+    }
+
+    int askCount() const
+    {
+        int count = 0;
+        for (const ReceivedFrame& frame : m_server->receivedFrames())
+            count += frame.command == QLatin1String("ASK_SYNC");
+        return count;
+    }
+
+    ReceivedFrame lastFrame(const QString& command) const
+    {
+        const QList<ReceivedFrame> frames = m_server->receivedFrames();
+        for (qsizetype i = frames.size() - 1; i >= 0; --i)
+            if (frames[i].command == command)
+                return frames[i];
+        return ReceivedFrame();
+    }
+
+    Room* roomOf(qint64 roomId) const
+    {
+        return m_profile->model()->roomPool()->findRoomById(roomId);
+    }
+
+    // Lets the channel fetch what waits for it when it has fallen back to
+    // polling, as its poll timer would; always true.
+    bool pump()
+    {
+        auto* channel = m_profile->network()->findChild<network_core_impl::HttpChannel*>();
+        if (channel && m_profile->network()->httpChannelState().isPolling() &&
+            (!m_lastPoll.isValid() || m_lastPoll.elapsed() > 100)) {
+            m_lastPoll.start();
+            QMetaObject::invokeMethod(channel, "poll");
+        }
+        return true;
+    }
+
+    QElapsedTimer m_lastPoll;
+    std::unique_ptr<ManualClock> m_clock;
+    std::unique_ptr<SimulatedChatService> m_service;
+    std::unique_ptr<ProfileAssembly> m_profile;
+    FakeChatServer* m_server = nullptr;
+    SiteDayPlayer* m_player = nullptr;
+};
+
+QTEST_MAIN(SiteDaySyncTest)
+#include "tst_site_day_sync.moc"
