@@ -417,6 +417,8 @@ SimulatedSiteDay::SimulatedSiteDay(quint64 seed, qint64 startUtcMillis, int visi
             const qint64 roomId = nextRoomId++;
             openRoom(at, roomId, visitor, QStringLiteral("visitor-calling"), false);
             message(at, at, roomId, true, visitor, line(visitor));
+            // A room that arrives during the day is loaded like those at login.
+            add(at, QStringLiteral("EndRoomStateLoadingEvent"), Args());
             relations.append({visitor.visitorId, roomId});
             caught(at);
             at += 45000;

@@ -94,8 +94,7 @@ private slots:
         }
         m_clock->advance(callsAt % 500);
         m_player->sendDue();
-        // The call's room comes without a state-loading end: it is whole with its message.
-        QTRY_VERIFY_WITH_TIMEOUT(pump() && roomOf(roomId) &&
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && roomOf(roomId) && roomOf(roomId)->isRoomStateLoaded() &&
                                      roomOf(roomId)->textMessagePool()->textMessages().size() == 1,
                                  5000);
         QCOMPARE(roomOf(roomId)->status(), RoomStatus::VisitorCalling);
