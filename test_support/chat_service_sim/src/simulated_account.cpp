@@ -1,5 +1,6 @@
 #include "simulated_account.h"
 
+#include "simulated_site_day.h"
 #include "time/clock.h"
 
 namespace chat_service_sim {
@@ -80,6 +81,7 @@ SimulatedAccount::SimulatedAccount(Sink sink, qint64 myOperatorNumber, qint64 my
     , m_myOperatorNumber(myOperatorNumber)
     , m_myOperatorSessionId(myOperatorSessionId)
     , m_myNickName(myNickName)
+    , m_nextInvitationRoomId(SimulatedSiteDay::invitationRoomIdBase)
 {}
 
 void SimulatedAccount::observe(const QString& name, const QString& argsString)
@@ -215,6 +217,12 @@ bool SimulatedAccount::answer(const QString& networkString)
         send(QStringLiteral("MessageCreatedEvent"), created);
         scheduleReply(roomId);
         return true;
+    }
+    if (command == QLatin1String("POPUP")) {
+        qint64 visitorId = 0;
+        QString text;
+        return args.getInt64(0, &visitorId) && args.getString(2, &text) &&
+               answerInvitation(visitorId, text);
     }
     if (command == QLatin1String("EDIT_MESSAGE") || command == QLatin1String("DELETE_MESSAGE")) {
         qint64 messageId = 0;
@@ -416,6 +424,66 @@ void SimulatedAccount::answerAccept(qint64 roomId)
             m_acceptedHandler(roomId);
     }
     addTalker(roomId, m_myOperatorSessionId, m_myNickName);
+}
+
+bool SimulatedAccount::answerInvitation(qint64 visitorId, const QString& text)
+{
+    // Only a visitor on the site who is in no chat yet can be invited.
+    if (!m_visitorSnapshots.contains(visitorId))
+        return false;
+    for (const Room& room : std::as_const(m_rooms))
+        if (talkerSessions(room.talkerTokens, room.talkerCount).contains(visitorId))
+            return false;
+    Args snapshot;
+    QString ipAddress;
+    if (snapshot.loadFromArgsString(m_visitorSnapshots.value(visitorId)))
+        snapshot.getString(4, &ipAddress);
+
+    // The visitor accepts at once: the server opens a room with both talkers
+    // and the invitation's text as its first message.
+    const qint64 roomId = m_nextInvitationRoomId++;
+    const QString nickName = SimulatedSiteDay::visitorNickName(visitorId);
+    Args state;
+    state.addInt64(roomId);
+    state.add(nickName);
+    state.add(QString());
+    state.add(QStringLiteral("regular"));
+    state.add(QString());
+    send(QStringLiteral("StartRoomStateLoadingEvent"), state);
+    Args talkers;
+    talkers.addInt64(roomId);
+    talkers.add(QStringLiteral("2"));
+    talkers.addInt64(visitorId);
+    talkers.add(nickName);
+    talkers.add(QStringLiteral("1"));
+    talkers.add(QStringLiteral("IP Address"));
+    talkers.add(ipAddress);
+    talkers.addInt64(m_myOperatorSessionId);
+    talkers.add(m_myNickName);
+    talkers.add(QStringLiteral("0"));
+    send(QStringLiteral("NumberOfTalkersChangedEvent"), talkers);
+    send(QStringLiteral("MessageCreatedEvent"),
+         messageArgs(m_nextMessageId, roomId, Clock::currentMSecsSinceEpoch(),
+                     m_myOperatorSessionId, m_myNickName, serverText(text),
+                     QStringLiteral("operator"), m_myOperatorNumber));
+    send(QStringLiteral("EndRoomStateLoadingEvent"), Args());
+
+    // The visitor is now caught by this room.
+    Args before, caught;
+    int count = 0;
+    if (!before.loadFromArgsString(m_caughtVisitors) || !before.getInt(0, &count))
+        count = 0;
+    caught.add(QString::number(count + 1));
+    for (int i = 1; i < 1 + 2 * count; ++i) {
+        QString token;
+        before.getString(i, &token);
+        caught.add(token);
+    }
+    caught.addInt64(visitorId);
+    caught.addInt64(roomId);
+    send(QStringLiteral("CaughtVisitorsChangedEvent"), caught);
+    scheduleReply(roomId);
+    return true;
 }
 
 void SimulatedAccount::addTalker(qint64 roomId, qint64 sessionId, const QString& nickName)

@@ -69,6 +69,7 @@ private:
     void scheduleReply(qint64 roomId);
     void apply(const QString& name, const Args& args);
     void answerAccept(qint64 roomId);
+    bool answerInvitation(qint64 visitorId, const QString& text);
     void answerSync(const Args& outer);
     void addTalker(qint64 roomId, qint64 sessionId, const QString& nickName);
     static Args argsOf(const QStringList& tokens);
@@ -93,6 +94,7 @@ private:
     QList<PendingEvent> m_pending;
     int m_replyCount = 0;
     QString m_caughtVisitors;
+    qint64 m_nextInvitationRoomId;
     QString m_presence = QStringLiteral("1");
 };
 

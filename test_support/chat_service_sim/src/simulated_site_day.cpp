@@ -99,8 +99,6 @@ constexpr std::array visitorLines = {
     "Hmm, the checkout asks for a code <img src=\"%2confused.gif\">",
 };
 
-const QString nickPrefix = QStringLiteral("Visitor ");
-
 QString documentationAddress(QRandomGenerator& random, int index)
 {
     switch (index % 4) {
@@ -151,6 +149,11 @@ void addSerialMap(Args& args, const QList<std::pair<QString, QString>>& pairs)
 }
 
 } // namespace
+
+QString SimulatedSiteDay::visitorNickName(qint64 visitorId)
+{
+    return QStringLiteral("Visitor ") + QString::number(visitorId);
+}
 
 SimulatedSiteDay::SimulatedSiteDay(quint64 seed, qint64 startUtcMillis, int visitorCount,
                                    qint64 durationMillis, const SiteLoad& load)
@@ -231,7 +234,7 @@ SimulatedSiteDay::SimulatedSiteDay(quint64 seed, qint64 startUtcMillis, int visi
     for (int i = 0; i < visitorCount; ++i) {
         SimulatedVisitor visitor;
         visitor.visitorId = 100001 + i;
-        visitor.nickName = nickPrefix + QString::number(visitor.visitorId);
+        visitor.nickName = visitorNickName(visitor.visitorId);
         visitor.userAgent = QString::fromLatin1(userAgents[random.bounded(int(userAgents.size()))]);
         if (random.bounded(3) < 2) {
             const auto& engine = searchEngines[random.bounded(int(searchEngines.size()))];

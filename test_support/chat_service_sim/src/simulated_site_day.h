@@ -79,6 +79,11 @@ public:
     static constexpr qint64 runningRoomIdValue = 5001;
     // The load's rooms are numbered from here; the day's calls stay below.
     static constexpr qint64 loadRoomIdBase = 20001;
+    // Rooms of the console's invitations are numbered from here, above the load's.
+    static constexpr qint64 invitationRoomIdBase = 3'000'001;
+
+    // The name under which a visitor appears in rooms.
+    static QString visitorNickName(qint64 visitorId);
 
 private:
     void add(qint64 atMillis, const QString& name, const Args& args,

@@ -278,6 +278,67 @@ private slots:
         QCOMPARE(messageIds.size(), m_account->messageCount(m_day->runningRoomId()));
     }
 
+    void anInvitationOpensTheVisitorsRoom()
+    {
+        // The account as it stands at login: visitors on the site, one chat running.
+        m_account = std::make_unique<SimulatedAccount>(
+            [this](const QString& name, const Args& args) {
+                m_sent.append({name, args});
+            },
+            m_day->myOperatorNumber(), m_day->myOperatorSessionId(), m_day->myNickName());
+        for (const SimulatedEvent& event : m_day->events())
+            if (event.atMillis == 0)
+                m_account->observe(event.name, event.argsString);
+        const SimulatedVisitor& chatting = m_day->visitors().at(0);
+        const SimulatedVisitor& browsing = m_day->visitors().at(1);
+        QCOMPARE(browsing.arrivesAtMillis, 0);
+
+        ManualClock clock;
+        QVERIFY(m_account->answer(command(QStringLiteral("POPUP"),
+                                          {QString::number(browsing.visitorId), QStringLiteral("1"),
+                                           QStringLiteral("Can I help? <b>")})));
+        QStringList names;
+        for (const SentEvent& event : std::as_const(m_sent))
+            names.append(event.name);
+        QCOMPARE(names, (QStringList{"StartRoomStateLoadingEvent", "NumberOfTalkersChangedEvent",
+                                     "MessageCreatedEvent", "EndRoomStateLoadingEvent",
+                                     "CaughtVisitorsChangedEvent"}));
+        const qint64 roomId = m_sent[0].arg(0).toLongLong();
+        QVERIFY(roomId >= SimulatedSiteDay::invitationRoomIdBase);
+        QCOMPARE(m_sent[0].arg(1), browsing.nickName);
+        QCOMPARE(m_sent[0].arg(3), QStringLiteral("regular"));
+        QCOMPARE(m_sent[1].arg(1), QStringLiteral("2"));
+        QCOMPARE(m_sent[1].arg(2), QString::number(browsing.visitorId));
+        QCOMPARE(m_sent[1].arg(6), browsing.ipAddress);
+        QCOMPARE(m_sent[1].arg(7), QString::number(m_day->myOperatorSessionId()));
+        QCOMPARE(m_sent[2].arg(1), QString::number(roomId));
+        QCOMPARE(m_sent[2].arg(6), QStringLiteral("Can I help? &lt;b&gt;"));
+        // The running chat's relation stays beside the new one.
+        QCOMPARE(m_sent[4].arg(0), QStringLiteral("2"));
+        QCOMPARE(m_sent[4].args.toArgsString().section(' ', 1), QStringLiteral("%1 %2 %3 %4")
+                                                                    .arg(chatting.visitorId)
+                                                                    .arg(m_day->runningRoomId())
+                                                                    .arg(browsing.visitorId)
+                                                                    .arg(roomId));
+        QCOMPARE(m_account->messageCount(roomId), 1);
+
+        // The invited visitor answers like any other.
+        m_sent.clear();
+        clock.advance(SimulatedAccount::replyDelayMillis);
+        QCOMPARE(m_account->sendDueReplies(), 3);
+        QCOMPARE(m_sent[1].arg(4), browsing.nickName);
+        QCOMPARE(m_account->messageCount(roomId), 2);
+
+        // Nobody in a chat already, and nobody unknown, is invited.
+        m_sent.clear();
+        for (const qint64 visitorId : {browsing.visitorId, chatting.visitorId, qint64(424242)})
+            QVERIFY2(!m_account->answer(command(QStringLiteral("POPUP"),
+                                                {QString::number(visitorId), QStringLiteral("1"),
+                                                 QStringLiteral("again")})),
+                     qPrintable(QString::number(visitorId)));
+        QVERIFY(m_sent.isEmpty());
+    }
+
     void syncSendsWhatTheConsoleLacks()
     {
         // The worked example: messages 100 (update 0), 105 (update 2), 110.

@@ -9,6 +9,7 @@
 #include "test_case/test_case_config.h"
 #include "text_message_pool.h"
 #include "time/clock.h"
+#include "visitor_pool.h"
 
 #include "fake_chat_server.h"
 #include "manual_clock.h"
@@ -23,6 +24,7 @@
 #include <QSet>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 using chat_service_sim::FakeChatServer;
@@ -163,6 +165,56 @@ private slots:
             mine += message.text() == QLatin1String("Hello, how can I help?");
         QCOMPARE(mine, 1);
         // Every command of the chat was one the service serves, and nothing went wrong.
+        QVERIFY2(recorder.criticals() == 0, qPrintable(recorder.texts(QtCriticalMsg).join('\n')));
+        QVERIFY2(!recorder.texts().join('\n').contains(QLatin1String("Not answered:")),
+                 qPrintable(recorder.texts().join('\n')));
+    }
+
+    void anInvitationBecomesTheVisitorsRoom()
+    {
+        MessageRecorder recorder(MessageRecorder::PassOn::No);
+        const SimulatedSiteDay day(11, Clock::currentMSecsSinceEpoch(), 12, 120000);
+        m_player = SiteDayPlayer::attach(day, m_server, m_profile.get());
+        Model* model = m_profile->model();
+        m_profile->network()->connectToChatServer();
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && model->isOperatorConsoleStateLoaded(), 5000);
+
+        // The visitor list is open: the service sends the visitors on the site,
+        // one of them there since before the login and in no chat.
+        model->visitorPool()->setVisitorMonitoringOn();
+        const qint64 visitorId = day.visitors().at(1).visitorId;
+        QCOMPARE(day.visitors().at(1).arrivesAtMillis, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && model->isVisitorInvitable(visitorId), 5000);
+        model->roomPool()->startProactiveChat(visitorId);
+        const qint64 proactiveId = std::numeric_limits<qint64>::max();
+        QVERIFY(roomOf(proactiveId));
+        m_profile->controller()->sendTextMessageToChatServer("Can I help you find something?",
+                                                             proactiveId);
+        QVERIFY(roomOf(proactiveId)->isProactivePending());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            lastFrame("POPUP").networkString.section(' ', 2).section(' ', 0, 0),
+            QString::number(visitorId), 5000);
+
+        // The service opens the visitor's room with the text as its first message.
+        const auto invited = [&]() -> Room* {
+            for (Room* room : model->roomPool()->rooms())
+                if (!room->isProactive() && room->roomId() != day.runningRoomId())
+                    return room;
+            return nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && invited() && invited()->isRoomStateLoaded() &&
+                                     !model->isVisitorInvitable(visitorId),
+                                 5000);
+        const qint64 roomId = invited()->roomId();
+        QCOMPARE(invited()->status(), RoomStatus::Regular);
+        QCOMPARE(invited()->textMessagePool()->textMessages().size(), 1);
+        QCOMPARE(invited()->textMessagePool()->textMessages().first().senderSessionId(),
+                 day.myOperatorSessionId());
+        m_clock->advance(chat_service_sim::SimulatedAccount::replyDelayMillis + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            pump() && roomOf(roomId)->textMessagePool()->textMessages().size() == 2, 5000);
+        QCOMPARE(roomOf(roomId)->textMessagePool()->textMessages().last().senderSessionId(),
+                 visitorId);
         QVERIFY2(recorder.criticals() == 0, qPrintable(recorder.texts(QtCriticalMsg).join('\n')));
         QVERIFY2(!recorder.texts().join('\n').contains(QLatin1String("Not answered:")),
                  qPrintable(recorder.texts().join('\n')));
