@@ -8,6 +8,7 @@
 #include "demo_profile.h"
 #include "fake_chat_server.h"
 #include "impl/data_frame.h"
+#include "login_config.h"
 #include "simulated_certificates.h"
 #include "simulated_chat_service.h"
 #include "simulated_site_day.h"
@@ -116,8 +117,16 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString folder = QDir(parser.value(folderOption)).absolutePath();
+    // The console sends the account name in lower case.
+    const QString account =
+        prepare ? parser.value(accountOption).toLower() : parser.value(accountOption);
     if (prepare) {
-        const QString refusal = DemoProfile::refusal(folder);
+        QString refusal = DemoProfile::refusal(folder);
+        if (refusal.isEmpty() && !LoginConfig::isValidLoginName(account)) {
+            refusal = QStringLiteral("the console cannot log in to the account name \"%1\": 1 to "
+                                     "32 letters, digits, \"-\" or \"_\".")
+                          .arg(account);
+        }
         if (!refusal.isEmpty()) {
             std::fprintf(stderr, "quillmere-sim: %s\n", qPrintable(refusal));
             return 2;
@@ -127,7 +136,7 @@ int main(int argc, char** argv)
     SimulatedCertificates certificates;
     if (!certificates.generate(QDir(folder).filePath(QStringLiteral("service"))))
         return 1;
-    SimulatedChatService service(parser.value(accountOption));
+    SimulatedChatService service(account);
     const int chatServers = qBound(1, parser.value(serversOption).toInt(), 16);
     if (!service.start(chatServers, certificates.serverConfiguration()))
         return 1;
@@ -171,7 +180,7 @@ int main(int argc, char** argv)
                                minutes * 60000, load);
     DemoProfile profile;
     if (prepare) {
-        profile.companyLogin = parser.value(accountOption);
+        profile.companyLogin = account;
         profile.operatorLogin = day.myOperatorLogin();
         profile.operatorPassword = DemoProfile::randomPassword();
         for (FakeChatServer* server : service.chatServers())

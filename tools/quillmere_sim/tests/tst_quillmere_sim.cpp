@@ -214,34 +214,47 @@ private slots:
         }
     }
 
-    void prepareRefusesTheUsersOwnConfigFolder_data()
+    // Nothing is written when the demo would mix with the user's own settings
+    // or could not log in.
+    void prepareRefuses_data()
     {
         const QString userConfig =
             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
         QTest::addColumn<QString>("folder");
-        QTest::addColumn<QString>("link");
-        QTest::newRow("the folder itself") << userConfig << QString();
-        QTest::newRow("a folder inside") << userConfig + "/demo" << QString();
-        QTest::newRow("through a link") << QString() << userConfig;
+        QTest::addColumn<QString>("linkTarget");
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QByteArray>("reason");
+        QTest::newRow("the user's config folder")
+            << userConfig << QString() << "demo" << QByteArray("configuration folder");
+        QTest::newRow("a folder inside it")
+            << userConfig + "/demo" << QString() << "demo" << QByteArray("configuration folder");
+        QTest::newRow("a link into it")
+            << QString() << userConfig << "demo" << QByteArray("configuration folder");
+        QTest::newRow("an account name the console cannot send")
+            << QString() << QString() << "my shop" << QByteArray("account name");
     }
 
-    void prepareRefusesTheUsersOwnConfigFolder()
+    void prepareRefuses()
     {
         QFETCH(QString, folder);
-        QFETCH(QString, link);
+        QFETCH(QString, linkTarget);
+        QFETCH(QString, account);
+        QFETCH(QByteArray, reason);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        if (!link.isEmpty()) {
-            if (!QFileInfo(link).isDir())
+        if (folder.isEmpty())
+            folder = dir.filePath("demo");
+        if (!linkTarget.isEmpty()) {
+            if (!QFileInfo(linkTarget).isDir())
                 QSKIP("No configuration folder to link to");
             folder = dir.filePath("link/demo");
-            QVERIFY(QFile::link(link, dir.filePath("link")));
+            QVERIFY(QFile::link(linkTarget, dir.filePath("link")));
         }
         QProcess sim;
-        sim.start(simPath(), {"prepare", "--folder", folder});
+        sim.start(simPath(), {"prepare", "--account", account, "--folder", folder});
         QVERIFY(sim.waitForFinished(5000));
         QCOMPARE(sim.exitCode(), 2);
-        QVERIFY(sim.readAllStandardError().contains("configuration folder"));
+        QVERIFY(sim.readAllStandardError().contains(reason));
         QVERIFY(!QFileInfo::exists(QDir(folder).filePath("config")));
         QVERIFY(!QFileInfo::exists(QDir(folder).filePath("service")));
     }
