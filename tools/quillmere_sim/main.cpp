@@ -1,11 +1,14 @@
 // quillmere-sim: the simulated chat service on loopback, for trying the console
 // without an account. It prints the test-case overrides that send the console
 // to it and stops when its standard input closes, so it never outlives the
-// command that started it.
+// command that started it. "quillmere-sim prepare" also writes the console's
+// settings for it: a demo profile with a password made for this run.
 
 #include "acknowledgement_meter.h"
+#include "demo_profile.h"
 #include "fake_chat_server.h"
 #include "impl/data_frame.h"
+#include "login_config.h"
 #include "simulated_certificates.h"
 #include "simulated_chat_service.h"
 #include "simulated_site_day.h"
@@ -18,10 +21,15 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QGuiApplication>
+#include <QSettings>
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <unistd.h>
 
 using namespace chat_service_sim;
@@ -29,23 +37,46 @@ using namespace chat_service_sim;
 namespace {
 // Some hundreds of bytes each.
 constexpr double maxPlannedEvents = 2e6;
+// For a command line the user may copy.
+QString shellQuoted(QString text)
+{
+    return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QLatin1String("'\\''")) +
+           QLatin1Char('\'');
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The console's settings take their defaults from the desktop (fonts): the
+    // settings are made under a GUI application without windows.
+    const bool prepareAsked = std::any_of(
+        argv + 1, argv + argc, [](const char* arg) { return std::strcmp(arg, "prepare") == 0; });
+    if (prepareAsked)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> application =
+        prepareAsked ? std::make_unique<QGuiApplication>(argc, argv)
+                     : std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication& app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("quillmere-sim"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("The simulated chat service on 127.0.0.1, for trying the console."));
     parser.addHelpOption();
+    parser.addPositionalArgument(
+        QStringLiteral("prepare"),
+        QStringLiteral("Also write the console's settings for the service into <folder>/config "
+                       "(a demo profile, the proxy, the overrides, a new password each run)."),
+        QStringLiteral("[prepare]"));
     const QCommandLineOption accountOption(QStringLiteral("account"),
                                            QStringLiteral("The account name served."),
                                            QStringLiteral("name"), QStringLiteral("demo"));
     const QCommandLineOption folderOption(
-        QStringLiteral("folder"), QStringLiteral("Where the certificates are written."),
-        QStringLiteral("folder"), QDir::current().filePath(QStringLiteral("build/demo/service")));
+        QStringLiteral("folder"),
+        QStringLiteral("The demo's private folder: certificates in service/, the console's "
+                       "settings in config/."),
+        QStringLiteral("folder"), QDir::current().filePath(QStringLiteral("build/demo")));
     const QCommandLineOption serversOption(QStringLiteral("chat-servers"),
                                            QStringLiteral("How many chat servers."),
                                            QStringLiteral("count"), QStringLiteral("2"));
@@ -79,10 +110,33 @@ int main(int argc, char** argv)
                        navigationRateOption, minutesOption});
     parser.process(app);
 
+    const QStringList commands = parser.positionalArguments();
+    const bool prepare = commands == QStringList{QStringLiteral("prepare")};
+    if (!commands.isEmpty() && !prepare) {
+        std::fprintf(stderr, "quillmere-sim: unknown command %s\n", qPrintable(commands.join(' ')));
+        return 2;
+    }
+    const QString folder = QDir(parser.value(folderOption)).absolutePath();
+    // The console sends the account name in lower case.
+    const QString account =
+        prepare ? parser.value(accountOption).toLower() : parser.value(accountOption);
+    if (prepare) {
+        QString refusal = DemoProfile::refusal(folder);
+        if (refusal.isEmpty() && !LoginConfig::isValidLoginName(account)) {
+            refusal = QStringLiteral("the console cannot log in to the account name \"%1\": 1 to "
+                                     "32 letters, digits, \"-\" or \"_\".")
+                          .arg(account);
+        }
+        if (!refusal.isEmpty()) {
+            std::fprintf(stderr, "quillmere-sim: %s\n", qPrintable(refusal));
+            return 2;
+        }
+    }
+
     SimulatedCertificates certificates;
-    if (!certificates.generate(parser.value(folderOption)))
+    if (!certificates.generate(QDir(folder).filePath(QStringLiteral("service"))))
         return 1;
-    SimulatedChatService service(parser.value(accountOption));
+    SimulatedChatService service(account);
     const int chatServers = qBound(1, parser.value(serversOption).toInt(), 16);
     if (!service.start(chatServers, certificates.serverConfiguration()))
         return 1;
@@ -124,6 +178,14 @@ int main(int argc, char** argv)
     const SimulatedSiteDay day(parser.value(seedOption).toULongLong(),
                                Clock::currentMSecsSinceEpoch(), qBound(1, visitors, 1000000),
                                minutes * 60000, load);
+    DemoProfile profile;
+    if (prepare) {
+        profile.companyLogin = account;
+        profile.operatorLogin = day.myOperatorLogin();
+        profile.operatorPassword = DemoProfile::randomPassword();
+        for (FakeChatServer* server : service.chatServers())
+            server->setOperatorCredentials(profile.operatorLogin, profile.operatorPassword);
+    }
     AcknowledgementMeter meter;
     for (FakeChatServer* server : service.chatServers()) {
         if (!loadMode) {
@@ -161,6 +223,16 @@ int main(int argc, char** argv)
                               certificates.caFilePath() + QLatin1Char('\n');
     std::printf("dispatcher proxy: 127.0.0.1:%u\n", unsigned(service.dispatcherProxy()->port()));
     std::printf("test-case overrides:\n%s", qPrintable(overrides));
+    if (prepare) {
+        profile.proxyPort = service.dispatcherProxy()->port();
+        profile.testCaseOverrides = overrides;
+        if (!profile.write(folder))
+            return 1;
+        // The password stays in the store, scrambled; nothing prints it.
+        std::printf("demo settings: %s\n", qPrintable(QSettings().fileName()));
+        std::printf("start the console with: XDG_CONFIG_HOME=%s quillmere-console --diagnostics\n",
+                    qPrintable(shellQuoted(DemoProfile::configFolder(folder))));
+    }
     std::printf("ready\n");
     std::fflush(stdout);
 

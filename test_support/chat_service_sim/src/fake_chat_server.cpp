@@ -1,7 +1,9 @@
 #include "fake_chat_server.h"
 
+#include "args.h"
 #include "chat_web_config.h"
 #include "impl/data_frame.h"
+#include "impl/http_channel_util.h"
 #include "impl/network_unit.h"
 #include "impl/network_unit_string_encoder.h"
 #include "impl/network_unit_string_praser.h"
@@ -21,6 +23,7 @@ namespace chat_service_sim {
 namespace {
 
 using network_core_impl::DataFrame;
+using network_core_impl::HttpChannelUtil;
 using network_core_impl::NetworkUnit;
 using network_core_impl::NetworkUnitStringEncoder;
 using network_core_impl::NetworkUnitStringPraser;
@@ -264,6 +267,30 @@ void FakeChatServer::onStreamRequest(FakeChatServerConnection* connection,
         writeToStream(connection, text);
 }
 
+QStringList FakeChatServer::dataFramesIn(QString replyBody)
+{
+    QList<QString> scripts;
+    HttpChannelUtil::takeJavaScriptCommands(replyBody, scripts);
+    QStringList networkStrings;
+    for (const QString& script : std::as_const(scripts)) {
+        QString unitString;
+        if (!script.startsWith(QLatin1String("top.frame(")) ||
+            !HttpChannelUtil::extractNetworkUnitString(script, &unitString))
+            continue;
+        const std::unique_ptr<NetworkUnit> unit(NetworkUnitStringPraser::prase(unitString));
+        if (unit && unit->type() == NetworkUnit::DataFrameUnit)
+            networkStrings.append(static_cast<const DataFrame*>(unit.get())->networkString());
+    }
+    return networkStrings;
+}
+
+QByteArray FakeChatServer::commandRequestBody(const QString& networkString)
+{
+    const DataFrame frame(networkString);
+    return "commands=" +
+           QUrl::toPercentEncoding(NetworkUnitStringEncoder::encode(frame.toNetworkUnitString()));
+}
+
 void FakeChatServer::handleUnit(const QString& encodedUnit, const FakeChatServerRequest& request)
 {
     if (encodedUnit.startsWith(QLatin1String("ack(")) && encodedUnit.endsWith(QLatin1Char(')'))) {
@@ -314,9 +341,31 @@ void FakeChatServer::handleUnit(const QString& encodedUnit, const FakeChatServer
 
 void FakeChatServer::answerLogin(const ReceivedFrame& frame)
 {
+    if (!isLoginAllowed(frame)) {
+        Args refusal;
+        refusal.add(QStringLiteral("Wrong account, login or password."));
+        sendEvent(QStringLiteral("OperatorLoginError"), refusal.toArgsString());
+        return;
+    }
     if (!m_sessions.contains(frame.connectionId))
         m_sessions.append(frame.connectionId);
     sendEvent(QStringLiteral("StartOperatorConsoleStateLoadingEvent"), m_loginEventArgs);
+    emit loginAccepted(frame);
+}
+
+bool FakeChatServer::isLoginAllowed(const ReceivedFrame& frame) const
+{
+    if (m_operatorPassword.isEmpty())
+        return true;
+    // "OPLOGIN <transaction> <company> <operator> <password> <presence>"
+    Args args;
+    QString company, operatorLogin, password;
+    return args.loadFromArgsString(frame.networkString.section(QLatin1Char(' '), 2)) &&
+           args.getString(0, &company) && args.getString(1, &operatorLogin) &&
+           args.getString(2, &password) &&
+           company.compare(m_accountName, Qt::CaseInsensitive) == 0 &&
+           operatorLogin.compare(m_operatorLogin, Qt::CaseInsensitive) == 0 &&
+           password == m_operatorPassword;
 }
 
 qint64 FakeChatServer::sendEvent(const QString& name, const QString& argsString)

@@ -112,6 +112,14 @@ public:
     void setAnswerLogin(bool on) { m_answerLogin = on; }
     // The argument string of that answer (none by default).
     void setLoginEventArgs(const QString& argsString) { m_loginEventArgs = argsString; }
+    // Once set, a login is answered only when it names this server's account
+    // and this operator login (case aside) with exactly this password; any
+    // other gets "OperatorLoginError" and no session. Unset: any login passes.
+    void setOperatorCredentials(const QString& operatorLogin, const QString& password)
+    {
+        m_operatorLogin = operatorLogin;
+        m_operatorPassword = password;
+    }
     // Called for every data frame of the console, after it was recorded.
     void setFrameHandler(std::function<void(const ReceivedFrame&)> handler)
     {
@@ -135,12 +143,20 @@ public:
 
     // The script block of a unit string, as the server writes it.
     static QString frameScript(const QString& networkUnitString);
+    // The network strings of the data frames in a poll or stream reply, read
+    // as the console reads them; acknowledgements are left out.
+    static QStringList dataFramesIn(QString replyBody);
+    // The form body of a command request that carries one new data frame, as
+    // the console posts it.
+    static QByteArray commandRequestBody(const QString& networkString);
 
 signals:
     void requestReceived(const chat_service_sim::FakeChatServerRequest& request);
     void frameReceived(const chat_service_sim::ReceivedFrame& frame);
     void pingAcknowledged(qint64 pingId);
     void acknowledgementReceived(qint64 dataFrameId);
+    // A login was answered with the account's state (not a refusal).
+    void loginAccepted(const chat_service_sim::ReceivedFrame& frame);
     // A unit string of the console that does not read back as itself.
     void malformedUnitReceived(const QString& unitString);
 
@@ -153,6 +169,7 @@ private:
     void onStreamRequest(FakeChatServerConnection* connection,
                          const FakeChatServerRequest& request);
     void answerLogin(const ReceivedFrame& frame);
+    bool isLoginAllowed(const ReceivedFrame& frame) const;
     void handleUnit(const QString& encodedUnit, const FakeChatServerRequest& request);
     void deliver(const QString& block);
     void writeToStream(FakeChatServerConnection* connection, const QByteArray& text);
@@ -176,6 +193,8 @@ private:
     SessionRequest m_sessionRequest = SessionRequest::None;
     bool m_answerLogin = true;
     QString m_loginEventArgs;
+    QString m_operatorLogin;
+    QString m_operatorPassword;
     QList<QString> m_sessions;
     qint64 m_lastEventTransactionId = 0;
     std::function<void(const ReceivedFrame&)> m_frameHandler;

@@ -196,8 +196,7 @@ SimulatedSiteDay::SimulatedSiteDay(quint64 seed, qint64 startUtcMillis, int visi
         add(0, QStringLiteral("LoadCannedResponseTitlesAndTextsEvent"), args);
     }
     const QList<std::array<QString, 4>> colleagues = {
-        {QStringLiteral("alex"), QStringLiteral("Alex"), QStringLiteral("Alex Moreau"),
-         QStringLiteral("Sales")},
+        {myOperatorLogin(), myNickName(), QStringLiteral("Alex Moreau"), QStringLiteral("Sales")},
         {QStringLiteral("bea"), QStringLiteral("Bea"), QStringLiteral("Beatriz Santos"),
          QStringLiteral("Sales")},
         {QStringLiteral("chen"), QStringLiteral("Chen"), QStringLiteral("Chen Wei"),

@@ -70,6 +70,7 @@ public:
     qint64 myOperatorNumber() const { return myOperatorNumberValue; }
     qint64 myOperatorSessionId() const { return myOperatorSessionIdValue; }
     QString myNickName() const { return QStringLiteral("Alex"); }
+    QString myOperatorLogin() const { return QStringLiteral("alex"); }
     // The room of the chat already running at login.
     qint64 runningRoomId() const { return runningRoomIdValue; }
     qint64 startUtcMillis() const { return m_startUtcMillis; }

@@ -70,10 +70,8 @@ SiteDayPlayer* SiteDayPlayer::attach(const SimulatedSiteDay& day, FakeChatServer
             fixedEvents.append({event.name, event.argsString});
     }
     connect(
-        server, &FakeChatServer::frameReceived, player,
-        [player, account, fixedEvents](const ReceivedFrame& frame) {
-            if (frame.command != QLatin1String("OPLOGIN") || frame.isRepeat)
-                return;
+        server, &FakeChatServer::loginAccepted, player,
+        [player, account, fixedEvents] {
             // A later login (a reconnect) finds the day where it is.
             if (player->isStarted())
                 account->resendState(fixedEvents);

@@ -1,5 +1,6 @@
 #include "fake_chat_server.h"
 
+#include "args.h"
 #include "chat_web_config.h"
 #include "impl/data_frame.h"
 #include "impl/http_channel_util.h"
@@ -121,6 +122,57 @@ private slots:
         QList<qint64> ids = pollFrameIds();
         QCOMPARE(ids.count(login.dataFrameId()), 2);
         QCOMPARE(ids.size(), 3);
+    }
+
+    void loginNeedsTheConfiguredCredentials_data()
+    {
+        QTest::addColumn<QString>("company");
+        QTest::addColumn<QString>("operatorLogin");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("right, names in any case") << "ACME"
+                                                  << "Ann"
+                                                  << "s3cret pw" << true;
+        QTest::newRow("wrong password") << "acme"
+                                        << "ann"
+                                        << "s3cret px" << false;
+        QTest::newRow("password in another case") << "acme"
+                                                  << "ann"
+                                                  << "S3CRET PW" << false;
+        QTest::newRow("empty password") << "acme"
+                                        << "ann"
+                                        << "" << false;
+        QTest::newRow("another operator") << "acme"
+                                          << "bob"
+                                          << "s3cret pw" << false;
+        QTest::newRow("another account") << "other"
+                                         << "ann"
+                                         << "s3cret pw" << false;
+    }
+
+    void loginNeedsTheConfiguredCredentials()
+    {
+        QFETCH(QString, company);
+        QFETCH(QString, operatorLogin);
+        QFETCH(QString, password);
+        QFETCH(bool, accepted);
+        m_server->setOperatorCredentials(QStringLiteral("ann"), QStringLiteral("s3cret pw"));
+        QSignalSpy acceptedSpy(m_server.get(), &FakeChatServer::loginAccepted);
+        Args args;
+        args.add(company);
+        args.add(operatorLogin);
+        args.add(password);
+        args.addInt64(1);
+        post("command", FakeChatServer::commandRequestBody(QStringLiteral("OPLOGIN 3 ") +
+                                                           args.toArgsString()));
+
+        const QStringList events = FakeChatServer::dataFramesIn(QString::fromUtf8(get("poll")));
+        QCOMPARE(events.size(), 1);
+        QCOMPARE(events[0].section(QLatin1Char(' '), 0, 0),
+                 accepted ? QStringLiteral("StartOperatorConsoleStateLoadingEvent")
+                          : QStringLiteral("OperatorLoginError"));
+        QCOMPARE(m_server->sessions().size(), accepted ? 1 : 0);
+        QCOMPARE(acceptedSpy.size(), accepted ? 1 : 0);
     }
 
     void reconnectRequestGivesANarrowGifOnce()

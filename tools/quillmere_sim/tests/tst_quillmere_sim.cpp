@@ -1,49 +1,142 @@
+#include "args.h"
+#include "config.h"
+#include "diagnostics_config.h"
+#include "fake_chat_server.h"
+#include "general_config.h"
+#include "login_config.h"
+#include "network_proxy_config.h"
+#include "profile.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QSslCertificate>
 #include <QSslCertificateExtension>
+#include <QStandardPaths>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
+
+using chat_service_sim::FakeChatServer;
+
+namespace {
+
+const QFile::Permissions groupOrOther = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                        QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+
+QString simPath()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath("quillmere-sim");
+}
+
+// Starts the program and waits for "ready"; returns what it printed by then.
+QByteArray startSim(QProcess& sim, const QStringList& arguments)
+{
+    sim.setProcessChannelMode(QProcess::MergedChannels);
+    sim.start(simPath(), arguments);
+    if (!sim.waitForStarted(3000))
+        return QByteArray();
+    QByteArray output;
+    if (!QTest::qWaitFor([&] { return (output += sim.readAll()).contains("ready\n"); }, 20000))
+        output += "(no ready line)";
+    return output;
+}
+
+// Ends the program the way its users do, by closing its input.
+QByteArray stopSim(QProcess& sim)
+{
+    sim.closeWriteChannel();
+    if (!sim.waitForFinished(3000) || sim.exitStatus() != QProcess::NormalExit ||
+        sim.exitCode() != 0)
+        return "did not end well";
+    return sim.readAll();
+}
+
+quint16 proxyPort(const QByteArray& output)
+{
+    return QRegularExpression("dispatcher proxy: 127\\.0\\.0\\.1:(\\d+)\\n")
+        .match(QString::fromUtf8(output))
+        .captured(1)
+        .toUShort();
+}
+
+// The sections the console would read from the demo's settings.
+struct DemoSettings
+{
+    QStringList profileNames;
+    bool autostart = false;
+    LoginConfig login;
+    NetworkProxyConfig proxy;
+    DiagnosticsConfig diagnostics;
+};
+
+// Read as the console started with XDG_CONFIG_HOME set to the folder reads them.
+DemoSettings readSettings(const QString& configFolder)
+{
+    const QByteArray userConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configFolder));
+    const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", userConfig); });
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configFolder);
+    DemoSettings settings;
+    const auto config = std::make_unique<Config>(nullptr);
+    for (const Profile* profile : config->profiles())
+        settings.profileNames.append(profile->profileName());
+    if (const Profile* demo = config->findProfile(QStringLiteral("Demo"))) {
+        settings.autostart = GeneralConfig::getFrom(demo).m_bAutostart;
+        settings.login = LoginConfig::getFrom(demo);
+    }
+    settings.proxy = NetworkProxyConfig::getFrom(config.get());
+    settings.diagnostics = DiagnosticsConfig::getFrom(config.get());
+    return settings;
+}
+
+} // namespace
 
 class TestQuillmereSim : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The console's identity: its settings are read as the console reads them.
+        QCoreApplication::setOrganizationName(QStringLiteral("Quillmere"));
+        QCoreApplication::setApplicationName(QStringLiteral("QuillmereConsole"));
+    }
+
     void servesUntilItsInputCloses()
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString folder = dir.filePath(QStringLiteral("service"));
         QProcess sim;
-        sim.start(QDir(QCoreApplication::applicationDirPath()).filePath("quillmere-sim"),
-                  {"--account", "acme", "--folder", folder});
-        QVERIFY(sim.waitForStarted(3000));
-        QByteArray output;
-        QTRY_VERIFY_WITH_TIMEOUT((output += sim.readAllStandardOutput()).contains("ready\n"),
-                                 20000);
+        const QByteArray output = startSim(sim, {"--account", "acme", "--folder", dir.path()});
+        QVERIFY2(output.contains("ready\n"), output.constData());
 
-        const QRegularExpressionMatch proxy =
-            QRegularExpression("dispatcher proxy: 127\\.0\\.0\\.1:(\\d+)\\n")
-                .match(QString::fromUtf8(output));
-        QVERIFY(proxy.hasMatch());
         QTcpSocket socket;
-        socket.connectToHost(QStringLiteral("127.0.0.1"), proxy.captured(1).toUShort());
+        socket.connectToHost(QStringLiteral("127.0.0.1"), proxyPort(output));
         QVERIFY(socket.waitForConnected(2000));
         socket.close();
         QVERIFY(output.contains("[dispatchers]\ndispatcher-1.demo.quillmere.example\n"));
-        const QString caFile = QDir(folder).filePath("ca.crt");
+        const QString service = dir.filePath("service");
+        const QString caFile = QDir(service).filePath("ca.crt");
         QVERIFY(output.contains(QByteArray("[certificates]\n" + caFile.toUtf8() + "\n")));
+        // Plain mode leaves the console's settings alone.
+        QVERIFY(!QFileInfo::exists(dir.filePath("config")));
 
         // The folder is private; the CA may vouch for this machine alone.
-        QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
-        QCOMPARE(QFileInfo(QDir(folder).filePath("server.key")).permissions() &
-                     (QFile::ReadGroup | QFile::ReadOther),
-                 0);
+        QCOMPARE(QFileInfo(service).permissions() & groupOrOther, 0);
+        QCOMPARE(QFileInfo(QDir(service).filePath("server.key")).permissions() & groupOrOther, 0);
         const auto ca = QSslCertificate::fromPath(caFile);
         QCOMPARE(ca.size(), 1);
         bool constrained = false;
@@ -51,10 +144,7 @@ private slots:
             constrained |= extension.oid() == QLatin1String("2.5.29.30") && extension.isCritical();
         QVERIFY(constrained);
 
-        sim.closeWriteChannel();
-        QVERIFY(sim.waitForFinished(3000));
-        QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(sim.exitCode(), 0);
+        QCOMPARE(stopSim(sim), QByteArray());
     }
 
     void refusesALoadThatDoesNotFitInMemory()
@@ -62,14 +152,166 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QProcess sim;
-        sim.start(QDir(QCoreApplication::applicationDirPath()).filePath("quillmere-sim"),
-                  {"--load", "--rooms", "100000", "--history", "1000", "--folder",
-                   dir.filePath(QStringLiteral("service"))});
+        sim.start(simPath(),
+                  {"--load", "--rooms", "100000", "--history", "1000", "--folder", dir.path()});
         QVERIFY(sim.waitForFinished(20000));
         QCOMPARE(sim.exitCode(), 2);
         QVERIFY(sim.readAllStandardError().contains("at most"));
     }
+
+    void prepareWritesAPrivateDemoProfileWithAFreshPassword()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString folder = dir.filePath("demo");
+        const QString configFolder = QDir(folder).filePath("config");
+        const QString store = QDir(configFolder).filePath("Quillmere/QuillmereConsole.conf");
+        QString firstPassword;
+        for (int run = 1; run <= 2; ++run) {
+            QProcess sim;
+            QByteArray output = startSim(sim, {"prepare", "--account", "acme", "--folder", folder});
+            QVERIFY2(output.contains("ready\n"), output.constData());
+            QVERIFY(output.contains(store.toUtf8()));
+
+            const DemoSettings settings = readSettings(configFolder);
+            QCOMPARE(settings.profileNames, QStringList{"Demo"});
+            QVERIFY(settings.autostart);
+            QCOMPARE(settings.login.m_szCompanyLogin, QStringLiteral("acme"));
+            QCOMPARE(settings.login.m_szOperatorLogin, QStringLiteral("alex"));
+            QVERIFY(settings.login.m_bRememberPassword);
+            QVERIFY(settings.login.isValid());
+            const QString password = settings.login.m_szOperatorPassword;
+            QVERIFY(password.size() >= 12);
+            QCOMPARE(settings.proxy.m_accessType, int(NetworkProxySettingsSource::UseCustomProxy));
+            QCOMPARE(settings.proxy.m_proxyServerAddress, QStringLiteral("127.0.0.1"));
+            QCOMPARE(settings.proxy.m_proxyServerPort, proxyPort(output));
+            QVERIFY(settings.diagnostics.m_applyTestCaseConfig);
+            const QString overrides = settings.diagnostics.m_testCaseConfigData;
+            QVERIFY(overrides.startsWith("[dispatchers]\ndispatcher-1.demo.quillmere.example\n"));
+            QVERIFY(overrides.endsWith("[certificates]\n" +
+                                       QDir(folder).filePath("service/ca.crt") + "\n"));
+            QVERIFY(output.contains(QByteArray("test-case overrides:\n" + overrides.toUtf8())));
+
+            if (run == 1) {
+                firstPassword = password;
+                // Only the demo's password logs in.
+                QCOMPARE(logIn(proxyPort(output), "acme", "alex", password + "x"),
+                         QStringLiteral("OperatorLoginError"));
+                QCOMPARE(logIn(proxyPort(output), "acme", "alex", password),
+                         QStringLiteral("StartOperatorConsoleStateLoadingEvent"));
+            } else {
+                QVERIFY(password != firstPassword);
+            }
+
+            output += stopSim(sim);
+            QVERIFY(!output.contains("did not end well"));
+            QVERIFY(!output.contains(password.toUtf8()));
+            QFile file(store);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(!file.readAll().contains(password.toUtf8()));
+            for (const QString& path : {folder, configFolder, QFileInfo(store).path(), store})
+                QVERIFY2((QFileInfo(path).permissions() & groupOrOther) == 0, qPrintable(path));
+        }
+    }
+
+    // Nothing is written when the demo would mix with the user's own settings
+    // or could not log in.
+    void prepareRefuses_data()
+    {
+        const QString userConfig =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("linkTarget");
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QByteArray>("reason");
+        QTest::newRow("the user's config folder")
+            << userConfig << QString() << "demo" << QByteArray("configuration folder");
+        QTest::newRow("a folder inside it")
+            << userConfig + "/demo" << QString() << "demo" << QByteArray("configuration folder");
+        QTest::newRow("a link into it")
+            << QString() << userConfig << "demo" << QByteArray("configuration folder");
+        QTest::newRow("an account name the console cannot send")
+            << QString() << QString() << "my shop" << QByteArray("account name");
+    }
+
+    void prepareRefuses()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, linkTarget);
+        QFETCH(QString, account);
+        QFETCH(QByteArray, reason);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        if (folder.isEmpty())
+            folder = dir.filePath("demo");
+        if (!linkTarget.isEmpty()) {
+            if (!QFileInfo(linkTarget).isDir())
+                QSKIP("No configuration folder to link to");
+            folder = dir.filePath("link/demo");
+            QVERIFY(QFile::link(linkTarget, dir.filePath("link")));
+        }
+        QProcess sim;
+        sim.start(simPath(), {"prepare", "--account", account, "--folder", folder});
+        QVERIFY(sim.waitForFinished(5000));
+        QCOMPARE(sim.exitCode(), 2);
+        QVERIFY(sim.readAllStandardError().contains(reason));
+        QVERIFY(!QFileInfo::exists(QDir(folder).filePath("config")));
+        QVERIFY(!QFileInfo::exists(QDir(folder).filePath("service")));
+    }
+
+private:
+    // Sends a login to the first chat server the dispatchers name, reached as
+    // the console reaches it (the application proxy, which loopback skips);
+    // returns the name of the server's answer.
+    QString logIn(quint16 proxyPort, const QString& company, const QString& operatorLogin,
+                  const QString& password)
+    {
+        QNetworkProxy::setApplicationProxy(
+            QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxyPort));
+        QNetworkAccessManager manager;
+        const QByteArray document =
+            fetch(manager,
+                  QNetworkRequest(QUrl(
+                      QStringLiteral("http://dispatcher-1.demo.quillmere.example/refer/%1/operator/"
+                                     "cweb.xml")
+                          .arg(company))));
+        const QString port = QRegularExpression("<http-cmd address=\"127.0.0.1\" port=\"(\\d+)\"")
+                                 .match(QString::fromUtf8(document))
+                                 .captured(1);
+        const QString base =
+            QStringLiteral("http://127.0.0.1:%1/%3/%2/operator").arg(port, company);
+
+        Args args;
+        args.add(company);
+        args.add(operatorLogin);
+        args.add(password);
+        args.addInt64(1);
+        QNetworkRequest command(QUrl(base.arg(QStringLiteral("command"))));
+        command.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        fetch(
+            manager, command,
+            FakeChatServer::commandRequestBody(QStringLiteral("OPLOGIN 3 ") + args.toArgsString()));
+
+        const QStringList answers = FakeChatServer::dataFramesIn(QString::fromUtf8(
+            fetch(manager, QNetworkRequest(QUrl(base.arg(QStringLiteral("poll")))))));
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::DefaultProxy);
+        if (answers.isEmpty())
+            return QStringLiteral("no answer");
+        return answers[0].section(QLatin1Char(' '), 0, 0);
+    }
+
+    QByteArray fetch(QNetworkAccessManager& manager, const QNetworkRequest& request,
+                     const QByteArray& postBody = QByteArray())
+    {
+        std::unique_ptr<QNetworkReply> reply(postBody.isNull() ? manager.get(request)
+                                                               : manager.post(request, postBody));
+        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+        if (!finished.wait(3000))
+            return QByteArray();
+        return reply->readAll();
+    }
 };
 
-QTEST_GUILESS_MAIN(TestQuillmereSim)
+// The console's settings take font defaults from the GUI application.
+QTEST_MAIN(TestQuillmereSim)
 #include "tst_quillmere_sim.moc"

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+// The console's settings for the demo: one profile that logs in to the
+// simulated service, written through the console's own configuration classes
+// into a private folder that the console is then started with
+// (XDG_CONFIG_HOME). Never the user's own settings.
+class DemoProfile
+{
+public:
+    // The console's identity, as its application shell sets it: it fixes
+    // where the settings store lies below the configuration folder.
+    static QString organisationName() { return QStringLiteral("Quillmere"); }
+    static QString applicationName() { return QStringLiteral("QuillmereConsole"); }
+    static QString profileName() { return QStringLiteral("Demo"); }
+
+    // The folder given to the console as its configuration home: `folder`/config.
+    static QString configFolder(const QString& folder);
+    // Why the demo may not be written into `folder` (it lies in the user's own
+    // configuration home), or an empty text when it may.
+    static QString refusal(const QString& folder);
+    // 16 letters and digits from the system's random source.
+    static QString randomPassword();
+
+    QString companyLogin;
+    QString operatorLogin;
+    QString operatorPassword;
+    quint16 proxyPort = 0;
+    QString testCaseOverrides;
+
+    // Makes the configuration folder private, points this process's settings
+    // at it and stores the profile, the proxy and the diagnostics there.
+    // False (with a message on standard error) when the folder cannot be made.
+    bool write(const QString& folder) const;
+};
