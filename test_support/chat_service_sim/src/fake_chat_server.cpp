@@ -55,6 +55,9 @@ bool FakeChatServer::listen(const QSslConfiguration& tls)
     auto* resendTimer = new QTimer(this);
     connect(resendTimer, &QTimer::timeout, this, &FakeChatServer::resendUnacknowledgedFrames);
     resendTimer->start(resendIntervalMillis);
+    auto* pingTimer = new QTimer(this);
+    connect(pingTimer, &QTimer::timeout, this, &FakeChatServer::pingStreams);
+    pingTimer->start(pingIntervalMillis);
     m_httpServer = new QTcpServer(this);
     connect(m_httpServer, &QTcpServer::newConnection, this,
             [this] { onPendingConnections(m_httpServer, false); });
@@ -100,6 +103,12 @@ void FakeChatServer::sendPing(qint64 pingId)
         if (stream && stream->isOpen())
             writeToStream(stream, "<script>top.ping(" + QByteArray::number(pingId) + ");</script>");
     }
+}
+
+void FakeChatServer::pingStreams()
+{
+    if (openStreamCount() > 0)
+        sendPing(++m_lastPingId);
 }
 
 void FakeChatServer::sendScript(const QString& code)

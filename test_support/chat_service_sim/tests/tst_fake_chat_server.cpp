@@ -3,6 +3,7 @@
 #include "chat_web_config.h"
 #include "impl/data_frame.h"
 #include "impl/http_channel_util.h"
+#include "impl/js_stream.h"
 #include "impl/network_unit.h"
 #include "impl/network_unit_string_encoder.h"
 #include "impl/network_unit_string_praser.h"
@@ -10,6 +11,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTest>
 #include <QUrl>
 
@@ -121,6 +123,22 @@ private slots:
         QList<qint64> ids = pollFrameIds();
         QCOMPARE(ids.count(login.dataFrameId()), 2);
         QCOMPARE(ids.size(), 3);
+    }
+
+    void openStreamsArePingedWellWithinTheConsolesLimit()
+    {
+        // The console gives up a stream that brings no ping for this long.
+        QVERIFY(FakeChatServer::pingIntervalMillis < JsStream::pingTimeoutMillis / 2);
+        QTcpSocket stream;
+        stream.connectToHost(QStringLiteral("127.0.0.1"), m_server->httpPort());
+        QVERIFY(stream.waitForConnected(2000));
+        stream.write("GET " + m_server->pathOf("jsstream") + " HTTP/1.1\r\nHost: x\r\n\r\n");
+        QByteArray text;
+        QTRY_VERIFY_WITH_TIMEOUT((text += stream.readAll()).contains("top.ping(1)"), 2000);
+        m_server->pingStreams();
+        QTRY_VERIFY_WITH_TIMEOUT((text += stream.readAll()).contains("top.ping(2)"), 2000);
+        m_server->pingStreams();
+        QTRY_VERIFY_WITH_TIMEOUT((text += stream.readAll()).contains("top.ping(3)"), 2000);
     }
 
     void reconnectRequestGivesANarrowGifOnce()
