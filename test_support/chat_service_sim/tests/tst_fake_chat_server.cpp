@@ -18,6 +18,7 @@
 #include <memory>
 
 using chat_service_sim::FakeChatServer;
+using chat_service_sim::FakeChatServerConnection;
 using namespace network_core_impl;
 
 class TestFakeChatServer : public QObject
@@ -139,6 +140,19 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((text += stream.readAll()).contains("top.ping(2)"), 2000);
         m_server->pingStreams();
         QTRY_VERIFY_WITH_TIMEOUT((text += stream.readAll()).contains("top.ping(3)"), 2000);
+    }
+
+    void aFloodOfHeaderLinesClosesTheConnection()
+    {
+        QTcpSocket peer;
+        peer.connectToHost(QStringLiteral("127.0.0.1"), m_server->httpPort());
+        QVERIFY(peer.waitForConnected(2000));
+        peer.write("GET " + m_server->pathOf("poll") + " HTTP/1.1\r\n");
+        // Well below the bound of a whole request, well above any head the console sends.
+        const QByteArray line = "X-Flood: a\r\n";
+        peer.write(line.repeated(2 * FakeChatServerConnection::maxRequestHeadBytes / line.size()));
+        QTRY_COMPARE_WITH_TIMEOUT(peer.state(), QAbstractSocket::UnconnectedState, 2000);
+        QVERIFY(m_server->requests().isEmpty());
     }
 
     void reconnectRequestGivesANarrowGifOnce()
