@@ -136,6 +136,11 @@ void FakeChatServerConnection::readRequests()
     if (!m_socket)
         return;
     m_buffer += m_socket->readAll();
+    // Nothing is taken out while a request is answered or a stream is open.
+    if (m_buffer.size() > maxRequestHeadBytes + maxRequestBytes) {
+        m_socket->abort();
+        return;
+    }
     while (!m_isAnswering && !m_isStreaming) {
         FakeChatServerRequest request;
         if (!takeRequest(&request))

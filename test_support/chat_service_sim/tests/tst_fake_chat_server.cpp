@@ -155,6 +155,23 @@ private slots:
         QVERIFY(m_server->requests().isEmpty());
     }
 
+    void bytesSentIntoAnOpenStreamAreBounded()
+    {
+        QTcpSocket peer;
+        peer.connectToHost(QStringLiteral("127.0.0.1"), m_server->httpPort());
+        QVERIFY(peer.waitForConnected(2000));
+        peer.write("GET " + m_server->pathOf("jsstream") + " HTTP/1.1\r\nHost: x\r\n\r\n");
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->openStreamCount(), 1, 2000);
+        // No request is read on a streaming connection: what follows only piles up.
+        const QByteArray junk(1024 * 1024, 'x');
+        const qsizetype bound = FakeChatServerConnection::maxRequestHeadBytes +
+                                FakeChatServerConnection::maxRequestBytes;
+        for (qsizetype sent = 0; sent <= bound; sent += junk.size())
+            peer.write(junk);
+        QTRY_COMPARE_WITH_TIMEOUT(peer.state(), QAbstractSocket::UnconnectedState, 5000);
+        QCOMPARE(m_server->openStreamCount(), 0);
+    }
+
     void reconnectRequestGivesANarrowGifOnce()
     {
         m_server->requestStreamReconnect();
