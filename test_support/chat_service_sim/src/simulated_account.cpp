@@ -518,12 +518,13 @@ void SimulatedAccount::answerSync(const Args& outer)
             return;
         if (!m_rooms.contains(roomId))
             continue;
-        // The console's ids: the first whole, the others as offsets from it.
+        // The console's ids: the first whole, the others as offsets from it,
+        // which wrap around in 64 bits like the console's subtraction.
         QMap<qint64, qint64> held;
         const QList<qint64> ids = numbers(idList);
         const QList<qint64> revisions = numbers(revisionList);
         for (qsizetype k = 0; k < ids.size() && k < revisions.size(); ++k)
-            held.insert(k == 0 ? ids[0] : ids[0] + ids[k], revisions[k]);
+            held.insert(k == 0 ? ids[0] : qint64(quint64(ids[0]) + quint64(ids[k])), revisions[k]);
         const QMap<qint64, QStringList> messages = m_rooms[roomId].messages;
         for (auto it = messages.cbegin(); it != messages.cend(); ++it) {
             if (!held.contains(it.key())) {

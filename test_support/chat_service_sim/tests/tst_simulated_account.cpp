@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace chat_service_sim;
 
 namespace {
@@ -342,15 +344,8 @@ private slots:
     void syncSendsWhatTheConsoleLacks()
     {
         // The worked example: messages 100 (update 0), 105 (update 2), 110.
-        SimulatedAccount account(
-            [this](const QString& name, const Args& args) {
-                m_sent.append({name, args});
-            },
-            1, 2, QStringLiteral("Me"));
-        account.observe(QStringLiteral("StartRoomStateLoadingEvent"),
-                        QStringLiteral("7 Room .0. regular .0."));
-        for (const qint64 id : {100, 105, 110})
-            account.observe(QStringLiteral("MessageCreatedEvent"), created(id, 7, 9));
+        const auto accountOf7 = accountWithRoom7({100, 105, 110});
+        SimulatedAccount& account = *accountOf7;
         account.observe(QStringLiteral("MessageUpdatedEvent"),
                         QStringLiteral("7 105 2 2000 edited .0."));
         QCOMPARE(account.digest(7), 117);
@@ -365,14 +360,7 @@ private slots:
 
         // The console holds 100 and 105 (update 0) and a stray 107: it gets
         // 110, the edit of 105 and the deletion of 107.
-        Args inner;
-        inner.addInt64(1);
-        inner.addInt64(7);
-        inner.add(QStringLiteral("100,5,7"));
-        inner.add(QStringLiteral("0,0,0"));
-        Args outer;
-        outer.addArgs(inner);
-        QVERIFY(account.answer(QStringLiteral("SYNC 13 ") + outer.toArgsString()));
+        QVERIFY(account.answer(syncOfRoom7(QStringLiteral("100,5,7"), QStringLiteral("0,0,0"))));
         QStringList sent;
         for (const SentEvent& event : std::as_const(m_sent))
             sent.append(event.name + QLatin1Char(' ') + event.arg(0) + QLatin1Char(' ') +
@@ -382,7 +370,52 @@ private slots:
         QCOMPARE(m_sent[0].arg(2), QStringLiteral("2"));
     }
 
+    void syncOffsetsWrapAroundLikeTheConsoles()
+    {
+        const qint64 low = std::numeric_limits<qint64>::min() + 8;
+        const qint64 high = std::numeric_limits<qint64>::max() - 7;
+        const auto account = accountWithRoom7({low, high});
+        // The console's offset of the second id wraps: high - low is -16 in 64 bits.
+        const qint64 offset = qint64(quint64(high) - quint64(low));
+        QCOMPARE(offset, -16);
+        QVERIFY(account->answer(
+            syncOfRoom7(QString::number(low) + QLatin1Char(',') + QString::number(offset), "0,0")));
+        // The console holds both messages: nothing to send.
+        QStringList sent;
+        for (const SentEvent& event : std::as_const(m_sent))
+            sent.append(event.name + QLatin1Char(' ') + event.arg(1));
+        QCOMPARE(sent, QStringList());
+    }
+
 private:
+    // An account whose room 7 holds these messages, its events going to m_sent.
+    std::unique_ptr<SimulatedAccount> accountWithRoom7(const QList<qint64>& messageIds)
+    {
+        auto account = std::make_unique<SimulatedAccount>(
+            [this](const QString& name, const Args& args) {
+                m_sent.append({name, args});
+            },
+            1, 2, QStringLiteral("Me"));
+        account->observe(QStringLiteral("StartRoomStateLoadingEvent"),
+                         QStringLiteral("7 Room .0. regular .0."));
+        for (const qint64 id : messageIds)
+            account->observe(QStringLiteral("MessageCreatedEvent"), created(id, 7, 9));
+        return account;
+    }
+
+    // The console's "SYNC" of room 7 with its id and update-value lists.
+    static QString syncOfRoom7(const QString& ids, const QString& updateValues)
+    {
+        Args inner;
+        inner.addInt64(1);
+        inner.addInt64(7);
+        inner.add(ids);
+        inner.add(updateValues);
+        Args outer;
+        outer.addArgs(inner);
+        return QStringLiteral("SYNC 13 ") + outer.toArgsString();
+    }
+
     std::unique_ptr<SimulatedSiteDay> m_day;
     std::unique_ptr<SimulatedAccount> m_account;
     QList<SentEvent> m_sent;
