@@ -248,6 +248,38 @@ private slots:
         QCOMPARE(m_sent.first().arg(0).toInt(), m_sent.size() - 2);
     }
 
+    void visitorsReachTheConsoleWhileMonitoredOrInItsRooms()
+    {
+        const auto update = [this](qint64 visitorId) {
+            for (const SimulatedEvent& event : m_day->events())
+                if (event.name == QLatin1String("VisitorUpdateEvent") &&
+                    event.argsString.startsWith(QString::number(visitorId) + QLatin1Char(' ')))
+                    return event.argsString;
+            return QString();
+        };
+        const QString chatting = update(m_day->visitors().at(0).visitorId);
+        const QString browsing = update(m_day->visitors().at(1).visitorId);
+        QVERIFY(!chatting.isEmpty() && !browsing.isEmpty());
+        const QString pageView = QString::number(m_day->visitors().at(1).visitorId) +
+                                 QStringLiteral(" 1 7 https://www.lumen-lamps.example/ 1 1");
+        const QStringList reached = {
+            QString::number(m_account->reachesConsole("StartVisitorPoolLoadingEvent", "1")),
+            QString::number(m_account->reachesConsole("VisitorUpdateEvent", chatting)),
+            QString::number(m_account->reachesConsole("VisitorUpdateEvent", browsing)),
+            QString::number(m_account->reachesConsole("VisitorNavigationsUpdateEvent", pageView)),
+            QString::number(m_account->reachesConsole("MessageCreatedEvent", QString()))};
+        // Monitoring off: only the visitor of the running chat.
+        QCOMPARE(reached.join(QLatin1Char(' ')), QStringLiteral("0 1 0 0 1"));
+
+        QVERIFY(m_account->answer(command(QStringLiteral("VISMON"), {"1"})));
+        QVERIFY(m_account->reachesConsole("StartVisitorPoolLoadingEvent", "1"));
+        QVERIFY(m_account->reachesConsole("VisitorUpdateEvent", browsing));
+        QVERIFY(m_account->reachesConsole("VisitorNavigationsUpdateEvent", pageView));
+        QVERIFY(m_account->answer(command(QStringLiteral("VISMON"), {"0"})));
+        QVERIFY(!m_account->reachesConsole("VisitorUpdateEvent", browsing));
+        QVERIFY(m_account->reachesConsole("VisitorUpdateEvent", chatting));
+    }
+
     void aLaterLoginGetsTheStateAsItIsNow()
     {
         const QString room = QString::number(m_day->runningRoomId());
@@ -255,6 +287,7 @@ private slots:
             command(QStringLiteral("MESSAGE"), {room, QStringLiteral("1"), QStringLiteral("hi")})));
         const QString typedId = m_sent.takeFirst().arg(0);
         QVERIFY(m_account->answer(command(QStringLiteral("PRESENCE"), {"3"})));
+        QVERIFY(m_account->answer(command(QStringLiteral("VISMON"), {"1"})));
         m_sent.clear();
 
         m_account->resendState({{QStringLiteral("OperatorPermissionsEvent"), QStringLiteral("0")}});
