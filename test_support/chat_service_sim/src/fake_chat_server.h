@@ -123,7 +123,8 @@ public:
         m_frameHandler = std::move(handler);
     }
 
-    // --- What came in.
+    // --- What came in: the newest `maxKeptRecords` of each kind.
+    static constexpr qsizetype maxKeptRecords = 10000;
     QList<FakeChatServerRequest> requests() const { return m_requests; }
     QList<FakeChatServerRequest> requestsTo(const QByteArray& kind) const;
     QList<qint64> pingAcknowledgements() const { return m_pingAcknowledgements; }

@@ -172,6 +172,23 @@ private slots:
         QCOMPARE(m_server->openStreamCount(), 0);
     }
 
+    void recordsOfWhatCameInAreBounded()
+    {
+        // One request with more acknowledgements than the records keep.
+        const qint64 first = 5000;
+        const qint64 count = FakeChatServer::maxKeptRecords + 10;
+        QStringList units;
+        for (qint64 id = first; id < first + count; ++id)
+            units.append(NetworkUnitStringEncoder::encode(NetworkUnit(id).toNetworkUnitString()));
+        QSignalSpy acknowledged(m_server.get(), &FakeChatServer::acknowledgementReceived);
+        post("command", "commands=" + QUrl::toPercentEncoding(units.join(QLatin1Char('\n'))));
+        QCOMPARE(acknowledged.size(), count);
+        const QList<qint64> kept = m_server->receivedAcknowledgements();
+        QCOMPARE(kept.size(), FakeChatServer::maxKeptRecords);
+        QCOMPARE(kept.first(), first + count - FakeChatServer::maxKeptRecords);
+        QCOMPARE(kept.last(), first + count - 1);
+    }
+
     void reconnectRequestGivesANarrowGifOnce()
     {
         m_server->requestStreamReconnect();
