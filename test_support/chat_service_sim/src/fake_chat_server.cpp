@@ -38,6 +38,16 @@ QByteArray gifOfWidth(quint8 width)
     return gif;
 }
 
+// What came in is kept for tests to read, the newest records only, so that a
+// service that runs for hours does not grow without end.
+template <typename T>
+void keepRecord(QList<T>& records, const T& record)
+{
+    if (records.size() >= FakeChatServer::maxKeptRecords)
+        records.removeFirst();
+    records.append(record);
+}
+
 NetworkProfileUrlConfig loopbackUrlConfig(quint16 port, bool isSslSecured)
 {
     return NetworkProfileUrlConfig(QStringLiteral("127.0.0.1"), port, QString(), QString(),
@@ -58,6 +68,9 @@ bool FakeChatServer::listen(const QSslConfiguration& tls)
     auto* resendTimer = new QTimer(this);
     connect(resendTimer, &QTimer::timeout, this, &FakeChatServer::resendUnacknowledgedFrames);
     resendTimer->start(resendIntervalMillis);
+    auto* pingTimer = new QTimer(this);
+    connect(pingTimer, &QTimer::timeout, this, &FakeChatServer::pingStreams);
+    pingTimer->start(pingIntervalMillis);
     m_httpServer = new QTcpServer(this);
     connect(m_httpServer, &QTcpServer::newConnection, this,
             [this] { onPendingConnections(m_httpServer, false); });
@@ -103,6 +116,12 @@ void FakeChatServer::sendPing(qint64 pingId)
         if (stream && stream->isOpen())
             writeToStream(stream, "<script>top.ping(" + QByteArray::number(pingId) + ");</script>");
     }
+}
+
+void FakeChatServer::pingStreams()
+{
+    if (openStreamCount() > 0)
+        sendPing(++m_lastPingId);
 }
 
 void FakeChatServer::sendScript(const QString& code)
@@ -205,7 +224,7 @@ void FakeChatServer::onPendingConnections(QTcpServer* server, bool isSecure)
 void FakeChatServer::onRequest(FakeChatServerConnection* connection,
                                const FakeChatServerRequest& request)
 {
-    m_requests.append(request);
+    keepRecord(m_requests, request);
     emit requestReceived(request);
     if (request.path == pathOf("command"))
         onCommandRequest(connection, request);
@@ -297,7 +316,7 @@ void FakeChatServer::handleUnit(const QString& encodedUnit, const FakeChatServer
         bool ok = false;
         const qint64 pingId = encodedUnit.mid(4, encodedUnit.size() - 5).toLongLong(&ok);
         if (ok) {
-            m_pingAcknowledgements.append(pingId);
+            keepRecord(m_pingAcknowledgements, pingId);
             emit pingAcknowledged(pingId);
             return;
         }
@@ -306,12 +325,12 @@ void FakeChatServer::handleUnit(const QString& encodedUnit, const FakeChatServer
     NetworkUnitStringEncoder::decode(encodedUnit, &unitString);
     const std::unique_ptr<NetworkUnit> unit(NetworkUnitStringPraser::prase(unitString));
     if (!unit || unit->toNetworkUnitString() != unitString) {
-        m_malformedUnits.append(unitString);
+        keepRecord(m_malformedUnits, unitString);
         emit malformedUnitReceived(unitString);
         return;
     }
     if (unit->type() == NetworkUnit::OkUnit) {
-        m_receivedAcknowledgements.append(unit->dataFrameId());
+        keepRecord(m_receivedAcknowledgements, unit->dataFrameId());
         m_unacknowledgedFrames.remove(unit->dataFrameId());
         emit acknowledgementReceived(unit->dataFrameId());
         return;
@@ -327,7 +346,7 @@ void FakeChatServer::handleUnit(const QString& encodedUnit, const FakeChatServer
     frame.isSecure = request.isSecure;
     frame.isRepeat = m_receivedFrameIds.contains(frame.dataFrameId);
     m_receivedFrameIds.insert(frame.dataFrameId);
-    m_receivedFrames.append(frame);
+    keepRecord(m_receivedFrames, frame);
     if (m_autoAcknowledge)
         deliver(frameScript(NetworkUnit(frame.dataFrameId).toNetworkUnitString()));
     emit frameReceived(frame);

@@ -62,6 +62,11 @@ public:
     // --- What goes out.
     // Writes "top.ping(id)" into each open stream.
     void sendPing(qint64 pingId);
+    // A ping with the next id into each open stream, as a server does every
+    // 30 s (the timer runs once listening; tests call it): the console gives
+    // up a stream that brings no ping for 75 s.
+    void pingStreams();
+    static constexpr int pingIntervalMillis = 30000;
     // One "<script>code</script>" block.
     void sendScript(const QString& code);
     // A data frame with the next server frame id; returns the id.
@@ -126,7 +131,8 @@ public:
         m_frameHandler = std::move(handler);
     }
 
-    // --- What came in.
+    // --- What came in: the newest `maxKeptRecords` of each kind.
+    static constexpr qsizetype maxKeptRecords = 10000;
     QList<FakeChatServerRequest> requests() const { return m_requests; }
     QList<FakeChatServerRequest> requestsTo(const QByteArray& kind) const;
     QList<qint64> pingAcknowledgements() const { return m_pingAcknowledgements; }

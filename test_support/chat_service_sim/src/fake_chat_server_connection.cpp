@@ -2,6 +2,7 @@
 
 #include "http_reason_phrase.h"
 
+#include <QByteArrayView>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
@@ -135,6 +136,11 @@ void FakeChatServerConnection::readRequests()
     if (!m_socket)
         return;
     m_buffer += m_socket->readAll();
+    // Nothing is taken out while a request is answered or a stream is open.
+    if (m_buffer.size() > maxRequestHeadBytes + maxRequestBytes) {
+        m_socket->abort();
+        return;
+    }
     while (!m_isAnswering && !m_isStreaming) {
         FakeChatServerRequest request;
         if (!takeRequest(&request))
@@ -146,9 +152,11 @@ void FakeChatServerConnection::readRequests()
 
 bool FakeChatServerConnection::takeRequest(FakeChatServerRequest* request)
 {
-    const qsizetype headEnd = m_buffer.indexOf("\r\n\r\n");
+    const qsizetype headEnd = QByteArrayView(m_buffer)
+                                  .first(qMin(m_buffer.size(), maxRequestHeadBytes))
+                                  .indexOf("\r\n\r\n");
     if (headEnd < 0) {
-        if (m_buffer.size() > maxRequestBytes)
+        if (m_buffer.size() >= maxRequestHeadBytes)
             m_socket->abort();
         return false;
     }

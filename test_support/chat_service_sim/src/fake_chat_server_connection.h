@@ -44,6 +44,9 @@ class FakeChatServerConnection : public QObject
 public:
     // A runaway client must not make the fake eat the memory of its process.
     static constexpr qsizetype maxRequestBytes = 16 * 1024 * 1024;
+    // The request line and headers: a flood of header lines closes the connection
+    // before it is split into lines.
+    static constexpr qsizetype maxRequestHeadBytes = 64 * 1024;
 
     // Takes the socket over.
     FakeChatServerConnection(QTcpSocket* socket, bool isSecure, QObject* parent);

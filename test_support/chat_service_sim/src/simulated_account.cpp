@@ -165,6 +165,14 @@ void SimulatedAccount::apply(const QString& name, const Args& args)
         }
     } else if (name == QLatin1String("CaughtVisitorsChangedEvent")) {
         m_caughtVisitors = args.toArgsString();
+        m_roomOfVisitor.clear();
+        int count = 0;
+        args.getInt(0, &count);
+        for (int i = 0; i < count; ++i) {
+            qint64 visitorId = 0, caughtRoomId = 0;
+            if (args.getInt64(1 + 2 * i, &visitorId) && args.getInt64(2 + 2 * i, &caughtRoomId))
+                m_roomOfVisitor.insert(visitorId, caughtRoomId);
+        }
     } else if (name == QLatin1String("PresenceStatusChangedEvent")) {
         args.getString(0, &m_presence);
     } else if (name == QLatin1String("VisitorUpdateEvent")) {
@@ -175,6 +183,22 @@ void SimulatedAccount::apply(const QString& name, const Args& args)
         else
             m_visitorSnapshots.insert(roomId, args.toArgsString());
     }
+}
+
+bool SimulatedAccount::reachesConsole(const QString& name, const QString& argsString) const
+{
+    if (name == QLatin1String("StartVisitorPoolLoadingEvent") ||
+        name == QLatin1String("EndVisitorPoolLoadingEvent"))
+        return m_visitorMonitoring;
+    if (name != QLatin1String("VisitorUpdateEvent") &&
+        name != QLatin1String("VisitorNavigationsUpdateEvent"))
+        return true;
+    if (m_visitorMonitoring)
+        return true;
+    Args args;
+    qint64 visitorId = 0;
+    return args.loadFromArgsString(argsString) && args.getInt64(0, &visitorId) &&
+           m_rooms.contains(m_roomOfVisitor.value(visitorId));
 }
 
 bool SimulatedAccount::answer(const QString& networkString)
@@ -284,6 +308,7 @@ bool SimulatedAccount::answer(const QString& networkString)
         bool on = false;
         if (!args.getBool(0, &on))
             return false;
+        m_visitorMonitoring = on;
         if (on) {
             // Monitoring switched on: the visitors on the site, as one load.
             Args start;
@@ -331,11 +356,13 @@ void SimulatedAccount::resendState(const QList<std::pair<QString, QString>>& fix
     };
     for (const auto& [name, argsString] : fixedEvents)
         sinkText(name, argsString);
-    sinkText(QStringLiteral("StartVisitorPoolLoadingEvent"),
-             QString::number(m_visitorSnapshots.size()));
-    for (const QString& snapshot : std::as_const(m_visitorSnapshots))
-        sinkText(QStringLiteral("VisitorUpdateEvent"), snapshot);
-    m_sink(QStringLiteral("EndVisitorPoolLoadingEvent"), Args());
+    if (m_visitorMonitoring) {
+        sinkText(QStringLiteral("StartVisitorPoolLoadingEvent"),
+                 QString::number(m_visitorSnapshots.size()));
+        for (const QString& snapshot : std::as_const(m_visitorSnapshots))
+            sinkText(QStringLiteral("VisitorUpdateEvent"), snapshot);
+        m_sink(QStringLiteral("EndVisitorPoolLoadingEvent"), Args());
+    }
     for (auto it = m_rooms.cbegin(); it != m_rooms.cend(); ++it) {
         m_sink(QStringLiteral("StartRoomStateLoadingEvent"), argsOf(it->stateTokens));
         Args talkers;
@@ -518,12 +545,13 @@ void SimulatedAccount::answerSync(const Args& outer)
             return;
         if (!m_rooms.contains(roomId))
             continue;
-        // The console's ids: the first whole, the others as offsets from it.
+        // The console's ids: the first whole, the others as offsets from it,
+        // which wrap around in 64 bits like the console's subtraction.
         QMap<qint64, qint64> held;
         const QList<qint64> ids = numbers(idList);
         const QList<qint64> revisions = numbers(revisionList);
         for (qsizetype k = 0; k < ids.size() && k < revisions.size(); ++k)
-            held.insert(k == 0 ? ids[0] : ids[0] + ids[k], revisions[k]);
+            held.insert(k == 0 ? ids[0] : qint64(quint64(ids[0]) + quint64(ids[k])), revisions[k]);
         const QMap<qint64, QStringList> messages = m_rooms[roomId].messages;
         for (auto it = messages.cbegin(); it != messages.cend(); ++it) {
             if (!held.contains(it.key())) {

@@ -37,6 +37,10 @@ public:
     // Sends the visitors' answers whose time has come (the project's monotonic
     // clock); returns how many events went out.
     int sendDueReplies();
+    // Whether an event of the day goes to the console: news of a visitor only
+    // while the console monitors the visitors ("VISMON" 1), or when the
+    // visitor is in one of its rooms, as the console itself drops the others.
+    bool reachesConsole(const QString& name, const QString& argsString) const;
     // After the operator's message a visitor types for a while, then answers.
     static constexpr qint64 replyTypingDelayMillis = 1500;
     static constexpr qint64 replyDelayMillis = 5000;
@@ -94,6 +98,9 @@ private:
     QList<PendingEvent> m_pending;
     int m_replyCount = 0;
     QString m_caughtVisitors;
+    // The room of each caught visitor, by visitor id.
+    QHash<qint64, qint64> m_roomOfVisitor;
+    bool m_visitorMonitoring = false;
     qint64 m_nextInvitationRoomId;
     QString m_presence = QStringLiteral("1");
 };

@@ -50,7 +50,8 @@ SiteDayPlayer* SiteDayPlayer::attach(const SimulatedSiteDay& day, FakeChatServer
         day,
         [send, account](const SimulatedEvent& event) {
             account->observe(event.name, event.argsString);
-            send(event.name, event.argsString);
+            if (account->reachesConsole(event.name, event.argsString))
+                send(event.name, event.argsString);
         },
         parent);
     // The visitors' answers to the console's messages.

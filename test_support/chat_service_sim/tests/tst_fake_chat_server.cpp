@@ -4,6 +4,7 @@
 #include "chat_web_config.h"
 #include "impl/data_frame.h"
 #include "impl/http_channel_util.h"
+#include "impl/js_stream.h"
 #include "impl/network_unit.h"
 #include "impl/network_unit_string_encoder.h"
 #include "impl/network_unit_string_praser.h"
@@ -11,12 +12,14 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTest>
 #include <QUrl>
 
 #include <memory>
 
 using chat_service_sim::FakeChatServer;
+using chat_service_sim::FakeChatServerConnection;
 using namespace network_core_impl;
 
 class TestFakeChatServer : public QObject
@@ -173,6 +176,69 @@ private slots:
                           : QStringLiteral("OperatorLoginError"));
         QCOMPARE(m_server->sessions().size(), accepted ? 1 : 0);
         QCOMPARE(acceptedSpy.size(), accepted ? 1 : 0);
+    }
+
+    void openStreamsArePingedWellWithinTheConsolesLimit()
+    {
+        // The console gives up a stream that brings no ping for this long.
+        QVERIFY(FakeChatServer::pingIntervalMillis < JsStream::pingTimeoutMillis / 2);
+        QTcpSocket stream;
+        stream.connectToHost(QStringLiteral("127.0.0.1"), m_server->httpPort());
+        QVERIFY(stream.waitForConnected(2000));
+        stream.write("GET " + m_server->pathOf("jsstream") + " HTTP/1.1\r\nHost: x\r\n\r\n");
+        QByteArray text;
+        QTRY_VERIFY_WITH_TIMEOUT((text += stream.readAll()).contains("top.ping(1)"), 2000);
+        m_server->pingStreams();
+        QTRY_VERIFY_WITH_TIMEOUT((text += stream.readAll()).contains("top.ping(2)"), 2000);
+        m_server->pingStreams();
+        QTRY_VERIFY_WITH_TIMEOUT((text += stream.readAll()).contains("top.ping(3)"), 2000);
+    }
+
+    void aFloodOfHeaderLinesClosesTheConnection()
+    {
+        QTcpSocket peer;
+        peer.connectToHost(QStringLiteral("127.0.0.1"), m_server->httpPort());
+        QVERIFY(peer.waitForConnected(2000));
+        peer.write("GET " + m_server->pathOf("poll") + " HTTP/1.1\r\n");
+        // Well below the bound of a whole request, well above any head the console sends.
+        const QByteArray line = "X-Flood: a\r\n";
+        peer.write(line.repeated(2 * FakeChatServerConnection::maxRequestHeadBytes / line.size()));
+        QTRY_COMPARE_WITH_TIMEOUT(peer.state(), QAbstractSocket::UnconnectedState, 2000);
+        QVERIFY(m_server->requests().isEmpty());
+    }
+
+    void bytesSentIntoAnOpenStreamAreBounded()
+    {
+        QTcpSocket peer;
+        peer.connectToHost(QStringLiteral("127.0.0.1"), m_server->httpPort());
+        QVERIFY(peer.waitForConnected(2000));
+        peer.write("GET " + m_server->pathOf("jsstream") + " HTTP/1.1\r\nHost: x\r\n\r\n");
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->openStreamCount(), 1, 2000);
+        // No request is read on a streaming connection: what follows only piles up.
+        const QByteArray junk(1024 * 1024, 'x');
+        const qsizetype bound = FakeChatServerConnection::maxRequestHeadBytes +
+                                FakeChatServerConnection::maxRequestBytes;
+        for (qsizetype sent = 0; sent <= bound; sent += junk.size())
+            peer.write(junk);
+        QTRY_COMPARE_WITH_TIMEOUT(peer.state(), QAbstractSocket::UnconnectedState, 5000);
+        QCOMPARE(m_server->openStreamCount(), 0);
+    }
+
+    void recordsOfWhatCameInAreBounded()
+    {
+        // One request with more acknowledgements than the records keep.
+        const qint64 first = 5000;
+        const qint64 count = FakeChatServer::maxKeptRecords + 10;
+        QStringList units;
+        for (qint64 id = first; id < first + count; ++id)
+            units.append(NetworkUnitStringEncoder::encode(NetworkUnit(id).toNetworkUnitString()));
+        QSignalSpy acknowledged(m_server.get(), &FakeChatServer::acknowledgementReceived);
+        post("command", "commands=" + QUrl::toPercentEncoding(units.join(QLatin1Char('\n'))));
+        QCOMPARE(acknowledged.size(), count);
+        const QList<qint64> kept = m_server->receivedAcknowledgements();
+        QCOMPARE(kept.size(), FakeChatServer::maxKeptRecords);
+        QCOMPARE(kept.first(), first + count - FakeChatServer::maxKeptRecords);
+        QCOMPARE(kept.last(), first + count - 1);
     }
 
     void reconnectRequestGivesANarrowGifOnce()

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace chat_service_sim;
 
 namespace {
@@ -246,6 +248,38 @@ private slots:
         QCOMPARE(m_sent.first().arg(0).toInt(), m_sent.size() - 2);
     }
 
+    void visitorsReachTheConsoleWhileMonitoredOrInItsRooms()
+    {
+        const auto update = [this](qint64 visitorId) {
+            for (const SimulatedEvent& event : m_day->events())
+                if (event.name == QLatin1String("VisitorUpdateEvent") &&
+                    event.argsString.startsWith(QString::number(visitorId) + QLatin1Char(' ')))
+                    return event.argsString;
+            return QString();
+        };
+        const QString chatting = update(m_day->visitors().at(0).visitorId);
+        const QString browsing = update(m_day->visitors().at(1).visitorId);
+        QVERIFY(!chatting.isEmpty() && !browsing.isEmpty());
+        const QString pageView = QString::number(m_day->visitors().at(1).visitorId) +
+                                 QStringLiteral(" 1 7 https://www.lumen-lamps.example/ 1 1");
+        const QStringList reached = {
+            QString::number(m_account->reachesConsole("StartVisitorPoolLoadingEvent", "1")),
+            QString::number(m_account->reachesConsole("VisitorUpdateEvent", chatting)),
+            QString::number(m_account->reachesConsole("VisitorUpdateEvent", browsing)),
+            QString::number(m_account->reachesConsole("VisitorNavigationsUpdateEvent", pageView)),
+            QString::number(m_account->reachesConsole("MessageCreatedEvent", QString()))};
+        // Monitoring off: only the visitor of the running chat.
+        QCOMPARE(reached.join(QLatin1Char(' ')), QStringLiteral("0 1 0 0 1"));
+
+        QVERIFY(m_account->answer(command(QStringLiteral("VISMON"), {"1"})));
+        QVERIFY(m_account->reachesConsole("StartVisitorPoolLoadingEvent", "1"));
+        QVERIFY(m_account->reachesConsole("VisitorUpdateEvent", browsing));
+        QVERIFY(m_account->reachesConsole("VisitorNavigationsUpdateEvent", pageView));
+        QVERIFY(m_account->answer(command(QStringLiteral("VISMON"), {"0"})));
+        QVERIFY(!m_account->reachesConsole("VisitorUpdateEvent", browsing));
+        QVERIFY(m_account->reachesConsole("VisitorUpdateEvent", chatting));
+    }
+
     void aLaterLoginGetsTheStateAsItIsNow()
     {
         const QString room = QString::number(m_day->runningRoomId());
@@ -253,6 +287,7 @@ private slots:
             command(QStringLiteral("MESSAGE"), {room, QStringLiteral("1"), QStringLiteral("hi")})));
         const QString typedId = m_sent.takeFirst().arg(0);
         QVERIFY(m_account->answer(command(QStringLiteral("PRESENCE"), {"3"})));
+        QVERIFY(m_account->answer(command(QStringLiteral("VISMON"), {"1"})));
         m_sent.clear();
 
         m_account->resendState({{QStringLiteral("OperatorPermissionsEvent"), QStringLiteral("0")}});
@@ -342,15 +377,8 @@ private slots:
     void syncSendsWhatTheConsoleLacks()
     {
         // The worked example: messages 100 (update 0), 105 (update 2), 110.
-        SimulatedAccount account(
-            [this](const QString& name, const Args& args) {
-                m_sent.append({name, args});
-            },
-            1, 2, QStringLiteral("Me"));
-        account.observe(QStringLiteral("StartRoomStateLoadingEvent"),
-                        QStringLiteral("7 Room .0. regular .0."));
-        for (const qint64 id : {100, 105, 110})
-            account.observe(QStringLiteral("MessageCreatedEvent"), created(id, 7, 9));
+        const auto accountOf7 = accountWithRoom7({100, 105, 110});
+        SimulatedAccount& account = *accountOf7;
         account.observe(QStringLiteral("MessageUpdatedEvent"),
                         QStringLiteral("7 105 2 2000 edited .0."));
         QCOMPARE(account.digest(7), 117);
@@ -365,14 +393,7 @@ private slots:
 
         // The console holds 100 and 105 (update 0) and a stray 107: it gets
         // 110, the edit of 105 and the deletion of 107.
-        Args inner;
-        inner.addInt64(1);
-        inner.addInt64(7);
-        inner.add(QStringLiteral("100,5,7"));
-        inner.add(QStringLiteral("0,0,0"));
-        Args outer;
-        outer.addArgs(inner);
-        QVERIFY(account.answer(QStringLiteral("SYNC 13 ") + outer.toArgsString()));
+        QVERIFY(account.answer(syncOfRoom7(QStringLiteral("100,5,7"), QStringLiteral("0,0,0"))));
         QStringList sent;
         for (const SentEvent& event : std::as_const(m_sent))
             sent.append(event.name + QLatin1Char(' ') + event.arg(0) + QLatin1Char(' ') +
@@ -382,7 +403,52 @@ private slots:
         QCOMPARE(m_sent[0].arg(2), QStringLiteral("2"));
     }
 
+    void syncOffsetsWrapAroundLikeTheConsoles()
+    {
+        const qint64 low = std::numeric_limits<qint64>::min() + 8;
+        const qint64 high = std::numeric_limits<qint64>::max() - 7;
+        const auto account = accountWithRoom7({low, high});
+        // The console's offset of the second id wraps: high - low is -16 in 64 bits.
+        const qint64 offset = qint64(quint64(high) - quint64(low));
+        QCOMPARE(offset, -16);
+        QVERIFY(account->answer(
+            syncOfRoom7(QString::number(low) + QLatin1Char(',') + QString::number(offset), "0,0")));
+        // The console holds both messages: nothing to send.
+        QStringList sent;
+        for (const SentEvent& event : std::as_const(m_sent))
+            sent.append(event.name + QLatin1Char(' ') + event.arg(1));
+        QCOMPARE(sent, QStringList());
+    }
+
 private:
+    // An account whose room 7 holds these messages, its events going to m_sent.
+    std::unique_ptr<SimulatedAccount> accountWithRoom7(const QList<qint64>& messageIds)
+    {
+        auto account = std::make_unique<SimulatedAccount>(
+            [this](const QString& name, const Args& args) {
+                m_sent.append({name, args});
+            },
+            1, 2, QStringLiteral("Me"));
+        account->observe(QStringLiteral("StartRoomStateLoadingEvent"),
+                         QStringLiteral("7 Room .0. regular .0."));
+        for (const qint64 id : messageIds)
+            account->observe(QStringLiteral("MessageCreatedEvent"), created(id, 7, 9));
+        return account;
+    }
+
+    // The console's "SYNC" of room 7 with its id and update-value lists.
+    static QString syncOfRoom7(const QString& ids, const QString& updateValues)
+    {
+        Args inner;
+        inner.addInt64(1);
+        inner.addInt64(7);
+        inner.add(ids);
+        inner.add(updateValues);
+        Args outer;
+        outer.addArgs(inner);
+        return QStringLiteral("SYNC 13 ") + outer.toArgsString();
+    }
+
     std::unique_ptr<SimulatedSiteDay> m_day;
     std::unique_ptr<SimulatedAccount> m_account;
     QList<SentEvent> m_sent;

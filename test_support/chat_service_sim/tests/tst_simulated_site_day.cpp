@@ -81,7 +81,10 @@ class TestSimulatedSiteDay : public QObject
 private slots:
     void sameSeedGivesSameEvents()
     {
+        // The clock moves between the two: the day must not read it.
+        ManualClock clock;
         const SimulatedSiteDay first(42, startUtc);
+        clock.advance(3'600'000);
         const SimulatedSiteDay second(42, startUtc);
         const SimulatedSiteDay other(43, startUtc);
         QVERIFY(first.events().size() > 100);

@@ -166,6 +166,11 @@ private slots:
         QCOMPARE(mine, 1);
         // Every command of the chat was one the service serves, and nothing went wrong.
         QVERIFY2(recorder.criticals() == 0, qPrintable(recorder.texts(QtCriticalMsg).join('\n')));
+        // Visitors outside the console's rooms came only while it monitored them: never.
+        QVERIFY2(!recorder.texts(QtWarningMsg)
+                      .contains(QStringLiteral(
+                          "Visitor without Room update while visitor monitoring is off.")),
+                 qPrintable(recorder.texts(QtWarningMsg).join('\n')));
         QVERIFY2(!recorder.texts().join('\n').contains(QLatin1String("Not answered:")),
                  qPrintable(recorder.texts().join('\n')));
     }

@@ -146,9 +146,13 @@ private slots:
 
         // The login's answer carries the day's identity; the account's state
         // follows in the day's order. The clock stands still, so nothing later.
+        // The visitors on the site go only to a console that monitors them.
+        const QStringList visitorPool = {QStringLiteral("StartVisitorPoolLoadingEvent"),
+                                         QStringLiteral("VisitorUpdateEvent"),
+                                         QStringLiteral("EndVisitorPoolLoadingEvent")};
         QStringList expected = {QStringLiteral("StartOperatorConsoleStateLoadingEvent")};
         for (const SimulatedEvent& event : day.events())
-            if (event.atMillis == 0)
+            if (event.atMillis == 0 && !visitorPool.contains(event.name))
                 expected.append(event.name);
         const auto names = [&events] {
             QStringList result;
