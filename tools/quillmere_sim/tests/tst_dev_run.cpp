@@ -79,6 +79,29 @@ private slots:
                                   1000);
     }
 
+    void aSecondRunOnTheSameFolderIsRefused()
+    {
+        QProcess first;
+        start(first, "wait");
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_dir->filePath("console-started")), 3000);
+
+        QProcess second;
+        start(second, "exit");
+        QVERIFY(second.waitForFinished(3000));
+        QCOMPARE(second.exitCode(), 1);
+        QVERIFY(second.readAll().contains("Another ./dev run"));
+        QCOMPARE(readFile(m_dir->filePath("service-starts")), QByteArray("started\n"));
+
+        QFile(m_dir->filePath("stop")).open(QIODevice::WriteOnly);
+        QVERIFY(first.waitForFinished(3000));
+        QCOMPARE(first.exitCode(), 0);
+        // The folder is free again.
+        QProcess third;
+        start(third, "exit");
+        QVERIFY(third.waitForFinished(3000));
+        QCOMPARE(third.exitCode(), 0);
+    }
+
 private:
     // run_demo of the repository's ./dev, on the folder demo/ of the test's folder.
     void start(QProcess& run, const QString& consoleMode)
