@@ -102,6 +102,27 @@ private slots:
         QCOMPARE(third.exitCode(), 0);
     }
 
+    void theServicesLogIsPrivate()
+    {
+        // A log left by an earlier run, readable by others.
+        const QString demo = m_dir->filePath("demo");
+        QVERIFY(QDir().mkpath(demo));
+        const QString log = QDir(demo).filePath("quillmere-sim.log");
+        QFile old(log);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("ready\n");
+        old.close();
+        QVERIFY(old.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                   QFile::ReadOther));
+
+        QProcess run;
+        start(run, "exit");
+        QVERIFY(run.waitForFinished(3000));
+        QCOMPARE(run.exitCode(), 0);
+        QCOMPARE(QFileInfo(log).permissions() & 0x0077, 0);
+        QCOMPARE(readFile(log), QByteArray("ready\n"));
+    }
+
 private:
     // run_demo of the repository's ./dev, on the folder demo/ of the test's folder.
     void start(QProcess& run, const QString& consoleMode)
