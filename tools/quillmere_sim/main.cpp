@@ -44,6 +44,17 @@ QString shellQuoted(QString text)
            QLatin1Char('\'');
 }
 
+// A unit string that did not decode may still be a login: the log shows
+// nothing after the command's name.
+QString shownUnitString(const QString& unitString)
+{
+    const QLatin1String login("OPLOGIN");
+    const qsizetype at = unitString.indexOf(login);
+    if (at >= 0)
+        return unitString.left(qMin<qsizetype>(at + login.size(), 200)) + QLatin1String(" ******");
+    return unitString.left(200);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -148,10 +159,11 @@ int main(int argc, char** argv)
                                                          false);
             qInfo().noquote() << "From the console:" << dataFrame.toString();
         });
-        QObject::connect(
-            server, &FakeChatServer::malformedUnitReceived, [](const QString& unitString) {
-                qWarning().noquote() << "Protocol deviation, unit string:" << unitString.left(200);
-            });
+        QObject::connect(server, &FakeChatServer::malformedUnitReceived,
+                         [](const QString& unitString) {
+                             qWarning().noquote() << "Protocol deviation, unit string:"
+                                                  << shownUnitString(unitString);
+                         });
     }
 
     const bool loadMode = parser.isSet(loadOption);

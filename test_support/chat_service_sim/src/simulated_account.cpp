@@ -91,6 +91,38 @@ void SimulatedAccount::observe(const QString& name, const QString& argsString)
         apply(name, args);
 }
 
+QString SimulatedAccount::withInvitations(const QString& name, const QString& argsString) const
+{
+    if (name != QLatin1String("CaughtVisitorsChangedEvent") || m_invitedVisitors.isEmpty())
+        return argsString;
+    return caughtVisitorsWithInvitations(argsString).toArgsString();
+}
+
+Args SimulatedAccount::caughtVisitorsWithInvitations(const QString& argsString) const
+{
+    Args before;
+    int count = 0;
+    if (!before.loadFromArgsString(argsString) || !before.getInt(0, &count))
+        count = 0;
+    QStringList pairs;
+    for (int i = 0; i < count; ++i) {
+        qint64 visitorId = 0;
+        QString roomId;
+        if (!before.getInt64(1 + 2 * i, &visitorId) || !before.getString(2 + 2 * i, &roomId))
+            break;
+        // An invitation's room stands for its visitor, whatever the list said.
+        if (!m_invitedVisitors.contains(visitorId))
+            pairs << QString::number(visitorId) << roomId;
+    }
+    for (auto it = m_invitedVisitors.cbegin(); it != m_invitedVisitors.cend(); ++it)
+        pairs << QString::number(it.key()) << QString::number(it.value());
+    Args caught;
+    caught.add(QString::number(pairs.size() / 2));
+    for (const QString& token : std::as_const(pairs))
+        caught.add(token);
+    return caught;
+}
+
 void SimulatedAccount::send(const QString& name, const Args& args)
 {
     apply(name, args);
@@ -148,6 +180,9 @@ void SimulatedAccount::apply(const QString& name, const Args& args)
                name == QLatin1String("VisitorCallAcceptedByOtherOperatorEvent") ||
                name == QLatin1String("MonitoredChatClosedEvent")) {
         m_rooms.remove(roomId);
+        m_invitedVisitors.removeIf([roomId](const std::pair<const qint64&, qint64&>& invited) {
+            return invited.second == roomId;
+        });
     } else if (name == QLatin1String("ServerCompanyStateChangedEvent")) {
         int count = 0, perOperator = 0;
         if (!args.getInt(0, &count) || !args.getInt(1, &perOperator) ||
@@ -496,19 +531,9 @@ bool SimulatedAccount::answerInvitation(qint64 visitorId, const QString& text)
     send(QStringLiteral("EndRoomStateLoadingEvent"), Args());
 
     // The visitor is now caught by this room.
-    Args before, caught;
-    int count = 0;
-    if (!before.loadFromArgsString(m_caughtVisitors) || !before.getInt(0, &count))
-        count = 0;
-    caught.add(QString::number(count + 1));
-    for (int i = 1; i < 1 + 2 * count; ++i) {
-        QString token;
-        before.getString(i, &token);
-        caught.add(token);
-    }
-    caught.addInt64(visitorId);
-    caught.addInt64(roomId);
-    send(QStringLiteral("CaughtVisitorsChangedEvent"), caught);
+    m_invitedVisitors.insert(visitorId, roomId);
+    send(QStringLiteral("CaughtVisitorsChangedEvent"),
+         caughtVisitorsWithInvitations(m_caughtVisitors));
     scheduleReply(roomId);
     return true;
 }

@@ -27,6 +27,10 @@ public:
 
     // An event the server sent by other means (the day's script).
     void observe(const QString& name, const QString& argsString);
+    // The arguments of a scripted event as the server sends them: the script
+    // knows nothing of the console's invitations, so its list of caught
+    // visitors gets each invited visitor's room. Other events stay as they are.
+    QString withInvitations(const QString& name, const QString& argsString) const;
     // Answers one data frame of the console ("NAME transaction-id arguments").
     // False for a command it does not serve or whose arguments do not read.
     bool answer(const QString& networkString);
@@ -74,6 +78,7 @@ private:
     void apply(const QString& name, const Args& args);
     void answerAccept(qint64 roomId);
     bool answerInvitation(qint64 visitorId, const QString& text);
+    Args caughtVisitorsWithInvitations(const QString& argsString) const;
     void answerSync(const Args& outer);
     void addTalker(qint64 roomId, qint64 sessionId, const QString& nickName);
     static Args argsOf(const QStringList& tokens);
@@ -102,6 +107,8 @@ private:
     QHash<qint64, qint64> m_roomOfVisitor;
     bool m_visitorMonitoring = false;
     qint64 m_nextInvitationRoomId;
+    // The rooms the console's invitations opened, by visitor id.
+    QMap<qint64, qint64> m_invitedVisitors;
     QString m_presence = QStringLiteral("1");
 };
 

@@ -49,9 +49,10 @@ SiteDayPlayer* SiteDayPlayer::attach(const SimulatedSiteDay& day, FakeChatServer
     auto* player = new SiteDayPlayer(
         day,
         [send, account](const SimulatedEvent& event) {
-            account->observe(event.name, event.argsString);
-            if (account->reachesConsole(event.name, event.argsString))
-                send(event.name, event.argsString);
+            const QString argsString = account->withInvitations(event.name, event.argsString);
+            account->observe(event.name, argsString);
+            if (account->reachesConsole(event.name, argsString))
+                send(event.name, argsString);
         },
         parent);
     // The visitors' answers to the console's messages.

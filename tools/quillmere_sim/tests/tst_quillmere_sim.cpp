@@ -3,6 +3,8 @@
 #include "diagnostics_config.h"
 #include "fake_chat_server.h"
 #include "general_config.h"
+#include "impl/data_frame.h"
+#include "impl/network_unit_string_encoder.h"
 #include "login_config.h"
 #include "network_proxy_config.h"
 #include "profile.h"
@@ -259,6 +261,30 @@ private slots:
         QVERIFY(!QFileInfo::exists(QDir(folder).filePath("service")));
     }
 
+    void aLoginThatDoesNotDecodeIsLoggedWithoutItsPassword()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QProcess sim;
+        const QByteArray output = startSim(sim, {"--folder", dir.path()});
+        QVERIFY2(output.contains("ready\n"), output.constData());
+
+        // A login whose checksum is off: the service cannot decode it.
+        const network_core_impl::DataFrame frame(QStringLiteral("OPLOGIN 3 ") +
+                                                 loginArgs("demo", "alex", "Sesame4Test"));
+        QNetworkAccessManager manager;
+        const QString base = chatServerBase(manager, proxyPort(output), QStringLiteral("demo"));
+        postCommands(manager, base,
+                     "commands=" + QUrl::toPercentEncoding(
+                                       network_core_impl::NetworkUnitStringEncoder::encode(
+                                           frame.toNetworkUnitString() + QStringLiteral("7"))));
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::DefaultProxy);
+
+        const QByteArray log = output + stopSim(sim);
+        QVERIFY2(log.contains("Protocol deviation"), log.constData());
+        QVERIFY2(!log.contains("Sesame4Test"), log.constData());
+    }
+
 private:
     // Sends a login to the first chat server the dispatchers name, reached as
     // the console reaches it (the application proxy, which loopback skips);
@@ -266,9 +292,38 @@ private:
     QString logIn(quint16 proxyPort, const QString& company, const QString& operatorLogin,
                   const QString& password)
     {
+        QNetworkAccessManager manager;
+        const QString base = chatServerBase(manager, proxyPort, company);
+        postCommands(
+            manager, base,
+            FakeChatServer::commandRequestBody(QStringLiteral("OPLOGIN 3 ") +
+                                               loginArgs(company, operatorLogin, password)));
+        const QStringList answers = FakeChatServer::dataFramesIn(QString::fromUtf8(
+            fetch(manager, QNetworkRequest(QUrl(base.arg(QStringLiteral("poll")))))));
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::DefaultProxy);
+        if (answers.isEmpty())
+            return QStringLiteral("no answer");
+        return answers[0].section(QLatin1Char(' '), 0, 0);
+    }
+
+    static QString loginArgs(const QString& company, const QString& operatorLogin,
+                             const QString& password)
+    {
+        Args args;
+        args.add(company);
+        args.add(operatorLogin);
+        args.add(password);
+        args.addInt64(1);
+        return args.toArgsString();
+    }
+
+    // The address pattern ("%1" the request kind) of the first chat server the
+    // dispatchers name, after pointing this process at the service's proxy.
+    QString chatServerBase(QNetworkAccessManager& manager, quint16 proxyPort,
+                           const QString& company)
+    {
         QNetworkProxy::setApplicationProxy(
             QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxyPort));
-        QNetworkAccessManager manager;
         const QByteArray document =
             fetch(manager,
                   QNetworkRequest(QUrl(
@@ -278,26 +333,14 @@ private:
         const QString port = QRegularExpression("<http-cmd address=\"127.0.0.1\" port=\"(\\d+)\"")
                                  .match(QString::fromUtf8(document))
                                  .captured(1);
-        const QString base =
-            QStringLiteral("http://127.0.0.1:%1/%3/%2/operator").arg(port, company);
+        return QStringLiteral("http://127.0.0.1:%1/%3/%2/operator").arg(port, company);
+    }
 
-        Args args;
-        args.add(company);
-        args.add(operatorLogin);
-        args.add(password);
-        args.addInt64(1);
+    void postCommands(QNetworkAccessManager& manager, const QString& base, const QByteArray& body)
+    {
         QNetworkRequest command(QUrl(base.arg(QStringLiteral("command"))));
         command.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-        fetch(
-            manager, command,
-            FakeChatServer::commandRequestBody(QStringLiteral("OPLOGIN 3 ") + args.toArgsString()));
-
-        const QStringList answers = FakeChatServer::dataFramesIn(QString::fromUtf8(
-            fetch(manager, QNetworkRequest(QUrl(base.arg(QStringLiteral("poll")))))));
-        QNetworkProxy::setApplicationProxy(QNetworkProxy::DefaultProxy);
-        if (answers.isEmpty())
-            return QStringLiteral("no answer");
-        return answers[0].section(QLatin1Char(' '), 0, 0);
+        fetch(manager, command, body);
     }
 
     QByteArray fetch(QNetworkAccessManager& manager, const QNetworkRequest& request,

@@ -10,6 +10,7 @@
 #include "text_message_pool.h"
 #include "time/clock.h"
 #include "visitor_pool.h"
+#include "visitor_to_room_relations.h"
 
 #include "fake_chat_server.h"
 #include "manual_clock.h"
@@ -220,6 +221,26 @@ private slots:
             pump() && roomOf(roomId)->textMessagePool()->textMessages().size() == 2, 5000);
         QCOMPARE(roomOf(roomId)->textMessagePool()->textMessages().last().senderSessionId(),
                  visitorId);
+
+        // The day goes on to its next call, whose list of caught visitors
+        // replaces the console's: the invited visitor stays in the room.
+        qint64 callAt = -1;
+        qint64 callingVisitorId = 0;
+        for (const chat_service_sim::SimulatedEvent& event : day.events()) {
+            if (callAt < 0 && event.atMillis > 0 &&
+                event.name == QLatin1String("CaughtVisitorsChangedEvent")) {
+                callAt = event.atMillis;
+                callingVisitorId = event.argsString.section(' ', -2, -2).toLongLong();
+            }
+        }
+        QVERIFY2(callAt > 0, "the day has no call");
+        for (qint64 at = 500; at <= callAt + 500; at += 500) {
+            m_clock->advance(500);
+            m_player->sendDue();
+        }
+        VisitorToRoomRelations* relations = model->visitorToRoomRelations();
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && relations->roomOfVisitor(callingVisitorId), 5000);
+        QCOMPARE(relations->roomOfVisitor(visitorId), roomOf(roomId));
         QVERIFY2(recorder.criticals() == 0, qPrintable(recorder.texts(QtCriticalMsg).join('\n')));
         QVERIFY2(!recorder.texts().join('\n').contains(QLatin1String("Not answered:")),
                  qPrintable(recorder.texts().join('\n')));
