@@ -7,6 +7,7 @@
 #include "impl/network_unit.h"
 #include "impl/network_unit_string_encoder.h"
 #include "impl/network_unit_string_praser.h"
+#include "time/clock.h"
 
 #include <QDebug>
 #include <QHostAddress>
@@ -142,23 +143,39 @@ void FakeChatServer::sendFrameWithId(qint64 dataFrameId, const QString& networkS
     const QString body = QString::number(dataFrameId) + QLatin1Char(' ') +
                          (isSynchronized ? QStringLiteral("!") : QString()) + networkString;
     const QString script = frameScript(NetworkUnit::appendChecksum(body));
-    m_unacknowledgedFrames.insert(dataFrameId, {script, 1});
+    m_unacknowledgedFrames.insert(dataFrameId, {script, 1, Clock::monotonicMillis()});
     deliver(script);
 }
 
 void FakeChatServer::resendUnacknowledgedFrames()
 {
+    // A frame sent moments ago has had no time to be acknowledged: sending it
+    // again would only make the console drop duplicates.
+    const qint64 now = Clock::monotonicMillis();
     for (auto it = m_unacknowledgedFrames.begin(); it != m_unacknowledgedFrames.end();) {
+        if (now - it->lastSentMillis < resendIntervalMillis) {
+            ++it;
+            continue;
+        }
         if (it->sends >= maxFrameSends) {
             it = m_unacknowledgedFrames.erase(it);
             continue;
         }
         ++it->sends;
+        it->lastSentMillis = now;
         // A frame still waiting for the next poll is not queued twice.
-        if (!m_pendingBlocks.contains(it->script))
+        if (!m_pendingBlockSet.contains(it->script))
             deliver(it->script);
         ++it;
     }
+}
+
+QString FakeChatServer::takePendingBlocks()
+{
+    const QString blocks = m_pendingBlocks.join(QString());
+    m_pendingBlocks.clear();
+    m_pendingBlockSet.clear();
+    return blocks;
 }
 
 void FakeChatServer::sendRaw(const QString& text)
@@ -256,8 +273,7 @@ void FakeChatServer::onPollRequest(FakeChatServerConnection* connection)
 {
     if (m_pollsSilent)
         return;
-    QString body = m_pendingBlocks.join(QString());
-    m_pendingBlocks.clear();
+    QString body = takePendingBlocks();
     if (m_pollEndMarker)
         body += QStringLiteral("<script>top.pollComplete();</script>");
     connection->reply(200, "text/html; charset=utf-8", body.toUtf8());
@@ -280,8 +296,7 @@ void FakeChatServer::onStreamRequest(FakeChatServerConnection* connection,
                     ? "<script>top.sessionRequired(true);</script>"
                     : "<script>top.sessionRequired(false);</script>";
     }
-    text += m_pendingBlocks.join(QString()).toUtf8();
-    m_pendingBlocks.clear();
+    text += takePendingBlocks().toUtf8();
     if (!text.isEmpty())
         writeToStream(connection, text);
 }
@@ -404,8 +419,10 @@ void FakeChatServer::deliver(const QString& block)
             written = true;
         }
     }
-    if (!written)
+    if (!written) {
         m_pendingBlocks.append(block);
+        m_pendingBlockSet.insert(block);
+    }
 }
 
 void FakeChatServer::writeToStream(FakeChatServerConnection* connection, const QByteArray& text)

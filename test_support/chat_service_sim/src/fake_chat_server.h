@@ -77,9 +77,9 @@ public:
     // A frame with an id of the test's choice, e.g. to send one twice.
     void sendFrameWithId(qint64 dataFrameId, const QString& networkString,
                          bool isSynchronized = false);
-    // Sends every frame the console has not acknowledged yet once more, as a
-    // server does every 10 s (the timer runs once listening; tests call it). A
-    // frame is given up after its fifth send.
+    // Sends every frame the console has not acknowledged within 10 s of its
+    // last send once more, as a server does (the timer runs once listening;
+    // tests step the clock and call it). A frame is given up after its fifth send.
     void resendUnacknowledgedFrames();
     static constexpr int resendIntervalMillis = 10000;
     static constexpr int maxFrameSends = 5;
@@ -178,6 +178,8 @@ private:
     bool isLoginAllowed(const ReceivedFrame& frame) const;
     void handleUnit(const QString& encodedUnit, const FakeChatServerRequest& request);
     void deliver(const QString& block);
+    // The blocks waiting for the next poll or stream, joined; none wait after.
+    QString takePendingBlocks();
     void writeToStream(FakeChatServerConnection* connection, const QByteArray& text);
 
     QString m_accountName;
@@ -185,6 +187,8 @@ private:
     QTcpServer* m_httpsServer = nullptr;
     QList<QPointer<FakeChatServerConnection>> m_streams;
     QList<QString> m_pendingBlocks;
+    // The same blocks, for a quick look-up when frames are sent again.
+    QSet<QString> m_pendingBlockSet;
     qint64 m_lastServerFrameId = 1000;
     qint64 m_lastPingId = 0;
 
@@ -215,6 +219,7 @@ private:
     {
         QString script;
         int sends = 1;
+        qint64 lastSentMillis = 0;
     };
     QMap<qint64, UnacknowledgedFrame> m_unacknowledgedFrames;
     QSet<qint64> m_receivedFrameIds;

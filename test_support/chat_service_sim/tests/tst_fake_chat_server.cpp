@@ -8,6 +8,7 @@
 #include "impl/network_unit.h"
 #include "impl/network_unit_string_encoder.h"
 #include "impl/network_unit_string_praser.h"
+#include "manual_clock.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -96,17 +97,36 @@ private slots:
 
     void unacknowledgedFramesAreSentAgainUpToFiveTimes()
     {
+        ManualClock clock;
         const qint64 acknowledged = m_server->sendFrame(QStringLiteral("RoomEvent 1"));
         const qint64 unacknowledged = m_server->sendFrame(QStringLiteral("RoomEvent 2"));
         QCOMPARE(pollFrameIds(), (QList<qint64>{acknowledged, unacknowledged}));
         post("command", "commands=" + QUrl::toPercentEncoding(NetworkUnitStringEncoder::encode(
                                           NetworkUnit(acknowledged).toNetworkUnitString())));
         for (int send = 2; send <= FakeChatServer::maxFrameSends; ++send) {
+            clock.advance(FakeChatServer::resendIntervalMillis);
             m_server->resendUnacknowledgedFrames();
             QCOMPARE(pollFrameIds(), QList<qint64>{unacknowledged});
         }
+        clock.advance(FakeChatServer::resendIntervalMillis);
         m_server->resendUnacknowledgedFrames();
         QCOMPARE(pollFrameIds(), QList<qint64>());
+    }
+
+    void aFrameIsSentAgainOnlyAfterItsOwnInterval()
+    {
+        // The console has had no time to acknowledge a frame sent moments ago.
+        ManualClock clock;
+        const qint64 older = m_server->sendFrame(QStringLiteral("RoomEvent 1"));
+        clock.advance(FakeChatServer::resendIntervalMillis * 6 / 10);
+        const qint64 newer = m_server->sendFrame(QStringLiteral("RoomEvent 2"));
+        QCOMPARE(pollFrameIds(), (QList<qint64>{older, newer}));
+        clock.advance(FakeChatServer::resendIntervalMillis * 4 / 10);
+        m_server->resendUnacknowledgedFrames();
+        QCOMPARE(pollFrameIds(), QList<qint64>{older});
+        clock.advance(FakeChatServer::resendIntervalMillis * 6 / 10);
+        m_server->resendUnacknowledgedFrames();
+        QCOMPARE(pollFrameIds(), QList<qint64>{newer});
     }
 
     void repeatedConsoleFrameIsAcknowledgedButHandledOnce()
