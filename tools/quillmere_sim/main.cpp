@@ -164,7 +164,16 @@ int main(int argc, char** argv)
                              qWarning().noquote() << "Protocol deviation, unit string:"
                                                   << shownUnitString(unitString);
                          });
+        QObject::connect(server, &FakeChatServer::protocolDeviation,
+                         [](const QString& description) {
+                             qWarning().noquote() << "Protocol deviation," << description;
+                         });
     }
+    QObject::connect(service.dispatcherProxy(), &DispatcherProxy::requestRefused,
+                     [](const QString& description) {
+                         qWarning().noquote()
+                             << "Protocol deviation, dispatcher proxy:" << description;
+                     });
 
     const bool loadMode = parser.isSet(loadOption);
     SiteLoad load;

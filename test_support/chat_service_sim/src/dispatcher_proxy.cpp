@@ -97,10 +97,13 @@ void DispatcherProxy::onReadyRead(QTcpSocket* socket)
     head += socket->readAll();
     const qsizetype end = head.indexOf("\r\n\r\n");
     if (end < 0) {
-        if (head.size() > maxRequestHeadBytes)
+        if (head.size() > maxRequestHeadBytes) {
             socket->abort();
-        else
+            emit requestRefused(
+                QStringLiteral("request head longer than %1 bytes").arg(maxRequestHeadBytes));
+        } else {
             socket->setProperty(kBufferProperty, head);
+        }
         return;
     }
     head.truncate(end + 4);
@@ -113,6 +116,7 @@ void DispatcherProxy::serve(QTcpSocket* socket, const QByteArray& head)
     const QList<QByteArray> lines = head.split('\n');
     const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
     if (requestLine.size() != 3) {
+        emit requestRefused(QStringLiteral("400, malformed request line"));
         writeResponse(socket, 400, QByteArray());
         return;
     }
@@ -134,8 +138,11 @@ void DispatcherProxy::serve(QTcpSocket* socket, const QByteArray& head)
     request.query = QUrlQuery(url.query(QUrl::FullyEncoded));
 
     FakeDispatcher* fake = dispatcher(request.host);
+    const QString requestText =
+        QString::fromLatin1(requestLine.at(0) + ' ' + requestLine.at(1).left(200));
     if (!fake) {
         ++m_unroutedRequestCount;
+        emit requestRefused(QStringLiteral("502, not a dispatcher: ") + requestText);
         writeResponse(socket, 502, QByteArray());
         return;
     }
@@ -144,6 +151,8 @@ void DispatcherProxy::serve(QTcpSocket* socket, const QByteArray& head)
         FakeDispatcher::parseDispatcherPath(url.path(QUrl::FullyEncoded).toLatin1(),
                                             &request.accountName);
     fake->record(request);
+    if (!isDispatcherPath)
+        emit requestRefused(QStringLiteral("404, not a dispatcher request: ") + requestText);
     const FakeDispatcherReply reply =
         isDispatcherPath ? fake->takeReply() : FakeDispatcherReply::httpError(404);
     if (reply.silent)

@@ -44,6 +44,10 @@ public:
     // A request head larger than this closes the connection.
     static constexpr qsizetype maxRequestHeadBytes = 64 * 1024;
 
+signals:
+    // A request the proxy refused or cut off; `description` says which and why.
+    void requestRefused(const QString& description);
+
 private:
     void onNewConnection();
     void onReadyRead(QTcpSocket* socket);

@@ -235,6 +235,10 @@ void FakeChatServer::onPendingConnections(QTcpServer* server, bool isSecure)
         auto* connection = new FakeChatServerConnection(socket, isSecure, this);
         connect(connection, &FakeChatServerConnection::requestReceived, this,
                 &FakeChatServer::onRequest);
+        connect(connection, &FakeChatServerConnection::refused, this,
+                [this](const QString& reason) {
+                    emit protocolDeviation(QStringLiteral("connection cut: ") + reason);
+                });
     }
 }
 
@@ -251,8 +255,11 @@ void FakeChatServer::onRequest(FakeChatServerConnection* connection,
         onStreamRequest(connection, request);
     else if (request.path == pathOf("check"))
         connection->reply(200, "image/gif", gifOfWidth(1));
-    else
+    else {
+        emit protocolDeviation(QStringLiteral("unknown path: ") +
+                               QString::fromLatin1(request.method + ' ' + request.path.left(200)));
         connection->reply(404, "text/plain", "Not Found");
+    }
 }
 
 void FakeChatServer::onCommandRequest(FakeChatServerConnection* connection,

@@ -165,6 +165,9 @@ signals:
     void loginAccepted(const chat_service_sim::ReceivedFrame& frame);
     // A unit string of the console that does not read back as itself.
     void malformedUnitReceived(const QString& unitString);
+    // Any other break of the protocol: an unknown path, a connection cut for a
+    // malformed or oversized request.
+    void protocolDeviation(const QString& description);
 
 private:
     void onPendingConnections(QTcpServer* server, bool isSecure);

@@ -131,6 +131,12 @@ bool FakeChatServerConnection::isOpen() const
     return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
 }
 
+void FakeChatServerConnection::refuse(const QString& reason)
+{
+    m_socket->abort();
+    emit refused(reason);
+}
+
 void FakeChatServerConnection::readRequests()
 {
     if (!m_socket)
@@ -138,7 +144,8 @@ void FakeChatServerConnection::readRequests()
     m_buffer += m_socket->readAll();
     // Nothing is taken out while a request is answered or a stream is open.
     if (m_buffer.size() > maxRequestHeadBytes + maxRequestBytes) {
-        m_socket->abort();
+        refuse(m_isStreaming ? QStringLiteral("data sent into an open stream")
+                             : QStringLiteral("data sent while a request is answered"));
         return;
     }
     while (!m_isAnswering && !m_isStreaming) {
@@ -157,13 +164,13 @@ bool FakeChatServerConnection::takeRequest(FakeChatServerRequest* request)
                                   .indexOf("\r\n\r\n");
     if (headEnd < 0) {
         if (m_buffer.size() >= maxRequestHeadBytes)
-            m_socket->abort();
+            refuse(QStringLiteral("request head longer than %1 bytes").arg(maxRequestHeadBytes));
         return false;
     }
     const QList<QByteArray> lines = m_buffer.left(headEnd).split('\n');
     const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
     if (requestLine.size() != 3) {
-        m_socket->abort();
+        refuse(QStringLiteral("malformed request line"));
         return false;
     }
     for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -174,7 +181,7 @@ bool FakeChatServerConnection::takeRequest(FakeChatServerRequest* request)
     }
     const qsizetype length = request->header("Content-Length").toLongLong();
     if (length < 0 || length > maxRequestBytes) {
-        m_socket->abort();
+        refuse(QStringLiteral("Content-Length %1 out of range").arg(length));
         return false;
     }
     if (m_buffer.size() < headEnd + 4 + length)

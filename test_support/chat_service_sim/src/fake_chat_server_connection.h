@@ -68,8 +68,11 @@ signals:
     void requestReceived(chat_service_sim::FakeChatServerConnection* connection,
                          const chat_service_sim::FakeChatServerRequest& request);
     void closed(chat_service_sim::FakeChatServerConnection* connection);
+    // The client broke the protocol and the connection was cut; `reason` says how.
+    void refused(const QString& reason);
 
 private:
+    void refuse(const QString& reason);
     void readRequests();
     bool takeRequest(FakeChatServerRequest* request);
     void writeNextPiece();

@@ -216,6 +216,7 @@ private slots:
 
     void aFloodOfHeaderLinesClosesTheConnection()
     {
+        QSignalSpy deviations(m_server.get(), &FakeChatServer::protocolDeviation);
         QTcpSocket peer;
         peer.connectToHost(QStringLiteral("127.0.0.1"), m_server->httpPort());
         QVERIFY(peer.waitForConnected(2000));
@@ -225,6 +226,23 @@ private slots:
         peer.write(line.repeated(2 * FakeChatServerConnection::maxRequestHeadBytes / line.size()));
         QTRY_COMPARE_WITH_TIMEOUT(peer.state(), QAbstractSocket::UnconnectedState, 2000);
         QVERIFY(m_server->requests().isEmpty());
+        QCOMPARE(deviations.size(), 1);
+        QVERIFY(deviations[0][0].toString().contains(QLatin1String("request head longer")));
+    }
+
+    void anUnknownPathIsADeviation()
+    {
+        QSignalSpy deviations(m_server.get(), &FakeChatServer::protocolDeviation);
+        QVERIFY(get("check").startsWith("GIF89a"));
+        QCOMPARE(deviations.size(), 0);
+        QNetworkAccessManager manager;
+        std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(
+            QUrl(QStringLiteral("http://127.0.0.1:%1/favicon.ico").arg(m_server->httpPort())))));
+        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+        QVERIFY(finished.wait(2000));
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 404);
+        QCOMPARE(deviations.size(), 1);
+        QVERIFY(deviations[0][0].toString().startsWith(QLatin1String("unknown path: GET ")));
     }
 
     void bytesSentIntoAnOpenStreamAreBounded()

@@ -74,9 +74,12 @@ private slots:
                  1);
 
         // Any other host ends at the proxy, which refuses it.
+        QSignalSpy refused(service.dispatcherProxy(), &DispatcherProxy::requestRefused);
         QVERIFY(get(manager, QStringLiteral("http://example.org/"), false) !=
                 QNetworkReply::NoError);
         QCOMPARE(service.dispatcherProxy()->unroutedRequestCount(), 1);
+        QCOMPARE(refused.size(), 1);
+        QVERIFY(refused[0][0].toString().startsWith(QLatin1String("502, not a dispatcher: GET ")));
     }
 
     void proxyRefusesTunnels_data()
@@ -91,6 +94,7 @@ private slots:
         QFETCH(QByteArray, authority);
         SimulatedChatService service(QStringLiteral("acme"));
         QVERIFY(service.start(1));
+        QSignalSpy refused(service.dispatcherProxy(), &DispatcherProxy::requestRefused);
         QTcpSocket socket;
         socket.connectToHost(QStringLiteral("127.0.0.1"), service.dispatcherProxy()->port());
         QVERIFY(socket.waitForConnected(2000));
@@ -99,6 +103,8 @@ private slots:
         QTRY_VERIFY((answer += socket.readAll()).contains("\r\n"));
         QVERIFY2(answer.startsWith("HTTP/1.1 4") || answer.startsWith("HTTP/1.1 5"),
                  answer.constData());
+        QCOMPARE(refused.size(), 1);
+        QVERIFY(refused[0][0].toString().contains(QLatin1String("CONNECT ")));
     }
 
 private:
