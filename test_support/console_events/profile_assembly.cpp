@@ -3,6 +3,7 @@
 #include "chat_server_event_handler.h"
 #include "controller.h"
 #include "fake_controller_needs.h"
+#include "impl/http_channel.h"
 #include "model.h"
 #include "network.h"
 #include "network_event.h"
@@ -49,4 +50,15 @@ void ProfileAssembly::onNetworkEvent(const NetworkEvent& event)
                m_network->networkState().isOffline()) {
         m_model->clear();
     }
+}
+
+bool ProfileAssembly::pumpPolling()
+{
+    auto* channel = m_network->findChild<network_core_impl::HttpChannel*>();
+    if (channel && m_network->httpChannelState().isPolling() &&
+        (!m_lastPoll.isValid() || m_lastPoll.elapsed() > 100)) {
+        m_lastPoll.start();
+        QMetaObject::invokeMethod(channel, "poll");
+    }
+    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 
 class ChatServerEventHandler;
@@ -29,6 +30,11 @@ public:
     Controller* controller() const { return m_controller; }
     ChatServerEventHandler* chatServerEventHandler() const { return m_handler; }
 
+    // Lets the channel fetch what waits for it when it has fallen back to
+    // polling, as its poll timer would (at most every 100 ms of real time);
+    // always true, for use inside QTRY conditions.
+    bool pumpPolling();
+
 private slots:
     void onNetworkEvent(const NetworkEvent& event);
 
@@ -38,4 +44,5 @@ private:
     FakeControllerNeeds* m_controllerNeeds;
     Controller* m_controller;
     ChatServerEventHandler* m_handler;
+    QElapsedTimer m_lastPoll;
 };

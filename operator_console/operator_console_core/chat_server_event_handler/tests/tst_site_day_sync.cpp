@@ -1,6 +1,5 @@
 #include "args.h"
 #include "controller.h"
-#include "impl/http_channel.h"
 #include "logged_network_access_manager.h"
 #include "model.h"
 #include "network.h"
@@ -21,7 +20,6 @@
 #include "simulated_site_day.h"
 #include "site_day_player.h"
 
-#include <QElapsedTimer>
 #include <QSet>
 #include <QTest>
 
@@ -295,20 +293,8 @@ private:
         return m_profile->model()->roomPool()->findRoomById(roomId);
     }
 
-    // Lets the channel fetch what waits for it when it has fallen back to
-    // polling, as its poll timer would; always true.
-    bool pump()
-    {
-        auto* channel = m_profile->network()->findChild<network_core_impl::HttpChannel*>();
-        if (channel && m_profile->network()->httpChannelState().isPolling() &&
-            (!m_lastPoll.isValid() || m_lastPoll.elapsed() > 100)) {
-            m_lastPoll.start();
-            QMetaObject::invokeMethod(channel, "poll");
-        }
-        return true;
-    }
+    bool pump() { return m_profile->pumpPolling(); }
 
-    QElapsedTimer m_lastPoll;
     std::unique_ptr<ManualClock> m_clock;
     std::unique_ptr<SimulatedChatService> m_service;
     std::unique_ptr<ProfileAssembly> m_profile;

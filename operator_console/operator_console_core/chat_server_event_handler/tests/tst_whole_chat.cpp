@@ -17,7 +17,6 @@
 #include "profile_assembly.h"
 #include "simulated_chat_service.h"
 
-#include <QElapsedTimer>
 #include <QMap>
 #include <QPointer>
 #include <QSet>
@@ -464,20 +463,8 @@ private:
         QVERIFY(QMetaObject::invokeMethod(network, "service"));
     }
 
-    // Lets the channel fetch what waits for it when it has fallen back to
-    // polling, as its poll timer would; always true.
-    bool pump()
-    {
-        auto* channel = m_profile->network()->findChild<network_core_impl::HttpChannel*>();
-        if (channel && m_profile->network()->httpChannelState().isPolling() &&
-            (!m_lastPoll.isValid() || m_lastPoll.elapsed() > 100)) {
-            m_lastPoll.start();
-            QMetaObject::invokeMethod(channel, "poll");
-        }
-        return true;
-    }
+    bool pump() { return m_profile->pumpPolling(); }
 
-    QElapsedTimer m_lastPoll;
     std::unique_ptr<ManualClock> m_clock;
     std::unique_ptr<SimulatedChatService> m_service;
     std::unique_ptr<ProfileAssembly> m_profile;
