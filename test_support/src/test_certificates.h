@@ -30,9 +30,6 @@ public:
     QSslConfiguration clientConfiguration() const;
 
 private:
-    bool runOpenssl(const QStringList& arguments);
-    bool writeFile(const QString& name, const QByteArray& content);
-
     QTemporaryDir m_dir;
     QSslCertificate m_caCertificate;
     QSslCertificate m_serverCertificate;

@@ -4,7 +4,6 @@
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QString>
-#include <QStringList>
 
 namespace chat_service_sim {
 
@@ -26,8 +25,6 @@ public:
     QSslConfiguration serverConfiguration() const;
 
 private:
-    bool runOpenssl(const QStringList& arguments);
-
     QString m_folder;
     QString m_caFilePath;
     QSslCertificate m_caCertificate;
