@@ -151,28 +151,26 @@ int main(int argc, char** argv)
     const int chatServers = qBound(1, parser.value(serversOption).toInt(), 16);
     if (!service.start(chatServers, certificates.serverConfiguration()))
         return 1;
+    // What peers sent is logged quoted, so their control characters show escaped.
     for (FakeChatServer* server : service.chatServers()) {
         server->setSessionRequest(FakeChatServer::SessionRequest::Plain);
         QObject::connect(server, &FakeChatServer::frameReceived, [](const ReceivedFrame& frame) {
             // The data frame's own printed form masks the login's arguments.
             const network_core_impl::DataFrame dataFrame(frame.dataFrameId, frame.networkString,
                                                          false);
-            qInfo().noquote() << "From the console:" << dataFrame.toString();
+            qInfo() << "From the console:" << dataFrame.toString();
         });
-        QObject::connect(server, &FakeChatServer::malformedUnitReceived,
-                         [](const QString& unitString) {
-                             qWarning().noquote() << "Protocol deviation, unit string:"
-                                                  << shownUnitString(unitString);
-                         });
-        QObject::connect(server, &FakeChatServer::protocolDeviation,
-                         [](const QString& description) {
-                             qWarning().noquote() << "Protocol deviation," << description;
-                         });
+        QObject::connect(
+            server, &FakeChatServer::malformedUnitReceived, [](const QString& unitString) {
+                qWarning() << "Protocol deviation, unit string:" << shownUnitString(unitString);
+            });
+        QObject::connect(
+            server, &FakeChatServer::protocolDeviation,
+            [](const QString& description) { qWarning() << "Protocol deviation," << description; });
     }
     QObject::connect(service.dispatcherProxy(), &DispatcherProxy::requestRefused,
                      [](const QString& description) {
-                         qWarning().noquote()
-                             << "Protocol deviation, dispatcher proxy:" << description;
+                         qWarning() << "Protocol deviation, dispatcher proxy:" << description;
                      });
 
     const bool loadMode = parser.isSet(loadOption);

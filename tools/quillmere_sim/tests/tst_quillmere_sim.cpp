@@ -285,6 +285,27 @@ private slots:
         QVERIFY2(!log.contains("Sesame4Test"), log.constData());
     }
 
+    void aDeviationIsLoggedWithItsControlCharactersEscaped()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QProcess sim;
+        const QByteArray output = startSim(sim, {"--folder", dir.path()});
+        QVERIFY2(output.contains("ready\n"), output.constData());
+        // A peer's text that would recolour the terminal the log goes to.
+        QTcpSocket peer;
+        peer.connectToHost(QStringLiteral("127.0.0.1"), proxyPort(output));
+        QVERIFY(peer.waitForConnected(2000));
+        peer.write("GET http://other\x1b[31m.example/ HTTP/1.1\r\n\r\n");
+        QByteArray answer;
+        QTRY_VERIFY((answer += peer.readAll()).contains("502"));
+
+        const QByteArray log = output + stopSim(sim);
+        QVERIFY2(log.contains("Protocol deviation, dispatcher proxy:"), log.constData());
+        QVERIFY2(log.contains("other\\u001B[31m.example"), log.constData());
+        QVERIFY(!log.contains('\x1b'));
+    }
+
 private:
     // Sends a login to the first chat server the dispatchers name, reached as
     // the console reaches it (the application proxy, which loopback skips);
