@@ -45,7 +45,9 @@ private slots:
              "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like "
              "Gecko)",
              "Webkit Based Browser", "605.1"},
-            {"CoBrowser first alternative unversioned", "CoBrowser/2.1", "CoBrowser", ""},
+            {"CoBrowser first alternative versioned", "CoBrowser/2.1", "CoBrowser", "2.1"},
+            {"NetFront first alternative versioned",
+             "Mozilla/4.0 (compatible; Linux 2.6.10) NetFront/3.3 Kindle/1.0", "NetFront", "3.3"},
             {"CoBrowser last alternative versioned", "quillmere/3.4", "CoBrowser", "3.4"},
             {"Microsoft Edge", "Mozilla/5.0 (Windows NT 10.0) Chrome/120.0 Safari/537.36 Edg/120.0",
              "Microsoft Edge", "120.0"},
@@ -73,10 +75,18 @@ private slots:
              "Mozilla/5.0 (iPhone; CPU iPhone OS 13_2_3 like Mac OS X) AppleWebKit/605.1.15 "
              "(KHTML, like Gecko) Version/13.0.3 Mobile/15E148 Safari/604.1",
              "Mobile Safari", "604.1"},
-            {"desktop Safari build not shown",
-             "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_4) AppleWebKit/605.1.15 (KHTML, like "
-             "Gecko) Version/13.1 Safari/605.1.15",
-             "Safari", ""},
+            {"desktop Safari from Version, not the build",
+             "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like "
+             "Gecko) Version/17.1 Safari/605.1.15",
+             "Safari", "17.1"},
+            {"Safari 26",
+             "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like "
+             "Gecko) Version/26.1 Safari/605.1.15",
+             "Safari", "26.1"},
+            {"old Safari build from the WebKit table",
+             "Mozilla/5.0 (Macintosh; U; Intel Mac OS X 10_5_6; en-us) AppleWebKit/525.20 (KHTML, "
+             "like Gecko) Safari/525.20",
+             "Safari", "3.2"},
             {"old Safari from the WebKit table",
              "Mozilla/5.0 (Macintosh; U; Intel Mac OS X 10_5_6; en-us) AppleWebKit/525.20 (KHTML, "
              "like Gecko) Safari",
@@ -86,6 +96,10 @@ private slots:
              "Internet Explorer", "11.0"},
             {"Internet Explorer 10", "Mozilla/5.0 (compatible; MSIE 10.0; Windows NT 6.2)",
              "Internet Explorer", "10.0"},
+            {"Internet Explorer with the chromeframe plug-in",
+             "Mozilla/4.0 (compatible; MSIE 8.0; Windows NT 6.1; Trident/4.0; "
+             "chromeframe/11.0.696.57)",
+             "Internet Explorer", "8.0"},
             {"Mobile Internet Explorer",
              "Mozilla/5.0 (compatible; MSIE 10.0; Windows Phone 8.0; Trident/6.0; IEMobile/10.0; "
              "ARM; Touch; NOKIA; Lumia 920)",
@@ -105,7 +119,7 @@ private slots:
              "9.80"},
             {"Opera Mini with only Version",
              "Opera/9.80 (J2ME/MIDP; Opera Mini; U; en) Presto/2.5.25 Version/10.54", "Opera Mini",
-             ""},
+             "10.54"},
             {"QQBrowser two digits", "MQQBrowser/26 Mobile", "QQBrowser", "2.6"},
             {"QQBrowser dotted", "Mozilla/5.0 (Linux; U; Android 8.1.0) MQQBrowser/9.1 Mobile",
              "QQBrowser", "9.1"},

@@ -48,9 +48,9 @@ private slots:
         QTest::newRow("case-insensitive") << "bingbot"
                                           << "BINGBOT/2.0"
                                           << "2.0";
-        QTest::newRow("alternation: suffix binds to the last alternative") << "googletv|gtv"
-                                                                           << "GoogleTV/3.2"
-                                                                           << "";
+        QTest::newRow("alternation: first alternative versioned") << "googletv|gtv"
+                                                                  << "GoogleTV/3.2"
+                                                                  << "3.2";
         QTest::newRow("alternation: last alternative versioned") << "googletv|gtv"
                                                                  << "GTV/3.2"
                                                                  << "3.2";

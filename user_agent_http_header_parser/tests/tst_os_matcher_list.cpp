@@ -31,8 +31,8 @@ private slots:
         row("Amiga OS", "IBrowse/2.3 (AmigaOS 4.1)", "Amiga OS", "4.1");
         row("Chrome OS reads the architecture", "Mozilla/5.0 (X11; CrOS x86_64 14541.0.0)",
             "Chrome OS", "86.64 x64");
-        row("Google TV alternation has no version", "Mozilla/5.0 (Linux; GoogleTV/3.2)",
-            "Google TV", "");
+        row("Google TV first alternative versioned", "Mozilla/5.0 (Linux; GoogleTV/3.2)",
+            "Google TV", "3.2");
         row("Gentoo never versioned", "Mozilla/5.0 (X11; Gentoo 2.1 Linux)", "Gentoo", "");
         row("SUSE never versioned", "Mozilla/5.0 (X11; SUSE 15.1)", "SUSE", "");
         row("Linux plain", "Mozilla/5.0 (X11; Linux i686)", "Linux", "");
@@ -43,6 +43,10 @@ private slots:
         row("Maemo", "Mozilla/5.0 (X11; U; Linux; Maemo 5.0)", "Maemo", "5.0");
         row("Windows 10 named", "Mozilla/5.0 (Windows NT 10.0; Win64; x64)", "Windows 10", "x64");
         row("HbbTV passed on by Smart TV", "HbbTV/1.2.1 (; Philips; NETTV 4.1; ;)", "HbbTV", "1.2");
+        // No rule knows KaiOS; neither iOS nor OS/2 may take it.
+        row("KaiOS is neither iOS nor OS/2",
+            "Mozilla/5.0 (Mobile; Nokia_8110_4G; rv:48.0) Gecko/48.0 Firefox/48.0 KAIOS/2.5", "",
+            "");
         // Special matchers.
         row("Nintendo 3DS", "Mozilla/5.0 (Nintendo 3DS; U; ; en) Version/1.7412.EU", "Nintendo",
             "3DS");

@@ -2,9 +2,10 @@
 
 namespace user_agent_http_header_parser {
 
+// "chrome\b": Internet Explorer's "chromeframe" plug-in is no Chrome.
 ChromeMatcher::ChromeMatcher()
     : BrowserMatcher(
-          QStringLiteral("Chrome"), QStringLiteral("chrome"),
+          QStringLiteral("Chrome"), QStringLiteral("chrome\\b"),
           QStringLiteral("android|vivaldi|chromium|chromeplus|aol|iron|rockmelt|coolnovo|nichrome|"
                          "comodo.{0,1}dragon|tao.{0,1}browser|qqbrowser|coolnovo|maxthon|yabrowser|"
                          "webpositive|avantbrowser|flock|OPR|edge|edg|silk|uc?\\s*browser|ucweb|"

@@ -2,9 +2,10 @@
 
 namespace user_agent_http_header_parser {
 
+// "iOS" only at a word's start: "KaiOS" is another system.
 IOsMatcher::IOsMatcher()
     : OsMatcher(QStringLiteral("iOS"),
-                QStringLiteral("(iOS|iPod|iPad|iPhone|like\\s+Mac\\s+OS\\s+X)"),
+                QStringLiteral("(\\biOS|iPod|iPad|iPhone|like\\s+Mac\\s+OS\\s+X)"),
                 QStringLiteral("webos|Intel\\s+Mac\\s+OS\\s+X|Android|nintendo"), QString())
 {}
 

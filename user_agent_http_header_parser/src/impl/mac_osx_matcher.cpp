@@ -4,7 +4,7 @@ namespace user_agent_http_header_parser {
 
 MacOSXMatcher::MacOSXMatcher()
     : OsMatcher(QStringLiteral("macOS"), QStringLiteral("(OS\\s{0,1}X|Darwin)"),
-                QStringLiteral("iOS|iPod|iPad|iPhone|like\\s+Mac\\s+OS\\s+X|\\s+Cr\\s*OS\\s+"),
+                QStringLiteral("\\biOS|iPod|iPad|iPhone|like\\s+Mac\\s+OS\\s+X|\\s+Cr\\s*OS\\s+"),
                 QString())
 {
     m_releaseNames = {

@@ -5,7 +5,7 @@
 namespace user_agent_http_header_parser {
 
 MobileChromeMatcher::MobileChromeMatcher()
-    : BrowserMatcher(QStringLiteral("Mobile Chrome"), QStringLiteral("(CriOS|chrome)"),
+    : BrowserMatcher(QStringLiteral("Mobile Chrome"), QStringLiteral("(CriOS|chrome\\b)"),
                      QStringLiteral("vivaldi|chromium|chromeplus|iron|rockmelt|coolnovo|nichrome|"
                                     "comodo.{0,1}dragon|tao.{0,1}browser|qqbrowser|coolnovo|"
                                     "maxthon|yabrowser|webpositive|avantbrowser|flock|OPR|edge|"
@@ -16,7 +16,8 @@ MobileChromeMatcher::MobileChromeMatcher()
 bool MobileChromeMatcher::matches(const QString& userAgent) const
 {
     static const QRegularExpression mobilePlatform(
-        QStringLiteral("android|iOS|iPod|iPad|iPhone|like\\s+Mac\\s+OS\\s+X"), matchPatternOptions);
+        QStringLiteral("android|\\biOS|iPod|iPad|iPhone|like\\s+Mac\\s+OS\\s+X"),
+        matchPatternOptions);
     static const QRegularExpression webViewVersion(
         QStringLiteral("Version/\\s{0,3}\\d{1,2}\\.\\d{1,2}"), matchPatternOptions);
     if (!BrowserMatcher::matches(userAgent) || !found(mobilePlatform, userAgent))

@@ -18,7 +18,7 @@ MobileSafariMatcher::MobileSafariMatcher()
 
 bool MobileSafariMatcher::matches(const QString& userAgent) const
 {
-    static const QRegularExpression appleDevice(QStringLiteral("iOS|iPod|iPad|iPhone"),
+    static const QRegularExpression appleDevice(QStringLiteral("\\biOS|iPod|iPad|iPhone"),
                                                 matchPatternOptions);
     return BrowserMatcher::matches(userAgent) && found(appleDevice, userAgent);
 }

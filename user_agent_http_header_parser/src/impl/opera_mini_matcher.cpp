@@ -8,8 +8,7 @@ OperaMiniMatcher::OperaMiniMatcher()
 
 QString OperaMiniMatcher::version(const QString& userAgent) const
 {
-    // A top-level "|": a bare " Version" matches alone and yields nothing, so
-    // only a number after "/att" comes out of this step.
+    // Without a number after "Opera Mini": the one after "Version" or "/att".
     static const VersionExtractor fallback(QStringLiteral("\\s+Version|(\\/att)"));
     const QString version = BrowserMatcher::version(userAgent);
     return version.isEmpty() ? fallback.extract(userAgent) : version;

@@ -12,7 +12,7 @@ OperaMobileMatcher::OperaMobileMatcher()
 bool OperaMobileMatcher::matches(const QString& userAgent) const
 {
     static const QRegularExpression mobilePlatform(
-        QStringLiteral("android|iOS|iPod|iPad|iPhone|MTK|PPC|like\\s+Mac\\s+OS\\s+X"),
+        QStringLiteral("android|\\biOS|iPod|iPad|iPhone|MTK|PPC|like\\s+Mac\\s+OS\\s+X"),
         matchPatternOptions);
     return BrowserMatcher::matches(userAgent) && found(mobilePlatform, userAgent);
 }

@@ -38,15 +38,15 @@ QString SafariMatcher::version(const QString& userAgent) const
     static const VersionExtractor safariVersion(QStringLiteral("Safari"));
     static const VersionExtractor versionToken(QStringLiteral("\\s+Version"));
     static const VersionExtractor webKitVersion(QStringLiteral("AppleWebKit"));
-    QString version = safariVersion.extract(userAgent);
-    if (version.isEmpty())
-        version = versionToken.extract(userAgent);
-    if (version.isEmpty())
-        version = m_webKitVersions.value(webKitVersion.extract(userAgent));
-    // "605.1" after "Safari/" is the WebKit build, not a Safari version.
-    if (versionNumber(version) > 20.0f)
-        return QString();
-    return version;
+    // Since Safari 3 the version stands after "Version/" (26.0 and on, too);
+    // "605.1" after "Safari/" is the WebKit build, never a Safari version.
+    QString version = versionToken.extract(userAgent);
+    if (!version.isEmpty())
+        return version;
+    version = safariVersion.extract(userAgent);
+    if (!version.isEmpty() && versionNumber(version) <= 20.0f)
+        return version;
+    return m_webKitVersions.value(webKitVersion.extract(userAgent));
 }
 
 } // namespace user_agent_http_header_parser

@@ -2,10 +2,20 @@
 
 namespace user_agent_http_header_parser {
 
+namespace {
+// The number follows every alternative of the prefix, not only its last one
+// ("netfront|nx" must read "NetFront/3.3").
+QString grouped(const QString& prefixPattern)
+{
+    return QStringLiteral("(?:") + prefixPattern + QLatin1Char(')');
+}
+} // namespace
+
 VersionExtractor::VersionExtractor(const QString& prefixPattern)
-    : m_versionRegExp(prefixPattern + QStringLiteral("[^\\d]{0,4}\\d{1,3}[.\\s_,]\\d{1,2}"),
+    : m_versionRegExp(grouped(prefixPattern) +
+                          QStringLiteral("[^\\d]{0,4}\\d{1,3}[.\\s_,]\\d{1,2}"),
                       QRegularExpression::CaseInsensitiveOption)
-    , m_prefixRegExp(prefixPattern + QStringLiteral("[^\\d]{0,4}"),
+    , m_prefixRegExp(grouped(prefixPattern) + QStringLiteral("[^\\d]{0,4}"),
                      QRegularExpression::CaseInsensitiveOption)
     // A pattern that does not compile yields no version, without a log line per use.
     , m_valid(m_versionRegExp.isValid() && m_prefixRegExp.isValid())

@@ -6,8 +6,8 @@
 namespace user_agent_http_header_parser {
 
 // The default version rule: a number of one to three digits, a separator and
-// one or two digits, found within four non-digits after a prefix pattern. The
-// prefix is joined as plain text, so a top-level "|" in it splits the search.
+// one or two digits, found within four non-digits after a prefix pattern (after
+// any of its alternatives).
 // Both expressions are compiled once here and only read afterwards.
 class VersionExtractor
 {
