@@ -43,11 +43,13 @@ private slots:
 
         addRow("empty", QString(), {NoReferrer, {}, {}, {}, false, {}});
         addRow("no URL", QStringLiteral("abc"), {OtherSite, {}, {}, {}, false, {}});
-        addRow("plus kept", QStringLiteral("http://www.google.com/search?q=Hello+World&ie=utf-8"),
-               {SearchEngine, www, google, QStringLiteral("hello+world"), false, googleIcon});
+        addRow("plus is a blank", QStringLiteral("http://www.google.com/search?q=red+lamp"),
+               {SearchEngine, www, google, QStringLiteral("red lamp"), false, googleIcon});
+        addRow("encoded plus stays", QStringLiteral("http://www.google.com/search?q=c%2B%2B+lamp"),
+               {SearchEngine, www, google, QStringLiteral("c++ lamp"), false, googleIcon});
         addRow("scheme in capitals",
                QStringLiteral("HTTP://WWW.GOOGLE.COM/search?q=Hello+World&ie=utf-8"),
-               {SearchEngine, www, google, QStringLiteral("hello+world"), false, googleIcon});
+               {SearchEngine, www, google, QStringLiteral("hello world"), false, googleIcon});
         addRow("key in capitals, phrase lowered",
                QStringLiteral("http://www.google.com/search?Q=Test"),
                {SearchEngine, www, google, QStringLiteral("test"), false, googleIcon});
@@ -68,7 +70,7 @@ private slots:
                QStringLiteral("http://www.google.com/search?q=%FFab%C3"),
                {SearchEngine, www, google, QStringLiteral("\ufffdab\ufffd"), false, googleIcon});
         addRow("lone percent stays", QStringLiteral("http://www.google.com/search?q=50%+off%2"),
-               {SearchEngine, www, google, QStringLiteral("50%+off%2"), false, googleIcon});
+               {SearchEngine, www, google, QStringLiteral("50% off%2"), false, googleIcon});
         addRow("phrase in the fragment", QStringLiteral("http://www.google.com/#q=fragment"),
                {SearchEngine, www, google, QStringLiteral("fragment"), false, googleIcon});
         addRow("secure Google", QStringLiteral("https://www.google.com/search?q=quill"),
@@ -131,6 +133,15 @@ private slots:
                 QStringLiteral("query"),
                 false,
                 {}});
+        const QString aolSearch = QStringLiteral("AolSearch");
+        const QString aolSearchIcon = searchIcons + QStringLiteral("aolsearch.png");
+        addRow("AolSearch q key", QStringLiteral("http://www.aolsearch.com/search?q=red+lamp"),
+               {SearchEngine, QStringLiteral("www.aolsearch.com"), aolSearch,
+                QStringLiteral("red lamp"), false, aolSearchIcon});
+        addRow("AolSearch query key",
+               QStringLiteral("http://www.aolsearch.com/search?query=red+lamp"),
+               {SearchEngine, QStringLiteral("www.aolsearch.com"), aolSearch,
+                QStringLiteral("red lamp"), false, aolSearchIcon});
         addRow("yandex text key",
                QStringLiteral("https://yandex.ru/search/?lr=2&text=%D0%BC%D0%B8%D1%80"),
                {SearchEngine, QStringLiteral("yandex.ru"), QStringLiteral("Yandex"),

@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(rowsWithKeys.value(MailService) + rowsWithKeys.value(TopSite), 0);
         QCOMPARE(keyUse.size(), 39);
         QCOMPARE(keyUse.value(QStringLiteral("q")), 138);
-        QCOMPARE(keyUse.value(QStringLiteral("query")), 26);
+        QCOMPARE(keyUse.value(QStringLiteral("query")), 27);
         QCOMPARE(keyUse.value(QStringLiteral("p")), 8);
     }
 

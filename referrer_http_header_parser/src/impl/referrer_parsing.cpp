@@ -59,7 +59,9 @@ QString hostOf(const QString& referrer)
 
 QString extractSearchPhrase(const QStringList& queryKeys, const QString& referrer)
 {
-    const QString decoded = percentDecoded(referrer);
+    // A form-encoded "+" is a blank; one sent as "%2B" is decoded after this and stays.
+    const QString decoded =
+        percentDecoded(QString(referrer).replace(QLatin1Char('+'), QLatin1Char(' ')));
     qsizetype start = decoded.indexOf(QLatin1Char('?'));
     if (start < 0)
         start = decoded.indexOf(QLatin1Char('#'));

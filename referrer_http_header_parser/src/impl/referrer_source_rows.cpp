@@ -112,7 +112,7 @@ const ReferrerSourceRow referrerSourceRows[] = {
     {"startsiden", "Startsiden", R"re(^(www\.)?startsiden\.no)re", "q", 1},
     {"walla", "Walla!", R"re(^(www\.)?search\.walla\.co\.il)re", "q", 1},
     {"walla", "Walla!", R"re(^(www\.)?walla\.co\.il)re", "q", 1},
-    {"aolsearch", "AolSearch", R"re(^(www\.)?aolsearch\.com)re", "q", 1},
+    {"aolsearch", "AolSearch", R"re(^(www\.)?aolsearch\.com)re", "q|query", 1},
     {"accoona", "accoona", R"re(^(www\.)?accoona\.com)re", "q", 1},
     {"webamfibi", "WEBamfibi", R"re(^(www\.)?webamfibi\.com)re", "q", 1},
     {"answers", "Answers", R"re(^(www\.)?answers\.com)re", "s", 1},

@@ -239,9 +239,11 @@ SimulatedSiteDay::SimulatedSiteDay(quint64 seed, qint64 startUtcMillis, int visi
             const auto& engine = searchEngines[random.bounded(int(searchEngines.size()))];
             visitor.searchPhrase =
                 QString::fromLatin1(searchPhrases[random.bounded(int(searchPhrases.size()))]);
-            // Blanks as %20: the console's parser keeps a "+" as it is.
-            visitor.referrer = QString::fromLatin1(engine.prefix) +
-                               QString::fromLatin1(QUrl::toPercentEncoding(visitor.searchPhrase));
+            // Form-encoded, as search engines send it: blanks as "+".
+            visitor.referrer =
+                QString::fromLatin1(engine.prefix) +
+                QString::fromLatin1(
+                    QUrl::toPercentEncoding(visitor.searchPhrase).replace("%20", "+"));
         } else {
             visitor.referrer =
                 QString::fromLatin1(otherReferrers[random.bounded(int(otherReferrers.size()))]);
