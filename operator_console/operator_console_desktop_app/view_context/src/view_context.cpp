@@ -23,8 +23,6 @@
 #include <QImage>
 #include <QTimer>
 
-#include <algorithm>
-
 using namespace view_context_impl;
 
 ViewContext::ViewContext(Profile* profile, QObject* parent)
