@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QMainWindow>
+
+class ViewContext;
+
+// The top-level window of one open profile. It owns the profile's view
+// context, which its registry makes the window's child right after creating
+// both, so the account's model, connection and controller live exactly as long
+// as the window.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // No parent: every main window is a top-level window.
+    MainWindow();
+    ~MainWindow() override;
+
+    // Never null while the window exists.
+    virtual ViewContext* viewContext() const = 0;
+    // Closes for good: logs the account out first, then deletes the window.
+    virtual void closeMainWindow() = 0;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// The view context's texts, in the current display language.
+class ViewContextTexts
+{
+public:
+    static const QString& youMustBeLoggedIn();
+    static const QString& optionDisabledForYou();
+    static const QString& youCanEditThreeLatestTextMessages();
+};
