@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QGroupBox>
+
+class NetworkDiagnostics;
+class QTextBrowser;
+
+namespace network_gui_impl {
+
+// One line per request of the connection still in progress. The list is as
+// high as its lines, so the window grows and shrinks with it.
+class InProgressNetworkRepliesView : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    InProgressNetworkRepliesView(NetworkDiagnostics* diagnostics, QWidget* parent = nullptr);
+
+    QTextBrowser* browser() const { return m_browser; }
+
+private:
+    void updateContent();
+
+    NetworkDiagnostics* m_diagnostics;
+    QTextBrowser* m_browser;
+};
+
+} // namespace network_gui_impl
