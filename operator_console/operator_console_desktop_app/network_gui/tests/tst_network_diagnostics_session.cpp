@@ -18,6 +18,7 @@
 
 #include "child_test_run.h"
 #include "fake_chat_server.h"
+#include "picture_sheet.h"
 #include "profile_assembly.h"
 #include "simulated_chat_service.h"
 
@@ -25,7 +26,6 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QPointer>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -34,7 +34,6 @@
 
 #include <memory>
 
-using chat_service_sim::FakeChatServer;
 using chat_service_sim::SimulatedChatService;
 using network_gui_impl::ChatWebIdsView;
 using network_gui_impl::InProgressNetworkRepliesView;
@@ -119,15 +118,7 @@ private:
         light.setLightPalette(QColor(0x808080));
         MPalette dark;
         dark.setDarkPalette(QColor(0x808080));
-        const QImage left = windowPicture(&light);
-        const QImage right = windowPicture(&dark);
-        QImage result(left.width() + right.width(), std::max(left.height(), right.height()),
-                      QImage::Format_ARGB32);
-        result.fill(Qt::white);
-        QPainter painter(&result);
-        painter.drawImage(0, 0, left);
-        painter.drawImage(left.width(), 0, right);
-        return result;
+        return sideBySide(windowPicture(&light), windowPicture(&dark));
     }
 
     std::unique_ptr<SimulatedChatService> m_service;
@@ -147,11 +138,8 @@ private slots:
         QSettings().clear();
         m_service = std::make_unique<SimulatedChatService>(QStringLiteral("acme"));
         QVERIFY(m_service->start(2));
-        // Loopback without certificates: the login may go over plain HTTP.
-        TestCaseConfig::instance()->setData(m_service->testCaseOverrideText() +
-                                            "\n[chat_server]\nallowPlainLogin=true\n");
-        for (FakeChatServer* server : m_service->chatServers())
-            server->setSessionRequest(FakeChatServer::SessionRequest::Plain);
+        m_service->allowPlainLogin();
+        TestCaseConfig::instance()->setData(m_service->testCaseOverrideText());
         m_assembly = std::make_unique<ProfileAssembly>();
         m_service->route(network()->networkAccessManager());
         m_profile = std::make_unique<Profile>(QStringLiteral("Alpha"), ConfigSections());
@@ -234,15 +222,8 @@ private slots:
         QVERIFY(!ratioTwo.isNull());
         QVERIFY(ratioTwo.width() > ratioOne.width() * 3 / 2);
 
-        QImage result(std::max(ratioOne.width(), ratioTwo.width()),
-                      ratioOne.height() + ratioTwo.height(), QImage::Format_ARGB32);
-        result.fill(Qt::white);
-        {
-            QPainter painter(&result);
-            painter.drawImage(0, 0, ratioOne);
-            painter.drawImage(0, ratioOne.height(), ratioTwo);
-        }
-        QVERIFY(result.save(QStringLiteral("network_diagnostics_window.png")));
+        QVERIFY(oneAboveTheOther(ratioOne, ratioTwo)
+                    .save(QStringLiteral("network_diagnostics_window.png")));
         QFile::remove(sessionRatioTwoFile);
     }
 };

@@ -6,20 +6,13 @@
 #include "palette/m_palette.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace network_gui_impl {
 
 ChatWebIdsView::ChatWebIdsView(NetworkDiagnostics* diagnostics, QWidget* parent)
-    : QGroupBox(QStringLiteral(" ChatWebIds "), parent)
-    , m_diagnostics(diagnostics)
-    , m_label(new QLabel(this))
+    : DiagnosticsView(QStringLiteral(" ChatWebIds "), diagnostics, createRichTextLabel(), parent)
+    , m_label(static_cast<QLabel*>(content()))
 {
-    m_label->setTextFormat(Qt::RichText);
-    m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_label);
-    connect(m_diagnostics, &NetworkDiagnostics::changed, this, &ChatWebIdsView::updateContent);
     updateContent();
 }
 
@@ -32,16 +25,16 @@ void ChatWebIdsView::updateContent()
     const QString selectedColour = dark ? QStringLiteral("#a8f0a8") : QStringLiteral("#006000");
     const QString badColour = dark ? QStringLiteral("#ff6961") : QStringLiteral("red");
     // The ids come from the dispatchers' answers: escaped, they cannot add markup.
-    const QString selected = m_diagnostics->selectedChatWebConfig();
+    const QString selected = diagnostics()->selectedChatWebConfig();
     QStringList good;
-    for (const QString& id : m_diagnostics->chatWebIds()) {
+    for (const QString& id : diagnostics()->chatWebIds()) {
         const QString escaped = HtmlUtil::escape(id);
         good.append(id == selected ? QStringLiteral("<b style=\"color: ") + selectedColour +
                                          QStringLiteral(";\">") + escaped + QStringLiteral("</b>")
                                    : escaped);
     }
     QStringList bad;
-    for (const QString& id : m_diagnostics->badChatWebIds())
+    for (const QString& id : diagnostics()->badChatWebIds())
         bad.append(HtmlUtil::escape(id));
     m_label->setText(QStringLiteral("<div style=\"color: ") + goodColour + QStringLiteral(";\">") +
                      good.join(QStringLiteral("<br/>")) +

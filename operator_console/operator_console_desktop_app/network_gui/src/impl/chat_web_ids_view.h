@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QGroupBox>
+#include "impl/diagnostics_view.h"
 
-class NetworkDiagnostics;
 class QLabel;
 
 namespace network_gui_impl {
 
 // The chat servers the connection knows, in green with the selected one in
 // bold, and below them in red those marked bad.
-class ChatWebIdsView : public QGroupBox
+class ChatWebIdsView : public DiagnosticsView
 {
     Q_OBJECT
 
@@ -19,9 +18,8 @@ public:
     QLabel* label() const { return m_label; }
 
 private:
-    void updateContent();
+    void updateContent() override;
 
-    NetworkDiagnostics* m_diagnostics;
     QLabel* m_label;
 };
 

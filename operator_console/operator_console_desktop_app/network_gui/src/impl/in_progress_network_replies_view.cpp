@@ -7,7 +7,6 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextOption>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -15,26 +14,22 @@ namespace network_gui_impl {
 
 InProgressNetworkRepliesView::InProgressNetworkRepliesView(NetworkDiagnostics* diagnostics,
                                                            QWidget* parent)
-    : QGroupBox(QStringLiteral(" In Progress Network Replies "), parent)
-    , m_diagnostics(diagnostics)
-    , m_browser(new QTextBrowser(this))
+    : DiagnosticsView(QStringLiteral(" In Progress Network Replies "), diagnostics,
+                      new QTextBrowser, parent)
+    , m_browser(static_cast<QTextBrowser*>(content()))
 {
     m_browser->setWordWrapMode(QTextOption::NoWrap);
     m_browser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_browser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_browser->setFrameShape(QFrame::NoFrame);
     m_browser->viewport()->setAutoFillBackground(false);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_browser);
-    connect(m_diagnostics, &NetworkDiagnostics::changed, this,
-            &InProgressNetworkRepliesView::updateContent);
     updateContent();
 }
 
 void InProgressNetworkRepliesView::updateContent()
 {
     QStringList lines;
-    for (const QString& text : m_diagnostics->networkReplies())
+    for (const QString& text : diagnostics()->networkReplies())
         lines.append(HtmlUtil::escape(text));
     m_browser->setHtml(lines.join(QStringLiteral("<br/>")));
     // A browser never shown has laid nothing out, and its document would

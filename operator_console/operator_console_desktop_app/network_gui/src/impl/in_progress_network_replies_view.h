@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QGroupBox>
+#include "impl/diagnostics_view.h"
 
-class NetworkDiagnostics;
 class QTextBrowser;
 
 namespace network_gui_impl {
 
 // One line per request of the connection still in progress. The list is as
 // high as its lines, so the window grows and shrinks with it.
-class InProgressNetworkRepliesView : public QGroupBox
+class InProgressNetworkRepliesView : public DiagnosticsView
 {
     Q_OBJECT
 
@@ -19,9 +18,8 @@ public:
     QTextBrowser* browser() const { return m_browser; }
 
 private:
-    void updateContent();
+    void updateContent() override;
 
-    NetworkDiagnostics* m_diagnostics;
     QTextBrowser* m_browser;
 };
 

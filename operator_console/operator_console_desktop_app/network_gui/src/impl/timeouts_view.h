@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QGroupBox>
+#include "impl/diagnostics_view.h"
 
-class NetworkDiagnostics;
 class QLabel;
 
 namespace network_gui_impl {
 
 // Seconds until the next dispatcher poll, bad chat server check and chat
 // server selection; -1 where no timer runs.
-class TimeoutsView : public QGroupBox
+class TimeoutsView : public DiagnosticsView
 {
     Q_OBJECT
 
@@ -19,9 +18,8 @@ public:
     QLabel* label() const { return m_label; }
 
 private:
-    void updateContent();
+    void updateContent() override;
 
-    NetworkDiagnostics* m_diagnostics;
     QLabel* m_label;
 };
 
