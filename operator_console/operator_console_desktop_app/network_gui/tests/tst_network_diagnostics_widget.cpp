@@ -221,6 +221,17 @@ private slots:
         QVERIFY(diagnostics().forcedNetworkStates.size() == 1);
     }
 
+    void connectionGoneBeforeTheWindow()
+    {
+        NetworkDiagnosticsWidgetImpl* window = openWindow();
+        StateWidget* connecting = box(window->networkStateView(), "Connecting");
+        m_network.reset();
+        // What it showed stays; a click has nothing left to force.
+        QTest::mouseClick(connecting, Qt::LeftButton, {}, QPoint(10, 5));
+        window->updateControls();
+        QCOMPARE(box(window->networkStateView(), "SteadyOffline")->age(), 0);
+    }
+
     void nothingSelectedYet()
     {
         NetworkDiagnosticsWidgetImpl* window = openWindow();

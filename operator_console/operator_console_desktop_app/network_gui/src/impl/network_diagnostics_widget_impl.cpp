@@ -86,6 +86,8 @@ NetworkDiagnostics* NetworkDiagnosticsWidgetImpl::diagnostics() const
 
 void NetworkDiagnosticsWidgetImpl::updateControls()
 {
+    if (!m_network)
+        return;
     const NetworkDiagnostics* d = diagnostics();
     m_networkStateView->updateStates(stateValues(d->networkStateHistory()),
                                      d->networkStateTimeoutRemainingSeconds());
@@ -95,12 +97,14 @@ void NetworkDiagnosticsWidgetImpl::updateControls()
 
 void NetworkDiagnosticsWidgetImpl::onNetworkStateClicked(int stateValue)
 {
-    diagnostics()->setNetworkState(NetworkState::fromInt(stateValue));
+    if (m_network)
+        diagnostics()->setNetworkState(NetworkState::fromInt(stateValue));
 }
 
 void NetworkDiagnosticsWidgetImpl::onHttpChannelStateClicked(int stateValue)
 {
-    diagnostics()->setHttpChannelState(HttpChannelState::fromInt(stateValue));
+    if (m_network)
+        diagnostics()->setHttpChannelState(HttpChannelState::fromInt(stateValue));
 }
 
 } // namespace network_gui_impl

@@ -2,6 +2,8 @@
 
 #include "network_diagnostics_widget.h"
 
+#include <QPointer>
+
 class NetworkDiagnostics;
 
 namespace network_gui_impl {
@@ -28,7 +30,8 @@ private:
     NetworkDiagnostics* diagnostics() const;
 
     Profile* m_profile;
-    Network* m_network;
+    // The main window may take the connection down before this window.
+    QPointer<Network> m_network;
     StateMachineView* m_networkStateView;
     StateMachineView* m_httpChannelStateView;
 };
