@@ -1,4 +1,5 @@
 #include "child_test_run.h"
+#include "picture_sheet.h"
 #include "tst_widget_gallery/gallery_section.h"
 
 #include "mlabel/m_label.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QImage>
-#include <QPainter>
 #include <QPixmap>
 #include <QSet>
 #include <QTest>
@@ -96,13 +96,7 @@ QImage sheet(double ratio)
     const QImage right = panelImage(&dark, ratio);
     if (left.isNull() || right.isNull())
         return QImage();
-    QImage result(left.width() + right.width(), std::max(left.height(), right.height()),
-                  QImage::Format_ARGB32);
-    result.fill(Qt::white);
-    QPainter painter(&result);
-    painter.drawImage(0, 0, left);
-    painter.drawImage(left.width(), 0, right);
-    return result;
+    return sideBySide(left, right);
 }
 
 } // namespace
@@ -146,15 +140,7 @@ private slots:
         QVERIFY(!ratioTwo.isNull());
         QVERIFY(ratioTwo.width() > ratioOne.width() * 3 / 2);
 
-        QImage result(std::max(ratioOne.width(), ratioTwo.width()),
-                      ratioOne.height() + ratioTwo.height(), QImage::Format_ARGB32);
-        result.fill(Qt::white);
-        {
-            QPainter painter(&result);
-            painter.drawImage(0, 0, ratioOne);
-            painter.drawImage(0, ratioOne.height(), ratioTwo);
-        }
-        QVERIFY(result.save(QStringLiteral("widget_gallery.png")));
+        QVERIFY(oneAboveTheOther(ratioOne, ratioTwo).save(QStringLiteral("widget_gallery.png")));
         QFile::remove(ratioTwoFile);
     }
 

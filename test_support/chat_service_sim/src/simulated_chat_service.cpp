@@ -68,7 +68,17 @@ bool SimulatedChatService::start(int chatServerCount, const QSslConfiguration& t
 
 QString SimulatedChatService::testCaseOverrideText() const
 {
-    return m_dispatcherProxy->testCaseOverrideText();
+    QString text = m_dispatcherProxy->testCaseOverrideText();
+    if (m_plainLogin)
+        text += QStringLiteral("\n[chat_server]\nallowPlainLogin=true\n");
+    return text;
+}
+
+void SimulatedChatService::allowPlainLogin()
+{
+    m_plainLogin = true;
+    for (FakeChatServer* server : std::as_const(m_chatServers))
+        server->setSessionRequest(FakeChatServer::SessionRequest::Plain);
 }
 
 void SimulatedChatService::route(QNetworkAccessManager* manager) const

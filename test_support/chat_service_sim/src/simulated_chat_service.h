@@ -35,6 +35,10 @@ public:
     DispatcherProxy* dispatcherProxy() const { return m_dispatcherProxy; }
     // The "[dispatchers]" section that sends the console to the fake dispatchers.
     QString testCaseOverrideText() const;
+    // For loopback without certificates, after start(): every chat server asks
+    // for a plain session, and testCaseOverrideText() lets the console log in
+    // over plain HTTP.
+    void allowPlainLogin();
     // Requests to 127.0.0.1 go straight to the fake chat servers, those to the
     // dispatcher names through the proxy, and any other is refused: nothing
     // leaves the machine.
@@ -47,6 +51,7 @@ private:
     QString m_accountName;
     QList<FakeChatServer*> m_chatServers;
     DispatcherProxy* m_dispatcherProxy;
+    bool m_plainLogin = false;
 };
 
 } // namespace chat_service_sim

@@ -45,11 +45,9 @@ private slots:
         m_clock = std::make_unique<ManualClock>();
         m_service = std::make_unique<SimulatedChatService>(QStringLiteral("acme"));
         QVERIFY(m_service->start(1));
-        // Loopback without certificates: the login may go over plain HTTP.
-        TestCaseConfig::instance()->setData(m_service->testCaseOverrideText() +
-                                            "\n[chat_server]\nallowPlainLogin=true\n");
+        m_service->allowPlainLogin();
+        TestCaseConfig::instance()->setData(m_service->testCaseOverrideText());
         m_server = m_service->chatServer();
-        m_server->setSessionRequest(FakeChatServer::SessionRequest::Plain);
         m_profile = std::make_unique<ProfileAssembly>();
         m_service->route(m_profile->network()->networkAccessManager());
     }

@@ -274,11 +274,8 @@ private slots:
         m_clock = std::make_unique<ManualClock>();
         m_service = std::make_unique<SimulatedChatService>(QStringLiteral("acme"));
         QVERIFY(m_service->start(2));
-        // Loopback without certificates: the login may go over plain HTTP.
-        TestCaseConfig::instance()->setData(m_service->testCaseOverrideText() +
-                                            "\n[chat_server]\nallowPlainLogin=true\n");
-        for (FakeChatServer* server : m_service->chatServers())
-            server->setSessionRequest(FakeChatServer::SessionRequest::Plain);
+        m_service->allowPlainLogin();
+        TestCaseConfig::instance()->setData(m_service->testCaseOverrideText());
         m_profile = std::make_unique<ProfileAssembly>();
         m_service->route(m_profile->network()->networkAccessManager());
         m_script = std::make_unique<ChatScript>(m_service->chatServers());
