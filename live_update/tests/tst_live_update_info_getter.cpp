@@ -47,8 +47,6 @@ QStringList namesOf(const QList<std::pair<QString, QString>>& items)
 
 } // namespace
 
-Q_DECLARE_METATYPE(FakeUpdateFeed::ReplyChange)
-
 class LiveUpdateInfoGetterTest : public QObject
 {
     Q_OBJECT

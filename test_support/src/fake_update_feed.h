@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 #include <functional>
@@ -65,3 +66,6 @@ private:
     QString m_setupFilePath;
     QHash<int, QList<ReplyChange>> m_changes;
 };
+
+// For test data tables.
+Q_DECLARE_METATYPE(FakeUpdateFeed::ReplyChange)

@@ -5,6 +5,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
+#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,7 +29,6 @@ private:
     Result fetch(const QString& command, const QString& query)
     {
         QNetworkRequest request(QUrl(m_feed->serverPath() + '/' + command + '?' + query));
-        request.setSslConfiguration(m_certificates.clientConfiguration());
         // No connection left open in the access manager's thread at exit.
         request.setRawHeader("Connection", "close");
         QNetworkReply* reply = m_manager->get(request);
@@ -38,7 +38,7 @@ private:
             result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
             result.body = reply->readAll();
         }
-        delete reply;
+        reply->deleteLater();
         return result;
     }
 
@@ -54,10 +54,20 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(m_setup);
         file.close();
+        QSslConfiguration::setDefaultConfiguration(m_certificates.clientConfiguration());
         m_feed = new FakeUpdateFeed(m_certificates, this);
         QVERIFY(m_feed->listen());
         m_feed->setSetupFile(file.fileName());
         m_manager = new QNetworkAccessManager(this);
+    }
+
+    // The access manager's network thread lets go of its TLS state only when
+    // told while the event loop still runs.
+    void cleanupTestCase()
+    {
+        delete m_manager;
+        m_manager = nullptr;
+        QTest::qWait(100);
     }
 
     void servesFromTheOffset_data()
