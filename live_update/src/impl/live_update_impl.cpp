@@ -1,5 +1,6 @@
 #include "impl/live_update_impl.h"
 
+#include "impl/live_update_icons.h"
 #include "impl/live_update_info_getter.h"
 #include "logged_network_access_manager.h"
 #include "misc/distribution_channel.h"
@@ -22,6 +23,8 @@ LiveUpdateImpl::LiveUpdateImpl()
     : m_networkAccessManager(new LoggedNetworkAccessManager(this))
 {
     qRegisterMetaType<LiveUpdateInfo>();
+    // The dialogs' pictures are ready before the first offer.
+    LiveUpdateIcons::instance();
 }
 
 LiveUpdateImpl::~LiveUpdateImpl() = default;

@@ -5,7 +5,6 @@
 #include "logged_network_access_manager.h"
 #include "network_log_util.h"
 #include "prime/string_to_string_serial_map.h"
-#include "reply_body_limit.h"
 #include "tokenizers/string_tokenizer.h"
 
 #include <QDebug>
@@ -59,8 +58,7 @@ void LiveUpdateInfoGetter::start()
                  &request);
     LoggedNetworkAccessManager::assignNetworkRequestId(request);
 
-    m_networkReply = m_networkAccessManager->get(request);
-    ReplyBodyLimit::watch(m_networkReply, maxReplyBodyBytes);
+    m_networkReply = sendLiveUpdateRequest(m_networkAccessManager, request, maxReplyBodyBytes);
     connect(m_networkReply, &QNetworkReply::finished, this,
             &LiveUpdateInfoGetter::onNetworkReplyFinished);
 }

@@ -1,10 +1,13 @@
 #include "impl/live_update_request.h"
 
 #include "live_update_config.h"
+#include "reply_body_limit.h"
 #include "test_case/test_case_config.h"
 #include "url_query_builder.h"
 
 #include <QDebug>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
 
@@ -40,6 +43,14 @@ void addQueryItem(const QString& name, const QString& value, QNetworkRequest* re
     QUrl url = request->url();
     addQueryItem(name, value, &url);
     request->setUrl(url);
+}
+
+QNetworkReply* sendLiveUpdateRequest(QNetworkAccessManager* networkAccessManager,
+                                     const QNetworkRequest& request, qint64 maxReplyBodyBytes)
+{
+    QNetworkReply* reply = networkAccessManager->get(request);
+    ReplyBodyLimit::watch(reply, maxReplyBodyBytes);
+    return reply;
 }
 
 bool isAcceptedServerPath(const QString& serverPath)

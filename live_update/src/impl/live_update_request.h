@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QtGlobal>
+
 class LiveUpdateConfig;
+class QNetworkAccessManager;
+class QNetworkReply;
 class QNetworkRequest;
 class QString;
 class QUrl;
@@ -19,6 +23,10 @@ void addQueryItem(const QString& name, const QString& value, QUrl* url);
 
 // The same on the request's URL.
 void addQueryItem(const QString& name, const QString& value, QNetworkRequest* request);
+
+// Sends the GET; a reply whose body grows past `maxReplyBodyBytes` is aborted.
+QNetworkReply* sendLiveUpdateRequest(QNetworkAccessManager* networkAccessManager,
+                                     const QNetworkRequest& request, qint64 maxReplyBodyBytes);
 
 // An https URL with a host; an http one only when it is the very path that the
 // test-case override "live_update/liveUpdateServerPath" sets.
