@@ -106,7 +106,7 @@ public:
                 return;
             m_busy = true;
             m_server->record(request);
-            play(m_server->takeReply(request.path));
+            play(m_server->replyTo(request));
         }
     }
 
@@ -319,6 +319,11 @@ void FakeHttpServer::record(const FakeHttpRequest& request)
 {
     m_requests.append(request);
     emit requestReceived(request);
+}
+
+FakeHttpReply FakeHttpServer::replyTo(const FakeHttpRequest& request)
+{
+    return takeReply(request.path);
 }
 
 FakeHttpReply FakeHttpServer::takeReply(const QByteArray& path)

@@ -93,13 +93,15 @@ signals:
 protected:
     // The listening server; the TLS variant returns a configured QSslServer.
     virtual QTcpServer* createTcpServer();
+    // The answer to a request: by default the next scripted reply of its path.
+    virtual FakeHttpReply replyTo(const FakeHttpRequest& request);
+    FakeHttpReply takeReply(const QByteArray& path);
 
 private:
     friend class FakeHttpConnection;
 
     void onPendingConnections();
     void record(const FakeHttpRequest& request);
-    FakeHttpReply takeReply(const QByteArray& path);
 
     QTcpServer* m_server = nullptr;
     QHash<QByteArray, QList<FakeHttpReply>> m_replies;

@@ -47,3 +47,13 @@ inline char* toString(const Version& version)
     return QTest::toString(version.toString());
 }
 #endif
+
+#if __has_include("impl/live_update_info.h") && __has_include("live_update.h")
+#include "impl/live_update_info.h"
+namespace live_update_impl {
+inline char* toString(const LiveUpdateInfo& info)
+{
+    return QTest::toString(info.toString());
+}
+} // namespace live_update_impl
+#endif

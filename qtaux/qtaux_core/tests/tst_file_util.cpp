@@ -45,6 +45,8 @@ private slots:
         QTest::addColumn<qint64>("end");
         QTest::addColumn<qint64>("expected");
         QTest::newRow("two letters") << QByteArray("ab") << 0LL << 2LL << 3105LL;
+        QTest::newRow("abc, as the update service computes it")
+            << QByteArray("abc") << 0LL << 3LL << 96354LL;
         QTest::newRow("bytes are signed") << QByteArray("\xff") << 0LL << 1LL << -1LL;
         QTest::newRow("empty file") << QByteArray() << 0LL << 0LL << 0LL;
         QTest::newRow("empty range") << QByteArray("abc") << 1LL << 1LL << 0LL;

@@ -1,6 +1,9 @@
 #include "prime/string_to_string_serial_map.h"
 
 #include <QTest>
+#include <QVariant>
+
+#include <limits>
 
 class StringToStringSerialMapTest : public QObject
 {
@@ -65,6 +68,66 @@ private slots:
         QCOMPARE(d, isDouble ? stored.toDouble() : 99.0);
         QVERIFY(!map.getInt("missing", i));
         QVERIFY(!map.getDouble("missing", d));
+    }
+
+    // The look-ups a line-based reply is read with; a failure leaves the output alone.
+    void trimmedLookups_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("nonEmpty"); // null: fails
+        QTest::addColumn<QVariant>("int64");   // invalid: fails
+        QTest::addColumn<QVariant>("boolean"); // invalid: fails
+        QTest::newRow("padded number") << " 42 "
+                                       << "42" << QVariant(42LL) << QVariant();
+        QTest::newRow("negative") << "-1"
+                                  << "-1" << QVariant(-1LL) << QVariant();
+        QTest::newRow("plus sign") << "+7"
+                                   << "+7" << QVariant(7LL) << QVariant();
+        QTest::newRow("largest") << "9223372036854775807"
+                                 << "9223372036854775807"
+                                 << QVariant(std::numeric_limits<qint64>::max()) << QVariant();
+        QTest::newRow("beyond 64 bits") << "9223372036854775808"
+                                        << "9223372036854775808" << QVariant() << QVariant();
+        QTest::newRow("inner blank") << "12 345"
+                                     << "12 345" << QVariant() << QVariant();
+        QTest::newRow("fraction") << "12.5"
+                                  << "12.5" << QVariant() << QVariant();
+        QTest::newRow("hexadecimal") << "0x10"
+                                     << "0x10" << QVariant() << QVariant();
+        QTest::newRow("TRUE") << "TRUE"
+                              << "TRUE" << QVariant() << QVariant(true);
+        QTest::newRow("padded False") << "\tFalse "
+                                      << "False" << QVariant() << QVariant(false);
+        QTest::newRow("yes") << "yes"
+                             << "yes" << QVariant() << QVariant();
+        QTest::newRow("blanks") << "   " << QString() << QVariant() << QVariant();
+        QTest::newRow("empty") << "" << QString() << QVariant() << QVariant();
+    }
+    void trimmedLookups()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, nonEmpty);
+        QFETCH(QVariant, int64);
+        QFETCH(QVariant, boolean);
+        StringToStringSerialMap map;
+        map.setString("v", stored);
+
+        QString text = "untouched";
+        QCOMPARE(map.getNonEmptyString("v", text), !nonEmpty.isNull());
+        QCOMPARE(text, nonEmpty.isNull() ? QString("untouched") : nonEmpty);
+        qint64 number = 99;
+        QCOMPARE(map.getInt64("v", number), int64.isValid());
+        QCOMPARE(number, int64.isValid() ? int64.toLongLong() : 99);
+        // Both start values, so that an untouched output cannot pass for a read one.
+        for (const bool start : {false, true}) {
+            bool flag = start;
+            QCOMPARE(map.getBool("v", flag), boolean.isValid());
+            QCOMPARE(flag, boolean.isValid() ? boolean.toBool() : start);
+        }
+        QVERIFY(!map.getNonEmptyString("V", text));
+        QVERIFY(!map.getInt64("missing", number));
+        bool flag = false;
+        QVERIFY(!map.getBool("missing", flag));
     }
 };
 

@@ -20,4 +20,7 @@ inline constexpr QLatin1String dispatcherHost4("dispatcher-4.quillmere.example")
 // The account web API (canned responses, blocked addresses); HTTPS only.
 inline constexpr QLatin1String accountWebApiHost("webapi.quillmere.example");
 
+// The live-update web service (new versions and their setup files); HTTPS only.
+inline constexpr QLatin1String liveUpdateHost("update.quillmere.example");
+
 } // namespace BuiltInHosts

@@ -13,9 +13,9 @@ class QNetworkRequest;
 class QSslPreSharedKeyAuthenticator;
 class QUrl;
 
-// Printed forms of network objects for the log. Passwords never appear in them:
-// the URL's password is left out, and the values of the "commands" query item
-// and of items named like a password are shown as "******".
+// Printed forms of network objects for the log. Passwords and logins never appear
+// in them: the URL's password is left out, and the values of the "commands" and
+// "accounts" query items and of items named like a password are shown as "******".
 namespace NetworkLogUtil {
 
 // "NETWORK_ERROR: " and the reply's description; "nullptr" for none.
@@ -29,8 +29,8 @@ QString describe(const QList<QSslError>& errors);
 QString describe(QAuthenticator* authenticator);
 QString describe(QSslPreSharedKeyAuthenticator* authenticator);
 
-// The URL's display form without its password and with the values of "commands"
-// and of items named like a password shown as "******".
+// The URL's display form without its password and with the values of "commands",
+// "accounts" and of items named like a password shown as "******".
 QString maskedUrlText(const QUrl& url);
 
 QString networkErrorName(QNetworkReply::NetworkError error);

@@ -23,3 +23,13 @@ void UrlQueryBuilder::applyTo(QUrl& url) const
 {
     url.setQuery(QString::fromLatin1(toEncoded()), QUrl::StrictMode);
 }
+
+void UrlQueryBuilder::appendTo(QUrl& url) const
+{
+    if (m_items.isEmpty())
+        return;
+    const QString existing = url.query(QUrl::FullyEncoded);
+    url.setQuery((existing.isEmpty() ? QString() : existing + QLatin1Char('&')) +
+                     QString::fromLatin1(toEncoded()),
+                 QUrl::StrictMode);
+}

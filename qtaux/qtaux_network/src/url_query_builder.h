@@ -21,6 +21,8 @@ public:
     QByteArray toEncoded() const;
     // Replaces the query of `url` with the items.
     void applyTo(QUrl& url) const;
+    // Adds the items after the items `url` has already.
+    void appendTo(QUrl& url) const;
 
 private:
     QList<std::pair<QString, QString>> m_items;

@@ -26,6 +26,12 @@ private slots:
         QTest::newRow("commands item masked")
             << "http://127.0.0.1/cmd?sid=5&commands=login%20operator%20secret&n=2" << 3
             << "QNetworkRequest[id=3, url=http://127.0.0.1/cmd?sid=5&commands=******&n=2]";
+        QTest::newRow("accounts item of an update check masked")
+            << "https://127.0.0.1/u/get-update-info?version=7.2.3"
+               "&accounts=north%3Aann%2Cbob%3Bsouth&request-serial-id=1"
+            << 4
+            << "QNetworkRequest[id=4, url=https://127.0.0.1/u/get-update-info?version=7.2.3"
+               "&accounts=******&request-serial-id=1]";
         QTest::newRow("items named like a password masked")
             << "http://127.0.0.1/a?user=bob&Password=x%2By&pwd=z&newPassword=w" << -1
             << "QNetworkRequest[url=http://127.0.0.1/a?user=bob&Password=******&pwd=******"

@@ -1,7 +1,7 @@
 #include "account_web_api.h"
 
 #include "built_in_hosts.h"
-#include "impl/reply_body_limit.h"
+#include "reply_body_limit.h"
 #include "test_case/test_case_config.h"
 #include "url_query_builder.h"
 #include "web_api_response_job.h"
@@ -88,7 +88,7 @@ WebApiResponseJob* AccountWebApi::post(const QString& path, const QString& pathI
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QByteArrayLiteral("application/x-www-form-urlencoded"));
     QNetworkReply* reply = m_networkAccessManager->post(request, form.toEncoded());
-    web_api_impl::ReplyBodyLimit::watch(reply, maxReplyBodyBytes);
+    ReplyBodyLimit::watch(reply, maxReplyBodyBytes);
     return new WebApiResponseJob(reply, this);
 }
 

@@ -16,6 +16,39 @@ bool StringToStringSerialMap::getDouble(const QString& key, double& out) const
     return getString(key, text) && StringUtil::parseDouble(text, out);
 }
 
+bool StringToStringSerialMap::getNonEmptyString(const QString& key, QString& out) const
+{
+    QString text;
+    if (!getString(key, text))
+        return false;
+    text = text.trimmed();
+    if (text.isEmpty())
+        return false;
+    out = text;
+    return true;
+}
+
+bool StringToStringSerialMap::getInt64(const QString& key, qint64& out) const
+{
+    QString text;
+    return getString(key, text) && StringUtil::parseInt64(text.trimmed(), out, 10);
+}
+
+bool StringToStringSerialMap::getBool(const QString& key, bool& out) const
+{
+    QString text;
+    if (!getString(key, text))
+        return false;
+    text = text.trimmed().toLower();
+    if (text == QLatin1String("true"))
+        out = true;
+    else if (text == QLatin1String("false"))
+        out = false;
+    else
+        return false;
+    return true;
+}
+
 QString StringToStringSerialMap::toString() const
 {
     QStringList parts;

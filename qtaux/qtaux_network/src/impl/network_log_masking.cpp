@@ -12,13 +12,14 @@ const QString Mask = QStringLiteral("******");
 // A server's reason phrase is free text of any length; error records keep this much.
 constexpr qsizetype MaxReasonPhraseLength = 512;
 
-// Chat-server command batches carry the operator's login in "commands".
+// Chat-server command batches carry the operator's login in "commands"; update
+// checks name every account and operator of the installation in "accounts".
 bool isSecretQueryItem(const QString& encodedName)
 {
     const QString name = QUrl::fromPercentEncoding(encodedName.toUtf8()).toLower();
-    return name == QLatin1String("commands") || name.contains(QLatin1String("password")) ||
-           name.contains(QLatin1String("passwd")) || name == QLatin1String("pwd") ||
-           name == QLatin1String("pass");
+    return name == QLatin1String("commands") || name == QLatin1String("accounts") ||
+           name.contains(QLatin1String("password")) || name.contains(QLatin1String("passwd")) ||
+           name == QLatin1String("pwd") || name == QLatin1String("pass");
 }
 
 } // namespace

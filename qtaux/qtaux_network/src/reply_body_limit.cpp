@@ -1,4 +1,4 @@
-#include "impl/reply_body_limit.h"
+#include "reply_body_limit.h"
 
 #include "network_log_util.h"
 
@@ -6,7 +6,7 @@
 #include <QNetworkReply>
 #include <QObject>
 
-namespace web_api_impl::ReplyBodyLimit {
+namespace ReplyBodyLimit {
 
 namespace {
 
@@ -37,4 +37,4 @@ void watch(QNetworkReply* reply, qint64 maxBytes)
                      });
 }
 
-} // namespace web_api_impl::ReplyBodyLimit
+} // namespace ReplyBodyLimit

@@ -4,7 +4,7 @@
 
 class QNetworkReply;
 
-namespace web_api_impl::ReplyBodyLimit {
+namespace ReplyBodyLimit {
 
 // For replies read without a NetworkReplyHandler (which has its own maximum).
 // Aborts the reply, with a critical log, as soon as its body is known to exceed
@@ -13,4 +13,4 @@ namespace web_api_impl::ReplyBodyLimit {
 // make the program hold its whole answer in memory.
 void watch(QNetworkReply* reply, qint64 maxBytes);
 
-} // namespace web_api_impl::ReplyBodyLimit
+} // namespace ReplyBodyLimit

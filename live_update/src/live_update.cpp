@@ -1,0 +1,36 @@
+#include "live_update.h"
+
+#include "impl/live_update_impl.h"
+#include "live_update_config.h"
+
+LiveUpdate::LiveUpdate()
+    : m_impl(new live_update_impl::LiveUpdateImpl())
+{
+    connect(m_impl, &live_update_impl::LiveUpdateImpl::criticalUpdateDetected, this,
+            &LiveUpdate::criticalUpdateDetected);
+    connect(m_impl, &live_update_impl::LiveUpdateImpl::applicationQuitRequired, this,
+            &LiveUpdate::applicationQuitRequired);
+}
+
+LiveUpdate* LiveUpdate::instance()
+{
+    static LiveUpdate* const s_instance = new LiveUpdate();
+    return s_instance;
+}
+
+void LiveUpdate::configure(const LiveUpdateConfig& config)
+{
+    m_impl->setLiveUpdateConfig(config);
+}
+
+void LiveUpdate::startManualCheckForUpdate()
+{
+    m_impl->startManualCheckForUpdate();
+}
+
+bool LiveUpdate::isCriticalUpdateDetected() const
+{
+    return m_impl->isCriticalUpdateDetected();
+}
+
+#include "moc_live_update.cpp"

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+
+class LiveUpdateConfig;
+
+namespace live_update_impl {
+class LiveUpdateImpl;
+}
+
+// The process's one live-update service: checks for a newer console on a
+// schedule and on request, and tells whether the service announced a critical
+// update (this version no longer works with the chat service).
+class LiveUpdate : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Created on first use, never deleted before the process ends.
+    static LiveUpdate* instance();
+
+    // An equal config changes nothing.
+    void configure(const LiveUpdateConfig& config);
+    void startManualCheckForUpdate();
+    bool isCriticalUpdateDetected() const;
+
+    // The service behind the facade, for the module's windows and for tests.
+    live_update_impl::LiveUpdateImpl* impl() const { return m_impl; }
+
+signals:
+    void criticalUpdateDetected();
+    void applicationQuitRequired();
+
+private:
+    LiveUpdate();
+
+    live_update_impl::LiveUpdateImpl* m_impl;
+};

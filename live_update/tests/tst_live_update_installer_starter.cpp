@@ -1,0 +1,101 @@
+#include "impl/live_update_impl.h"
+#include "impl/live_update_installer_starter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using live_update_impl::LiveUpdateImpl;
+using live_update_impl::LiveUpdateInstallerStarter;
+
+namespace {
+
+QMessageBox* startErrorBox()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == "setupProgramStartError" && widget->isVisible())
+            return qobject_cast<QMessageBox*>(widget);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class LiveUpdateInstallerStarterTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_folder;
+
+    QString writeSetup(const QByteArray& content)
+    {
+        const QString path = m_folder + "/setup.bin";
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+            return QString();
+        return path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        // A blank in the folder: the path is passed as one program, never split.
+        m_folder = m_dir.filePath("setup folder");
+        QVERIFY(QDir().mkpath(m_folder));
+    }
+
+    void cleanup()
+    {
+        delete startErrorBox();
+        QFile::remove(m_folder + "/setup.bin");
+        QFile::remove(m_folder + "/marker");
+    }
+
+    void startsTheSetupProgramAndAsksToQuit()
+    {
+        // Writes the marker into its working folder, so that folder is checked too.
+        const QString path = writeSetup("#!/bin/sh\necho started > marker\n");
+        QVERIFY(!path.isEmpty());
+        LiveUpdateImpl service;
+        QSignalSpy quit(&service, &LiveUpdateImpl::applicationQuitRequired);
+        auto* starter = new LiveUpdateInstallerStarter(&service, path);
+        QVERIFY(starter->start());
+        QCOMPARE(quit.size(), 1);
+        QVERIFY(QFile(path).permissions() & QFileDevice::ExeOwner);
+        QTRY_VERIFY(QFile::exists(m_folder + "/marker"));
+        QVERIFY(!startErrorBox());
+    }
+
+    void whatCannotStartIsShownAndTheConsoleStays_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // null: no file
+        QTest::newRow("not a program") << QByteArray("just some text\n");
+        QTest::newRow("missing") << QByteArray();
+    }
+    void whatCannotStartIsShownAndTheConsoleStays()
+    {
+        QFETCH(QByteArray, content);
+        const QString path = content.isNull() ? m_folder + "/setup.bin" : writeSetup(content);
+        LiveUpdateImpl service;
+        QSignalSpy quit(&service, &LiveUpdateImpl::applicationQuitRequired);
+        auto* starter = new LiveUpdateInstallerStarter(&service, path);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Cannot start the setup program"));
+        QVERIFY(!starter->start());
+        QCOMPARE(quit.size(), 0);
+        QMessageBox* box = startErrorBox();
+        QVERIFY(box);
+        QVERIFY(!box->isModal());
+        QVERIFY(box->text().contains(path));
+    }
+};
+
+QTEST_MAIN(LiveUpdateInstallerStarterTest)
+#include "tst_live_update_installer_starter.moc"
