@@ -65,9 +65,9 @@ void handOverToGuiThread(const QString& crashText)
         [crashText, handOver] {
             if (isAbandoned(*handOver))
                 return;
-            if (canShowDialog())
+            if (canShowDialog()) {
                 reportAndShow(crashText, handOver.get());
-            else {
+            } else {
                 CoreCrashReporter::onCrashReport(crashText);
                 handOver->reported.release();
             }
