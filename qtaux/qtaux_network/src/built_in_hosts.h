@@ -20,4 +20,7 @@ inline constexpr QLatin1String dispatcherHost4("dispatcher-4.quillmere.example")
 // The account web API (canned responses, blocked addresses); HTTPS only.
 inline constexpr QLatin1String accountWebApiHost("webapi.quillmere.example");
 
+// The error-report form handler; HTTPS only. No server answers it yet.
+inline constexpr QLatin1String errorReportHost("errors.quillmere.example");
+
 } // namespace BuiltInHosts
