@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QNetworkReply>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
@@ -262,6 +263,32 @@ private slots:
             QVERIFY(!dynamic_cast<ErrorReportDialogSendResultWidget*>(widget));
     }
 
+    void answerBodyIsDropped()
+    {
+        // Only the status counts: a long or endless answer must not pile up.
+        const QByteArray part(1 << 20, 'y');
+        m_server->addReply("/endless", FakeHttpReply()
+                                           .withHeader("Content-Length", "1000000000")
+                                           .withDelay(300)
+                                           .withBodyParts({part, part, part, part}, 20));
+        auto* dialog = newDialog(m_server->url(QStringLiteral("/endless")));
+        QPointer<ErrorReportDialogImpl> guard(dialog);
+        dialog->show();
+        submit(dialog);
+        QPointer<QNetworkReply> reply;
+        QTRY_VERIFY((reply = postReply("/endless")));
+        auto received = std::make_shared<qint64>(0);
+        connect(reply, &QNetworkReply::downloadProgress, reply,
+                [received](qint64 bytes, qint64) { *received = bytes; });
+        QTRY_VERIFY2_WITH_TIMEOUT(*received >= 3 * part.size(),
+                                  qPrintable(QString::number(*received)), 10000);
+        QVERIFY2(reply->bytesAvailable() < part.size(),
+                 qPrintable(QString::number(reply->bytesAvailable())));
+        dialog->close();
+        QTRY_VERIFY(guard.isNull());
+        restartServer();
+    }
+
     void plainHttpIsRefused()
     {
         FakeHttpServer plain;
@@ -333,6 +360,16 @@ private:
         if (!QTest::qWaitFor([&] { return m_server->requests().size() > before; }, 10000))
             return FakeHttpRequest();
         return m_server->requests().last();
+    }
+
+    // The reply of a post to that path still under way.
+    static QNetworkReply* postReply(const char* path)
+    {
+        for (QNetworkReply* reply : QCoreApplication::instance()->findChildren<QNetworkReply*>()) {
+            if (reply->url().path() == QLatin1String(path) && reply->isRunning())
+                return reply;
+        }
+        return nullptr;
     }
 
     // Form, sending, sent and failed, side by side.

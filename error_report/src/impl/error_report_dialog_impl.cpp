@@ -228,6 +228,9 @@ void ErrorReportDialogImpl::onSubmitButtonClicked()
     form.add(QStringLiteral("additional-info"), m_userFeedbackWidget->text());
     form.add(QStringLiteral("windows-console-log"), windowsConsoleLog());
     QNetworkReply* reply = manager->post(request, form.toEncoded());
+    // Only the status counts: the answer's body is dropped as it comes, so a
+    // long or endless one does not pile up in memory.
+    connect(reply, &QIODevice::readyRead, reply, [reply] { reply->skip(reply->bytesAvailable()); });
     connect(reply, &QNetworkReply::finished, this, &ErrorReportDialogImpl::onSendFinished);
     connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
     connect(reply, &QNetworkReply::finished, manager, &QObject::deleteLater);
