@@ -189,6 +189,19 @@ private slots:
         QVERIFY(run.crashReports.isEmpty());
     }
 
+    void failingCallbackStillLeavesACrashReport()
+    {
+        const HelperRun run = runHelper("throwing-callback");
+        QVERIFY2(run.exitStatus == QProcess::NormalExit &&
+                     run.exitCode == execution_monitor_impl::CrashExitCode,
+                 qPrintable(details(run)));
+        const QString text = callbackText(run);
+        QVERIFY2(text.startsWith(crashTextHead("Unexpected exception", "Main Thread")),
+                 qPrintable(details(run)));
+        QCOMPARE(run.crashReports.size(), 1);
+        QVERIFY(run.crashReports[0].endsWith(text));
+    }
+
     void thrownExceptionWithoutCallbackReturnsOne()
     {
         const HelperRun run = runHelper("throw-without-callback");

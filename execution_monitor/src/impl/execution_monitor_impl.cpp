@@ -202,13 +202,22 @@ void ExecutionMonitorImpl::onUnhandledException(const QString& description, cons
 
 void onThrownException(const QString& description)
 {
+    QString text;
     try {
         // The thrower's frames are gone; the stack of the catch names the
         // thread's work.
         const QString callStack =
             StackWalkerImpl::create(nullptr)->callStackText(0, MaxCallStackFrames);
-        crashCallback()(crashText(description, currentThreadName(), callStack));
+        text = crashText(description, currentThreadName(), callStack);
+        crashCallback()(text);
     } catch (...) {
+        // The callback writes the crash report; when it fails, the crash must
+        // still leave one.
+        try {
+            CoreCrashReporter::onCrashReport(
+                text.isEmpty() ? crashText(description, currentThreadName(), QString()) : text);
+        } catch (...) {
+        }
     }
     terminateProcess();
 }

@@ -99,6 +99,13 @@ int main(int argc, char* argv[])
             std::thread unmonitored([] { divideByZero(7); });
             unmonitored.join();
         });
+    } else if (mode == QLatin1String("throwing-callback")) {
+        // As a callback that fails before it could write the crash report.
+        ExecutionMonitor::setCrashCallback([](const QString& text) {
+            printCrashText(text);
+            throw std::runtime_error("callback failed");
+        });
+        ExecutionMonitor::execute([] { throw 7; });
     } else if (mode == QLatin1String("throw-on-thread")) {
         faultOnMonitoredThread(application, [] { throw std::runtime_error("disk full"); });
     } else {
