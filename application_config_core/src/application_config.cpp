@@ -53,6 +53,11 @@ ApplicationConfig* ApplicationConfig::instance()
     return s_globalInstance;
 }
 
+bool ApplicationConfig::hasInstance()
+{
+    return s_globalInstance != nullptr;
+}
+
 void ApplicationConfig::setCommonConfigSections(const ConfigSections& sections)
 {
     if (sections == m_commonConfigSections)

@@ -32,6 +32,8 @@ public:
 
     // Ends the process when there is no instance.
     static ApplicationConfig* instance();
+    // For code that may run before the configuration exists, such as crash handling.
+    static bool hasInstance();
 
     const ConfigSections& commonConfigSections() const { return m_commonConfigSections; }
     // An equal set does nothing; otherwise the set is stored and configUpdated

@@ -3,6 +3,7 @@
 #include "impl/execution_monitor_impl.h"
 
 #include <QDebug>
+#include <QString>
 #include <QThreadStorage>
 
 #include <exception>
@@ -16,6 +17,7 @@ int ExecutionMonitor::execute(const std::function<void()>& function)
     if (!monitorSlot.hasLocalData())
         monitorSlot.setLocalData(new ExecutionMonitorImplPosix);
 
+    QString description;
     try {
         if (!function)
             throw std::bad_function_call();
@@ -23,9 +25,13 @@ int ExecutionMonitor::execute(const std::function<void()>& function)
         return 0;
     } catch (const std::exception& exception) {
         qCritical() << "std::exception: " << exception.what();
+        description = QLatin1String("std::exception: ") + QString::fromUtf8(exception.what());
     } catch (...) {
         qCritical() << "Unexpected exception";
+        description = QStringLiteral("Unexpected exception");
     }
+    if (crashCallback())
+        onThrownException(description);
     return 1;
 }
 

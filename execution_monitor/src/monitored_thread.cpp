@@ -10,7 +10,8 @@ MonitoredThread::MonitoredThread(QObject* parent)
 
 void MonitoredThread::run()
 {
-    // An escaping exception is logged by the monitor and simply ends the thread.
+    // An escaping exception is logged by the monitor and ends the thread, or,
+    // with a crash callback set, the process.
     ExecutionMonitor::execute([this] { QThread::run(); });
 }
 

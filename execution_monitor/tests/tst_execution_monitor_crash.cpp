@@ -81,6 +81,16 @@ QString callbackText(const HelperRun& run)
     return run.out.mid(start + begin.size(), end - start - begin.size());
 }
 
+// The start of a crash text, up to its call stack.
+QString crashTextHead(const QString& description, const QString& threadName)
+{
+    return "Unable to continue because of a hardware or system error:\n\n\"" + description +
+           "\"\n\nThread: " + threadName + "\n\nCall stack:\n";
+}
+
+const QString CrashTextEnd =
+    "\n\nSorry, but this error is unrecoverable, application will be closed.";
+
 QString details(const HelperRun& run)
 {
     return QString("exit status %1, code %2\n--- stdout:\n%3\n--- stderr:\n%4")
@@ -131,13 +141,15 @@ private slots:
                      run.exitCode == execution_monitor_impl::CrashExitCode,
                  qPrintable(details(run)));
 
-        const QString text = callbackText(run);
-        const QString head = "Unable to continue because of a hardware or system error:\n\n\"" +
-                             description + "\"\n\nThread: " + threadName + "\n\nCall stack:\n";
+        // A fault only writes its crash report: no callback shows anything
+        // from inside a signal handler.
+        QVERIFY2(callbackText(run).isEmpty(), qPrintable(details(run)));
+        QCOMPARE(run.crashReports.size(), 1);
+        const QString report = run.crashReports[0];
+        const QString text = report.mid(report.indexOf("Unable to continue"));
+        const QString head = crashTextHead(description, threadName);
         QVERIFY2(text.startsWith(head), qPrintable(details(run)));
-        QVERIFY2(text.endsWith(
-                     "\n\nSorry, but this error is unrecoverable, application will be closed."),
-                 qPrintable(details(run)));
+        QVERIFY2(text.endsWith(CrashTextEnd), qPrintable(details(run)));
         // The innermost frame is the faulting function, in the helper, with its line.
         const QString callStack = text.mid(head.size()).section("\n\nSorry", 0, 0);
         const QString firstFrame = callStack.section('\n', 0, 0);
@@ -146,14 +158,53 @@ private slots:
         QVERIFY2(firstFrame.contains(", line: "), qPrintable(firstFrame));
         // The walk goes on past the signal frame.
         QVERIFY2(callStack.section('\n', 1).contains(outermost), qPrintable(text));
+    }
 
+    void thrownExceptionGoesToCrashCallback_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("threadName");
+        QTest::newRow("int on the main thread") << "throw-int"
+                                                << "Unexpected exception"
+                                                << "Main Thread";
+        QTest::newRow("std::exception on a monitored thread") << "throw-on-thread"
+                                                              << "std::exception: disk full"
+                                                              << "MonitoredThread";
+    }
+    void thrownExceptionGoesToCrashCallback()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, description);
+        QFETCH(QString, threadName);
+        const HelperRun run = runHelper(mode);
+        QVERIFY2(run.exitStatus == QProcess::NormalExit &&
+                     run.exitCode == execution_monitor_impl::CrashExitCode,
+                 qPrintable(details(run)));
+        QVERIFY2(!run.out.contains("execute returned"), qPrintable(details(run)));
+        const QString text = callbackText(run);
+        QVERIFY2(text.startsWith(crashTextHead(description, threadName)), qPrintable(details(run)));
+        QVERIFY2(text.endsWith(CrashTextEnd), qPrintable(details(run)));
+        // The callback writes the crash report, with what it adds.
+        QVERIFY(run.crashReports.isEmpty());
+    }
+
+    void failingCallbackStillLeavesACrashReport()
+    {
+        const HelperRun run = runHelper("throwing-callback");
+        QVERIFY2(run.exitStatus == QProcess::NormalExit &&
+                     run.exitCode == execution_monitor_impl::CrashExitCode,
+                 qPrintable(details(run)));
+        const QString text = callbackText(run);
+        QVERIFY2(text.startsWith(crashTextHead("Unexpected exception", "Main Thread")),
+                 qPrintable(details(run)));
         QCOMPARE(run.crashReports.size(), 1);
         QVERIFY(run.crashReports[0].endsWith(text));
     }
 
-    void thrownIntIsReportedAndExecuteReturnsOne()
+    void thrownExceptionWithoutCallbackReturnsOne()
     {
-        const HelperRun run = runHelper("throw-int");
+        const HelperRun run = runHelper("throw-without-callback");
         QVERIFY2(run.exitStatus == QProcess::NormalExit && run.exitCode == 0,
                  qPrintable(details(run)));
         QVERIFY2(run.out.contains("execute returned 1\n"), qPrintable(details(run)));
@@ -169,30 +220,6 @@ private slots:
         QCOMPARE(run.exitCode, SIGFPE);
         QVERIFY(!run.out.contains("Crash callback"));
         QVERIFY(run.crashReports.isEmpty());
-    }
-
-    void crashOnThreadEndsWhenCallbackNeverReturns()
-    {
-        const HelperRun run = runHelper("callback-never-returns");
-        QVERIFY2(run.exitStatus == QProcess::NormalExit &&
-                     run.exitCode == execution_monitor_impl::CrashExitCode,
-                 qPrintable(details(run)));
-        QVERIFY(run.elapsedMs < 20000);
-        const QString text = callbackText(run);
-        QVERIFY2(text.contains("\n\nThread: MonitoredThread\n\n"), qPrintable(details(run)));
-        // Written before the callback started to wait.
-        QCOMPARE(run.crashReports.size(), 1);
-        QVERIFY(run.crashReports[0].endsWith(text));
-    }
-
-    void faultWhileHandlingFaultEndsAtOnce()
-    {
-        const HelperRun run = runHelper("fault-in-callback");
-        QVERIFY2(run.exitStatus == QProcess::NormalExit &&
-                     run.exitCode == execution_monitor_impl::CrashExitCode,
-                 qPrintable(details(run)));
-        QCOMPARE(run.out.count("Crash callback:"), 1);
-        QVERIFY(callbackText(run).contains(AccessViolation));
     }
 };
 

@@ -1,4 +1,3 @@
-#include "child_test_run.h"
 #include "picture_sheet.h"
 #include "tst_widget_gallery/gallery_section.h"
 
@@ -13,6 +12,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QSet>
 #include <QTest>
@@ -22,8 +22,6 @@
 #include <memory>
 
 namespace {
-
-const QString ratioTwoFile = QStringLiteral("widget_gallery_ratio2.png");
 
 bool holdsMoreThanOneColour(const QImage& image)
 {
@@ -85,20 +83,6 @@ QImage panelImage(MPalette* palette, double ratio)
     return image;
 }
 
-// The light and the dark panel side by side, in device pixels.
-QImage sheet(double ratio)
-{
-    MPalette light;
-    light.setLightPalette(QColor(0x808080));
-    MPalette dark;
-    dark.setDarkPalette(QColor(0x808080));
-    const QImage left = panelImage(&light, ratio);
-    const QImage right = panelImage(&dark, ratio);
-    if (left.isNull() || right.isNull())
-        return QImage();
-    return sideBySide(left, right);
-}
-
 } // namespace
 
 class WidgetGalleryTest : public QObject
@@ -119,29 +103,13 @@ private slots:
 
     void gallery()
     {
-        if (isChildTestRun()) {
-            QCOMPARE(qApp->devicePixelRatio(), 2.0);
-            const QImage ratioTwo = sheet(2.0);
-            QVERIFY(!ratioTwo.isNull());
-            QVERIFY(ratioTwo.save(ratioTwoFile));
-            return;
-        }
-        QCOMPARE(qApp->devicePixelRatio(), 1.0);
-        const QImage ratioOne = sheet(1.0);
-        QVERIFY(!ratioOne.isNull());
-
-        // Widgets take their ratio from their screen: ratio 2 needs a process
-        // of its own.
-        QFile::remove(ratioTwoFile);
-        const ChildTestRun run = runTestFunctionInChild(
-            QStringLiteral("gallery"), {{QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2")}});
-        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
-        const QImage ratioTwo(ratioTwoFile);
-        QVERIFY(!ratioTwo.isNull());
-        QVERIFY(ratioTwo.width() > ratioOne.width() * 3 / 2);
-
-        QVERIFY(oneAboveTheOther(ratioOne, ratioTwo).save(QStringLiteral("widget_gallery.png")));
-        QFile::remove(ratioTwoFile);
+        const QString failure = savePicturesAtRatiosOneAndTwo(
+            QStringLiteral("gallery"), QStringLiteral("widget_gallery.png"), [] {
+                return lightAndDarkSheet([](MPalette* palette) {
+                    return panelImage(palette, qApp->devicePixelRatio());
+                });
+            });
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
 private:

@@ -37,8 +37,6 @@ constexpr std::array<int, 5> FaultSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SI
 // Written once before our handlers go in, then only read.
 std::array<struct sigaction, FaultSignals.size()> s_previousActions;
 
-std::atomic<long long> s_crashTimeoutMs{DefaultCrashTimeout.count()};
-
 // Plain, constant-initialised thread-locals of the program itself: reading
 // them from a signal handler neither allocates nor calls a TLS wrapper.
 thread_local ThreadSignalState* t_state = nullptr;
@@ -113,12 +111,6 @@ void armCrashTimeout(long long ms)
     setitimer(ITIMER_REAL, &timer, nullptr);
 }
 
-void disarmCrashTimeout()
-{
-    const itimerval timer{};
-    setitimer(ITIMER_REAL, &timer, nullptr);
-}
-
 bool isNearStackGuard(const ThreadSignalState& state, const siginfo_t* info, const void* context)
 {
     if (state.stackLow == 0)
@@ -147,7 +139,7 @@ void onFaultSignal(int signal, siginfo_t* info, void* context)
     t_handlingCrash = true;
     // From here on the process ends whatever happens; the timer bounds every
     // wait the crash handling may get into (a malloc or logger lock held by the
-    // interrupted code, the main thread).
+    // interrupted code).
     armCrashTimeout(DefaultCrashTimeout.count());
     const bool stackOverflow = signal == SIGSEGV && isNearStackGuard(*state, info, context);
     monitor->onUnhandledException(exceptionDescription(signal, info->si_code, stackOverflow),
@@ -197,24 +189,35 @@ void ExecutionMonitorImpl::onUnhandledException(const QString& description, cons
 {
     // Past this point the work is not async-signal-safe (allocation, files,
     // Qt): the process is ending, the fault was on this thread, and the
-    // crash timer ends it should any of this hang.
+    // crash timer ends it should any of this hang. The crash callback is not
+    // called: it would show windows from inside a signal handler.
     try {
         const QString callStack =
             StackWalkerImpl::create(context)->callStackText(0, MaxCallStackFrames);
-        const QString text = crashText(description, currentThreadName(), callStack);
-        // Written first: the callback may wait for the main thread or the user.
-        CoreCrashReporter::onCrashReport(text);
-        const std::function<void(const QString&)>& callback = crashCallback();
-        if (callback) {
-            // The main thread shows the report to the user, who takes their
-            // time; another thread gets the full time limit to wait for it.
-            if (isMainThread())
-                disarmCrashTimeout();
-            else
-                armCrashTimeout(s_crashTimeoutMs);
-            callback(text);
-        }
+        CoreCrashReporter::onCrashReport(crashText(description, currentThreadName(), callStack));
     } catch (...) {
+    }
+    terminateProcess();
+}
+
+void onThrownException(const QString& description)
+{
+    QString text;
+    try {
+        // The thrower's frames are gone; the stack of the catch names the
+        // thread's work.
+        const QString callStack =
+            StackWalkerImpl::create(nullptr)->callStackText(0, MaxCallStackFrames);
+        text = crashText(description, currentThreadName(), callStack);
+        crashCallback()(text);
+    } catch (...) {
+        // The callback writes the crash report; when it fails, the crash must
+        // still leave one.
+        try {
+            CoreCrashReporter::onCrashReport(
+                text.isEmpty() ? crashText(description, currentThreadName(), QString()) : text);
+        } catch (...) {
+        }
     }
     terminateProcess();
 }
@@ -371,11 +374,6 @@ QString crashText(const QString& description, const QString& threadName, const Q
 void terminateProcess()
 {
     _exit(CrashExitCode);
-}
-
-void setCrashTimeout(std::chrono::milliseconds timeout)
-{
-    s_crashTimeoutMs = timeout.count();
 }
 
 } // namespace execution_monitor_impl

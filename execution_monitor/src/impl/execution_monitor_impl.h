@@ -14,8 +14,7 @@ namespace execution_monitor_impl {
 constexpr int MaxCallStackFrames = 150;
 // Exit status of a process ended after a crash: EX_SOFTWARE of sysexits.h.
 constexpr int CrashExitCode = 70;
-// How long the crash handling may take before the crash callback is called,
-// and how long the callback may then take on a thread other than the main one.
+// How long the handling of a fault may take before the process just ends.
 constexpr std::chrono::milliseconds DefaultCrashTimeout{30000};
 
 std::function<void(const QString&)>& crashCallback();
@@ -26,9 +25,8 @@ class ExecutionMonitorImpl
 public:
     virtual ~ExecutionMonitorImpl();
 
-    // Builds the crash text, writes it as a crash report, hands it to the
-    // crash callback and ends the process. context: the ucontext_t of the
-    // fault, or null.
+    // Builds the crash text of a fault, writes it as a crash report and ends
+    // the process. context: the ucontext_t of the fault, or null.
     [[noreturn]] void onUnhandledException(const QString& description, const void* context);
 };
 
@@ -77,8 +75,8 @@ QString crashText(const QString& description, const QString& threadName, const Q
 // handlers, no flushing.
 [[noreturn]] void terminateProcess();
 
-// For tests: how long the crash callback may take on a thread other than the
-// main one.
-void setCrashTimeout(std::chrono::milliseconds timeout);
+// An exception escaped execute() with a crash callback set: hands the crash
+// text to the callback on this thread, then ends the process.
+[[noreturn]] void onThrownException(const QString& description);
 
 } // namespace execution_monitor_impl

@@ -1,17 +1,16 @@
-// Child process of tst_execution_monitor_crash: faults on purpose in the way
-// its first argument names and prints what the crash callback receives.
+// Child process of tst_execution_monitor_crash: faults or throws on purpose in
+// the way its first argument names and prints what the crash callback receives.
 
 #include "application_logger.h"
 #include "execution_monitor.h"
-#include "impl/execution_monitor_impl.h"
 #include "monitored_thread.h"
 
 #include <QCoreApplication>
-#include <QSemaphore>
 #include <QString>
 #include <QTimer>
 
 #include <cstdio>
+#include <stdexcept>
 #include <thread>
 
 #include <sys/resource.h>
@@ -90,26 +89,25 @@ int main(int argc, char* argv[])
         const int result = ExecutionMonitor::execute([] { throw 7; });
         std::printf("execute returned %d\n", result);
         return 0;
+    } else if (mode == QLatin1String("throw-without-callback")) {
+        ExecutionMonitor::setCrashCallback(nullptr);
+        const int result = ExecutionMonitor::execute([] { throw 7; });
+        std::printf("execute returned %d\n", result);
+        return 0;
     } else if (mode == QLatin1String("fault-on-unmonitored-thread")) {
         ExecutionMonitor::execute([] {
             std::thread unmonitored([] { divideByZero(7); });
             unmonitored.join();
         });
-    } else if (mode == QLatin1String("callback-never-returns")) {
-        // As a callback that waits for a main thread that never answers.
-        execution_monitor_impl::setCrashTimeout(std::chrono::milliseconds(300));
+    } else if (mode == QLatin1String("throwing-callback")) {
+        // As a callback that fails before it could write the crash report.
         ExecutionMonitor::setCrashCallback([](const QString& text) {
             printCrashText(text);
-            QSemaphore never;
-            never.acquire();
+            throw std::runtime_error("callback failed");
         });
-        faultOnMonitoredThread(application, [] { writeThroughNull(); });
-    } else if (mode == QLatin1String("fault-in-callback")) {
-        ExecutionMonitor::setCrashCallback([](const QString& text) {
-            printCrashText(text);
-            divideByZero(7);
-        });
-        ExecutionMonitor::execute([] { writeThroughNull(); });
+        ExecutionMonitor::execute([] { throw 7; });
+    } else if (mode == QLatin1String("throw-on-thread")) {
+        faultOnMonitoredThread(application, [] { throw std::runtime_error("disk full"); });
     } else {
         std::fprintf(stderr, "unknown mode\n");
         return 2;

@@ -23,4 +23,7 @@ inline constexpr QLatin1String accountWebApiHost("webapi.quillmere.example");
 // The live-update web service (new versions and their setup files); HTTPS only.
 inline constexpr QLatin1String liveUpdateHost("update.quillmere.example");
 
+// The error-report form handler; HTTPS only. No server answers it yet.
+inline constexpr QLatin1String errorReportHost("errors.quillmere.example");
+
 } // namespace BuiltInHosts
