@@ -287,6 +287,23 @@ private slots:
         }
     }
 
+    void hostileWordsAreRefused_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::newRow("a hundred thousand letters") << QString(100000, QLatin1Char('a'));
+        QTest::newRow("a NUL inside") << QStringLiteral("col") + QChar(0) + QStringLiteral("or");
+        QTest::newRow("a lone surrogate") << QStringLiteral("col") + QChar(0xD800);
+    }
+
+    void hostileWordsAreRefused()
+    {
+        QFETCH(QString, word);
+        const QString en = QStringLiteral("English (USA)");
+        HunspellDictionary& dictionary = shipped(en, en, "en_US", true);
+        QVERIFY(!dictionary.check(word));
+        QVERIFY(!dictionary.suggest(word).contains(QStringLiteral("color")));
+    }
+
     void codecNames_data()
     {
         QTest::addColumn<QString>("encoding");
