@@ -9,8 +9,11 @@
 #include <QTest>
 #include <QTextCodec>
 
+#include <atomic>
 #include <map>
 #include <memory>
+#include <thread>
+#include <vector>
 
 using spell_checker_impl::DictionaryInfo;
 using spell_checker_impl::DictionaryParams;
@@ -302,6 +305,33 @@ private slots:
         HunspellDictionary& dictionary = shipped(en, en, "en_US", true);
         QVERIFY(!dictionary.check(word));
         QVERIFY(!dictionary.suggest(word).contains(QStringLiteral("color")));
+    }
+
+    // Hunspell keeps one case table for all its UTF-8 dictionaries, counted
+    // without a lock: loads on pool threads and deletions on the GUI thread
+    // must not race on it.
+    void dictionariesBuiltAndDeletedOnManyThreadsKeepTheCaseTable()
+    {
+        QTemporaryDir folder;
+        QVERIFY(writeWhole(folder.filePath("xx.aff"), "SET UTF-8\n"));
+        QVERIFY(writeWhole(folder.filePath("xx.dic"), "1\nfoo\n"));
+        const DictionaryParams params = hunspellPairParams("Tiny", folder.path(), "xx");
+        std::atomic<int> refused = 0;
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 4; ++t) {
+            threads.emplace_back([&params, &refused] {
+                for (int i = 0; i < 300; ++i) {
+                    // Capitals are folded through that table.
+                    if (!HunspellDictionary(params).check("Foo"))
+                        ++refused;
+                }
+            });
+        }
+        for (std::thread& thread : threads)
+            thread.join();
+        QCOMPARE(refused.load(), 0);
+        HunspellDictionary later(params);
+        QVERIFY(later.check("FOO"));
     }
 
     void codecNames_data()

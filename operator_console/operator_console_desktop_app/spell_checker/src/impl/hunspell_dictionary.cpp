@@ -4,6 +4,8 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QTextCodec>
 
 #include <hunspell.hxx>
@@ -61,6 +63,15 @@ qint64 leadingWordCount(const QByteArray& line)
     return negative ? 0 : count;
 }
 
+// Hunspell shares one case table among its UTF-8 dictionaries and counts its
+// users without a lock: building one on a pool thread while another is built
+// or deleted elsewhere leaks the table or frees it under a live dictionary.
+QMutex& engineLifetimeMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
 bool isReadableFile(const QString& path)
 {
     const QFileInfo info(path);
@@ -90,6 +101,7 @@ HunspellDictionary::HunspellDictionary(const DictionaryParams& params)
     , m_caseSensitive(params.caseSensitive)
 {
     if (isLoadablePair(params)) {
+        const QMutexLocker locker(&engineLifetimeMutex());
         try {
             m_hunspell = std::make_unique<Hunspell>(
                 QFile::encodeName(params.auxiliaryFilePath).constData(),
@@ -111,7 +123,11 @@ HunspellDictionary::HunspellDictionary(const DictionaryParams& params)
                                      encoding;
 }
 
-HunspellDictionary::~HunspellDictionary() = default;
+HunspellDictionary::~HunspellDictionary()
+{
+    const QMutexLocker locker(&engineLifetimeMutex());
+    m_hunspell.reset();
+}
 
 QByteArray HunspellDictionary::codecName(const QString& dictionaryEncoding)
 {
