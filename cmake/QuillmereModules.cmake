@@ -345,3 +345,4 @@ function(qm_register_qt_test name mode program)
   set_tests_properties(${name} PROPERTIES TIMEOUT 300
     ENVIRONMENT "QM_TEST_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}/tests")
 endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/QuillmereLex.cmake)
