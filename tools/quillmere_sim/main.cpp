@@ -131,8 +131,8 @@ int main(int argc, char** argv)
                                            QStringLiteral("name"), QStringLiteral("demo"));
     const QCommandLineOption folderOption(
         QStringLiteral("folder"),
-        QStringLiteral("The demo's private folder: certificates in service/, the console's "
-                       "settings in config/."),
+        QStringLiteral("The demo's private folder, new, empty or an earlier demo's: certificates "
+                       "in service/, the console's settings in config/."),
         QStringLiteral("folder"), QDir::current().filePath(QStringLiteral("build/demo")));
     const QCommandLineOption serversOption(QStringLiteral("chat-servers"),
                                            QStringLiteral("How many chat servers."),
@@ -192,8 +192,6 @@ int main(int argc, char** argv)
     // The console sends the account name in lower case.
     const QString account =
         prepare ? parser.value(accountOption).toLower() : parser.value(accountOption);
-    if (prepare) {
-    }
     QString refusal =
         prepare ? DemoProfile::refusal(folder) : DemoProfile::foreignFolderRefusal(folder);
     if (prepare && refusal.isEmpty() && !LoginConfig::isValidLoginName(account)) {
