@@ -18,30 +18,16 @@ PopupBox::PopupBox(QWidget* parent)
     , m_paletteFromParent(parent != nullptr)
 {}
 
-namespace {
-
-bool isInsideOverlay(const QWidget* widget)
-{
-    for (const QWidget* w = widget; w; w = w->parentWidget()) {
-        if (qobject_cast<const OverlayWidget*>(w))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 PopupBox::~PopupBox()
 {
-    // Once the overlay is gone too; focus that went on to another pop-up or
-    // window stays there.
+    // Once the overlay is gone too, and only when the focus went with it:
+    // focus that a triggered action gave to another widget stays there.
     const QPointer<QWidget> before = m_focusBefore;
     if (!before)
         return;
     QTimer::singleShot(0, before, [before] {
         QWidget* now = QApplication::focusWidget();
-        const bool lost = !now || now == before->window() ||
-                          (now->window() == before->window() && !isInsideOverlay(now));
+        const bool lost = !now || now == before->window();
         if (lost && before->isVisible() && before->isEnabled())
             before->setFocus(Qt::PopupFocusReason);
     });
