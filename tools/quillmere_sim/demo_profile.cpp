@@ -55,21 +55,45 @@ QString DemoProfile::configFolder(const QString& folder)
     return QDir(folder).absoluteFilePath(QStringLiteral("config"));
 }
 
+QString DemoProfile::foreignFolderRefusal(const QString& folder)
+{
+    // What the service, this program and ./dev run put into the folder.
+    static const QStringList demoEntries{QStringLiteral("config"), QStringLiteral("service"),
+                                         QStringLiteral("quillmere-sim.log"),
+                                         QStringLiteral("run.lock")};
+    const QFileInfo info(folder);
+    if (!info.exists())
+        return QString();
+    if (!info.isDir())
+        return QStringLiteral("%1 is not a folder. Choose another --folder.")
+            .arg(QDir::toNativeSeparators(folder));
+    const QStringList entries = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& entry : entries) {
+        if (!demoEntries.contains(entry)) {
+            return QStringLiteral("%1 holds files of its own (\"%2\") and would be made "
+                                  "private. Choose a new or empty --folder.")
+                .arg(QDir::toNativeSeparators(folder), entry);
+        }
+    }
+    return QString();
+}
+
 QString DemoProfile::refusal(const QString& folder)
 {
     const QString userConfig =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (userConfig.isEmpty())
-        return QString();
-    const QString resolvedUserConfig = resolvedPath(userConfig);
-    for (const QString& path : {resolvedPath(folder), resolvedPath(configFolder(folder))}) {
-        if (isInside(path, resolvedUserConfig)) {
-            return QStringLiteral("%1 lies in your own configuration folder %2; the demo keeps "
-                                  "its settings apart. Choose another --folder.")
-                .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(userConfig));
+    if (!userConfig.isEmpty()) {
+        const QString resolvedUserConfig = resolvedPath(userConfig);
+        for (const QString& path : {resolvedPath(folder), resolvedPath(configFolder(folder))}) {
+            if (isInside(path, resolvedUserConfig)) {
+                return QStringLiteral("%1 lies in your own configuration folder %2; the demo keeps "
+                                      "its settings apart. Choose another --folder.")
+                    .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(userConfig));
+            }
         }
     }
-    return QString();
+    return foreignFolderRefusal(folder);
 }
 
 QString DemoProfile::randomPassword()

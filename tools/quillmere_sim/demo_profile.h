@@ -18,8 +18,13 @@ public:
     // The folder given to the console as its configuration home: `folder`/config.
     static QString configFolder(const QString& folder);
     // Why the demo may not be written into `folder` (it lies in the user's own
-    // configuration home), or an empty text when it may.
+    // configuration home, or holds files of something else), or an empty
+    // text when it may.
     static QString refusal(const QString& folder);
+    // Why the service may not keep its files in `folder`: it exists and holds
+    // more than an earlier demo left there. The folder is made private, so
+    // anything else in it would lose its access rights.
+    static QString foreignFolderRefusal(const QString& folder);
     // 16 letters and digits from the system's random source.
     static QString randomPassword();
 

@@ -27,9 +27,12 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 using namespace chat_service_sim;
@@ -53,6 +56,49 @@ QString shownUnitString(const QString& unitString)
     if (at >= 0)
         return unitString.left(qMin<qsizetype>(at + login.size(), 200)) + QLatin1String(" ******");
     return unitString.left(200);
+}
+
+// The option's value as a whole number within [minimum, maximum]; a value
+// outside is refused with a message naming the option, not bent into range.
+std::optional<qint64> wholeNumber(const QCommandLineParser& parser,
+                                  const QCommandLineOption& option, qint64 minimum, qint64 maximum)
+{
+    const QString text = parser.value(option);
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok);
+    if (ok && value >= minimum && value <= maximum)
+        return value;
+    std::fprintf(stderr,
+                 "quillmere-sim: --%s wants a whole number from %lld to %lld, not \"%s\".\n",
+                 qPrintable(option.names().constFirst()), minimum, maximum, qPrintable(text));
+    return std::nullopt;
+}
+
+std::optional<double> rate(const QCommandLineParser& parser, const QCommandLineOption& option,
+                           double maximum)
+{
+    const QString text = parser.value(option);
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (ok && value >= 0 && value <= maximum)
+        return value;
+    std::fprintf(stderr, "quillmere-sim: --%s wants a number from 0 to %.0f, not \"%s\".\n",
+                 qPrintable(option.names().constFirst()), maximum, qPrintable(text));
+    return std::nullopt;
+}
+
+// The day's seed: any unsigned 64-bit number.
+std::optional<quint64> seed(const QCommandLineParser& parser, const QCommandLineOption& option)
+{
+    const QString text = parser.value(option);
+    bool ok = false;
+    const quint64 value = text.trimmed().toULongLong(&ok);
+    if (ok && !text.trimmed().startsWith(QLatin1Char('-')))
+        return value;
+    std::fprintf(stderr, "quillmere-sim: --seed wants a whole number from 0 to %llu, not \"%s\".\n",
+                 static_cast<unsigned long long>(std::numeric_limits<quint64>::max()),
+                 qPrintable(text));
+    return std::nullopt;
 }
 
 } // namespace
@@ -85,8 +131,8 @@ int main(int argc, char** argv)
                                            QStringLiteral("name"), QStringLiteral("demo"));
     const QCommandLineOption folderOption(
         QStringLiteral("folder"),
-        QStringLiteral("The demo's private folder: certificates in service/, the console's "
-                       "settings in config/."),
+        QStringLiteral("The demo's private folder, new, empty or an earlier demo's: certificates "
+                       "in service/, the console's settings in config/."),
         QStringLiteral("folder"), QDir::current().filePath(QStringLiteral("build/demo")));
     const QCommandLineOption serversOption(QStringLiteral("chat-servers"),
                                            QStringLiteral("How many chat servers."),
@@ -127,29 +173,42 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "quillmere-sim: unknown command %s\n", qPrintable(commands.join(' ')));
         return 2;
     }
+    const bool loadMode = parser.isSet(loadOption);
+    const std::optional<quint64> daySeed = seed(parser, seedOption);
+    const std::optional<qint64> chatServers = wholeNumber(parser, serversOption, 1, 16);
+    const std::optional<qint64> minutes = wholeNumber(parser, minutesOption, 1, 24 * 60);
+    const std::optional<qint64> visitors = parser.isSet(visitorsOption)
+                                               ? wholeNumber(parser, visitorsOption, 1, 1000000)
+                                               : std::optional<qint64>(loadMode ? 3000 : 36);
+    const std::optional<qint64> rooms = wholeNumber(parser, roomsOption, 0, 100000);
+    const std::optional<qint64> history = wholeNumber(parser, historyOption, 0, 100000);
+    const std::optional<double> messageRate = rate(parser, messageRateOption, 1e5);
+    const std::optional<double> navigationRate = rate(parser, navigationRateOption, 1e5);
+    if (!daySeed || !chatServers || !minutes || !visitors || !rooms || !history || !messageRate ||
+        !navigationRate)
+        return 2;
+
     const QString folder = QDir(parser.value(folderOption)).absolutePath();
     // The console sends the account name in lower case.
     const QString account =
         prepare ? parser.value(accountOption).toLower() : parser.value(accountOption);
-    if (prepare) {
-        QString refusal = DemoProfile::refusal(folder);
-        if (refusal.isEmpty() && !LoginConfig::isValidLoginName(account)) {
-            refusal = QStringLiteral("the console cannot log in to the account name \"%1\": 1 to "
-                                     "32 letters, digits, \"-\" or \"_\".")
-                          .arg(account);
-        }
-        if (!refusal.isEmpty()) {
-            std::fprintf(stderr, "quillmere-sim: %s\n", qPrintable(refusal));
-            return 2;
-        }
+    QString refusal =
+        prepare ? DemoProfile::refusal(folder) : DemoProfile::foreignFolderRefusal(folder);
+    if (prepare && refusal.isEmpty() && !LoginConfig::isValidLoginName(account)) {
+        refusal = QStringLiteral("the console cannot log in to the account name \"%1\": 1 to "
+                                 "32 letters, digits, \"-\" or \"_\".")
+                      .arg(account);
+    }
+    if (!refusal.isEmpty()) {
+        std::fprintf(stderr, "quillmere-sim: %s\n", qPrintable(refusal));
+        return 2;
     }
 
     SimulatedCertificates certificates;
     if (!certificates.generate(QDir(folder).filePath(QStringLiteral("service"))))
         return 1;
     SimulatedChatService service(account);
-    const int chatServers = qBound(1, parser.value(serversOption).toInt(), 16);
-    if (!service.start(chatServers, certificates.serverConfiguration()))
+    if (!service.start(int(*chatServers), certificates.serverConfiguration()))
         return 1;
     // What peers sent is logged quoted, so their control characters show escaped.
     for (FakeChatServer* server : service.chatServers()) {
@@ -173,30 +232,25 @@ int main(int argc, char** argv)
                          qWarning() << "Protocol deviation, dispatcher proxy:" << description;
                      });
 
-    const bool loadMode = parser.isSet(loadOption);
     SiteLoad load;
     if (loadMode) {
-        load.rooms = qBound(0, parser.value(roomsOption).toInt(), 100000);
-        load.historyPerRoom = qBound(0, parser.value(historyOption).toInt(), 100000);
-        load.messagesPerSecond = qBound(0.0, parser.value(messageRateOption).toDouble(), 1e5);
-        load.navigationsPerSecond = qBound(0.0, parser.value(navigationRateOption).toDouble(), 1e5);
+        load.rooms = int(*rooms);
+        load.historyPerRoom = int(*history);
+        load.messagesPerSecond = *messageRate;
+        load.navigationsPerSecond = *navigationRate;
     }
-    const int visitors = parser.isSet(visitorsOption) ? parser.value(visitorsOption).toInt()
-                                                      : (loadMode ? 3000 : 36);
-    const qint64 minutes = qBound(1, parser.value(minutesOption).toInt(), 24 * 60);
     // The whole day is made up front: keep it to what fits in memory.
     const double plannedEvents =
-        4.0 * qMax(1, visitors) + double(load.rooms) * (load.historyPerRoom + 2) +
-        (load.messagesPerSecond + load.navigationsPerSecond) * 60.0 * double(minutes);
+        4.0 * double(*visitors) + double(load.rooms) * (load.historyPerRoom + 2) +
+        (load.messagesPerSecond + load.navigationsPerSecond) * 60.0 * double(*minutes);
     if (plannedEvents > maxPlannedEvents) {
         std::fprintf(stderr, "quillmere-sim: about %.0f events planned; at most %.0f fit.\n",
                      plannedEvents, maxPlannedEvents);
         return 2;
     }
     // Every chat server plays the same day; the console logs in to one of them.
-    const SimulatedSiteDay day(parser.value(seedOption).toULongLong(),
-                               Clock::currentMSecsSinceEpoch(), qBound(1, visitors, 1000000),
-                               minutes * 60000, load);
+    const SimulatedSiteDay day(*daySeed, Clock::currentMSecsSinceEpoch(), int(*visitors),
+                               *minutes * 60000, load);
     DemoProfile profile;
     if (prepare) {
         profile.companyLogin = account;
@@ -219,9 +273,9 @@ int main(int argc, char** argv)
                              meter.onAcknowledged(dataFrameId, Clock::monotonicMillis());
                          });
     }
-    std::printf("day: seed %s, %d visitors, %lld events over %lld minutes%s\n",
-                qPrintable(parser.value(seedOption)), int(day.visitors().size()),
-                qint64(day.events().size()), minutes, loadMode ? " (load)" : "");
+    std::printf("day: seed %llu, %d visitors, %lld events over %lld minutes%s\n",
+                static_cast<unsigned long long>(*daySeed), int(day.visitors().size()),
+                qint64(day.events().size()), *minutes, loadMode ? " (load)" : "");
     QTimer report;
     qint64 lastReport = Clock::monotonicMillis();
     if (loadMode) {
@@ -258,8 +312,20 @@ int main(int argc, char** argv)
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
         char buffer[4096];
-        if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0)
-            app.quit();
+        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got > 0)
+            return;
+        // Started in the background (input /dev/null or closed), it would
+        // otherwise vanish right after "ready" without a word.
+        if (got == 0)
+            std::fprintf(stderr, "quillmere-sim: standard input closed, stopping. (It serves "
+                                 "while its input stays open: run it in the foreground and "
+                                 "end it with Ctrl-D.)\n");
+        else
+            std::fprintf(stderr, "quillmere-sim: standard input unreadable (%s), stopping.\n",
+                         std::strerror(errno));
+        input.setEnabled(false);
+        app.quit();
     });
     return app.exec();
 }

@@ -7,6 +7,7 @@
 
 #include "manual_clock.h"
 
+#include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
 #include <QSignalSpy>
@@ -154,6 +155,54 @@ private slots:
         QVERIFY(picker);
         edit->setReadOnly(true);
         QVERIFY(edit->pickerButton()->isHidden());
+        QTRY_VERIFY(!picker);
+    }
+
+    void escapeInAnyFieldClosesThePicker_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::newRow("first") << 0;
+        QTest::newRow("second") << 1;
+        QTest::newRow("third") << 2;
+    }
+
+    void escapeInAnyFieldClosesThePicker()
+    {
+        QFETCH(int, field);
+        ManualClock clock(now);
+        QWidget window;
+        window.resize(600, 400);
+        auto* edit = new MDateEdit(&window);
+        window.show();
+        QPointer<DateInputDialog> picker = openPicker(*edit);
+        QVERIFY(picker);
+        const QList<MSpinBox*> spinBoxes = picker->findChildren<MSpinBox*>();
+        QCOMPARE(spinBoxes.size(), 3);
+        auto* text = spinBoxes.at(field)->findChild<QLineEdit*>();
+        QVERIFY(text);
+        QTest::keyClick(text, Qt::Key_Escape);
+        QTRY_VERIFY(!picker);
+    }
+
+    void escapeWhileTypingOnlyEndsTheTyping()
+    {
+        ManualClock clock(now);
+        QWidget window;
+        window.resize(600, 400);
+        auto* edit = new MDateEdit(&window);
+        edit->setDate(QDate(2001, 9, 30));
+        window.show();
+        QPointer<DateInputDialog> picker = openPicker(*edit);
+        QVERIFY(picker);
+        MSpinBox* spinBox = picker->findChildren<MSpinBox*>().constLast();
+        auto* text = spinBox->findChild<QLineEdit*>();
+        const QString before = text->text();
+        QTest::keyClick(text, Qt::Key_1);
+        QTest::keyClick(text, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QVERIFY(picker);
+        QCOMPARE(text->text(), before);
+        QTest::keyClick(text, Qt::Key_Escape);
         QTRY_VERIFY(!picker);
     }
 

@@ -2,10 +2,12 @@
 #include "mgroup_box/m_group_box.h"
 #include "mgroup_box/m_group_box_title_widget.h"
 #include "mlabel/m_label.h"
+#include "palette_watcher/m_palette_watcher.h"
 
 #include "palette/m_palette.h"
 #include "palette/m_palette_pointer.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -81,6 +83,50 @@ private slots:
         palette.setDarkPalette(QColor(0x0a73ff));
         QVERIFY(palette.accentText() != QColor());
         QVERIFY(textPixels() != light);
+    }
+
+    // Options pages are built without a parent, under the default light
+    // palette, and only later put into their (dark) window.
+    void titleBuiltWithoutParentTakesThePaletteOfItsWindow()
+    {
+        QWidget window;
+        MPalette dark;
+        dark.setDarkPalette(QColor(0x0a73ff));
+        new MPaletteWatcher(&dark, &window);
+        auto* page = new QWidget;
+        auto* box = new MGroupBox(QStringLiteral("Display mode"), page);
+        MLabel* title = box->titleWidget()->titleLabel();
+        QVERIFY(MPalette::defaultPalette()->accentText() != dark.accentText());
+
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(page);
+        window.show();
+        QCOMPARE(textColour(title).rgba(), dark.accentText().rgba());
+
+        // Later switches of the window's palette reach it too.
+        dark.setLightPalette(QColor(0x0a73ff));
+        QCOMPARE(textColour(title).rgba(), dark.accentText().rgba());
+    }
+
+private:
+    // The colour of the title's glyphs: the pixel most unlike the background.
+    static QColor textColour(MLabel* title)
+    {
+        title->resize(title->sizeHint());
+        QImage image(title->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        title->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        QColor strongest;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = QColor::fromRgba(image.pixel(x, y));
+                if (pixel.alpha() == 255)
+                    return pixel;
+                if (!strongest.isValid() || pixel.alpha() > strongest.alpha())
+                    strongest = pixel;
+            }
+        }
+        return strongest;
     }
 };
 

@@ -1,6 +1,7 @@
 #include "render_util.h"
 
 #include "maction/m_action.h"
+#include "mlabel/m_label.h"
 #include "mmenu/action_widget.h"
 #include "mmenu/impl/m_menu_action_bar.h"
 #include "mmenu/impl/m_menu_section.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
@@ -472,6 +474,111 @@ private slots:
         delete action;
         processDeferredDeletes();
         QVERIFY(row.isNull());
+    }
+
+    // Rows "One", "Two" (disabled), "Three", and a submenu's row that keys
+    // never reach while the submenu waits.
+    void keyboardChoosesAndTriggersEnabledRows_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("triggered");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("Down, Return: the first")
+            << QList<int>{Qt::Key_Down, Qt::Key_Return} << "One" << true;
+        QTest::newRow("Down skips the disabled row")
+            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << "Three" << true;
+        QTest::newRow("Space triggers") << QList<int>{Qt::Key_Down, Qt::Key_Space} << "One" << true;
+        QTest::newRow("Enter triggers") << QList<int>{Qt::Key_Up, Qt::Key_Enter} << "Three" << true;
+        QTest::newRow("Down wraps around")
+            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << "One"
+            << true;
+        QTest::newRow("Up skips the disabled row")
+            << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Return} << "One" << true;
+        QTest::newRow("Return with no row chosen")
+            << QList<int>{Qt::Key_Return} << QString() << false;
+        QTest::newRow("Escape closes")
+            << QList<int>{Qt::Key_Down, Qt::Key_Escape} << QString() << true;
+    }
+
+    void keyboardChoosesAndTriggersEnabledRows()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, triggered);
+        QFETCH(bool, closed);
+        Window window;
+        QPointer<MMenu> menu = new MMenu(&window.widget);
+        QStringList fired;
+        for (const char* text : {"One", "Two", "Three"}) {
+            MAction* action = menu->addAction(QString::fromLatin1(text));
+            action->setEnabled(text != QByteArray("Two"));
+            connect(action, &QAction::triggered, this,
+                    [&fired, action] { fired.append(action->text()); });
+        }
+        auto* submenu = new MMenu(QStringLiteral("More"));
+        MAction* inner = submenu->addAction(QStringLiteral("Inner"));
+        connect(inner, &QAction::triggered, this, [&fired] { fired.append("Inner"); });
+        menu->addMenu(submenu);
+        // Its row in this menu is out of the way; its own rows wait hidden.
+        submenu->menuAction()->setEnabled(false);
+        menu->popup();
+        QPointer<OverlayWidget> overlay = overlayOf(&window.widget);
+        QVERIFY(menu->focusPolicy() != Qt::NoFocus);
+
+        for (int key : keys) {
+            QVERIFY(menu && menu->isVisible());
+            QTest::keyClick(menu, Qt::Key(key));
+        }
+        processDeferredDeletes();
+        processDeferredDeletes();
+        QCOMPARE(fired, triggered.isEmpty() ? QStringList() : QStringList{triggered});
+        QCOMPARE(menu.isNull(), closed);
+        QCOMPARE(overlay.isNull(), closed);
+    }
+
+    void heldReturnTriggersOnce()
+    {
+        Window window;
+        QPointer<MMenu> menu = new MMenu(&window.widget);
+        MAction* open = menu->addAction(QStringLiteral("Open"));
+        QSignalSpy triggered(open, &QAction::triggered);
+        menu->popup();
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyPress(menu, Qt::Key_Return);
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+            QCoreApplication::sendEvent(menu, &repeat);
+        }
+        processDeferredDeletes();
+        QCOMPARE(triggered.count(), 1);
+        QVERIFY(menu.isNull());
+    }
+
+    void mnemonicsDoNotShow_data()
+    {
+        QTest::addColumn<QString>("actionText");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("mnemonic") << "&Open"
+                                  << "Open";
+        QTest::newRow("doubled ampersand") << "a&&b"
+                                           << "a&b";
+        QTest::newRow("mnemonic inside") << "Save &as"
+                                         << "Save as";
+        QTest::newRow("plain") << "Close"
+                               << "Close";
+    }
+
+    void mnemonicsDoNotShow()
+    {
+        QFETCH(QString, actionText);
+        QFETCH(QString, shown);
+        MMenu menu;
+        MAction* action = menu.addAction(actionText);
+        const QList<MLabel*> labels = rowOf(&menu, action)->findChildren<MLabel*>();
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first()->text(), shown);
+        QVERIFY(rowOf(&menu, action)->toolTip().isEmpty());
+        action->setText(QStringLiteral("&&") + actionText);
+        QCOMPARE(labels.first()->text(), QStringLiteral("&") + shown);
     }
 };
 

@@ -15,9 +15,11 @@
 #include "application_config.h"
 #include "profile.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -299,21 +301,30 @@ private slots:
     void closeWithWaitingChangesAsks_data()
     {
         QTest::addColumn<QString>("answerText");
+        QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<int>("saves");
-        QTest::newRow("save") << "Save" << 1;
-        QTest::newRow("don't save") << "Don't Save" << 0;
+        QTest::newRow("save") << "Save" << QList<int>() << 1;
+        QTest::newRow("don't save") << "Don't Save" << QList<int>() << 0;
+        QTest::newRow("Down, Return: save")
+            << QString() << QList<int>{Qt::Key_Down, Qt::Key_Return} << 1;
+        QTest::newRow("Right twice, Space: don't save")
+            << QString() << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Space} << 0;
     }
 
     void closeWithWaitingChangesAsks()
     {
         QFETCH(QString, answerText);
+        QFETCH(QList<int>, keys);
         QFETCH(int, saves);
         Fixture f(m_profile, 800);
         edit(f.page, QStringLiteral("changed"));
         QVERIFY(!f.widget->close());
         UnsavedChangesBox* box = unsavedChangesBoxIn(f.widget);
         QVERIFY(box);
-        QVERIFY(answerUnsavedChangesBox(box, answerText));
+        if (keys.isEmpty())
+            QVERIFY(answerUnsavedChangesBox(box, answerText));
+        for (int key : keys)
+            QTest::keyClick(box, Qt::Key(key));
         QCOMPARE(f.page->saveCount, saves);
         finishDeferredDeletes();
         QVERIFY(!f.widget);
@@ -330,6 +341,45 @@ private slots:
         QVERIFY(f.widget->isVisible());
         QVERIFY(f.page->hasUnsavedChanges());
         QCOMPARE(f.widget->windowTitle(), QStringLiteral("* Page - Alpha - ") + appName);
+    }
+
+    void escapeOnTheQuestionGivesTheFocusBack()
+    {
+        Fixture f(m_profile, 800);
+        f.widget->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.widget));
+        f.page->edit()->setFocus();
+        edit(f.page, QStringLiteral("changed"));
+        QCOMPARE(QApplication::focusWidget(), f.page->edit());
+
+        QVERIFY(!f.widget->close());
+        QPointer<UnsavedChangesBox> box = unsavedChangesBoxIn(f.widget);
+        QVERIFY(box);
+        QCOMPARE(QApplication::focusWidget(), box.data());
+        QTest::keyClick(box, Qt::Key_Escape);
+        finishDeferredDeletes();
+        QVERIFY(!box);
+        QTRY_COMPARE(QApplication::focusWidget(), f.page->edit());
+        QVERIFY(f.page->hasUnsavedChanges());
+    }
+
+    void tabNeverStopsOnThePagesScrollArea()
+    {
+        Fixture f(m_profile, 800);
+        f.widget->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.widget));
+        f.page->edit()->setFocus();
+        QSet<QWidget*> visited;
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            QVERIFY2(!qobject_cast<QAbstractScrollArea*>(focused),
+                     focused->metaObject()->className());
+            visited.insert(focused);
+        }
+        QVERIFY(visited.contains(f.page->edit()));
+        QVERIFY(visited.size() > 1);
     }
 
     void aSecondCloseAsksNoSecondQuestion()

@@ -114,7 +114,9 @@ public:
         int flags = 0;
         if (m_hasContext)
             flags = UNW_INIT_SIGNAL_FRAME;
-        else if (getcontext(&m_context) != 0)
+        // libunwind's own capture: getcontext() counts as returning twice, so
+        // the compiler would have to assume the locals here clobbered.
+        else if (unw_getcontext(&m_context) != 0)
             return frames;
         unw_cursor_t cursor;
         if (unw_init_local2(&cursor, &m_context, flags) != 0)

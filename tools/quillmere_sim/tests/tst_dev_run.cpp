@@ -123,9 +123,50 @@ private slots:
         QCOMPARE(readFile(log), QByteArray("ready\n"));
     }
 
+    // The whole of ./dev run, its package check and build standing in too.
+    void aSecondRunIsRefusedBeforeItSaysOrBuildsAnything()
+    {
+        for (const auto& [stand, path] :
+             {std::pair{"console", "build/release/operator_console/operator_console_desktop_app/"
+                                   "operator_console_app/quillmere-console"},
+              std::pair{"service", "build/release/tools/quillmere_sim/quillmere-sim"}}) {
+            const QString target = m_dir->filePath(path);
+            QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+            QVERIFY(QFile::copy(m_dir->filePath(stand), target));
+        }
+        const QString script = "ensure_packages() { echo checking packages; }\n"
+                               "build() { echo building \"$1\"; }\n"
+                               "root=$STAND_IN\n"
+                               "cd \"$root\"\n"
+                               "run_command\n";
+        QProcess first;
+        startScript(first, "wait", script);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_dir->filePath("console-started")), 3000);
+
+        QProcess second;
+        startScript(second, "exit", script);
+        QVERIFY(second.waitForFinished(3000));
+        QCOMPARE(second.exitCode(), 1);
+        QCOMPARE(second.readAll(), "Another ./dev run is using " +
+                                       QFile::encodeName(m_dir->filePath("build/demo")) +
+                                       "; end it first.\n");
+
+        QFile(m_dir->filePath("stop")).open(QIODevice::WriteOnly);
+        QVERIFY(first.waitForFinished(3000));
+        QCOMPARE(first.exitCode(), 0);
+        QVERIFY(first.readAll().startsWith("checking packages\nbuilding release\n"));
+    }
+
 private:
     // run_demo of the repository's ./dev, on the folder demo/ of the test's folder.
     void start(QProcess& run, const QString& consoleMode)
+    {
+        startScript(run, consoleMode, "run_demo \"$@\"");
+        QVERIFY(run.waitForStarted(3000));
+    }
+
+    // The script runs after the functions of the repository's ./dev.
+    void startScript(QProcess& run, const QString& consoleMode, const QString& script)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("STAND_IN", m_dir->path());
@@ -135,8 +176,8 @@ private:
         const QString dev = qEnvironmentVariable("QM_TEST_SOURCE_DIR") + "/../../../dev";
         run.start("bash", {"-c",
                            "set -euo pipefail\n"
-                           "source <(sed -n '/^[a-z_]*() {$/,/^}$/p' \"$0\")\n"
-                           "run_demo \"$@\"",
+                           "source <(sed -n '/^[a-z_]*() {$/,/^}$/p' \"$0\")\n" +
+                               script,
                            dev, m_dir->filePath("console"), m_dir->filePath("service"),
                            m_dir->filePath("demo")});
         QVERIFY(run.waitForStarted(3000));

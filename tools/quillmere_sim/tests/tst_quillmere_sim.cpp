@@ -37,6 +37,10 @@ namespace {
 const QFile::Permissions groupOrOther = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
                                         QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 
+const QByteArray inputClosedLine =
+    "quillmere-sim: standard input closed, stopping. (It serves while its input stays open: run "
+    "it in the foreground and end it with Ctrl-D.)\n";
+
 QString simPath()
 {
     return QDir(QCoreApplication::applicationDirPath()).filePath("quillmere-sim");
@@ -146,7 +150,82 @@ private slots:
             constrained |= extension.oid() == QLatin1String("2.5.29.30") && extension.isCritical();
         QVERIFY(constrained);
 
-        QCOMPARE(stopSim(sim), QByteArray());
+        QCOMPARE(stopSim(sim), QByteArray(inputClosedLine));
+    }
+
+    // Started in the background, its input is /dev/null: it says why it ends.
+    void saysWhyItStopsWhenItsInputIsEmpty()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QProcess sim;
+        sim.setProcessChannelMode(QProcess::MergedChannels);
+        sim.setStandardInputFile(QProcess::nullDevice());
+        sim.start(simPath(), {"--folder", dir.path()});
+        QVERIFY(sim.waitForFinished(20000));
+        QCOMPARE(sim.exitCode(), 0);
+        const QByteArray output = sim.readAll();
+        QVERIFY2(output.contains("ready\n"), output.constData());
+        QVERIFY2(output.endsWith(inputClosedLine), output.constData());
+    }
+
+    void refusesBadOptionValues_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("option");
+        QTest::newRow("seed not a number") << QStringList{"--seed", "xyz"} << QByteArray("--seed");
+        QTest::newRow("seed negative") << QStringList{"--seed", "-1"} << QByteArray("--seed");
+        QTest::newRow("chat servers not a number")
+            << QStringList{"--chat-servers", "abc"} << QByteArray("--chat-servers");
+        QTest::newRow("no chat server")
+            << QStringList{"--chat-servers", "0"} << QByteArray("--chat-servers");
+        QTest::newRow("too many chat servers")
+            << QStringList{"--chat-servers", "17"} << QByteArray("--chat-servers");
+        QTest::newRow("negative minutes")
+            << QStringList{"--minutes", "-3"} << QByteArray("--minutes");
+        QTest::newRow("visitors with a unit")
+            << QStringList{"--visitors", "10k"} << QByteArray("--visitors");
+        QTest::newRow("negative rate")
+            << QStringList{"--load", "--message-rate", "-5"} << QByteArray("--message-rate");
+        QTest::newRow("prepare, rooms not a number")
+            << QStringList{"prepare", "--load", "--rooms", "many"} << QByteArray("--rooms");
+    }
+
+    void refusesBadOptionValues()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, option);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString folder = dir.filePath("demo");
+        QProcess sim;
+        sim.start(simPath(), arguments + QStringList{"--folder", folder});
+        QVERIFY(sim.waitForFinished(5000));
+        QCOMPARE(sim.exitCode(), 2);
+        const QByteArray error = sim.readAllStandardError();
+        QVERIFY2(error.startsWith(QByteArray("quillmere-sim: " + option + " wants ")), error.constData());
+        QVERIFY2(error.contains(QByteArray('"' + arguments.constLast().toUtf8() + '"')), error.constData());
+        QCOMPARE(sim.readAllStandardOutput(), QByteArray());
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+
+    // A process without locale settings still starts in English, quietly.
+    void prepareWithoutALocaleLogsNoLanguageLookUp()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QProcess sim;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString& name : environment.keys()) {
+            if (name == "LANG" || name == "LANGUAGE" || name.startsWith("LC_"))
+                environment.remove(name);
+        }
+        sim.setProcessEnvironment(environment);
+        QByteArray output = startSim(sim, {"prepare", "--folder", dir.filePath("demo")});
+        output += stopSim(sim);
+        QVERIFY2(output.contains("ready\n"), output.constData());
+        QVERIFY2(!output.contains("LanguageId"), output.constData());
+        QVERIFY2(!output.contains("did not end well"), output.constData());
     }
 
     void refusesALoadThatDoesNotFitInMemory()
@@ -234,6 +313,8 @@ private slots:
             << QString() << userConfig << "demo" << QByteArray("configuration folder");
         QTest::newRow("an account name the console cannot send")
             << QString() << QString() << "my shop" << QByteArray("account name");
+        QTest::newRow("a folder of something else")
+            << "foreign" << QString() << "demo" << QByteArray("holds files of its own");
     }
 
     void prepareRefuses()
@@ -244,8 +325,20 @@ private slots:
         QFETCH(QByteArray, reason);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        if (folder.isEmpty())
+        QFile::Permissions modeBefore;
+        if (folder.isEmpty()) {
             folder = dir.filePath("demo");
+        } else if (folder == "foreign") {
+            // Someone's folder, open to the group, with a file in it.
+            folder = dir.filePath("foreign");
+            QVERIFY(QDir().mkpath(folder));
+            QFile file(QDir(folder).filePath("notes.txt"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            modeBefore = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                         QFile::ExeGroup;
+            QVERIFY(QFile::setPermissions(folder, modeBefore));
+            modeBefore = QFileInfo(folder).permissions();
+        }
         if (!linkTarget.isEmpty()) {
             if (!QFileInfo(linkTarget).isDir())
                 QSKIP("No configuration folder to link to");
@@ -259,6 +352,26 @@ private slots:
         QVERIFY(sim.readAllStandardError().contains(reason));
         QVERIFY(!QFileInfo::exists(QDir(folder).filePath("config")));
         QVERIFY(!QFileInfo::exists(QDir(folder).filePath("service")));
+        if (modeBefore)
+            QCOMPARE(QFileInfo(folder).permissions(), modeBefore);
+    }
+
+    // Files that earlier runs left (./dev run's lock and log among them) are
+    // no reason to refuse.
+    void prepareAcceptsAnEarlierDemoFolder()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString folder = dir.filePath("demo");
+        QVERIFY(QDir().mkpath(QDir(folder).filePath("config")));
+        for (const char* name : {"run.lock", "quillmere-sim.log"}) {
+            QFile file(QDir(folder).filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QProcess sim;
+        const QByteArray output = startSim(sim, {"prepare", "--folder", folder});
+        QVERIFY2(output.contains("ready\n"), output.constData());
+        QVERIFY(!stopSim(sim).contains("did not end well"));
     }
 
     void aLoginThatDoesNotDecodeIsLoggedWithoutItsPassword()

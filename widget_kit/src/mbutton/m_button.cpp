@@ -1,4 +1,5 @@
 #include "mbutton/m_button.h"
+#include "palette_watcher/m_palette_follower.h"
 
 #include "maction/m_action.h"
 #include "mbutton/m_button_style_base.h"
@@ -39,7 +40,7 @@ MButton::MButton(const SvgIcon& icon, const QString& text, QWidget* parent)
     setIcon(icon);
     setText(text);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
-    connect(MPalette::forObject(this), &MPalette::changed, this, &MButton::clearImageCache);
+    new MPaletteFollower(this, [this] { clearImageCache(); });
     connect(m_style, &MButtonStyleBase::changed, this, qOverload<>(&QWidget::update));
     // One connection for the life of the button, so a click triggers the
     // bound action once however often the button is bound again.

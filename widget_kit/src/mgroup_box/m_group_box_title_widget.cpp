@@ -1,4 +1,5 @@
 #include "mgroup_box/m_group_box_title_widget.h"
+#include "palette_watcher/m_palette_follower.h"
 
 #include "mcheck_box/m_check_box.h"
 #include "mlabel/m_label.h"
@@ -21,8 +22,9 @@ MGroupBoxTitleWidget::MGroupBoxTitleWidget(QWidget* parent)
     m_titleLabel->setElided(true);
     Typography::scaleWidgetFont(1.25, m_titleLabel);
     updateTitleLabelColor();
-    connect(MPalette::forObject(this), &MPalette::changed, this,
-            &MGroupBoxTitleWidget::updateTitleLabelColor);
+    // Pages are built before their window: the title follows the palette of
+    // wherever it ends up.
+    new MPaletteFollower(this, [this] { updateTitleLabelColor(); });
     m_checkBox->hide();
     m_checkBox->setChecked(true);
 

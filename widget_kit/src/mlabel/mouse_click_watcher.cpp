@@ -138,12 +138,16 @@ bool MouseClickWatcher::handleRelease(QEvent* event)
     return true;
 }
 
+QColor MouseClickWatcher::highlightShade(const MPalette& palette)
+{
+    return palette.isDark() ? QColor(255, 255, 255, 16) : QColor(0, 0, 0, 16);
+}
+
 void MouseClickWatcher::updateHighlight()
 {
     QColor colour = Qt::transparent;
     if (m_widget->isEnabled()) {
-        const QColor overlay =
-            MPalette::forObject(this)->isDark() ? QColor(255, 255, 255, 16) : QColor(0, 0, 0, 16);
+        const QColor overlay = highlightShade(*MPalette::forObject(this));
         QList<QColor> layers{colour};
         if (m_underMouse)
             layers.append(overlay);

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPoint>
 
+class MPalette;
 class QWidget;
 
 // Turns mouse input on a widget into click, press and hover signals and can
@@ -23,6 +24,9 @@ public:
     void setHighlightEnabled(bool on);
 
     bool isUnderMouse() const { return m_underMouse; }
+
+    // The shade laid over a hovered widget, once more while pressed.
+    static QColor highlightShade(const MPalette& palette);
     bool isLeftButtonPressed() const { return m_leftButtonPressed; }
 
 signals:

@@ -7,9 +7,11 @@
 
 #include "fonts/typography.h"
 #include "graphics/dpi_info.h"
+#include "palette/m_palette.h"
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QPainter>
 
 using action_widget_impl::ActionWidgetIcon;
 using action_widget_impl::ActionWidgetLabel;
@@ -24,7 +26,7 @@ ActionWidget::ActionWidget(QAction* action, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     auto* clickWatcher = new MouseClickWatcher(this);
     clickWatcher->setHighlightEnabled(true);
-    connect(clickWatcher, &MouseClickWatcher::leftButtonClicked, this, &ActionWidget::onClicked);
+    connect(clickWatcher, &MouseClickWatcher::leftButtonClicked, this, &ActionWidget::click);
     setCursor(Qt::PointingHandCursor);
     if (action) {
         connect(action, &QObject::destroyed, this, &QObject::deleteLater);
@@ -86,13 +88,50 @@ void ActionWidget::adjust()
     m_icon->setVisible(!iconHidden);
     m_label->setVisible(!separator);
     // Cleared again when the tool tip comes back to the text.
-    setToolTip(m_action->toolTip() != m_action->text() ? m_action->toolTip() : QString());
+    setToolTip(m_action->toolTip() != displayText(m_action->text()) ? m_action->toolTip()
+                                                                    : QString());
     update();
 }
 
-void ActionWidget::onClicked()
+bool ActionWidget::isTriggerable() const
 {
-    if (!m_action || !m_action->isEnabled() || m_action->isSeparator())
+    return m_action && m_action->isEnabled() && !m_action->isSeparator();
+}
+
+void ActionWidget::setCurrent(bool current)
+{
+    if (current == m_current)
+        return;
+    m_current = current;
+    update();
+}
+
+void ActionWidget::paintEvent(QPaintEvent*)
+{
+    if (!m_current || !isEnabled())
+        return;
+    QPainter(this).fillRect(rect(), MouseClickWatcher::highlightShade(*MPalette::forObject(this)));
+}
+
+QString ActionWidget::displayText(const QString& actionText)
+{
+    QString text;
+    text.reserve(actionText.size());
+    for (qsizetype i = 0; i < actionText.size(); ++i) {
+        if (actionText[i] == QLatin1Char('&')) {
+            if (i + 1 < actionText.size())
+                ++i;
+            else
+                continue;
+        }
+        text += actionText[i];
+    }
+    return text;
+}
+
+void ActionWidget::click()
+{
+    if (!isTriggerable())
         return;
     // The action's receivers may delete this row.
     const QPointer<ActionWidget> self(this);

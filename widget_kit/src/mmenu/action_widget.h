@@ -26,11 +26,25 @@ public:
     Qt::Alignment alignment() const { return m_alignment; }
     void setAlignment(Qt::Alignment alignment);
 
+    // An enabled row of an action that is no separator.
+    bool isTriggerable() const;
+    // Marks the row chosen from the keyboard, as hovering marks it.
+    void setCurrent(bool current);
+    bool isCurrent() const { return m_current; }
+    // What a click does.
+    void click();
+
+    // The text shown for an action's text: "&" mnemonics do not show, "&&"
+    // shows as "&".
+    static QString displayText(const QString& actionText);
+
 signals:
     void beforeActionTrigger();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private slots:
-    void onClicked();
     void adjust();
 
 private:
@@ -40,4 +54,5 @@ private:
     action_widget_impl::ActionWidgetIcon* m_icon;
     action_widget_impl::ActionWidgetLabel* m_label;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool m_current = false;
 };

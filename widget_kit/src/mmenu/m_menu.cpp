@@ -13,6 +13,7 @@
 #include "palette/m_palette.h"
 
 #include <QDebug>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 using mmenu_impl::MMenuActionBar;
@@ -42,6 +43,8 @@ MMenu::MMenu(const QString& title, QWidget* parent)
     , m_menuAction(new MAction(title, this))
 {
     setAdjustToContents(true);
+    // The rows take no focus: the menu takes the keys for them.
+    setFocusPolicy(Qt::StrongFocus);
     connect(m_menuAction, &QAction::triggered, this, &MMenu::onMenuActionTriggered);
 }
 
@@ -175,6 +178,71 @@ void MMenu::hideMenu()
         if (auto* overlay = qobject_cast<OverlayWidget*>(area->parentWidget()))
             overlay->hide();
     }
+}
+
+ActionWidget* MMenu::currentRow() const
+{
+    return m_currentRow;
+}
+
+QList<ActionWidget*> MMenu::triggerableRows() const
+{
+    QList<ActionWidget*> rows;
+    for (ActionWidget* row : findChildren<ActionWidget*>()) {
+        // A submenu waits hidden among the children, with rows of its own.
+        if (row->isTriggerable() && row->isVisibleTo(this)) {
+            QWidget* owner = row->parentWidget();
+            while (owner && !qobject_cast<MMenu*>(owner))
+                owner = owner->parentWidget();
+            if (owner == this)
+                rows.append(row);
+        }
+    }
+    return rows;
+}
+
+void MMenu::moveCurrentRow(int step)
+{
+    const QList<ActionWidget*> rows = triggerableRows();
+    if (rows.isEmpty())
+        return;
+    const qsizetype at = rows.indexOf(m_currentRow.data());
+    qsizetype next;
+    if (at < 0)
+        next = step > 0 ? 0 : rows.size() - 1;
+    else
+        next = (at + step + rows.size()) % rows.size();
+    if (m_currentRow)
+        m_currentRow->setCurrent(false);
+    m_currentRow = rows[next];
+    m_currentRow->setCurrent(true);
+}
+
+void MMenu::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        moveCurrentRow(-1);
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        moveCurrentRow(1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        // Held down, the key triggers once: the menu is gone by its repeats.
+        if (!event->isAutoRepeat() && m_currentRow && m_currentRow->isTriggerable() &&
+            triggerableRows().contains(m_currentRow.data()))
+            m_currentRow->click();
+        break;
+    default:
+        // Escape goes on to the overlay, which closes the menu.
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 void MMenu::onMenuActionTriggered()

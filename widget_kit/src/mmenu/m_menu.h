@@ -3,10 +3,12 @@
 #include "popup_box/popup_box.h"
 
 #include <QList>
+#include <QPointer>
 
 class ActionWidget;
 class MAction;
 class QAction;
+class QKeyEvent;
 
 namespace mmenu_impl {
 class MMenuSection;
@@ -16,6 +18,8 @@ class MMenuSection;
 // buttons, texts, titles) popped up over its window. A click on a row hides
 // the menu, triggers the row's action and deletes the menu. A menu added to
 // another one is reached through a row that replaces the parent with it.
+// From the keyboard, Up and Down (Left and Right in a bar) choose among the
+// enabled rows, Return or Space triggers the chosen one, Escape closes.
 class MMenu : public PopupBox
 {
     Q_OBJECT
@@ -42,6 +46,12 @@ public:
     // Removes every section and row.
     void clear();
 
+    // The row chosen from the keyboard, or null.
+    ActionWidget* currentRow() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private slots:
     void onMenuActionTriggered();
 
@@ -51,6 +61,10 @@ private:
     void updateSectionsLayout();
     void connectActionWidget(ActionWidget* row);
     void hideMenu();
+    // Enabled rows of this menu (not of its submenus), top to bottom.
+    QList<ActionWidget*> triggerableRows() const;
+    void moveCurrentRow(int step);
 
     MAction* m_menuAction;
+    QPointer<ActionWidget> m_currentRow;
 };

@@ -1,4 +1,5 @@
 #include "mtext_field/m_text_field_support_bar.h"
+#include "palette_watcher/m_palette_follower.h"
 
 #include "html_util/html_util.h"
 #include "palette/m_palette.h"
@@ -11,7 +12,7 @@
 MTextFieldSupportBar::MTextFieldSupportBar(QWidget* parent)
     : QWidget(parent)
 {
-    connect(MPalette::forObject(this), &MPalette::changed, this, &MTextFieldSupportBar::refresh);
+    new MPaletteFollower(this, [this] { refresh(); });
 }
 
 void MTextFieldSupportBar::setMessage(const QString& message, const QColor& colour)

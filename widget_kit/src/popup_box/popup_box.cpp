@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QDebug>
 #include <QEvent>
+#include <QTimer>
 
 PopupBox::PopupBox(QWidget* parent)
     : QWidget(parent)
@@ -17,7 +18,20 @@ PopupBox::PopupBox(QWidget* parent)
     , m_paletteFromParent(parent != nullptr)
 {}
 
-PopupBox::~PopupBox() = default;
+PopupBox::~PopupBox()
+{
+    // Once the overlay is gone too, and only when the focus went with it:
+    // focus that a triggered action gave to another widget stays there.
+    const QPointer<QWidget> before = m_focusBefore;
+    if (!before)
+        return;
+    QTimer::singleShot(0, before, [before] {
+        QWidget* now = QApplication::focusWidget();
+        const bool lost = !now || now == before->window();
+        if (lost && before->isVisible() && before->isEnabled())
+            before->setFocus(Qt::PopupFocusReason);
+    });
+}
 
 void PopupBox::setCentered(bool centered)
 {
@@ -51,9 +65,14 @@ void PopupBox::popupInWindow(QWidget* window)
         m_paletteWatcher = new MPaletteWatcher(MPalette::forObject(window), this);
         m_paletteFromParent = true;
     }
+    m_focusBefore = QApplication::focusWidget();
     auto* overlay = new OverlayWidget(window);
     auto* scrollArea = new MScrollArea(this, nullptr);
     m_scrollArea = scrollArea;
+    // The scroll area is no stop of its own: the box (a menu) takes the keys.
+    scrollArea->setFocusPolicy(Qt::NoFocus);
+    if (focusPolicy() != Qt::NoFocus)
+        scrollArea->setFocusProxy(this);
     // The box paints the pop-up, not the viewport.
     QPalette palette = scrollArea->viewport()->palette();
     palette.setBrush(QPalette::Window, Qt::transparent);

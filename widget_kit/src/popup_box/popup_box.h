@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 // The base of the kit's in-window pop-ups: popped up, the box scrolls in an
 // overlay over its window, at the cursor or centred, and goes away on a click
 // beside it, on Escape, or when deleted. A box without a parent pops up in
-// the active window.
+// the active window. A box that takes focus gets it while popped up; when it
+// goes, the focus goes back to the widget that had it before.
 class MPaletteWatcher;
 
 class PopupBox : public QWidget
@@ -37,6 +39,7 @@ private:
     // Made without parent, the box takes the palette of the window it pops up in.
     bool m_paletteFromParent;
     QWidget* m_scrollArea = nullptr;
+    QPointer<QWidget> m_focusBefore;
     bool m_centered = false;
     bool m_adjustToContents = false;
 };

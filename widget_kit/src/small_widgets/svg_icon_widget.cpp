@@ -1,4 +1,5 @@
 #include "small_widgets/svg_icon_widget.h"
+#include "palette_watcher/m_palette_follower.h"
 
 #include "graphics/color_filter.h"
 #include "graphics/dpi_info.h"
@@ -13,7 +14,7 @@
 SvgIconWidget::SvgIconWidget(QWidget* parent)
     : QWidget(parent)
 {
-    connect(MPalette::forObject(this), &MPalette::changed, this, &SvgIconWidget::rerender);
+    new MPaletteFollower(this, [this] { rerender(); });
 }
 
 SvgIconWidget::~SvgIconWidget() = default;

@@ -188,7 +188,7 @@ private slots:
         QVERIFY(m_model->isOperatorConsoleStateLoaded());
         QCOMPARE(m_model->myPresenceStatus(), OperatorPresenceStatus::Away);
         m_recorder->clear();
-        QTest::ignoreMessage(QtCriticalMsg, "Vavadara zadedav state is already loaded");
+        QTest::ignoreMessage(QtCriticalMsg, "Quillmere Console state is already loaded");
         feed("EndOperatorConsoleStateLoadingEvent");
         QVERIFY(m_recorder->names().isEmpty());
     }

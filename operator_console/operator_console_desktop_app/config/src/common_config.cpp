@@ -31,7 +31,10 @@ ConfigSectionData CommonConfig::save() const
 
 void CommonConfig::load(const ConfigSectionData& data)
 {
-    m_displayLanguage = Tr::toLanguageId(data.getString(displayLanguageKey, QString()));
+    const QString code = data.getString(displayLanguageKey, QString());
+    // Nothing stored yet (a first start, a fresh demo): English, without the
+    // look-up's complaint, which is meant for codes that name no language.
+    m_displayLanguage = code.isEmpty() ? Tr::English : Tr::toLanguageId(code);
     m_isLaunchWhenOsStartsEnabled =
         data.getBool(launchWhenOsStartsKey, DistributionChannel::isWeb());
 }

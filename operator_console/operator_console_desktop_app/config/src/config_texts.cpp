@@ -145,7 +145,7 @@ const QString& ConfigTexts::criticalProblemApplicationWillBeTerminated()
         {Tr::English, "This is critical problem. Application will be terminated."},
         {Tr::Russian, "Это критическая проблема. Работа приложения будет прервана."},
         {Tr::Chinese, "是关键问题。应用程序将被终止。"},
-        {Tr::German, "Dies ist ein kritisches Problem. Die Operator-Konsole wird beendet."},
+        {Tr::German, "Dies ist ein kritisches Problem. Die Anwendung wird beendet."},
         {Tr::French, "C'est un problème critique. L'application sera fermée."},
     };
     return tr.toString();

@@ -60,8 +60,6 @@ private slots:
     // Every test builds its own; the process-wide instance is made at the end.
     void emptyStoreGivesOneDefaultProfileAndTheSectionsInOrder()
     {
-        QTest::ignoreMessage(QtCriticalMsg, "LanguageId not found by languageCode: \"\"");
-        QTest::ignoreMessage(QtCriticalMsg, "LanguageId not found by languageCode: \"\"");
         const auto config = std::make_unique<Config>(nullptr);
         QCOMPARE(classNames(config->commonConfigSections()),
                  (QStringList{"CommonConfig", "DiagnosticsConfig", "NetworkProxyConfig"}));
@@ -93,7 +91,6 @@ private slots:
         QFile stale(autostartFile());
         QVERIFY(stale.open(QIODevice::WriteOnly));
         stale.close();
-        QTest::ignoreMessage(QtCriticalMsg, "LanguageId not found by languageCode: \"\"");
         const auto config = std::make_unique<Config>(nullptr);
         QCOMPARE(CommonConfig::getFrom(config.get()).m_displayLanguage, Tr::German);
         QVERIFY(!QFile::exists(autostartFile()));
@@ -121,8 +118,6 @@ private slots:
                                  "Unreadable \"password_scrambler/m_iFirstSeed\" ; the built-in "
                                  "seed is used");
         }
-        QTest::ignoreMessage(QtCriticalMsg, "LanguageId not found by languageCode: \"\"");
-        QTest::ignoreMessage(QtCriticalMsg, "LanguageId not found by languageCode: \"\"");
         const auto config = std::make_unique<Config>(nullptr);
         QCOMPARE(PasswordScrambler::firstSeed(), seed);
         QCOMPARE(LoginConfig::getFrom(config->findProfile("p")).m_szOperatorPassword,
@@ -132,8 +127,6 @@ private slots:
 
     void passwordNotToBeRememberedNeverReachesTheStore()
     {
-        QTest::ignoreMessage(QtCriticalMsg, "LanguageId not found by languageCode: \"\"");
-        QTest::ignoreMessage(QtCriticalMsg, "LanguageId not found by languageCode: \"\"");
         const auto config = std::make_unique<Config>(nullptr);
         Profile* profile = config->findProfile(QStringLiteral("default"));
         LoginConfig login = LoginConfig::getFrom(profile);
@@ -156,8 +149,6 @@ private slots:
     void cleanupTestCase()
     {
         init();
-        QTest::ignoreMessage(QtCriticalMsg, "LanguageId not found by languageCode: \"\"");
-        QTest::ignoreMessage(QtCriticalMsg, "LanguageId not found by languageCode: \"\"");
         Config* config = Config::instance();
         QCOMPARE(Config::instance(), config);
         QCOMPARE(ApplicationConfig::instance(), config);

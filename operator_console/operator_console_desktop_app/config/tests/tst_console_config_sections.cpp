@@ -266,8 +266,6 @@ private slots:
         QFETCH(QString, sectionName);
         QFETCH(QStringList, defaults);
 
-        if (className == QLatin1String("CommonConfig"))
-            QTest::ignoreMessage(QtCriticalMsg, "LanguageId not found by languageCode: \"\"");
         const std::unique_ptr<ConfigSection> section = makeSection(className);
         QCOMPARE(section->configSectionClassName(), className);
         QCOMPARE(section->sectionName(), sectionName);
@@ -275,8 +273,6 @@ private slots:
         // An empty store.
         QSettings settings;
         settings.clear();
-        if (className == QLatin1String("CommonConfig"))
-            QTest::ignoreMessage(QtCriticalMsg, "LanguageId not found by languageCode: \"\"");
         section->load(ConfigSectionData::readFromSettings(sectionName, settings));
         QCOMPARE(flatten(section->save()), defaults);
 
@@ -303,6 +299,7 @@ private slots:
         QTest::newRow("zh") << "zh" << int(Tr::Chinese) << "zh";
         QTest::newRow("DE is no code") << "DE" << int(Tr::English) << "en";
         QTest::newRow("unknown") << "xx" << int(Tr::English) << "en";
+        QTest::newRow("nothing stored") << "" << int(Tr::English) << "en";
     }
 
     void displayLanguageCode()
@@ -310,9 +307,8 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(int, language);
         QFETCH(QString, written);
-        QTest::ignoreMessage(QtCriticalMsg, "LanguageId not found by languageCode: \"\"");
         CommonConfig config;
-        if (written != stored)
+        if (!stored.isEmpty() && written != stored)
             QTest::ignoreMessage(
                 QtCriticalMsg,
                 qPrintable("LanguageId not found by languageCode: \"" + stored + "\""));

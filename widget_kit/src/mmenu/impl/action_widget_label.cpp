@@ -1,6 +1,8 @@
 #include "mmenu/impl/action_widget_label.h"
+#include "palette_watcher/m_palette_follower.h"
 
 #include "maction/m_action.h"
+#include "mmenu/action_widget.h"
 
 #include "fonts/typography.h"
 #include "palette/m_palette.h"
@@ -16,7 +18,7 @@ ActionWidgetLabel::ActionWidgetLabel(QAction* action, QWidget* parent)
 {
     if (action)
         connect(action, &QAction::changed, this, &ActionWidgetLabel::refresh);
-    connect(MPalette::forObject(this), &MPalette::changed, this, &ActionWidgetLabel::refresh);
+    new MPaletteFollower(this, [this] { refresh(); });
     refresh();
 }
 
@@ -35,7 +37,7 @@ void ActionWidgetLabel::refresh()
 {
     if (!m_action)
         return;
-    setText(m_action->text());
+    setText(ActionWidget::displayText(m_action->text()));
     setFont(Typography::instance().menuFont());
     setElided(true);
     // The contrast level speaks only while no colour is set, so a disabled

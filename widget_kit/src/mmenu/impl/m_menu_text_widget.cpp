@@ -1,4 +1,5 @@
 #include "mmenu/impl/m_menu_text_widget.h"
+#include "palette_watcher/m_palette_follower.h"
 
 #include "graphics/dpi_info.h"
 #include "palette/m_palette.h"
@@ -19,8 +20,7 @@ MMenuTextWidget::MMenuTextWidget(const QString& text, QWidget* parent)
     layout->setContentsMargins(DpiInfo(this).margins(8));
     layout->addWidget(m_label, 0, Qt::AlignHCenter | Qt::AlignVCenter);
     updateStyleSheet();
-    connect(MPalette::forObject(this), &MPalette::changed, this,
-            &MMenuTextWidget::updateStyleSheet);
+    new MPaletteFollower(this, [this] { updateStyleSheet(); });
 }
 
 MMenuTextWidget::~MMenuTextWidget() = default;

@@ -1,4 +1,5 @@
 #include "mspinbox/impl/m_spin_box_text_view.h"
+#include "palette_watcher/m_palette_follower.h"
 
 #include "mspinbox/m_spin_box.h"
 
@@ -20,7 +21,7 @@ MSpinBoxTextView::MSpinBoxTextView(MSpinBox* spinBox)
     setTextMargins(0, 0, 0, 0);
     setContentsMargins(0, 0, 0, 0);
     setAlignment(Qt::AlignCenter);
-    connect(MPalette::forObject(this), &MPalette::changed, this, &MSpinBoxTextView::applyPalette);
+    new MPaletteFollower(this, [this] { applyPalette(); });
     connect(this, &QLineEdit::textChanged, this, &MSpinBoxTextView::updateMinimumSize);
     setReadOnly(true);
     setCursor(Qt::ArrowCursor);
@@ -142,6 +143,10 @@ void MSpinBoxTextView::keyPressEvent(QKeyEvent* event)
     }
     switch (key) {
     case Qt::Key_Escape:
+        // Escape ends an edit; otherwise it is for the window or panel around
+        // (a date picker closes on it).
+        if (!m_editing)
+            return;
         event->accept();
         cancelEdit();
         return;

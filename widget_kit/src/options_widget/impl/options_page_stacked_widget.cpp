@@ -33,6 +33,8 @@ void OptionsPageStackedWidget::addOptionsPage(OptionsPage* page)
     if (QLayout* layout = page->layout())
         layout->setContentsMargins(DpiInfo(this).scaled(QMargins(10, 6, 6, 6)));
     auto* scrollArea = new MScrollArea(page, this);
+    // It shows nothing of its own when focused: Tab goes straight to the page's controls.
+    scrollArea->setFocusPolicy(Qt::NoFocus);
     addWidget(scrollArea);
 }
 

@@ -67,7 +67,7 @@ void Model::setOperatorConsoleIdentity(qint64 myOperatorNumber, qint64 myOperato
 void Model::onEndOperatorConsoleStateLoading()
 {
     if (m_isOperatorConsoleStateLoaded) {
-        qCritical() << "Vavadara zadedav state is already loaded";
+        qCritical() << "Quillmere Console state is already loaded";
         return;
     }
     m_isOperatorConsoleStateLoaded = true;

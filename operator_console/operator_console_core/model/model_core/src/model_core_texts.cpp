@@ -61,14 +61,14 @@ const QString& ModelCoreTexts::proactiveChatNotPossibleWhenAway()
 {
     static const Tr tr{
         {Tr::English,
-         "Initiating Proactive Chat is not possible when Vavadara Zadedav is in Away status."},
+         "Initiating Proactive Chat is not possible when Quillmere Console is in Away status."},
         {Tr::Russian,
-         "Приглашение в чат невозможно когда Консоль Оператора в режиме \"Нет на месте\"."},
-        {Tr::Chinese, "当操作员控制台处于离开状态时，无法启动主动聊天。"},
-        {Tr::German, "Es ist unmöglich eine Chat-Einladung zu senden, wenn sich die "
-                     "Operatorkonsole im Abwesenheitsstatus befindet"},
+         "Приглашение в чат невозможно, когда Quillmere Console в режиме \"Нет на месте\"."},
+        {Tr::Chinese, "当 Quillmere Console 处于离开状态时，无法启动主动聊天。"},
+        {Tr::German, "Es ist unmöglich eine Chat-Einladung zu senden, wenn sich "
+                     "Quillmere Console im Abwesenheitsstatus befindet"},
         {Tr::French, "Il n'est pas possible d'initier un chat proactif lorsque le statut de "
-                     "l'App d'Agent est Absent."},
+                     "Quillmere Console est Absent."},
     };
     return tr.toString();
 }

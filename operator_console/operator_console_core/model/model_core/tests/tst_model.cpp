@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(m_model->myPresenceStatus().value(), 3);
 
         m_recorder->clear();
-        QTest::ignoreMessage(QtCriticalMsg, "Vavadara zadedav state is already loaded");
+        QTest::ignoreMessage(QtCriticalMsg, "Quillmere Console state is already loaded");
         m_model->onEndOperatorConsoleStateLoading();
         QVERIFY(m_recorder->names().isEmpty());
     }

@@ -127,7 +127,7 @@ private slots:
         QTest::addColumn<bool>("away");
         QTest::addColumn<QString>("text");
         QTest::newRow("away") << true
-                              << "Initiating Proactive Chat is not possible when Vavadara Zadedav "
+                              << "Initiating Proactive Chat is not possible when Quillmere Console "
                                  "is in Away status.\r\n\r\nPlease change the console status to "
                                  "Online first.";
         QTest::newRow("visitor with other operators")
