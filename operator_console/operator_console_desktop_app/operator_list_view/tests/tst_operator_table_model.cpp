@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -228,6 +229,32 @@ private slots:
         QVERIFY(!model.data(model.index(1, 0)).isValid());
         QTest::ignoreMessage(QtCriticalMsg, "Unexpected operators table column index 6");
         model.headerData(6, Qt::Horizontal);
+    }
+
+    // Names come from the server: a tip shows them as written, whatever
+    // markup they hold.
+    void toolTipsShowMarkupAsText_data()
+    {
+        QTest::addColumn<QString>("nickName");
+        QTest::newRow("bold") << QStringLiteral("<b>Kim</b>");
+        QTest::newRow("picture") << QStringLiteral("<img src='/etc/hostname'>");
+        QTest::newRow("plain with ampersand") << QStringLiteral("Kim & Co");
+    }
+
+    void toolTipsShowMarkupAsText()
+    {
+        QFETCH(QString, nickName);
+        m_model->operatorPool()->setOperators(
+            {tableOperator(1, nickName, OperatorPresenceStatus::Online)});
+        OperatorTableModel model(m_profile, m_model.get(), m_view.get());
+        const QString tip = model.data(model.index(0, 1), Qt::ToolTipRole).toString();
+        QCOMPARE(model.data(model.index(0, 1)).toString(), nickName);
+        QTextDocument shown;
+        if (Qt::mightBeRichText(tip))
+            shown.setHtml(tip);
+        else
+            shown.setPlainText(tip);
+        QCOMPARE(shown.toPlainText(), nickName);
     }
 
     void outOfRangeRows()

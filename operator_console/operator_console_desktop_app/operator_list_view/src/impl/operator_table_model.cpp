@@ -16,6 +16,7 @@
 #include <QDebug>
 #include <QImage>
 #include <QMultiMap>
+#include <QTextDocument>
 #include <QWidget>
 
 #include <algorithm>
@@ -46,6 +47,37 @@ QString presenceSortKey(OperatorPresenceStatus status)
 QString roomsSortKey(int roomsCount)
 {
     return QStringLiteral("%1").arg(qint64(roomsCount) - qint64(INT_MIN), 10, 10, QLatin1Char('0'));
+}
+
+// The column's text; an invalid value for a column the table does not have.
+QVariant displayText(const Operator& anOperator, int column)
+{
+    switch (column) {
+    case OperatorTableModel::StatusColumn:
+        return anOperator.presenceStatus().displayName();
+    case OperatorTableModel::NickNameColumn:
+        return anOperator.nickName();
+    case OperatorTableModel::FullNameColumn:
+        return anOperator.fullName();
+    case OperatorTableModel::DepartmentsColumn: {
+        QString departments = anOperator.departments();
+        return departments.replace(departmentSeparator, QStringLiteral(", "));
+    }
+    case OperatorTableModel::EmailAddressColumn:
+        return anOperator.email();
+    case OperatorTableModel::RoomsColumn:
+        return anOperator.roomsCount();
+    }
+    return QVariant();
+}
+
+// Tool tips take text that looks like markup as markup; names from the server
+// must show as they are, never load a picture or change the tip.
+QVariant plainToolTip(const QVariant& text)
+{
+    if (text.typeId() != QMetaType::QString || !Qt::mightBeRichText(text.toString()))
+        return text;
+    return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toString().toHtmlEscaped());
 }
 
 } // namespace
@@ -93,24 +125,9 @@ QVariant OperatorTableModel::data(const QModelIndex& index, int role) const
     const Operator& anOperator = m_sortedOperatorList.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
+        return displayText(anOperator, index.column());
     case Qt::ToolTipRole:
-        switch (index.column()) {
-        case StatusColumn:
-            return anOperator.presenceStatus().displayName();
-        case NickNameColumn:
-            return anOperator.nickName();
-        case FullNameColumn:
-            return anOperator.fullName();
-        case DepartmentsColumn: {
-            QString departments = anOperator.departments();
-            return departments.replace(departmentSeparator, QStringLiteral(", "));
-        }
-        case EmailAddressColumn:
-            return anOperator.email();
-        case RoomsColumn:
-            return anOperator.roomsCount();
-        }
-        return QVariant();
+        return plainToolTip(displayText(anOperator, index.column()));
     case Qt::DecorationRole:
         if (index.column() == StatusColumn)
             return presenceImage(anOperator.presenceStatus());
