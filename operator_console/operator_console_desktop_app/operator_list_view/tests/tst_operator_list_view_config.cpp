@@ -5,6 +5,7 @@
 #include "profile.h"
 
 #include <QCoreApplication>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -126,6 +127,13 @@ private slots:
         config.m_showRoomsColumn = false;
         config.saveTo(profile);
         QVERIFY(OperatorListViewConfig::getFrom(profile) == config);
+        const QSettings settings;
+        QCOMPARE(settings.value("profile/Stored/operatorTable/m_hideOfflineOperators").toString(),
+                 QStringLiteral("TRUE"));
+        QCOMPARE(settings.value("profile/Stored/operatorTable/m_showRoomsColumn").toString(),
+                 QStringLiteral("FALSE"));
+        QCOMPARE(settings.value("profile/Stored/operatorTable/m_showToolBar").toString(),
+                 QStringLiteral("TRUE"));
 
         // Registering again keeps what is stored.
         operator_list_view_impl::registerOperatorListViewConfig();
