@@ -1,0 +1,99 @@
+#include "impl/operator_list_view_options_page.h"
+
+#include "impl/operator_list_view_config.h"
+#include "operator_list_view_icons.h"
+#include "operator_list_view_texts.h"
+
+#include "mcheck_box/m_check_box.h"
+#include "mgroup_box/m_group_box.h"
+
+#include "graphics/dpi_info.h"
+
+#include <QVBoxLayout>
+
+namespace operator_list_view_impl {
+
+OperatorListViewOptionsPage::OperatorListViewOptionsPage(OptionsWidget* optionsWidget)
+    : OptionsPage(optionsWidget)
+    , m_showToolBarCheckBox(new MCheckBox(OperatorListViewTexts::showToolBar(), this))
+    , m_hideOfflineOperatorsCheckBox(
+          new MCheckBox(OperatorListViewTexts::hideOperatorsWhoAreOffline(), this))
+    , m_showStatusColumnCheckBox(new MCheckBox(OperatorListViewTexts::showStatusColumn(), this))
+    , m_showNickNameColumnCheckBox(new MCheckBox(OperatorListViewTexts::showNicknameColumn(), this))
+    , m_showFullNameColumnCheckBox(new MCheckBox(OperatorListViewTexts::showFullNameColumn(), this))
+    , m_showDepartmentsColumnCheckBox(
+          new MCheckBox(OperatorListViewTexts::showDepartmentColumn(), this))
+    , m_showEmailAddressColumnCheckBox(
+          new MCheckBox(OperatorListViewTexts::showEmailAddressColumn(), this))
+    , m_showRoomsColumnCheckBox(new MCheckBox(OperatorListViewTexts::showRoomsColumn(), this))
+{
+    setIcon(OperatorListViewIcons::instance().optionsPage);
+    setTitle(OperatorListViewTexts::operators());
+    setConfigSectionClassName(OperatorListViewConfig::staticConfigSectionClassName());
+
+    const DpiInfo dpi(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(dpi.scaled(10));
+
+    auto* generalBox = new MGroupBox(OperatorListViewTexts::general(), this);
+    auto* generalLayout = new QVBoxLayout(generalBox);
+    for (MCheckBox* box : {m_showToolBarCheckBox, m_hideOfflineOperatorsCheckBox}) {
+        box->setParent(generalBox);
+        generalLayout->addWidget(box);
+    }
+
+    auto* columnsBox = new MGroupBox(OperatorListViewTexts::operatorListColumnsVisibility(), this);
+    auto* columnsLayout = new QVBoxLayout(columnsBox);
+    for (MCheckBox* box : columnCheckBoxes()) {
+        box->setParent(columnsBox);
+        columnsLayout->addWidget(box);
+    }
+
+    layout->addWidget(generalBox);
+    layout->addWidget(columnsBox);
+    layout->addStretch(0);
+
+    watchControls({m_showToolBarCheckBox, m_hideOfflineOperatorsCheckBox,
+                   m_showStatusColumnCheckBox, m_showNickNameColumnCheckBox,
+                   m_showFullNameColumnCheckBox, m_showDepartmentsColumnCheckBox,
+                   m_showEmailAddressColumnCheckBox, m_showRoomsColumnCheckBox});
+}
+
+OperatorListViewOptionsPage::~OperatorListViewOptionsPage() = default;
+
+QList<MCheckBox*> OperatorListViewOptionsPage::columnCheckBoxes() const
+{
+    return {m_showStatusColumnCheckBox,       m_showNickNameColumnCheckBox,
+            m_showFullNameColumnCheckBox,     m_showDepartmentsColumnCheckBox,
+            m_showEmailAddressColumnCheckBox, m_showRoomsColumnCheckBox};
+}
+
+void OperatorListViewOptionsPage::load()
+{
+    const OperatorListViewConfig& config = OperatorListViewConfig::getFrom(profile());
+    m_showToolBarCheckBox->setChecked(config.m_showToolBar);
+    m_hideOfflineOperatorsCheckBox->setChecked(config.m_hideOfflineOperators);
+    m_showStatusColumnCheckBox->setChecked(config.m_showStatusColumn);
+    m_showNickNameColumnCheckBox->setChecked(config.m_showNickNameColumn);
+    m_showFullNameColumnCheckBox->setChecked(config.m_showFullNameColumn);
+    m_showDepartmentsColumnCheckBox->setChecked(config.m_showDepartmentsColumn);
+    m_showEmailAddressColumnCheckBox->setChecked(config.m_showEmailAddressColumn);
+    m_showRoomsColumnCheckBox->setChecked(config.m_showRoomsColumn);
+}
+
+void OperatorListViewOptionsPage::save()
+{
+    OperatorListViewConfig config;
+    config.m_showToolBar = m_showToolBarCheckBox->isChecked();
+    config.m_hideOfflineOperators = m_hideOfflineOperatorsCheckBox->isChecked();
+    config.m_showStatusColumn = m_showStatusColumnCheckBox->isChecked();
+    config.m_showNickNameColumn = m_showNickNameColumnCheckBox->isChecked();
+    config.m_showFullNameColumn = m_showFullNameColumnCheckBox->isChecked();
+    config.m_showDepartmentsColumn = m_showDepartmentsColumnCheckBox->isChecked();
+    config.m_showEmailAddressColumn = m_showEmailAddressColumnCheckBox->isChecked();
+    config.m_showRoomsColumn = m_showRoomsColumnCheckBox->isChecked();
+    config.saveTo(profile());
+}
+
+} // namespace operator_list_view_impl

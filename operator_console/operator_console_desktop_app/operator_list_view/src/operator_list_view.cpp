@@ -1,0 +1,10 @@
+#include "operator_list_view.h"
+
+#include "impl/operator_list_view_config.h"
+#include "impl/operator_list_view_options_page.h"
+
+OptionsPage* OperatorListView::createOptionsPage(OptionsWidget* optionsWidget)
+{
+    operator_list_view_impl::registerOperatorListViewConfig();
+    return new operator_list_view_impl::OperatorListViewOptionsPage(optionsWidget);
+}
