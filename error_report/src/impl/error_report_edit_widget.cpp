@@ -105,14 +105,15 @@ void ErrorReportEditWidget::onSaveAsButtonClicked()
         showSaveFailed(path);
         return;
     }
+    // A report tells a lot about the machine: private like the crash reports,
+    // from before its first byte (the rename keeps the mode).
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QByteArray content = text().toUtf8();
     if (file.write(content) != content.size() || !file.commit()) {
         qDebug().nospace() << "Can't write file: " << path;
         showSaveFailed(path);
         return;
     }
-    // A report tells a lot about the machine: private like the crash reports.
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 void ErrorReportEditWidget::copyToClipboard()
