@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QProcess>
 #include <QTest>
+#include <QWindow>
 
 #include <cstring>
 #include <memory>
@@ -72,6 +73,15 @@ private slots:
         setLogins(m_fixture->profile(), operatorLogin, companyLogin);
         new MainWindowTitle(m_fixture->context(), m_fixture->window());
         QCOMPARE(m_fixture->window()->windowTitle(), title);
+    }
+
+    // Qt reads "[*]" in a title as the unsaved-changes marker and drops it.
+    void loginWithMarkerShownAsTyped()
+    {
+        setLogins(m_fixture->profile(), "a[*]b", "[[*]]");
+        new MainWindowTitle(m_fixture->context(), m_fixture->window());
+        m_fixture->window()->winId();
+        QCOMPARE(m_fixture->window()->windowHandle()->title(), "a[*]b - [[*]] - Offline");
     }
 
     void presenceChangeRewritesIt()

@@ -120,6 +120,32 @@ private slots:
         QVERIFY(sheet.save(QCoreApplication::applicationDirPath() + "/main_window_icon.png"));
     }
 
+    // A near-black tint can give a background equal to the dots' colour:
+    // the square must not turn white with the dots.
+    void iconWhenTheBackgroundMatchesTheDots()
+    {
+        QColor tint;
+        for (int grey = 0; grey < 16 && !tint.isValid(); ++grey) {
+            QColor candidate(grey, grey, grey);
+            ColorFilter(0, 0, 0, QColor()).apply(candidate);
+            MPalette probe;
+            probe.setDarkPalette(candidate);
+            if (probe.bg(2).name() == "#010101")
+                tint = QColor(grey, grey, grey);
+        }
+        QVERIFY(tint.isValid());
+        PaletteConfig config = PaletteConfig::getFrom(profile());
+        config.m_useSystemMode = false;
+        config.m_isDarkMode = true;
+        config.m_tintColorDark = tint;
+        config.m_saturationDark = 0;
+        config.m_lightnessDark = 0;
+        config.saveTo(profile());
+        new PaletteConfigWatcher(m_fixture->context(), window());
+        QCOMPARE(MPalette::forObject(window())->bg(2).name(), "#010101");
+        checkIconColours(true);
+    }
+
     void updateLeavingThePaletteAloneRebuildsNothing()
     {
         new PaletteConfigWatcher(m_fixture->context(), window());

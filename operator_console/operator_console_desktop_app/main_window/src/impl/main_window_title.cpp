@@ -9,6 +9,17 @@
 
 namespace main_window_impl {
 
+namespace {
+
+// Qt takes "[*]" in a title for its unsaved-changes marker; "[*][*]" shows one "[*]".
+QString asTitlePart(const QString& text)
+{
+    QString escaped = text;
+    return escaped.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+}
+
+} // namespace
+
 MainWindowTitle::MainWindowTitle(ViewContext* viewContext, QObject* parent)
     : QObject(parent)
     , m_viewContext(viewContext)
@@ -25,9 +36,9 @@ void MainWindowTitle::update()
     const LoginConfig& login = LoginConfig::getFrom(m_viewContext->profile());
     QString title;
     if (!login.m_szOperatorLogin.isEmpty())
-        title += login.m_szOperatorLogin + separator;
+        title += asTitlePart(login.m_szOperatorLogin) + separator;
     if (!login.m_szCompanyLogin.isEmpty())
-        title += login.m_szCompanyLogin + separator;
+        title += asTitlePart(login.m_szCompanyLogin) + separator;
     if (DiagnosticsConfig::isDiagnosticsCommandLineOptionSet())
         title += QLatin1String("FULL DIAGNOSTICS") + separator;
     title += MyDisplayPresenceStatusWatcher::instance(m_viewContext)

@@ -13,8 +13,31 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QRegularExpression>
 
 namespace main_window_impl {
+
+namespace {
+
+// The white square takes the window's background, the dark dots turn white.
+// One pass: a background of "#010101" must not turn white with the dots.
+QString darkIconSource(const QString& source, const QColor& background)
+{
+    static const QRegularExpression colours(QStringLiteral("#(ffffff|010101)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QString result;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : colours.globalMatch(source)) {
+        result += QStringView(source).mid(done, match.capturedStart() - done);
+        result += match.captured(1) == QLatin1String("010101") ? QStringLiteral("#ffffff")
+                                                               : background.name();
+        done = match.capturedEnd();
+    }
+    result += QStringView(source).mid(done);
+    return result;
+}
+
+} // namespace
 
 PaletteConfigWatcher::PaletteConfigWatcher(ViewContext* viewContext, QObject* parent)
     : QObject(parent)
@@ -47,11 +70,8 @@ void PaletteConfigWatcher::apply()
         palette->setLightPalette(tint);
 
     QString source = QString::fromUtf8(MainWindowIcons::instance().mainWindowIcon.data());
-    if (dark) {
-        // The white square takes the window's background, the dark dots turn white.
-        source.replace(QLatin1String("#ffffff"), palette->bg(2).name(), Qt::CaseInsensitive);
-        source.replace(QLatin1String("#010101"), QLatin1String("#ffffff"), Qt::CaseInsensitive);
-    }
+    if (dark)
+        source = darkIconSource(source, palette->bg(2));
     const SvgIcon svg = SvgIcon::fromData(source.toUtf8());
     QIcon icon;
     for (int side : {16, 24, 32, 48, 64})
