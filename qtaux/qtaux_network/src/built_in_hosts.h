@@ -10,12 +10,17 @@ namespace BuiltInHosts {
 inline constexpr QLatin1String organisationDomain("quillmere.example");
 
 // The dispatchers, in the order they are asked. The address entry reaches the
-// second dispatcher without a name lookup and names it in its Host header.
+// second dispatcher without a name lookup and names it in its Host header. It is
+// a documentation address: a loopback one would let any local service on the
+// port answer as the dispatcher (tests reach theirs through the overrides).
 inline constexpr QLatin1String dispatcherHost1("dispatcher-1.quillmere.example");
 inline constexpr QLatin1String dispatcherHost2("dispatcher-2.quillmere.example");
-inline constexpr QLatin1String dispatcherAddress("127.0.0.1");
+inline constexpr QLatin1String dispatcherAddress("192.0.2.1");
 inline constexpr QLatin1String dispatcherHost3("dispatcher-3.quillmere.example");
 inline constexpr QLatin1String dispatcherHost4("dispatcher-4.quillmere.example");
+inline constexpr QLatin1String dispatcherHosts[] = {
+    dispatcherHost1, dispatcherHost2, dispatcherAddress, dispatcherHost3, dispatcherHost4,
+};
 
 // The account web API (canned responses, blocked addresses); HTTPS only.
 inline constexpr QLatin1String accountWebApiHost("webapi.quillmere.example");

@@ -5,10 +5,13 @@
 #include <QDebug>
 #include <QNetworkReply>
 #include <QObject>
+#include <QVariant>
 
 namespace ReplyBodyLimit {
 
 namespace {
+
+const char* const abandonedProperty = "replyBodyLimitAbandoned";
 
 void abandon(QNetworkReply* reply, qint64 maxBytes)
 {
@@ -16,6 +19,7 @@ void abandon(QNetworkReply* reply, qint64 maxBytes)
         return;
     qCritical().noquote() << "Reply body larger than" << QString::number(maxBytes)
                           << "bytes abandoned:" << NetworkLogUtil::describe(reply);
+    reply->setProperty(abandonedProperty, true);
     reply->abort();
 }
 
@@ -35,6 +39,11 @@ void watch(QNetworkReply* reply, qint64 maxBytes)
                          if (received > maxBytes)
                              abandon(reply, maxBytes);
                      });
+}
+
+bool wasAbandoned(const QNetworkReply* reply)
+{
+    return reply->property(abandonedProperty).toBool();
 }
 
 } // namespace ReplyBodyLimit

@@ -12,5 +12,7 @@ namespace ReplyBodyLimit {
 // finishes with OperationCanceledError, so a broken or hostile server cannot
 // make the program hold its whole answer in memory.
 void watch(QNetworkReply* reply, qint64 maxBytes);
+// Whether `watch` aborted the reply for its size.
+bool wasAbandoned(const QNetworkReply* reply);
 
 } // namespace ReplyBodyLimit

@@ -10,6 +10,9 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
+#include <QVariant>
+
+#include <algorithm>
 
 namespace chat_service_sim {
 
@@ -94,8 +97,12 @@ void DispatcherProxy::onReadyRead(QTcpSocket* socket)
     QByteArray head = socket->property(kBufferProperty).toByteArray();
     if (head.endsWith("\r\n\r\n"))
         return; // one request per connection; the answer is on its way
+    // Taken out of the property, so the read is appended in place; and only
+    // what it added is searched, so a head sent byte by byte costs its length.
+    socket->setProperty(kBufferProperty, QVariant());
+    const qsizetype searchFrom = std::max<qsizetype>(0, head.size() - 3);
     head += socket->readAll();
-    const qsizetype end = head.indexOf("\r\n\r\n");
+    const qsizetype end = head.indexOf("\r\n\r\n", searchFrom);
     if (end < 0) {
         if (head.size() > maxRequestHeadBytes) {
             socket->abort();

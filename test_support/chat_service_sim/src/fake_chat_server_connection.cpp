@@ -159,9 +159,10 @@ void FakeChatServerConnection::readRequests()
 
 bool FakeChatServerConnection::takeRequest(FakeChatServerRequest* request)
 {
-    const qsizetype headEnd = QByteArrayView(m_buffer)
-                                  .first(qMin(m_buffer.size(), maxRequestHeadBytes))
-                                  .indexOf("\r\n\r\n");
+    // A request whose head was read waits for its body without a new parse.
+    if (m_pendingRequestEnd > 0 && m_buffer.size() < m_pendingRequestEnd)
+        return false;
+    const qsizetype headEnd = m_headFinder.find(m_buffer, maxRequestHeadBytes);
     if (headEnd < 0) {
         if (m_buffer.size() >= maxRequestHeadBytes)
             refuse(QStringLiteral("request head longer than %1 bytes").arg(maxRequestHeadBytes));
@@ -184,8 +185,10 @@ bool FakeChatServerConnection::takeRequest(FakeChatServerRequest* request)
         refuse(QStringLiteral("Content-Length %1 out of range").arg(length));
         return false;
     }
-    if (m_buffer.size() < headEnd + 4 + length)
+    if (m_buffer.size() < headEnd + 4 + length) {
+        m_pendingRequestEnd = headEnd + 4 + length;
         return false;
+    }
     request->method = requestLine[0];
     const QByteArray target = requestLine[1];
     const qsizetype question = target.indexOf('?');
@@ -197,6 +200,8 @@ bool FakeChatServerConnection::takeRequest(FakeChatServerRequest* request)
     if (request->header("Content-Type").startsWith("application/x-www-form-urlencoded"))
         request->formItems = FakeChatServerRequest::decodeItems(request->body);
     m_buffer.remove(0, headEnd + 4 + length);
+    m_headFinder.reset();
+    m_pendingRequestEnd = 0;
     return true;
 }
 

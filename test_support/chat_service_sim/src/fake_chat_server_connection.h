@@ -1,5 +1,7 @@
 #pragma once
 
+#include "request_head_finder.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -80,6 +82,9 @@ private:
     QPointer<QTcpSocket> m_socket;
     bool m_isSecure;
     QByteArray m_buffer;
+    RequestHeadFinder m_headFinder;
+    // Where the request whose body is still coming ends; 0 while none is.
+    qsizetype m_pendingRequestEnd = 0;
     bool m_isAnswering = false;
     bool m_isStreaming = false;
     QList<QByteArray> m_pendingPieces;

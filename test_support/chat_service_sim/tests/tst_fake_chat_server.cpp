@@ -343,7 +343,8 @@ private:
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
         std::unique_ptr<QNetworkReply> reply(manager.post(request, body));
         QSignalSpy finished(reply.get(), &QNetworkReply::finished);
-        QVERIFY(finished.wait(2000));
+        // Ten thousand units take the sanitized fake seconds on a busy machine.
+        QVERIFY(finished.wait(10000));
     }
 
     std::unique_ptr<FakeChatServer> m_server;

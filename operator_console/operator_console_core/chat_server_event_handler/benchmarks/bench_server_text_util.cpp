@@ -50,3 +50,26 @@ void BM_NearMissTagsWithoutClosingBrackets(benchmark::State& state)
 BENCHMARK(BM_NearMissTagsWithoutClosingBrackets)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+// A visitor's paste of many "<", as the server sends it: named or numeric.
+void BM_ManyNamedEntities(benchmark::State& state)
+{
+    const QString text = QStringLiteral("&lt;").repeated(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ServerTextUtil::convertServerText(text));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ManyNamedEntities)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
+
+void BM_ManyNumericReferences(benchmark::State& state)
+{
+    const QString text = QStringLiteral("&#60;").repeated(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ServerTextUtil::convertServerText(text));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ManyNumericReferences)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,8 +1,10 @@
 #include "display_event_list.h"
+#include "impl/controller_impl.h"
 #include "model.h"
 #include "room.h"
 #include "room_pool.h"
 #include "room_translation_language_code_registry.h"
+#include "text_message_pool.h"
 
 #include "chat_server_event_test_case.h"
 #include "message_recorder.h"
@@ -66,6 +68,38 @@ private slots:
         QTest::ignoreMessage(QtCriticalMsg, "Unexpected name: \"ringing\"");
         feed("StartRoomStateLoadingEvent", {"100", "Room", "x", "ringing", "up"});
         QCOMPARE(m_model->roomPool()->findRoomById(100)->status(), RoomStatus::Regular);
+    }
+
+    // The proactive room's id is the console's own: a server room with it would
+    // be taken for the invitation and the operator's message sent as one.
+    void serverRoomWithTheProactiveIdIsRefused()
+    {
+        const QString proactiveId = QString::number(Room::proactiveRoomId);
+        m_network->setState(NetworkState::LoggedIn);
+        m_model->roomPool()->startProactiveChat(99);
+        m_recorder->clear();
+        const QByteArray refused =
+            "Room refused, its id is reserved for the proactive room: roomId= " +
+            proactiveId.toLatin1();
+        QTest::ignoreMessage(QtCriticalMsg, refused.constData());
+        feed("StartRoomStateLoadingEvent", {proactiveId, "Room", "", "regular", ""});
+        const QByteArray notFound = "Room not found by roomId= " + proactiveId.toLatin1() +
+                                    " . Probably room has been deleted.";
+        QTest::ignoreMessage(QtWarningMsg, notFound.constData());
+        feed("MessageCreatedEvent",
+             {"1", proactiveId, "0", "7", "G", "0", "hi", "visitor", "", "", "0", "0", "", "0"});
+        feed("RoomLeftEvent", {proactiveId});
+        QVERIFY(m_recorder->names().isEmpty());
+        const Room* proactive = m_model->roomPool()->findRoomById(Room::proactiveRoomId);
+        QVERIFY(proactive);
+        QCOMPARE(proactive->proactiveVisitorId(), 99);
+        QVERIFY(proactive->textMessagePool()->textMessages().isEmpty());
+
+        feed("StartRoomStateLoadingEvent", {"100", "Room", "", "regular", ""});
+        m_network->clearCommands();
+        m_controller->sendTextMessageToChatServer("hello", 100);
+        QCOMPARE(m_network->commands().size(), 1);
+        QCOMPARE(m_network->commands().at(0).name, QStringLiteral("MESSAGE"));
     }
 
     void endMarksEveryRoomLoaded()

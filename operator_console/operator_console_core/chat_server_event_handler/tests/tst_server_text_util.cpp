@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextDocument>
 
 namespace {
 
@@ -21,6 +22,26 @@ QString replaceTagsAtEveryOffset(const QString& text)
         const Emoticon* emoticon = emoticons->emoticonByLegacyImageUrl(match.captured(0));
         if (emoticon)
             result.replace(match.capturedStart(0), match.capturedLength(0), emoticon->unicode);
+    }
+    return result;
+}
+
+// The entity decoding as first written: a pattern search after each
+// replacement, each entity read by the HTML reader.
+QString decodeEntitiesBySearch(const QString& text)
+{
+    static const QRegularExpression entityPattern(QStringLiteral("&([a-zA-Z]*|#\\d*);"));
+    QString result = text;
+    QRegularExpressionMatch match =
+        entityPattern.match(result, 0, QRegularExpression::PartialPreferFirstMatch);
+    while (match.hasMatch()) {
+        QTextDocument document;
+        document.setHtml(match.captured(0));
+        const QString replacement = document.toPlainText();
+        const qsizetype start = match.capturedStart(0);
+        result.replace(start, match.capturedLength(0), replacement);
+        match = entityPattern.match(result, start + replacement.size(),
+                                    QRegularExpression::PartialPreferFirstMatch);
     }
     return result;
 }
@@ -88,12 +109,40 @@ private slots:
                                         << "a &amp";
         QTest::newRow("quot") << "&quot;hi&quot;"
                               << "\"hi\"";
+        QTest::newRow("ampersand before an entity") << "&&lt;&#&gt;"
+                                                    << "&<&#>";
+        QTest::newRow("numeric") << "&#60;&#;x"
+                                 << "<&#;x";
+        QTest::newRow("letters then a hash") << "&lt#60;"
+                                             << "&lt#60;";
+        QTest::newRow("many in a row")
+            << QStringLiteral("&lt;").repeated(5000) << QStringLiteral("<").repeated(5000);
     }
     void entities()
     {
         QFETCH(QString, text);
         QFETCH(QString, displayText);
         QCOMPARE(ServerTextUtil::decodeHtmlEntities(text), displayText);
+    }
+
+    // Random texts of entity pieces: the one pass agrees with the search.
+    void entitiesAsBySearch()
+    {
+        const QStringList pieces{"&", "#", ";",    "lt",    "amp", "60",
+                                 "x", " ", "&lt;", "&#62;", "😀",   "é"};
+        QRandomGenerator random(55);
+        for (int round = 0; round < 2000; ++round) {
+            QString text;
+            const int count = random.bounded(12);
+            for (int i = 0; i < count; ++i)
+                text += pieces.at(random.bounded(int(pieces.size())));
+            const QString expected = decodeEntitiesBySearch(text);
+            const QString actual = ServerTextUtil::decodeHtmlEntities(text);
+            if (actual != expected) {
+                QFAIL(qPrintable(QStringLiteral("text: %1\nexpected: %2\nactual: %3")
+                                     .arg(text, expected, actual)));
+            }
+        }
     }
 
     void fullConversionOrder()

@@ -88,15 +88,25 @@ private slots:
         QVERIFY(m_network->sent().isEmpty());
     }
 
-    void syncSkipsUnknownRoomsAndKeepsRepeats()
+    void syncSkipsUnknownRoomsAndRepeats()
     {
         addRoom(15, {});
-        m_controller->onSyncEvent({404, 15, 15});
+        addRoom(16, {{7, 1}});
+        m_controller->onSyncEvent({404, 15, 16, 15});
         QCOMPARE(innerOf(m_network->commands().at(0).args),
-                 (QStringList{"2", "15", "", "", "15", "", ""}));
+                 (QStringList{"2", "15", "", "", "16", "7", "1"}));
         m_network->clearCommands();
         m_controller->onSyncEvent({404});
         QCOMPARE(innerOf(m_network->commands().at(0).args), QStringList{"0"});
+    }
+
+    // A server naming one room over and over gets its lists once.
+    void roomNamedAThousandTimesGoesOnce()
+    {
+        addRoom(15, {{100, 0}, {105, 2}});
+        m_controller->onSyncEvent(QList<qint64>(1000, 15));
+        QCOMPARE(innerOf(m_network->commands().at(0).args),
+                 (QStringList{"1", "15", "100,5", "0,2"}));
     }
 
     void sumsWrapInSixtyFourBits()

@@ -1,15 +1,16 @@
 #include "impl/http_channel_util.h"
 #include "impl/script_block_reader.h"
+#include "impl/utf8_stream_decoder.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <QStringDecoder>
 
 #include <benchmark/benchmark.h>
 
 using network_core_impl::HttpChannelUtil;
 using network_core_impl::ScriptBlockReader;
+using network_core_impl::Utf8StreamDecoder;
 
 namespace {
 
@@ -35,7 +36,7 @@ QByteArray streamBytes(qsizetype size, bool oneBlock)
 // What the stream does with each read: decode, append, take the complete blocks.
 qsizetype readAsTheStreamDoes(const QByteArray& bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    Utf8StreamDecoder decoder;
     ScriptBlockReader reader;
     QList<QString> commands;
     for (qsizetype pos = 0; pos < bytes.size(); pos += readSize) {

@@ -1,6 +1,7 @@
 #include "args.h"
 #include "impl/http_channel.h"
 #include "impl/http_channel_state_machine.h"
+#include "impl/js_stream.h"
 #include "impl/network_state_machine.h"
 #include "impl/network_unit.h"
 #include "loopback_network.h"
@@ -372,6 +373,50 @@ private slots:
             QCOMPARE(batchAcknowledgements().value(i), 70000 + i);
     }
 
+    // A server that floods the stream faster than the console handles its
+    // frames: the stream waits while the queue is full, so the queue stays
+    // within its bound, and every frame is still handled once, in order.
+    void floodIsReadOnlyAsFastAsItIsHandled()
+    {
+        logIn();
+        constexpr int frameCount = 16000;
+        // The smallest frame script is longer than this.
+        constexpr qsizetype minFrameBytes = 40;
+        qsizetype peak = 0;
+        bool paused = false;
+        QList<qint64> order;
+        order.reserve(frameCount);
+        m_onEvent = [&](const RecordedEvent& event) {
+            if (event.type != NetworkEvent::TypeChatServerNetworkEvent || event.name != "Flood")
+                return;
+            peak = std::max(peak, network()->queuedJsCommandCount());
+            paused = paused || network()->httpChannel()->isReadingPaused();
+            order.append(event.transactionId);
+            // Twenty frames spend a turn's time.
+            if (order.size() % 20 == 0)
+                m_clock->advance(LoopbackNetwork::serviceTurnBudgetMillis);
+        };
+        // All frames in one write, as fast as the socket takes them.
+        QString flood;
+        for (int i = 0; i < frameCount; ++i)
+            flood += frameScript(100000 + i, QStringLiteral("Flood %1").arg(i));
+        {
+            SilentMessages silent;
+            server()->sendRaw(flood);
+            QTRY_COMPARE_WITH_TIMEOUT(order.size(), frameCount, 120000);
+        }
+        m_onEvent = nullptr;
+        QVERIFY(paused);
+        QVERIFY2(peak <= LoopbackNetwork::maxQueuedJsCommands +
+                             network_core_impl::JsStream::maxReadBytes / minFrameBytes,
+                 qPrintable(QString::number(peak)));
+        QList<qint64> expected(frameCount);
+        std::iota(expected.begin(), expected.end(), 0);
+        QCOMPARE(order, expected);
+        QVERIFY(!network()->httpChannel()->isReadingPaused());
+        QCOMPARE(network()->networkState(), NetworkState(NetworkState::LoggedIn));
+    }
+
     void deletedWithRequestsInFlight()
     {
         logIn();
@@ -391,12 +436,17 @@ private:
 
     void invokeService() { QVERIFY(QMetaObject::invokeMethod(network(), "service")); }
 
+    // A server frame's script block, as the stream carries it.
+    static QString frameScript(qint64 dataFrameId, const QString& networkString)
+    {
+        return FakeChatServer::frameScript(network_core_impl::NetworkUnit::appendChecksum(
+            QString::number(dataFrameId) + QLatin1Char(' ') + networkString));
+    }
+
     // The script command of a server frame, as the channel hands it over.
     static QString frameCommand(qint64 dataFrameId, const QString& networkString)
     {
-        const QString script =
-            FakeChatServer::frameScript(network_core_impl::NetworkUnit::appendChecksum(
-                QString::number(dataFrameId) + QLatin1Char(' ') + networkString));
+        const QString script = frameScript(dataFrameId, networkString);
         return script.mid(int(qstrlen("<script>")),
                           script.size() - int(qstrlen("<script>")) - int(qstrlen("</script>")));
     }

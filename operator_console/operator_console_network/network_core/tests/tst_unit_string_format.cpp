@@ -229,6 +229,21 @@ private slots:
         QCOMPARE(commands, QList<QString>({"a()"}));
     }
 
+    // A server text of megabytes in one block: the line keeps its start and says
+    // its length.
+    void longMalformedBlockIsCutInTheLog()
+    {
+        const QString html = "<script>" + QString(3 * 1024 * 1024, QLatin1Char('a')) + "<script>";
+        MessageRecorder recorder(MessageRecorder::PassOn::No);
+        QList<QString> commands;
+        HttpChannelUtil::extractJavaScriptCommands(html, commands);
+        QVERIFY(commands.isEmpty());
+        QCOMPARE(recorder.criticals(), 1);
+        const QString line = recorder.texts(QtCriticalMsg).constFirst();
+        QCOMPARE(line, "Cannot extract JavaScript code from: " + html.left(2048) + "... (" +
+                           QString::number(html.size()) + " characters)");
+    }
+
     void scannerAgreesWithTokenizerRule()
     {
         const QList<QString> parts = {"<script>", "</script>", "<script", "</scr", "<",

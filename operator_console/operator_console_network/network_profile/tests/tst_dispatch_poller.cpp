@@ -78,7 +78,7 @@ private slots:
         useOverride("[other]\nx = 1");
         QCOMPARE(DispatchPoller::dispatcherHosts(),
                  QStringList({"dispatcher-1.quillmere.example", "dispatcher-2.quillmere.example",
-                              "127.0.0.1", "dispatcher-3.quillmere.example",
+                              "192.0.2.1", "dispatcher-3.quillmere.example",
                               "dispatcher-4.quillmere.example"}));
         useOverride("[dispatchers]\n");
         QCOMPARE(DispatchPoller::dispatcherHosts(), QStringList());
@@ -134,8 +134,8 @@ private slots:
     void addressEntryNamesTheSecondDispatcher()
     {
         const QNetworkRequest byAddress =
-            DispatchInfoGetter("127.0.0.1", -1, 1, m_needs).createRequest();
-        QCOMPARE(byAddress.url().host(), "127.0.0.1");
+            DispatchInfoGetter("192.0.2.1", -1, 1, m_needs).createRequest();
+        QCOMPARE(byAddress.url().host(), "192.0.2.1");
         QCOMPARE(byAddress.rawHeader("Host"), "dispatcher-2.quillmere.example");
         const QNetworkRequest byName =
             DispatchInfoGetter("dispatcher-1.quillmere.example", -1, 1, m_needs).createRequest();

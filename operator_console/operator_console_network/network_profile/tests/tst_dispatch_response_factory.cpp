@@ -110,6 +110,28 @@ private slots:
                             chatWeb("id='cw-b' metric='10' lbf='1'", kUrlsB)),
                 profileForm(1, 300, ChatWebConfigList{b}),
                 {{QtCriticalMsg, "Cannot extract \"address\"."}}});
+        // Each bad address is refused (all four elements of an entry are read,
+        // so each is logged) and the other entries kept.
+        {
+            Messages ordered;
+            for (const char* address : {"a..b", "x@evil.example", "h#"}) {
+                for (const char* element : {"http-cmd", "http-js", "https-cmd", "https-js"}) {
+                    ordered.append({QtCriticalMsg,
+                                    QStringLiteral("Refused <%1...: \"address\" is no host name "
+                                                   "or address: \"%2\"")
+                                        .arg(element, address)});
+                }
+            }
+            addRow(
+                "entries with addresses that are no hosts dropped",
+                {profile("serial-version-id='1' time-to-live-sec='300'",
+                         chatWeb("id='cw-x' metric='1' lbf='1'", fourUrls("a..b")) +
+                             chatWeb("id='cw-y' metric='1' lbf='1'", fourUrls("x@evil.example")) +
+                             chatWeb("id='cw-a' metric='10' lbf='3'", kUrlsA) +
+                             chatWeb("id='cw-z' metric='1' lbf='1'", fourUrls("h#")) +
+                             chatWeb("id='cw-b' metric='10' lbf='1'", kUrlsB)),
+                 profileForm(1, 300, ChatWebConfigList{a, b}), ordered});
+        }
         addRow("entry without urls dropped silently",
                {profile("serial-version-id='1' time-to-live-sec='300'",
                         "<chat-web id='cw-x' metric='1' lbf='1'/>" +
@@ -238,6 +260,21 @@ private slots:
             << "<http-cmd address='h' path-prefix='/a&#9;'/>"
             << "Refused <http-cmd...: \"path-prefix\" holds white space or control characters: "
                "\"/a\\t\"";
+        QTest::newRow("empty label") << "<http-cmd address='a..b'/>"
+                                     << "Refused <http-cmd...: \"address\" is no host name or "
+                                        "address: \"a..b\"";
+        QTest::newRow("user info") << "<http-cmd address='x@evil.example'/>"
+                                   << "Refused <http-cmd...: \"address\" is no host name or "
+                                      "address: \"x@evil.example\"";
+        QTest::newRow("fragment") << "<http-cmd address='h#'/>"
+                                  << "Refused <http-cmd...: \"address\" is no host name or "
+                                     "address: \"h#\"";
+        QTest::newRow("path") << "<http-cmd address='h/x'/>"
+                              << "Refused <http-cmd...: \"address\" is no host name or "
+                                 "address: \"h/x\"";
+        QTest::newRow("query") << "<http-cmd address='h?x'/>"
+                               << "Refused <http-cmd...: \"address\" is no host name or "
+                                  "address: \"h?x\"";
         QTest::newRow("port 0") << "<http-cmd address='h' port='0'/>"
                                 << "Refused <http-cmd...: \"port\" outside 1..65535: 0";
         QTest::newRow("port 65536") << "<http-cmd address='h' port='65536'/>"

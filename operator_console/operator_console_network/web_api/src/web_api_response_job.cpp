@@ -1,5 +1,6 @@
 #include "web_api_response_job.h"
 
+#include "reply_body_limit.h"
 #include "time/clock.h"
 #include "web_api_texts.h"
 
@@ -25,6 +26,11 @@ void WebApiResponseJob::onFinished()
 {
     if (m_isFinished || !m_reply)
         return;
+    // A reply cut off for its size would otherwise read as cancelled.
+    if (ReplyBodyLimit::wasAbandoned(m_reply)) {
+        finish(QNetworkReply::UnknownContentError, WebApiTexts::replyTooLarge());
+        return;
+    }
     m_data = m_reply->readAll();
     const QNetworkReply::NetworkError error = m_reply->error();
     QString errorText;

@@ -23,7 +23,8 @@ public:
     // NoError while running and after success.
     QNetworkReply::NetworkError error() const { return m_error; }
     // The service's "errorDescription" when a failed reply carries one, else Qt's
-    // error text; empty after success. Plain text.
+    // error text; empty after success. Plain text. A reply abandoned for its size
+    // fails with UnknownContentError and says it was too large.
     QString errorText() const { return m_errorText; }
     QByteArray data() const { return m_data; }
 

@@ -17,3 +17,19 @@ const QString& WebApiTexts::requestTimedOut()
     };
     return tr.toString();
 }
+
+const QString& WebApiTexts::replyTooLarge()
+{
+    static const Tr tr{
+        {Tr::German, "Die Antwort des Kontodienstes war zu groß."},
+        {Tr::English, "The account service's answer was too large."},
+        {Tr::Spanish, "La respuesta del servicio de la cuenta era demasiado grande."},
+        {Tr::French, "La réponse du service du compte était trop volumineuse."},
+        {Tr::Hungarian, "A fiókszolgáltatás válasza túl nagy volt."},
+        {Tr::Russian, "Ответ сервиса учётной записи слишком велик."},
+        {Tr::Turkish, "Hesap hizmetinin yanıtı çok büyüktü."},
+        {Tr::Ukrainian, "Відповідь сервісу облікового запису завелика."},
+        {Tr::Chinese, "帐户服务的响应过大。"},
+    };
+    return tr.toString();
+}

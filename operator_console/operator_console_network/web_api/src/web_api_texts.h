@@ -7,4 +7,5 @@ class WebApiTexts
 {
 public:
     static const QString& requestTimedOut();
+    static const QString& replyTooLarge();
 };

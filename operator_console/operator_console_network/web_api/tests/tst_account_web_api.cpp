@@ -267,8 +267,10 @@ private slots:
             QtCriticalMsg,
             QRegularExpression("^Reply body larger than 1048576 bytes abandoned: .*/big"));
         QVERIFY(finished.wait(3000));
-        QCOMPARE(job->error(), QNetworkReply::OperationCanceledError);
-        QVERIFY(job->data().size() <= 1024 * 1024);
+        // The operator reads why, not that the request was cancelled.
+        QCOMPARE(job->error(), QNetworkReply::UnknownContentError);
+        QCOMPARE(job->errorText(), WebApiTexts::replyTooLarge());
+        QVERIFY(job->data().isEmpty());
     }
 
     void hangingRequestFailsAfterThirtySeconds()

@@ -1,6 +1,9 @@
 #include "chat_server_event.h"
 
-#include "log_text.h"
+#include "model.h"
+#include "prime/log_text.h"
+#include "room.h"
+#include "room_pool.h"
 
 #include <QDebug>
 
@@ -12,6 +15,13 @@ void ChatServerEvent::init(const Args& args, Model* model, Controller* controlle
     m_pModel = model;
     m_pController = controller;
     m_pNetwork = network;
+}
+
+Room* ChatServerEvent::findServerRoom(qint64 roomId) const
+{
+    if (roomId == Room::proactiveRoomId)
+        return nullptr;
+    return m_pModel->roomPool()->findRoomById(roomId);
 }
 
 QString printedArgs(const Args& args)

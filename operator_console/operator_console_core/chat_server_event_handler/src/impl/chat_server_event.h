@@ -7,6 +7,7 @@
 class Controller;
 class Model;
 class Network;
+class Room;
 
 namespace chat_server_event_handler_impl {
 
@@ -34,6 +35,9 @@ protected:
     ChatServerEvent() = default;
 
     void logInvalidArgs() const { chat_server_event_handler_impl::logInvalidArgs(m_args); }
+    // The room the server names; never the pending proactive room, whose id is
+    // the console's own and which the server does not know.
+    Room* findServerRoom(qint64 roomId) const;
 
     Args m_args;
     Model* m_pModel = nullptr;

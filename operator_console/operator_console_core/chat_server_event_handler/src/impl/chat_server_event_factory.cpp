@@ -1,8 +1,8 @@
 #include "chat_server_event_factory.h"
 
 #include "console_state_events.h"
-#include "log_text.h"
 #include "operator_level_events.h"
+#include "prime/log_text.h"
 #include "room_state_events.h"
 #include "text_message_events.h"
 #include "visitor_events.h"

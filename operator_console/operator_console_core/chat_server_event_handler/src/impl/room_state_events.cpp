@@ -29,6 +29,12 @@ void StartRoomStateLoadingEvent::execute()
         logInvalidArgsWithBlank(m_args);
         return;
     }
+    // That id marks the pending proactive room: a server room with it would be
+    // taken for the invitation, and the operator's messages sent as one.
+    if (roomId == Room::proactiveRoomId) {
+        qCritical() << "Room refused, its id is reserved for the proactive room: roomId=" << roomId;
+        return;
+    }
     RoomRelationType relationType = RoomRelationType::Talker;
     // Only the six-argument form names the relation.
     if (m_args.size() == 6) {
@@ -56,7 +62,7 @@ void NumberOfTalkersChangedEvent::execute()
         logInvalidArgs();
         return;
     }
-    Room* room = m_pModel->roomPool()->findRoomById(roomId);
+    Room* room = findServerRoom(roomId);
     if (!room) {
         qWarning().noquote() << "CpsRoom not found by roomId=" << roomId
                              << ". Probably this room has been already accepted by other "
@@ -90,7 +96,7 @@ void TypingStatusChangedEvent::execute()
         logInvalidArgs();
         return;
     }
-    Room* room = m_pModel->roomPool()->findRoomById(roomId);
+    Room* room = findServerRoom(roomId);
     if (!room) {
         qDebug() << "Room not fond by roomId=" << roomId;
         return;
@@ -106,7 +112,7 @@ void RoomLeftEvent::execute()
         return;
     }
     // The room may have gone already.
-    const Room* room = m_pModel->roomPool()->findRoomById(roomId);
+    const Room* room = findServerRoom(roomId);
     if (!room)
         return;
     if (!(room->relationType() == RoomRelationType::Talker)) {
@@ -125,7 +131,7 @@ void RoomStatusChangedEvent::execute()
         logInvalidArgs();
         return;
     }
-    Room* room = m_pModel->roomPool()->findRoomById(roomId);
+    Room* room = findServerRoom(roomId);
     if (!room) {
         qDebug() << "Room not found by roomId=" << roomId;
         return;
@@ -140,7 +146,7 @@ void VisitorCallAcceptedByOtherOperatorEvent::execute()
         logInvalidArgsWithBlank(m_args);
         return;
     }
-    const Room* room = m_pModel->roomPool()->findRoomById(roomId);
+    const Room* room = findServerRoom(roomId);
     if (!room) {
         qCritical() << "Room not found by roomId=" << roomId;
         return;
@@ -170,7 +176,7 @@ void RoomStateChangedEvent::execute()
         logInvalidArgs();
         return;
     }
-    Room* room = m_pModel->roomPool()->findRoomById(roomId);
+    Room* room = findServerRoom(roomId);
     if (!room) {
         qDebug() << "Room not found by roomId=" << roomId;
         return;
@@ -187,7 +193,7 @@ void MonitoredChatClosedEvent::execute()
         logInvalidArgs();
         return;
     }
-    const Room* room = m_pModel->roomPool()->findRoomById(roomId);
+    const Room* room = findServerRoom(roomId);
     if (!room) {
         qWarning() << "Room not found by roomId=" << roomId;
         return;
@@ -212,7 +218,7 @@ void RoomTranslationStateChangedEvent::execute()
         logInvalidArgs();
         return;
     }
-    Room* room = m_pModel->roomPool()->findRoomById(roomId);
+    Room* room = findServerRoom(roomId);
     if (!room) {
         qWarning() << "Room not found by roomId=" << roomId;
         return;

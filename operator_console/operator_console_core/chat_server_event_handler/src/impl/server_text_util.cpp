@@ -212,16 +212,39 @@ QString ServerTextUtil::toDisplayText(const QString& text)
 
 QString ServerTextUtil::decodeHtmlEntities(const QString& text)
 {
-    static const QRegularExpression entityPattern(QStringLiteral("&([a-zA-Z]*|#\\d*);"));
     // The HTML reader's answer per entity text, kept for the few that occur;
     // a text document per entity is costly on long messages.
     static QHash<QString, QString> decoded;
     constexpr qsizetype maxDecodedKept = 256;
-    QString result = text;
-    QRegularExpressionMatch match =
-        entityPattern.match(result, 0, QRegularExpression::PartialPreferFirstMatch);
-    while (match.hasMatch()) {
-        const QString entity = match.captured(0);
+    const auto isAsciiLetter = [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+               (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    };
+    const auto isAsciiDigit = [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    };
+    // One pass that copies the text and each entity's replacement once: replacing
+    // in place moved the rest of the text for every entity.
+    QString result;
+    qsizetype copied = 0;
+    for (qsizetype at = text.indexOf(QLatin1Char('&')); at >= 0;
+         at = text.indexOf(QLatin1Char('&'), at)) {
+        // An entity is "&" and letters, or "&#" and digits, then ";".
+        qsizetype end = at + 1;
+        if (end < text.size() && text.at(end) == QLatin1Char('#')) {
+            ++end;
+            while (end < text.size() && isAsciiDigit(text.at(end)))
+                ++end;
+        } else {
+            while (end < text.size() && isAsciiLetter(text.at(end)))
+                ++end;
+        }
+        if (end >= text.size() || text.at(end) != QLatin1Char(';')) {
+            // What stopped the run may start the next entity.
+            at = end;
+            continue;
+        }
+        const QString entity = text.mid(at, end + 1 - at);
         auto found = decoded.constFind(entity);
         QString replacement;
         if (found != decoded.constEnd()) {
@@ -233,11 +256,16 @@ QString ServerTextUtil::decodeHtmlEntities(const QString& text)
             if (decoded.size() < maxDecodedKept)
                 decoded.insert(entity, replacement);
         }
-        const qsizetype start = match.capturedStart(0);
-        result.replace(start, match.capturedLength(0), replacement);
-        match = entityPattern.match(result, start + replacement.size(),
-                                    QRegularExpression::PartialPreferFirstMatch);
+        if (result.isEmpty())
+            result.reserve(text.size());
+        result.append(QStringView(text).mid(copied, at - copied));
+        result.append(replacement);
+        copied = end + 1;
+        at = copied;
     }
+    if (copied == 0)
+        return text;
+    result.append(QStringView(text).mid(copied));
     return result;
 }
 

@@ -37,13 +37,17 @@ void MessageCreatedEvent::execute()
     }
     nickName = nickName.trimmed();
     typeName = typeName.trimmed();
-    text = ServerTextUtil::convertServerText(text);
-    translatedText = ServerTextUtil::convertServerText(translatedText);
-    Room* room = m_pModel->roomPool()->findRoomById(roomId);
+    Room* room = findServerRoom(roomId);
     if (!room) {
         qWarning() << "Room not found by roomId=" << roomId << ". Probably room has been deleted.";
         return;
     }
+    // A re-sent message is kept as it was; converting its text again would be
+    // wasted on what may be a long text.
+    if (!room->textMessagePool()->findTextMessageById(textMessageId).isNull())
+        return;
+    text = ServerTextUtil::convertServerText(text);
+    translatedText = ServerTextUtil::convertServerText(translatedText);
     room->textMessagePool()->addTextMessage(
         TextMessage(textMessageId, roomId, senderOperatorNumber, createdUtcMillis, editedUtcMillis,
                     senderSessionId, nickName, creationValue, text, translatedText,
@@ -64,9 +68,7 @@ void MessageUpdatedEvent::execute()
         logInvalidArgs();
         return;
     }
-    text = ServerTextUtil::convertServerText(text);
-    translatedText = ServerTextUtil::convertServerText(translatedText);
-    Room* room = m_pModel->roomPool()->findRoomById(roomId);
+    Room* room = findServerRoom(roomId);
     if (!room) {
         qWarning() << "Room not found by roomId=" << roomId;
         return;
@@ -76,6 +78,8 @@ void MessageUpdatedEvent::execute()
         qWarning() << "TextMessage not found by textMessageId=" << textMessageId;
         return;
     }
+    text = ServerTextUtil::convertServerText(text);
+    translatedText = ServerTextUtil::convertServerText(translatedText);
     room->textMessagePool()->updateTextMessage(TextMessage(
         stored.textMessageId(), stored.roomId(), stored.senderOperatorNumber(),
         stored.createdUtcMillis(), editedUtcMillis, stored.senderSessionId(), stored.nickName(),
@@ -90,7 +94,7 @@ void MessageDeletedEvent::execute()
         logInvalidArgs();
         return;
     }
-    Room* room = m_pModel->roomPool()->findRoomById(roomId);
+    Room* room = findServerRoom(roomId);
     if (!room) {
         qWarning() << "Room not found by roomId=" << roomId << ". Probably room has been deleted.";
         return;

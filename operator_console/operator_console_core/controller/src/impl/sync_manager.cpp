@@ -10,6 +10,7 @@
 
 #include "prime/string_util.h"
 
+#include <QSet>
 #include <QStringList>
 #include <QTimer>
 
@@ -80,8 +81,14 @@ void SyncManager::onDigestTimer()
 
 void SyncManager::onSyncEvent(const QList<qint64>& roomIds)
 {
+    // Each room once, however often the server names it: its lists would
+    // only repeat, and the command grow with the repeats.
     QList<const Room*> rooms;
+    QSet<qint64> named;
     for (qint64 roomId : roomIds) {
+        if (named.contains(roomId))
+            continue;
+        named.insert(roomId);
         if (const Room* room = m_needs->model()->roomPool()->findRoomById(roomId))
             rooms.append(room);
     }

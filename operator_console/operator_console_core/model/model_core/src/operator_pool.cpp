@@ -5,18 +5,8 @@
 #include "model.h"
 #include "model_core_texts.h"
 
-namespace {
-
-const Operator* firstWithNumber(const QList<Operator>& operators, qint64 operatorNumber)
-{
-    for (const Operator& anOperator : operators) {
-        if (anOperator.operatorNumber() == operatorNumber)
-            return &anOperator;
-    }
-    return nullptr;
-}
-
-} // namespace
+#include <QHash>
+#include <QSet>
 
 OperatorPool::OperatorPool(Model* model)
     : QObject(model)
@@ -30,30 +20,45 @@ OperatorPool::~OperatorPool()
 
 void OperatorPool::setOperators(const QList<Operator>& operators)
 {
+    // Lookups by number go through hashes: a list search per operator made a
+    // large company's list cost the square of its size.
+    QHash<qint64, const Operator*> listed;
+    listed.reserve(operators.size());
     QList<const Operator*> newcomers;
     QList<qint64> created;
     for (const Operator& anOperator : operators) {
-        if (!findOperatorByNumber(anOperator.operatorNumber())) {
+        const qint64 operatorNumber = anOperator.operatorNumber();
+        // The first record of a number is the one kept operators take.
+        if (!listed.contains(operatorNumber))
+            listed.insert(operatorNumber, &anOperator);
+        if (!m_byNumber.contains(operatorNumber)) {
             newcomers.append(&anOperator);
-            created.append(anOperator.operatorNumber());
+            created.append(operatorNumber);
         }
     }
     QList<qint64> deleted;
+    QList<Operator*> leaving;
     QList<qint64> kept;
-    for (const Operator* anOperator : std::as_const(m_operators)) {
-        if (firstWithNumber(operators, anOperator->operatorNumber()))
+    for (Operator* anOperator : std::as_const(m_operators)) {
+        if (listed.contains(anOperator->operatorNumber())) {
             kept.append(anOperator->operatorNumber());
-        else
+        } else {
             deleted.append(anOperator->operatorNumber());
+            leaving.append(anOperator);
+        }
     }
 
-    for (const Operator* newcomer : std::as_const(newcomers))
-        m_operators.append(new Operator(*newcomer));
-    for (qint64 operatorNumber : std::as_const(deleted))
-        removeOperator(operatorNumber);
+    for (const Operator* newcomer : std::as_const(newcomers)) {
+        auto* added = new Operator(*newcomer);
+        m_operators.append(added);
+        if (!m_byNumber.contains(added->operatorNumber()))
+            m_byNumber.insert(added->operatorNumber(), added);
+        ++m_changeCount;
+    }
+    removeOperators(leaving);
     QList<Operator> oldUpdated;
     for (qint64 operatorNumber : std::as_const(kept)) {
-        const Operator& newRecord = *firstWithNumber(operators, operatorNumber);
+        const Operator& newRecord = *listed.value(operatorNumber);
         Operator* current = findOperatorByNumber(operatorNumber);
         // A listener of an earlier line may have changed the pool under us.
         if (!current || *current == newRecord)
@@ -77,11 +82,7 @@ void OperatorPool::clear()
 
 Operator* OperatorPool::findOperatorByNumber(qint64 operatorNumber) const
 {
-    for (Operator* anOperator : m_operators) {
-        if (anOperator->operatorNumber() == operatorNumber)
-            return anOperator;
-    }
-    return nullptr;
+    return m_byNumber.value(operatorNumber, nullptr);
 }
 
 Operator* OperatorPool::findOperatorBySessionId(qint64 sessionId) const
@@ -103,20 +104,43 @@ int OperatorPool::countOperatorsByPresenceStatus(OperatorPresenceStatus status) 
     return count;
 }
 
-void OperatorPool::removeOperator(qint64 operatorNumber)
+void OperatorPool::removeOperators(const QList<Operator*>& leaving)
 {
-    Operator* anOperator = findOperatorByNumber(operatorNumber);
-    if (!anOperator)
+    if (leaving.isEmpty())
         return;
-    if (anOperator->presenceStatus() != OperatorPresenceStatus::Offline) {
-        announcePresenceChange(*anOperator, OperatorPresenceStatus::Offline);
-        // A listener of the line may have removed it already.
-        anOperator = findOperatorByNumber(operatorNumber);
-        if (!anOperator)
-            return;
+    // A listener of a line may change the pool: the operators still in it are
+    // looked up again after each change.
+    QSet<Operator*> inPool;
+    quint64 seenChangeCount = m_changeCount - 1;
+    const auto stillInPool = [&](Operator* anOperator) {
+        if (seenChangeCount != m_changeCount) {
+            inPool = QSet<Operator*>(m_operators.cbegin(), m_operators.cend());
+            seenChangeCount = m_changeCount;
+        }
+        return inPool.contains(anOperator);
+    };
+    // Each leaving operator still online is announced while in the pool; then
+    // all leave in one pass over the list.
+    for (Operator* anOperator : leaving) {
+        if (stillInPool(anOperator) &&
+            anOperator->presenceStatus() != OperatorPresenceStatus::Offline)
+            announcePresenceChange(*anOperator, OperatorPresenceStatus::Offline);
     }
-    m_operators.removeOne(anOperator);
-    delete anOperator;
+    QSet<Operator*> removed;
+    for (Operator* anOperator : leaving) {
+        if (stillInPool(anOperator))
+            removed.insert(anOperator);
+    }
+    if (removed.isEmpty())
+        return;
+    m_operators.removeIf([&](Operator* anOperator) { return removed.contains(anOperator); });
+    qDeleteAll(removed);
+    ++m_changeCount;
+    m_byNumber.clear();
+    for (Operator* anOperator : std::as_const(m_operators)) {
+        if (!m_byNumber.contains(anOperator->operatorNumber()))
+            m_byNumber.insert(anOperator->operatorNumber(), anOperator);
+    }
 }
 
 void OperatorPool::announcePresenceChange(const Operator& anOperator, OperatorPresenceStatus status)

@@ -2,6 +2,7 @@
 
 #include "operator.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 
@@ -35,9 +36,13 @@ signals:
     void modelEvent(const ModelEvent& event);
 
 private:
-    void removeOperator(qint64 operatorNumber);
+    void removeOperators(const QList<Operator*>& leaving);
     void announcePresenceChange(const Operator& anOperator, OperatorPresenceStatus status);
 
     Model* m_model;
     QList<Operator*> m_operators;
+    // The first operator of the list with each number.
+    QHash<qint64, Operator*> m_byNumber;
+    // Counts the changes of the list, so a caller can tell a listener made one.
+    quint64 m_changeCount = 0;
 };

@@ -1,7 +1,6 @@
 #include "room.h"
 
 #include "display_event_list.h"
-#include "log_text.h"
 #include "model.h"
 #include "model_core_texts.h"
 #include "operator_pool.h"
@@ -9,6 +8,7 @@
 #include "text_message_pool.h"
 
 #include <QDebug>
+#include <QSet>
 
 Room::Room(qint64 roomId, RoomRelationType relationType, const QString& name,
            const QString& extraText1, RoomStatus status, const QString& uploadPathSegment,
@@ -90,15 +90,30 @@ void Room::setStatus(RoomStatus status)
 
 void Room::setOnlineTalkers(const RoomTalkerList& onlineTalkers)
 {
+    // One line per update: a line per departed talker grew with the day.
+    qsizetype offline = 0;
     for (const RoomTalker& talker : std::as_const(m_talkers)) {
         if (!talker.isOnline())
-            qCritical().noquote() << "Offline talker:" << LogText::cut(talker.toString());
+            ++offline;
     }
+    if (offline > 0)
+        qCritical().noquote() << "Offline talkers:" << offline;
+    QSet<qint64> onlineSessionIds;
+    onlineSessionIds.reserve(onlineTalkers.size());
+    for (const RoomTalker& talker : onlineTalkers)
+        onlineSessionIds.insert(talker.sessionId());
+    // The newly departed come first among the offline (the online led the old
+    // list), so the kept ones are the latest to leave.
     RoomTalkerList talkers = onlineTalkers;
+    qsizetype departed = 0;
     for (const RoomTalker& talker : std::as_const(m_talkers)) {
-        if (!onlineTalkers.contains(talker.sessionId()))
-            talkers.append(
-                RoomTalker(talker.sessionId(), talker.nickName(), talker.talkerDetails(), false));
+        if (departed == maxDepartedTalkers)
+            break;
+        if (onlineSessionIds.contains(talker.sessionId()))
+            continue;
+        talkers.append(
+            RoomTalker(talker.sessionId(), talker.nickName(), talker.talkerDetails(), false));
+        ++departed;
     }
     m_talkers = talkers;
     emitViaRoom(TalkersUpdatedModelEvent(m_roomId));

@@ -24,6 +24,7 @@ class Room : public QObject
 public:
     // The largest 64-bit id marks the proactive room.
     static constexpr qint64 proactiveRoomId = 9223372036854775807;
+    static constexpr qsizetype maxDepartedTalkers = 100;
 
     Room(qint64 roomId, RoomRelationType relationType, const QString& name,
          const QString& extraText1, RoomStatus status, const QString& uploadPathSegment,
@@ -58,7 +59,8 @@ public:
     void setRelationType(RoomRelationType relationType);
     // A missed call, and an accepted one (calling to regular), also go to the display events.
     void setStatus(RoomStatus status);
-    // Talkers who left stay, offline, after the online ones.
+    // Talkers who left stay, offline, after the online ones: the latest
+    // maxDepartedTalkers of them.
     void setOnlineTalkers(const RoomTalkerList& onlineTalkers);
     void setTypingNickNames(const QString& typingNickNames);
     void setTranslationSettings(const RoomTranslationSettings& settings);

@@ -1,7 +1,7 @@
 #include "visitor_pool.h"
 
-#include "log_text.h"
 #include "model.h"
+#include "prime/log_text.h"
 #include "visitor.h"
 #include "visitor_model_events.h"
 #include "visitor_snapshot.h"

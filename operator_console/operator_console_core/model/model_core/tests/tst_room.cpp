@@ -189,15 +189,39 @@ private slots:
         room->setOnlineTalkers({anna});
         QCOMPARE(talkerNames(room->talkers()), (QStringList{"Anna", "Bob (offline)"}));
 
-        QTest::ignoreMessage(QtCriticalMsg,
-                             "Offline talker: RoomTalker[m_sessionId=20, m_nickName=Bob, "
-                             "m_talkerDetails=TalkerDetails[], m_isOnline=false]");
+        QTest::ignoreMessage(QtCriticalMsg, "Offline talkers: 1");
         room->setOnlineTalkers({anna});
         QCOMPARE(talkerNames(room->talkers()), (QStringList{"Anna", "Bob (offline)"}));
 
         // A returning talker takes the place the server gives.
         room->setOnlineTalkers({bobTalker, anna});
         QCOMPARE(talkerNames(room->talkers()), (QStringList{"Bob", "Anna"}));
+    }
+
+    // A long day of talkers coming and going: the room keeps the latest who
+    // left, and each update writes one line however many left before.
+    void departedTalkersAreBounded()
+    {
+        Room* room = createRoom();
+        RoomTalkerList crowd{anna};
+        for (int i = 0; i < 10000; ++i)
+            crowd.append(talker(100000 + i, QString::number(i)));
+        MessageRecorder recorder(MessageRecorder::PassOn::No);
+        room->setOnlineTalkers(crowd);
+        room->setOnlineTalkers({anna});
+        QCOMPARE(room->talkers().size(), 1 + Room::maxDepartedTalkers);
+        recorder.clear();
+        room->setOnlineTalkers({anna});
+        QCOMPARE(recorder.texts(), QStringList{"Offline talkers: 100"});
+
+        // The latest to leave comes first; the earliest kept one goes.
+        room->setOnlineTalkers({anna, carlTalker});
+        room->setOnlineTalkers({anna});
+        const RoomTalkerList& talkers = room->talkers();
+        QCOMPARE(talkers.size(), 1 + Room::maxDepartedTalkers);
+        QCOMPARE(talkers.at(1).nickName(), QStringLiteral("Carl"));
+        QCOMPARE(talkers.at(2).nickName(), QStringLiteral("0"));
+        QCOMPARE(talkers.constLast().nickName(), QString::number(Room::maxDepartedTalkers - 2));
     }
 
     void visitorTalkers()

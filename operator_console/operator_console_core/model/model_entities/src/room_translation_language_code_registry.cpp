@@ -1,5 +1,10 @@
 #include "room_translation_language_code_registry.h"
 
+#include "prime/log_text.h"
+
+#include <QDebug>
+#include <QRegularExpression>
+
 RoomTranslationLanguageCodeRegistry::RoomTranslationLanguageCodeRegistry()
     : m_languages{
           {"ar", "Arabic"},
@@ -54,8 +59,27 @@ RoomTranslationLanguageCodeRegistry& RoomTranslationLanguageCodeRegistry::instan
 
 void RoomTranslationLanguageCodeRegistry::addLanguageCode(const QString& code)
 {
+    // The registry lives as long as the process: only codes of the language
+    // tag form, and only so many, or a server could grow it without end.
+    static const QRegularExpression codePattern(QStringLiteral("^[a-z]{2,3}(-[A-Za-z0-9]{2,8})*$"));
     if (code.isEmpty() || m_languages.contains(code))
         return;
+    if (!codePattern.match(code).hasMatch()) {
+        if (!m_malformedCodeLogged) {
+            qWarning().noquote() << "Translation language code refused, malformed:"
+                                 << LogText::cut(code);
+            m_malformedCodeLogged = true;
+        }
+        return;
+    }
+    if (m_languages.size() >= maxLanguageCodes) {
+        if (!m_fullLogged) {
+            qWarning().noquote() << "Translation language code refused," << maxLanguageCodes
+                                 << "codes known already:" << LogText::cut(code);
+            m_fullLogged = true;
+        }
+        return;
+    }
     m_languages.insert(code, code.toUpper());
     emit availableLanguageCodesChanged();
 }

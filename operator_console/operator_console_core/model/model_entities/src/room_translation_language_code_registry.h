@@ -6,8 +6,8 @@
 #include <QStringList>
 
 // The translation languages the chat service knows, by code, with the English
-// names the room's translation controls show. Shared by all profiles; grows
-// when the server names a code the table lacks. GUI thread only.
+// names the room's translation controls show. Shared by all profiles; grows,
+// within a bound, when the server names a code the table lacks. GUI thread only.
 class RoomTranslationLanguageCodeRegistry : public QObject
 {
     Q_OBJECT
@@ -15,8 +15,12 @@ class RoomTranslationLanguageCodeRegistry : public QObject
 public:
     static RoomTranslationLanguageCodeRegistry& instance();
 
+    static constexpr qsizetype maxLanguageCodes = 500;
+
     bool containsLanguageCode(const QString& code) const { return m_languages.contains(code); }
-    // A new, non-empty code is shown as itself in upper case.
+    // A new code is shown as itself in upper case. Only codes like "pt" or
+    // "zh-Hant" are taken, while fewer than maxLanguageCodes are known; the
+    // first refusal of each kind is logged.
     void addLanguageCode(const QString& code);
 
     // Ordered by code, not by name.
@@ -33,4 +37,6 @@ private:
     RoomTranslationLanguageCodeRegistry();
 
     QMap<QString, QString> m_languages;
+    bool m_malformedCodeLogged = false;
+    bool m_fullLogged = false;
 };

@@ -1,5 +1,7 @@
 #include "room_translation_language_code_registry.h"
 
+#include "message_recorder.h"
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -72,14 +74,61 @@ private slots:
         QCOMPARE(registry.languageDisplayName("de"), QStringLiteral("German"));
     }
 
-    void upperCaseFollowsUnicode()
+    void malformedCodesAreRefused_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("upper case") << "DE";
+        QTest::newRow("one letter") << "x";
+        QTest::newRow("four letters") << "abcd";
+        QTest::newRow("sharp s") << QString::fromUtf8("\xC3\x9F"
+                                                      "x");
+        QTest::newRow("blank") << "de ";
+        QTest::newRow("empty subtag") << "zh--Hant";
+        QTest::newRow("long subtag") << "en-abcdefghi";
+        QTest::newRow("markup") << "<b>";
+    }
+    void malformedCodesAreRefused()
+    {
+        QFETCH(QString, code);
+        auto& registry = RoomTranslationLanguageCodeRegistry::instance();
+        QSignalSpy changed(&registry,
+                           &RoomTranslationLanguageCodeRegistry::availableLanguageCodesChanged);
+        MessageRecorder recorder(MessageRecorder::PassOn::No);
+        registry.addLanguageCode(code);
+        QVERIFY(!registry.containsLanguageCode(code));
+        QCOMPARE(changed.size(), 0);
+    }
+
+    void tagsWithSubtagsAreTaken()
     {
         auto& registry = RoomTranslationLanguageCodeRegistry::instance();
-        registry.addLanguageCode(QString::fromUtf8("\xC3\x9F"
-                                                   "x")); // sharp s upper-cases to SS
-        QCOMPARE(registry.languageDisplayName(QString::fromUtf8("\xC3\x9F"
-                                                                "x")),
-                 QStringLiteral("SSX"));
+        registry.addLanguageCode("zh-Hant");
+        registry.addLanguageCode("sgn-ase-US");
+        QCOMPARE(registry.languageDisplayName("zh-Hant"), QStringLiteral("ZH-HANT"));
+        QVERIFY(registry.containsLanguageCode("sgn-ase-US"));
+    }
+
+    // Runs last: it fills the registry. A server naming ever new codes grows it
+    // to the bound and no further, and each kind of refusal is logged once.
+    void codesFromAFloodAreBounded()
+    {
+        auto& registry = RoomTranslationLanguageCodeRegistry::instance();
+        MessageRecorder recorder(MessageRecorder::PassOn::No);
+        for (int i = 0; i < 20000; ++i) {
+            const QString suffix = QString::number(i, 36).rightJustified(4, QLatin1Char('0'));
+            registry.addLanguageCode("ab-" + suffix);
+            registry.addLanguageCode("AB-" + suffix);
+        }
+        QCOMPARE(registry.availableLanguageDisplayNames().size(),
+                 RoomTranslationLanguageCodeRegistry::maxLanguageCodes);
+        QVERIFY(!registry.containsLanguageCode("AB-0000"));
+        // The malformed kind was logged by an earlier test already.
+        QCOMPARE(recorder.texts(),
+                 QStringList{"Translation language code refused, 500 codes known already: " +
+                             QStringLiteral("ab-") +
+                             QString::number(
+                                 RoomTranslationLanguageCodeRegistry::maxLanguageCodes - 41 - 3, 36)
+                                 .rightJustified(4, QLatin1Char('0'))});
     }
 };
 

@@ -1,4 +1,4 @@
-#include "log_text.h"
+#include "prime/log_text.h"
 #include "visitor.h"
 #include "visitor_snapshot.h"
 

@@ -73,11 +73,25 @@ void HttpChannel::send(const QString& networkUnitString)
     send(QList<QString>{networkUnitString});
 }
 
+void HttpChannel::setReadingPaused(bool paused)
+{
+    if (m_readingPaused == paused)
+        return;
+    m_readingPaused = paused;
+    if (m_jsStream)
+        m_jsStream->setReadingPaused(paused);
+}
+
 void HttpChannel::poll()
 {
     const HttpChannelState state = m_stateMachine->state();
     if (!state.isPolling()) {
         qCritical().noquote() << "Wrong state:" << state.name();
+        return;
+    }
+    // The console is behind, not the server: no new answers until it catches up.
+    if (m_readingPaused) {
+        m_failureTimer->start();
         return;
     }
     auto* poller = new HttpPoller(m_network, this);
@@ -167,6 +181,7 @@ void HttpChannel::startJsStream()
 {
     deleteJsStream();
     m_jsStream = new JsStream(m_network, this);
+    m_jsStream->setReadingPaused(m_readingPaused);
     connect(m_jsStream, &JsStream::jsCommands, this, &HttpChannel::onJsCommands);
     connect(m_jsStream, &JsStream::pingFromServer, this, &HttpChannel::onJsStreamPingFromServer);
     connect(m_jsStream, &JsStream::failed, this, &HttpChannel::onJsStreamFailed);

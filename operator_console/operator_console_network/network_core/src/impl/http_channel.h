@@ -41,6 +41,11 @@ public:
     void send(const QList<QString>& networkUnitStrings, bool holdsLoginCommand = false);
     void send(const QString& networkUnitString);
 
+    // While paused the stream reads nothing and no new poll goes out; the
+    // channel does not count the quiet as a failure.
+    void setReadingPaused(bool paused);
+    bool isReadingPaused() const { return m_readingPaused; }
+
     HttpChannelStateMachine* stateMachine() const { return m_stateMachine; }
 
 signals:
@@ -70,6 +75,7 @@ private:
     QList<QPointer<HttpPoller>> m_pollers;
     QTimer* m_pollTimer;
     QTimer* m_failureTimer;
+    bool m_readingPaused = false;
 };
 
 } // namespace network_core_impl

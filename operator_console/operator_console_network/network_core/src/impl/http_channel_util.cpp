@@ -3,6 +3,7 @@
 #include "args.h"
 #include "impl/network_unit_string_encoder.h"
 #include "impl/script_block_reader.h"
+#include "prime/log_text.h"
 #include "prime/string_util.h"
 
 #include <QDebug>
@@ -52,7 +53,12 @@ void extractCommands(QStringView html, QList<QString>& jsCommands)
         bool nextIsOpenTag = false;
         const qsizetype codeEnd = indexOfEitherTag(html, codeBegin, &nextIsOpenTag);
         if (codeEnd <= codeBegin || nextIsOpenTag) {
-            qCritical().noquote() << "Cannot extract JavaScript code from:" << html.toString();
+            // The text may be megabytes of the server's reply: a long one shows
+            // its start and its length.
+            QString printed = LogText::cut(html.left(LogText::maxPrintedFormLength + 1).toString());
+            if (html.size() > LogText::maxPrintedFormLength)
+                printed += QStringLiteral(" (%1 characters)").arg(html.size());
+            qCritical().noquote() << "Cannot extract JavaScript code from:" << printed;
             return;
         }
         QStringView code = html.mid(codeBegin, codeEnd - codeBegin).trimmed();

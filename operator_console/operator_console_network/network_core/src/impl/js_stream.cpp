@@ -19,7 +19,6 @@ JsStream::JsStream(NetworkImpl* network, QObject* parent)
     : QObject(parent)
     , m_network(network)
     , m_pingTimer(new QTimer(this))
-    , m_decoder(QStringDecoder::Utf8)
 {
     m_pingTimer->setSingleShot(true);
     m_pingTimer->setInterval(firstPingTimeoutMillis);
@@ -54,20 +53,33 @@ void JsStream::sendRequest()
     request.setUrl(url);
     LoggedNetworkAccessManager::assignNetworkRequestId(request);
     m_networkReply = m_network->networkAccessManager()->get(request);
+    m_networkReply->setReadBufferSize(replyBufferBytes);
     connect(m_networkReply, &QNetworkReply::readyRead, this, &JsStream::onNetworkReplyReadyRead);
     connect(m_networkReply, &QNetworkReply::finished, this, &JsStream::onNetworkReplyFinished);
 }
 
+void JsStream::setReadingPaused(bool paused)
+{
+    if (m_readingPaused == paused)
+        return;
+    m_readingPaused = paused;
+    // What arrived meanwhile brings no new readyRead; read it from the loop,
+    // outside the caller's handling.
+    if (!paused)
+        QMetaObject::invokeMethod(this, &JsStream::onNetworkReplyReadyRead, Qt::QueuedConnection);
+}
+
 void JsStream::onNetworkReplyReadyRead()
 {
-    if (!m_networkReply)
-        return;
-    const QString text = m_decoder.decode(m_networkReply->readAll());
-    m_scriptBlockReader.append(text);
-    QList<QString> commands;
-    m_scriptBlockReader.takeJavaScriptCommands(commands);
-    if (!commands.isEmpty())
-        onJsCommands(commands);
+    // Bounded reads, so that the receiver can pause the stream between them.
+    while (m_networkReply && !m_readingPaused && m_networkReply->bytesAvailable() > 0) {
+        const QString text = m_decoder.decode(m_networkReply->read(maxReadBytes));
+        m_scriptBlockReader.append(text);
+        QList<QString> commands;
+        m_scriptBlockReader.takeJavaScriptCommands(commands);
+        if (!commands.isEmpty())
+            onJsCommands(commands);
+    }
 }
 
 void JsStream::onNetworkReplyFinished()

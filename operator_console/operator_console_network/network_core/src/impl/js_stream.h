@@ -1,6 +1,7 @@
 #pragma once
 
 #include "impl/script_block_reader.h"
+#include "impl/utf8_stream_decoder.h"
 
 #include <QByteArray>
 #include <QList>
@@ -8,7 +9,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QStringDecoder>
 #include <QStringList>
 
 class QTimer;
@@ -38,8 +38,16 @@ public:
     JsStream(NetworkImpl* network, QObject* parent);
     ~JsStream() override;
 
+    // Bytes taken from the reply per read, and the reply's own buffer: while
+    // reading is paused the reply stops taking bytes from the server.
+    static constexpr qint64 maxReadBytes = 64 * 1024;
+    static constexpr qint64 replyBufferBytes = 256 * 1024;
+
     // Once per instance; without a selected chat server no request is made.
     void sendRequest();
+    // While paused, nothing more is read; the bytes wait in the reply and the
+    // server's connection.
+    void setReadingPaused(bool paused);
 
 signals:
     // Pings removed; only when at least one command remains.
@@ -63,8 +71,9 @@ private:
     QTimer* m_pingTimer;
     QList<QPointer<HttpCommandSender>> m_acknowledgements;
     bool m_acknowledgementSkipLogged = false;
+    bool m_readingPaused = false;
     // One decoder for the whole reply: a character may be split between reads.
-    QStringDecoder m_decoder;
+    Utf8StreamDecoder m_decoder;
     ScriptBlockReader m_scriptBlockReader;
 };
 

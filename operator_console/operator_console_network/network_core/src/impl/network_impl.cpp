@@ -196,6 +196,7 @@ void NetworkImpl::sendCommandNow(const QString& command)
 void NetworkImpl::onJsCommands(const QStringList& jsCommands)
 {
     m_jsCommands.append(jsCommands);
+    updateReadingPaused();
     if (networkState() == NetworkState::Reconnecting) {
         // The new channel works and the login still holds; the commands wait for the next tick.
         setNetworkState(NetworkState::LoggedIn);
@@ -212,6 +213,7 @@ void NetworkImpl::service()
     const bool drained = handleJsCommandsWithinBudget();
     if (!drained)
         m_continuationTimer->start();
+    updateReadingPaused();
     // However many commands of the batch asked for it, the channel opens anew
     // once, after the last of them.
     if (drained && m_channelRestartPending) {
@@ -243,6 +245,17 @@ bool NetworkImpl::handleJsCommandsWithinBudget()
             return false;
     }
     return true;
+}
+
+void NetworkImpl::updateReadingPaused()
+{
+    // A server that floods faster than the commands are handled would grow the
+    // queue without end: its bytes wait in the connection instead.
+    const qsizetype queued = m_jsCommands.size();
+    if (queued > maxQueuedJsCommands)
+        m_httpChannel->setReadingPaused(true);
+    else if (queued <= maxQueuedJsCommands / 2)
+        m_httpChannel->setReadingPaused(false);
 }
 
 void NetworkImpl::onJsCommand(const QString& jsCommand)
@@ -440,6 +453,7 @@ void NetworkImpl::stopAndReset()
     m_okUnitQueue.clear();
     m_dataFrameIdRing.clear();
     m_jsCommands.clear();
+    m_httpChannel->setReadingPaused(false);
 }
 
 void NetworkImpl::discardChatWebAndReconnect()

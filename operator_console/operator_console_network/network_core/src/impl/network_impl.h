@@ -38,6 +38,10 @@ public:
     // How long one turn of the service step may handle the server's commands
     // before it yields to the event loop, so a large read cannot freeze painting.
     static constexpr int serviceTurnBudgetMillis = 3;
+    // Above this many queued server commands the channel stops reading, until
+    // the queue is down to half of it; nothing is dropped. One read can bring
+    // up to JsStream::maxReadBytes more.
+    static constexpr qsizetype maxQueuedJsCommands = 10000;
 
     // An empty instance id draws a random one.
     NetworkImpl(NetworkNeeds* needs, const QString& networkInstanceId, QObject* parent);
@@ -71,6 +75,8 @@ public:
     // once, outside the pool, never repeated.
     void sendCommandNow(const QString& command);
 
+    qsizetype queuedJsCommandCount() const { return m_jsCommands.size(); }
+
 public slots:
     void connectToChatServer() override;
     void reconnectToChatServer() override;
@@ -89,6 +95,8 @@ private:
     // Handles queued script commands in order until the queue is empty or the
     // turn's time is spent; true when the queue was emptied.
     bool handleJsCommandsWithinBudget();
+    // Pauses or resumes the channel's reading by the queue's length.
+    void updateReadingPaused();
 
     void onJsCommand(const QString& jsCommand);
     void handleNetworkUnit(const NetworkUnit* unit);

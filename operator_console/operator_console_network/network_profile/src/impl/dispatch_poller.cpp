@@ -5,26 +5,16 @@
 #include "impl/dispatch_info_getter.h"
 #include "impl/dispatch_response.h"
 #include "impl/dispatch_response_depot.h"
+#include "impl/plain_host.h"
 #include "network_profile_needs.h"
 #include "test_case/test_case_config.h"
 
 #include <QDebug>
 #include <QUrl>
 
+#include <iterator>
+
 namespace network_profile_impl {
-
-namespace {
-
-// An override key goes into a URL as its host: one that would bring user
-// information, a path, a query or a fragment along is not a host.
-bool isPlainHost(const QString& host)
-{
-    const QUrl url(QStringLiteral("http://") + host + QStringLiteral("/refer"), QUrl::TolerantMode);
-    return url.isValid() && !url.host().isEmpty() && url.userInfo().isEmpty() && url.port() == -1 &&
-           url.path() == QLatin1String("/refer") && !url.hasQuery() && !url.hasFragment();
-}
-
-} // namespace
 
 DispatchPoller::DispatchPoller(NetworkProfileNeeds* needs, QObject* parent)
     : QObject(parent)
@@ -62,11 +52,8 @@ QStringList DispatchPoller::dispatcherHosts()
         }
         return hosts;
     }
-    static const QStringList builtIn{
-        BuiltInHosts::dispatcherHost1,   BuiltInHosts::dispatcherHost2,
-        BuiltInHosts::dispatcherAddress, BuiltInHosts::dispatcherHost3,
-        BuiltInHosts::dispatcherHost4,
-    };
+    static const QStringList builtIn(std::cbegin(BuiltInHosts::dispatcherHosts),
+                                     std::cend(BuiltInHosts::dispatcherHosts));
     return builtIn;
 }
 

@@ -2,6 +2,7 @@
 
 #include "chat_web_config.h"
 #include "html_util/html_util.h"
+#include "impl/plain_host.h"
 #include "network_profile_url_config.h"
 #include "prime/string_util.h"
 #include "xml_util/xml_config.h"
@@ -199,6 +200,14 @@ DispatchResponseFactory::createNetworkProfileUrlConfig(const XmlConfig& xmlConfi
         isRefusedText(xmlConfig, QStringLiteral("host-header"), hostHeader) ||
         isRefusedText(xmlConfig, QStringLiteral("path-prefix"), pathPrefix))
         return NetworkProfileUrlConfig();
+    // The address becomes the host of every request URL: "x@evil.example" would
+    // send them to evil.example, a "#" or "/" would move their paths.
+    if (!isPlainHost(address)) {
+        QDebug debug = qCritical().nospace().noquote();
+        debug << "Refused <" << xmlConfig.name() << "...: \"address\" is no host name or address: ";
+        debug.quote() << address;
+        return NetworkProfileUrlConfig();
+    }
     return NetworkProfileUrlConfig(address, port, hostHeader, pathPrefix, isSslSecured);
 }
 

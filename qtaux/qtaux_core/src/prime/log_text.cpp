@@ -1,4 +1,4 @@
-#include "log_text.h"
+#include "prime/log_text.h"
 
 QString LogText::cut(const QString& printedForm)
 {
