@@ -335,11 +335,14 @@ private slots:
     void plainHttpRefused()
     {
         QString path = m_feed->serverPath();
-        path.replace("https://", "http://");
+        // The refusal is logged without the password a path may carry.
+        QString logged = path;
+        logged.replace("https://", "http://ann@");
+        path.replace("https://", "http://ann:secret@");
         const int before = m_feed->requests().size();
         QTest::ignoreMessage(
             QtCriticalMsg,
-            qPrintable("Live update server path refused, https expected: \"" + path + "\""));
+            qPrintable("Live update server path refused, https expected: " + logged));
         const GetterResult result = run(config({}, path));
         QVERIFY(result.done);
         QVERIFY(result.error);

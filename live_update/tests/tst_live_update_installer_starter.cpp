@@ -1,3 +1,4 @@
+#include "impl/live_update_downloader.h"
 #include "impl/live_update_impl.h"
 #include "impl/live_update_installer_starter.h"
 
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using live_update_impl::LiveUpdateDownloader;
 using live_update_impl::LiveUpdateImpl;
 using live_update_impl::LiveUpdateInstallerStarter;
 
@@ -34,22 +36,25 @@ private:
     QTemporaryDir m_dir;
     QString m_folder;
 
-    QString writeSetup(const QByteArray& content)
+    static QString writeSetup(const QString& folder, const QByteArray& content)
     {
-        const QString path = m_folder + "/setup.bin";
+        const QString path = folder + "/setup.bin";
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
             return QString();
         return path;
     }
 
+    QString writeSetup(const QByteArray& content) { return writeSetup(m_folder, content); }
+
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
         // A blank in the folder: the path is passed as one program, never split.
-        m_folder = m_dir.filePath("setup folder");
-        QVERIFY(QDir().mkpath(m_folder));
+        qputenv("XDG_DATA_HOME", m_dir.filePath("data home").toLocal8Bit());
+        m_folder = LiveUpdateDownloader::setupFolderPath();
+        QVERIFY(m_folder.startsWith(m_dir.filePath("data home")));
     }
 
     void cleanup()
@@ -94,6 +99,30 @@ private slots:
         QVERIFY(box);
         QVERIFY(!box->isModal());
         QVERIFY(box->text().contains(path));
+    }
+
+    void nothingOutsideTheSetupFolderIsMadeExecutableOrStarted_data()
+    {
+        QTest::addColumn<QString>("folder"); // relative to the temporary folder
+        QTest::newRow("another folder") << QString("elsewhere");
+        QTest::newRow("the data home") << QString("data home");
+    }
+    void nothingOutsideTheSetupFolderIsMadeExecutableOrStarted()
+    {
+        QFETCH(QString, folder);
+        const QString outside = m_dir.filePath(folder);
+        QVERIFY(QDir().mkpath(outside));
+        const QString path = writeSetup(outside, "#!/bin/sh\necho started > marker\n");
+        QVERIFY(!path.isEmpty());
+        LiveUpdateImpl service;
+        QSignalSpy quit(&service, &LiveUpdateImpl::applicationQuitRequired);
+        auto* starter = new LiveUpdateInstallerStarter(&service, path);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Cannot start the setup program"));
+        QVERIFY(!starter->start());
+        QCOMPARE(quit.size(), 0);
+        QVERIFY(!(QFile(path).permissions() & QFileDevice::ExeOwner));
+        QVERIFY(startErrorBox());
+        QFile::remove(path);
     }
 };
 

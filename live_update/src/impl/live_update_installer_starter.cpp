@@ -1,6 +1,8 @@
 #include "impl/live_update_installer_starter.h"
 
+#include "impl/live_update_downloader.h"
 #include "impl/live_update_impl.h"
+#include "impl/live_update_info.h"
 #include "live_update_texts.h"
 
 #include <QDebug>
@@ -11,6 +13,19 @@
 #include <QProcess>
 
 namespace live_update_impl {
+
+namespace {
+
+// Only what the downloader put into the private folder may become a program.
+bool isInSetupFolder(const QFileInfo& info)
+{
+    const QString folder = LiveUpdateDownloader::setupFolderPath();
+    return !folder.isEmpty() && LiveUpdateInfo::isPlainFilename(info.fileName()) &&
+           QFileInfo(info.absolutePath()).canonicalFilePath() ==
+               QFileInfo(folder).canonicalFilePath();
+}
+
+} // namespace
 
 LiveUpdateInstallerStarter::LiveUpdateInstallerStarter(LiveUpdateImpl* liveUpdateImpl,
                                                        const QString& setupFilePath)
@@ -27,6 +42,8 @@ bool LiveUpdateInstallerStarter::start()
     QString error;
     if (!info.isFile() || info.isSymLink()) {
         error = QStringLiteral("The setup program is missing.");
+    } else if (!isInSetupFolder(info)) {
+        error = QStringLiteral("The setup program is not in the setup folder.");
     } else if (!file.setPermissions(file.permissions() | QFileDevice::ExeOwner)) {
         error = file.errorString();
     } else {

@@ -17,6 +17,7 @@ class LiveUpdateInstallerStarter : public QObject
 public:
     LiveUpdateInstallerStarter(LiveUpdateImpl* liveUpdateImpl, const QString& setupFilePath);
 
+    // Refuses a file that is not directly in the private setup folder.
     // Makes the file executable for its owner and starts it directly, as this
     // user, in its own folder, with no arguments and no shell. Only when it
     // started is applicationQuitRequired() emitted; otherwise the error is shown

@@ -1,6 +1,7 @@
 #include "impl/live_update_request.h"
 
 #include "live_update_config.h"
+#include "network_log_util.h"
 #include "reply_body_limit.h"
 #include "test_case/test_case_config.h"
 #include "url_query_builder.h"
@@ -16,8 +17,10 @@ namespace live_update_impl {
 QNetworkRequest createLiveUpdateRequest(const LiveUpdateConfig& config, const QString& command)
 {
     if (!isAcceptedServerPath(config.liveUpdateServerPath)) {
-        qCritical() << "Live update server path refused, https expected:"
-                    << config.liveUpdateServerPath;
+        // A path may carry a password; the log gets it masked.
+        qCritical().noquote() << "Live update server path refused, https expected:"
+                              << NetworkLogUtil::maskedUrlText(
+                                     QUrl(config.liveUpdateServerPath, QUrl::TolerantMode));
         return QNetworkRequest();
     }
     QString base = config.liveUpdateServerPath;
