@@ -176,11 +176,12 @@ QString LiveUpdateTexts::downloadSuccessfullyFinished()
 QString LiveUpdateTexts::downloadProgress()
 {
     static const Tr tr{
-        {Tr::English, "Download to the user home directory (\"%1\" of \"%2\" copied)"},
-        {Tr::Russian, "Скачивание в домашнюю папку пользователя (скопировано «%1» из «%2»)"},
-        {Tr::Chinese, "正在下载到用户主目录（已复制“%1”，共“%2”）"},
-        {Tr::German, "Download in das Benutzerverzeichnis („%1“ von „%2“ kopiert)"},
-        {Tr::French, "Téléchargement dans le dossier personnel (« %1 » sur « %2 » copiés)"},
+        {Tr::English, "Download to the user data folder (\"%1\" of \"%2\" copied)"},
+        {Tr::Russian, "Скачивание в папку данных пользователя (скопировано «%1» из «%2»)"},
+        {Tr::Chinese, "正在下载到用户数据目录（已复制“%1”，共“%2”）"},
+        {Tr::German, "Download in den Datenordner des Benutzers („%1“ von „%2“ kopiert)"},
+        {Tr::French,
+         "Téléchargement dans le dossier de données de l'utilisateur (« %1 » sur « %2 » copiés)"},
     };
     return tr.toString();
 }
@@ -350,13 +351,13 @@ QString LiveUpdateTexts::retrievingChecksum()
 QString LiveUpdateTexts::startingDownload()
 {
     static const Tr tr{
-        {Tr::English, "Starting download of \"%1\"  setup file to the user home directory..."},
-        {Tr::Russian,
-         "Начинается скачивание файла установки «%1» в домашнюю папку пользователя..."},
-        {Tr::Chinese, "开始将安装文件“%1”下载到用户主目录..."},
-        {Tr::German, "Der Download der Setup-Datei „%1“ in das Benutzerverzeichnis beginnt..."},
-        {Tr::French,
-         "Début du téléchargement du fichier d'installation « %1 » dans le dossier personnel..."},
+        {Tr::English, "Starting download of \"%1\" setup file to the user data folder..."},
+        {Tr::Russian, "Начинается скачивание файла установки «%1» в папку данных пользователя..."},
+        {Tr::Chinese, "开始将安装文件“%1”下载到用户数据目录..."},
+        {Tr::German,
+         "Der Download der Setup-Datei „%1“ in den Datenordner des Benutzers beginnt..."},
+        {Tr::French, "Début du téléchargement du fichier d'installation « %1 » dans le dossier de "
+                     "données de l'utilisateur..."},
     };
     return tr.toString();
 }

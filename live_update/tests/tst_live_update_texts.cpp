@@ -109,8 +109,8 @@ private slots:
              textIn(Tr::Chinese, &LiveUpdateTexts::closeOtherConsoles),
              textIn(Tr::German, &LiveUpdateTexts::closeOtherConsoles),
              textIn(Tr::French, &LiveUpdateTexts::closeOtherConsoles)});
-        row("startingDownload keeps its two blanks",
-            {"Starting download of \"%1\"  setup file to the user home directory...",
+        row("startingDownload names the data folder the file goes to",
+            {"Starting download of \"%1\" setup file to the user data folder...",
              textIn(Tr::Russian, &LiveUpdateTexts::startingDownload),
              textIn(Tr::Chinese, &LiveUpdateTexts::startingDownload),
              textIn(Tr::German, &LiveUpdateTexts::startingDownload),
