@@ -17,6 +17,8 @@ SpellChecker::SpellChecker(Profile* profile, QObject* parent)
     : QObject(parent)
     , m_impl(new SpellCheckerImpl(profile, this))
 {
+    // The message editor finds a profile's checker by this name.
+    setObjectName(QStringLiteral("SpellChecker"));
     connect(m_impl, &SpellCheckerImpl::configured, this, &SpellChecker::configured);
 }
 

@@ -166,6 +166,15 @@ private slots:
         QVERIFY(waitUntilEnglishLoaded(checker));
     }
 
+    void foundAsTheProfilesChild()
+    {
+        auto* checker = new SpellChecker(m_profile, m_profile);
+        QCOMPARE(m_profile->findChild<SpellChecker*>(QStringLiteral("SpellChecker"),
+                                                     Qt::FindDirectChildrenOnly),
+                 checker);
+        delete checker;
+    }
+
     void wordIteratorHelpers()
     {
         SpellChecker::WordIteratorPtr empty;

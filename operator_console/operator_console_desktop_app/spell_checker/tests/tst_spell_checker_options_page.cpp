@@ -468,6 +468,10 @@ private:
         panel.resize(list->sizeHint());
         panel.show();
         QCoreApplication::processEvents();
+        // Built narrow, the chooser held one column; at full width it has three
+        // and needs less height.
+        panel.resize(list->sizeHint());
+        QCoreApplication::processEvents();
         return render(&panel, ratio);
     }
 
