@@ -232,7 +232,7 @@ private slots:
                 DictionaryInfo(QStringLiteral("Russian"), folder + "/ru_RU.dic",
                                folder + "/ru_RU.aff", DictionaryType::Hunspell));
             QVERIFY(DictionaryPool::instance()->dictionary(params)->check("превет"));
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
             QCoreApplication::exec();
             return;
         }
