@@ -66,11 +66,8 @@ qint64 leadingWordCount(const QByteArray& line)
 // Hunspell shares one case table among its UTF-8 dictionaries and counts its
 // users without a lock: building one on a pool thread while another is built
 // or deleted elsewhere leaks the table or frees it under a live dictionary.
-QMutex& engineLifetimeMutex()
-{
-    static QMutex mutex;
-    return mutex;
-}
+// Never destroyed: the process-wide pool deletes its dictionaries at exit.
+QBasicMutex engineLifetimeMutex;
 
 bool isReadableFile(const QString& path)
 {
@@ -104,7 +101,7 @@ HunspellDictionary::HunspellDictionary(const DictionaryParams& params)
     , m_caseSensitive(params.caseSensitive)
 {
     if (isLoadablePair(params)) {
-        const QMutexLocker locker(&engineLifetimeMutex());
+        const QMutexLocker locker(&engineLifetimeMutex);
         try {
             m_hunspell = std::make_unique<Hunspell>(
                 QFile::encodeName(params.auxiliaryFilePath).constData(),
@@ -128,7 +125,7 @@ HunspellDictionary::HunspellDictionary(const DictionaryParams& params)
 
 HunspellDictionary::~HunspellDictionary()
 {
-    const QMutexLocker locker(&engineLifetimeMutex());
+    const QMutexLocker locker(&engineLifetimeMutex);
     m_hunspell.reset();
 }
 
