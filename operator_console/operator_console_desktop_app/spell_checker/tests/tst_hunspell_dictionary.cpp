@@ -257,6 +257,11 @@ private slots:
         QTest::newRow("a .dic of random bytes") << noise << true << true << false;
         QTest::newRow("a .dic without a word count")
             << QByteArray("color\n") << true << true << false;
+        // Hunspell would refuse it and stay empty, without a word.
+        QTest::newRow("the word count Hunspell's table cannot hold")
+            << QByteArray("268435330\ncolor\n") << true << true << false;
+        QTest::newRow("a word count far beyond the file")
+            << QByteArray("200000000\ncolor\n") << true << true << false;
         QTest::newRow("a word count, then random bytes")
             << QByteArray("12\n") + noise << true << true << true;
     }

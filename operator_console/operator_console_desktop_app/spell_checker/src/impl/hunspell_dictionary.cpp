@@ -42,7 +42,7 @@ const EncodingCodec kEncodingCodecs[] = {
 // Enough for any word count Hunspell takes.
 const qint64 kMaxCountLineLength = 64;
 // Hunspell refuses a count from which its table size would overflow an int.
-const qint64 kMaxWordCount = (INT_MAX - 1 - 1005) / qint64(sizeof(void*));
+const qint64 kWordCountLimit = (INT_MAX - 1 - 1005) / qint64(sizeof(void*));
 
 // The leading decimal number of a line, read the way Hunspell reads its word
 // count (blanks, a sign, digits); 0 when there is none.
@@ -57,7 +57,7 @@ qint64 leadingWordCount(const QByteArray& line)
     qint64 count = 0;
     for (; i < line.size() && line.at(i) >= '0' && line.at(i) <= '9'; ++i) {
         count = count * 10 + (line.at(i) - '0');
-        if (count > kMaxWordCount)
+        if (count >= kWordCountLimit)
             return 0;
     }
     return negative ? 0 : count;
@@ -66,11 +66,8 @@ qint64 leadingWordCount(const QByteArray& line)
 // Hunspell shares one case table among its UTF-8 dictionaries and counts its
 // users without a lock: building one on a pool thread while another is built
 // or deleted elsewhere leaks the table or frees it under a live dictionary.
-QMutex& engineLifetimeMutex()
-{
-    static QMutex mutex;
-    return mutex;
-}
+// Never destroyed: the process-wide pool deletes its dictionaries at exit.
+QBasicMutex engineLifetimeMutex;
 
 bool isReadableFile(const QString& path)
 {
@@ -91,7 +88,10 @@ bool isLoadablePair(const DictionaryParams& params)
     QByteArray firstLine = dic.readLine(kMaxCountLineLength);
     if (firstLine.startsWith("\xEF\xBB\xBF"))
         firstLine.remove(0, 3);
-    return leadingWordCount(firstLine) > 0;
+    // Hunspell sizes its table by the count before it reads a word: a count
+    // beyond what the file can hold would take gigabytes for a few bytes.
+    const qint64 count = leadingWordCount(firstLine);
+    return count > 0 && count <= dic.size();
 }
 
 } // namespace
@@ -101,7 +101,7 @@ HunspellDictionary::HunspellDictionary(const DictionaryParams& params)
     , m_caseSensitive(params.caseSensitive)
 {
     if (isLoadablePair(params)) {
-        const QMutexLocker locker(&engineLifetimeMutex());
+        const QMutexLocker locker(&engineLifetimeMutex);
         try {
             m_hunspell = std::make_unique<Hunspell>(
                 QFile::encodeName(params.auxiliaryFilePath).constData(),
@@ -125,7 +125,7 @@ HunspellDictionary::HunspellDictionary(const DictionaryParams& params)
 
 HunspellDictionary::~HunspellDictionary()
 {
-    const QMutexLocker locker(&engineLifetimeMutex());
+    const QMutexLocker locker(&engineLifetimeMutex);
     m_hunspell.reset();
 }
 
