@@ -266,11 +266,14 @@ private slots:
     void answerBodyIsDropped()
     {
         // Only the status counts: a long or endless answer must not pile up.
-        const QByteArray part(1 << 20, 'y');
-        m_server->addReply("/endless", FakeHttpReply()
-                                           .withHeader("Content-Length", "1000000000")
-                                           .withDelay(300)
-                                           .withBodyParts({part, part, part, part}, 20));
+        const QByteArray part(1 << 18, 'y');
+        m_server->addReply("/endless",
+                           FakeHttpReply()
+                               .withHeader("Content-Length", "1000000000")
+                               .withDelay(300)
+                               // Qt reports progress at most every 100 ms:
+                               // parts further apart are each seen.
+                               .withBodyParts({part, part, part, part, part, part}, 150));
         auto* dialog = newDialog(m_server->url(QStringLiteral("/endless")));
         QPointer<ErrorReportDialogImpl> guard(dialog);
         dialog->show();

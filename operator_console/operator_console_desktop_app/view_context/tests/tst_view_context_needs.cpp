@@ -109,8 +109,6 @@ private slots:
 
     void connectionGetsTheApplicationsVersionAndPlatform()
     {
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("LanguageId not found"));
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("LanguageId not found"));
         const auto profile = newProfile();
         NetworkNeedsImpl needs(profile.get(), nullptr);
         QCOMPARE(needs.applicationTargetPlatformId(), QStringLiteral("linux-x64"));
