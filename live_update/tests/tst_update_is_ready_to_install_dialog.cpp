@@ -1,15 +1,13 @@
-#include "child_test_run.h"
 #include "impl/update_is_ready_to_install_dialog.h"
 #include "live_update_texts.h"
 #include "mstyle/m_style.h"
 #include "palette/m_palette.h"
 #include "palette_watcher/m_palette_watcher.h"
+#include "picture_sheet.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -18,8 +16,6 @@ using live_update_impl::LiveUpdateInfo;
 using live_update_impl::UpdateIsReadyToInstallDialog;
 
 namespace {
-
-const QString dialogRatioTwoFile = QStringLiteral("update_is_ready_to_install_dialog_ratio2.png");
 
 LiveUpdateInfo offered()
 {
@@ -51,24 +47,6 @@ QImage dialogImage(MPalette* palette)
     QImage image = dialog.grab().toImage();
     image.setDevicePixelRatio(1.0);
     return image;
-}
-
-// Light and dark side by side.
-QImage sheet()
-{
-    MPalette light;
-    light.setLightPalette(QColor(0x808080));
-    MPalette dark;
-    dark.setDarkPalette(QColor(0x808080));
-    const QImage left = dialogImage(&light);
-    const QImage right = dialogImage(&dark);
-    QImage result(left.width() + right.width(), std::max(left.height(), right.height()),
-                  QImage::Format_ARGB32);
-    result.fill(Qt::white);
-    QPainter painter(&result);
-    painter.drawImage(0, 0, left);
-    painter.drawImage(left.width(), 0, right);
-    return result;
 }
 
 } // namespace
@@ -127,30 +105,10 @@ private slots:
     // Pictures for a person to look at: light and dark, ratio 1 above ratio 2.
     void pictures()
     {
-        if (isChildTestRun()) {
-            QCOMPARE(qApp->devicePixelRatio(), 2.0);
-            QVERIFY(sheet().save(dialogRatioTwoFile));
-            return;
-        }
-        QCOMPARE(qApp->devicePixelRatio(), 1.0);
-        const QImage ratioOne = sheet();
-        QFile::remove(dialogRatioTwoFile);
-        const ChildTestRun run = runTestFunctionInChild(
-            QStringLiteral("pictures"), {{QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2")}});
-        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
-        const QImage ratioTwo(dialogRatioTwoFile);
-        QVERIFY(!ratioTwo.isNull());
-        QCOMPARE(ratioTwo.width(), ratioOne.width() * 2);
-        QImage result(ratioTwo.width(), ratioOne.height() + ratioTwo.height(),
-                      QImage::Format_ARGB32);
-        result.fill(Qt::white);
-        {
-            QPainter painter(&result);
-            painter.drawImage(0, 0, ratioOne);
-            painter.drawImage(0, ratioOne.height(), ratioTwo);
-        }
-        QVERIFY(result.save(QStringLiteral("update_is_ready_to_install_dialog.png")));
-        QFile::remove(dialogRatioTwoFile);
+        const QString failure = savePicturesAtRatiosOneAndTwo(
+            QStringLiteral("pictures"), QStringLiteral("update_is_ready_to_install_dialog.png"),
+            [] { return lightAndDarkSheet(&dialogImage); });
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 };
 
