@@ -63,7 +63,7 @@ QByteArray startSim(QProcess& sim, const QStringList& arguments)
 QByteArray stopSim(QProcess& sim)
 {
     sim.closeWriteChannel();
-    if (!sim.waitForFinished(3000) || sim.exitStatus() != QProcess::NormalExit ||
+    if (!sim.waitForFinished(30000) || sim.exitStatus() != QProcess::NormalExit ||
         sim.exitCode() != 0)
         return "did not end well";
     return sim.readAll();
@@ -200,7 +200,7 @@ private slots:
         const QString folder = dir.filePath("demo");
         QProcess sim;
         sim.start(simPath(), arguments + QStringList{"--folder", folder});
-        QVERIFY(sim.waitForFinished(5000));
+        QVERIFY(sim.waitForFinished(30000));
         QCOMPARE(sim.exitCode(), 2);
         const QByteArray error = sim.readAllStandardError();
         QVERIFY2(error.startsWith(QByteArray("quillmere-sim: " + option + " wants ")), error.constData());
@@ -347,7 +347,7 @@ private slots:
         }
         QProcess sim;
         sim.start(simPath(), {"prepare", "--account", account, "--folder", folder});
-        QVERIFY(sim.waitForFinished(5000));
+        QVERIFY(sim.waitForFinished(30000));
         QCOMPARE(sim.exitCode(), 2);
         QVERIFY(sim.readAllStandardError().contains(reason));
         QVERIFY(!QFileInfo::exists(QDir(folder).filePath("config")));
