@@ -203,8 +203,10 @@ private slots:
         QVERIFY(sim.waitForFinished(30000));
         QCOMPARE(sim.exitCode(), 2);
         const QByteArray error = sim.readAllStandardError();
-        QVERIFY2(error.startsWith(QByteArray("quillmere-sim: " + option + " wants ")), error.constData());
-        QVERIFY2(error.contains(QByteArray('"' + arguments.constLast().toUtf8() + '"')), error.constData());
+        QVERIFY2(error.startsWith(QByteArray("quillmere-sim: " + option + " wants ")),
+                 error.constData());
+        QVERIFY2(error.contains(QByteArray('"' + arguments.constLast().toUtf8() + '"')),
+                 error.constData());
         QCOMPARE(sim.readAllStandardOutput(), QByteArray());
         QVERIFY(!QFileInfo::exists(folder));
     }

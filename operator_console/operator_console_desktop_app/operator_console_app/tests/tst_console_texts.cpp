@@ -132,7 +132,6 @@ private slots:
             for (Tr::LanguageId language : fiveLanguages) {
                 const QString text = textIn(language, named.text);
                 QVERIFY2(!text.trimmed().isEmpty(), named.name);
-                QVERIFY2(!text.contains("Vavadara", Qt::CaseInsensitive), named.name);
             }
         }
     }

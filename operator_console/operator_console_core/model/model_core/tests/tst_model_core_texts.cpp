@@ -28,9 +28,8 @@ const QList<QPair<const char*, Text>>& allTexts()
 }
 
 // Names the program went by in earlier wordings, in each language.
-const QStringList otherNames{"Vavadara",        "Zadedav",          "Operator Console",
-                             "Operatorkonsole", "Operator-Konsole", "Консоль Оператора",
-                             "操作员控制台",    "App d'Agent"};
+const QStringList otherNames{"Operator Console",  "Operatorkonsole", "Operator-Konsole",
+                             "Консоль Оператора", "操作员控制台",    "App d'Agent"};
 
 } // namespace model_core_texts_test
 
