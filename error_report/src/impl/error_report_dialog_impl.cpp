@@ -8,6 +8,7 @@
 #include "application_logger.h"
 #include "built_in_hosts.h"
 #include "graphics/dpi_info.h"
+#include "html_util/html_util.h"
 #include "links/link_opener.h"
 #include "mbutton/m_button.h"
 #include "mcheck_box/m_check_box.h"
@@ -43,12 +44,6 @@ QString heading(const QString& level, const QString& title, const QString& line,
                 const QColor& colour)
 {
     return headingHtmlTemplate().arg(level, title, line, colour.name());
-}
-
-// Plain text inside an attribute in single quotes.
-QString escapedAttribute(const QString& text)
-{
-    return text.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&#39;"));
 }
 
 } // namespace
@@ -100,7 +95,7 @@ ErrorReportDialogSendResultWidget::ErrorReportDialogSendResultWidget(QNetworkRep
     // The address carries the account's names: escaped, so it stays one link.
     const QString supportLine = ErrorReportTexts::contactSupportChat().arg(
         palette->link().name(),
-        escapedAttribute(QString::fromLatin1(supportChatUrl.toEncoded(QUrl::FullyEncoded))));
+        HtmlUtil::escape(QString::fromLatin1(supportChatUrl.toEncoded(QUrl::FullyEncoded))));
     m_label = new QLabel(this);
     m_label->setTextFormat(Qt::RichText);
     m_label->setWordWrap(true);

@@ -317,6 +317,10 @@ private slots:
         QTest::newRow("plain text with markup") << int(HrefTokenType::None) << "a<b>&\"c\""
                                                 << "a&lt;b&gt;&amp;&quot;c&quot;"
                                                 << "a&lt;b&gt;&amp;&quot;c&quot;";
+        QTest::newRow("apostrophe for single-quoted attributes")
+            << int(HrefTokenType::None) << "it's"
+            << "it&#39;s"
+            << "it&#39;s";
         QTest::newRow("URL with a query")
             << int(HrefTokenType::Url) << "http://e.com/?a=1&b=2"
             << "<a href=\"http://e.com/?a=1&amp;b=2\">http://e.com/?a=1&amp;b=2</a>"

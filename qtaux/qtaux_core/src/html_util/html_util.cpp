@@ -4,7 +4,8 @@
 
 QString HtmlUtil::escape(const QString& text)
 {
-    return text.toHtmlEscaped();
+    // Apostrophes too, so that a value is safe in single-quoted attributes.
+    return text.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&#39;"));
 }
 
 namespace {

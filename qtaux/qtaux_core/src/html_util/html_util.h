@@ -6,7 +6,7 @@ class HtmlUtil
 {
 public:
     // The one place where text from outside is escaped before it enters markup
-    // (element text and quoted attribute values alike).
+    // (element text and attribute values in single or double quotes alike).
     static QString escape(const QString& text);
 
     // Decodes numeric references ("&#65;", "&#x41;") into single UTF-16 units;

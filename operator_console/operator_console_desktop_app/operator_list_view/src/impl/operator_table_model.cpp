@@ -5,6 +5,7 @@
 #include "operator_list_view_texts.h"
 
 #include "graphics/dpi_info.h"
+#include "html_util/html_util.h"
 #include "icons/svg_icon.h"
 #include "palette/m_palette.h"
 
@@ -77,7 +78,8 @@ QVariant plainToolTip(const QVariant& text)
 {
     if (text.typeId() != QMetaType::QString || !Qt::mightBeRichText(text.toString()))
         return text;
-    return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toString().toHtmlEscaped());
+    return QStringLiteral("<p style='white-space:pre'>%1</p>")
+        .arg(HtmlUtil::escape(text.toString()));
 }
 
 } // namespace
