@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <QWidget>
 
 #include <memory>
@@ -385,9 +386,17 @@ private slots:
         config.m_showBrowserName = false;
         config.saveTo(m_fixture->context().profile());
         QCoreApplication::processEvents();
-        QCOMPARE(model->data(isp, Qt::ToolTipRole), "Example Net");
-        QCOMPARE(model->data(model->index(0, VisitorTableColumn::BrowserColumn), Qt::ToolTipRole),
-                 "Firefox 120");
+        QCOMPARE(toolTip(model, 0, VisitorTableColumn::IspColumn), "Example Net");
+        QCOMPARE(toolTip(model, 0, VisitorTableColumn::BrowserColumn), "Firefox 120");
+        QCOMPARE(toolTip(model, 0, VisitorTableColumn::HostColumn), "host.example");
+        QCOMPARE(toolTip(model, 0, VisitorTableColumn::CustomFieldsColumn), "");
+
+        VisitorTestData hostile;
+        hostile.id = 2;
+        hostile.userAgent = "<b>bold</b> <img src=\"x.png\"> & 'q'";
+        m_fixture->add(hostile);
+        QCOMPARE(toolTip(model, model->rowOf(2), VisitorTableColumn::UserAgentColumn),
+                 hostile.userAgent);
     }
 
 private:
@@ -412,6 +421,17 @@ private:
     static bool underlined(VisitorTableModel* model, int row, int column)
     {
         return model->data(model->index(row, column), Qt::FontRole).value<QFont>().underline();
+    }
+
+    // As a tool tip shows it.
+    static QString toolTip(VisitorTableModel* model, int row, int column)
+    {
+        const QString text = model->data(model->index(row, column), Qt::ToolTipRole).toString();
+        if (!Qt::mightBeRichText(text))
+            return text;
+        QTextDocument document;
+        document.setHtml(text);
+        return document.toPlainText();
     }
 
     static QColor background(VisitorTableModel* model, int row, int column)

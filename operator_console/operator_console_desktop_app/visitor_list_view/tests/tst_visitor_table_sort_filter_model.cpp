@@ -2,6 +2,7 @@
 #include "impl/visitor_table_sort_filter_model.h"
 #include "visitor_table_fixture.h"
 
+#include <QLocale>
 #include <QTest>
 
 #include <algorithm>
@@ -32,8 +33,17 @@ class VisitorTableSortFilterModelTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { m_fixture = std::make_unique<VisitorTableFixture>(); }
-    void cleanup() { m_fixture.reset(); }
+    void init()
+    {
+        // Short times without a leading zero: "9:05 AM" follows "10:00 AM" as text.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        m_fixture = std::make_unique<VisitorTableFixture>();
+    }
+    void cleanup()
+    {
+        m_fixture.reset();
+        QLocale::setDefault(QLocale::c());
+    }
 
     void addressOrder_data()
     {

@@ -12,12 +12,15 @@
 #include "visitor_table_config.h"
 
 #include <QDebug>
+#include <QImage>
 #include <QLocale>
+#include <QPixmapCache>
 #include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace visitor_list_view_impl {
 
@@ -28,9 +31,24 @@ constexpr int secondsPerDay = 86400;
 using TextProvider = QString (*)(const VisitorTableCellContext&);
 using PixmapProvider = QPixmap (*)(const VisitorTableCellContext&);
 
+// Rows are built by the thousand from a few shared pictures (flags, browser
+// and system icons): one pixmap per picture.
+QPixmap cachedPixmap(const QString& key, const std::function<QImage()>& image)
+{
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QPixmap::fromImage(image());
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
+}
+
 QPixmap pixmapOf(const QImage& image)
 {
-    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+    if (image.isNull())
+        return QPixmap();
+    return cachedPixmap(QStringLiteral("visitor_list_view/image/%1").arg(image.cacheKey()),
+                        [&image] { return image; });
 }
 
 QString countryPart(const QString& countryCode)
@@ -226,7 +244,12 @@ QPixmap VisitorTableCells::chatStatusPixmap(int chatStatus, const DpiInfo& dpiIn
         icon = &Icons::instance().chatInForeignRoom();
     if (!icon)
         return QPixmap();
-    return QPixmap::fromImage(icon->toImage(QSizeF(16, 16), dpiInfo, Qt::IgnoreAspectRatio));
+    return cachedPixmap(
+        QStringLiteral("visitor_list_view/chat/%1/%2/%3")
+            .arg(chatStatus)
+            .arg(dpiInfo.logicalDpiY())
+            .arg(dpiInfo.devicePixelRatio()),
+        [&] { return icon->toImage(QSizeF(16, 16), dpiInfo, Qt::IgnoreAspectRatio); });
 }
 
 QString VisitorTableCells::durationText(qint64 durationMillis)

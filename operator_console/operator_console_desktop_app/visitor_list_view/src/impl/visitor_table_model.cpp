@@ -2,6 +2,7 @@
 
 #include "impl/visitor_table_cells.h"
 
+#include "html_util/html_util.h"
 #include "model.h"
 #include "model_event.h"
 #include "palette/m_palette.h"
@@ -141,6 +142,16 @@ QVariant VisitorTableModel::toolTipData(const VisitorTableRow& row, int column) 
     // The table's own tool tip shows the visitor's general information instead.
     if (m_config->m_showGeneralInfoTooltip)
         return QString();
+    const QString text = toolTipText(row, column);
+    if (text.isEmpty())
+        return text;
+    // Tool tips that look like markup are shown as rich text; these texts
+    // come from the visitor and must show as they are.
+    return QStringLiteral("<p>%1</p>").arg(HtmlUtil::escape(text));
+}
+
+QString VisitorTableModel::toolTipText(const VisitorTableRow& row, int column) const
+{
     const QString& text = row.texts[size_t(column)];
     if (!text.isEmpty())
         return text;

@@ -94,6 +94,7 @@ private:
     QVariant fontData(const VisitorTableRow& row, int column, bool hovered) const;
     QVariant backgroundData(const VisitorTableRow& row, int column) const;
     QVariant toolTipData(const VisitorTableRow& row, int column) const;
+    QString toolTipText(const VisitorTableRow& row, int column) const;
     void emitCellChanged(int row, int column, int role);
     DpiInfo dpiInfo() const;
     int chatStatusOf(qint64 visitorId) const;
