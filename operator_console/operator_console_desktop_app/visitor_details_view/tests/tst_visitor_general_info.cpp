@@ -152,6 +152,18 @@ private slots:
         QVERIFY(html.locationTable().contains("Country:</td><td>QQ</td>"));
     }
 
+    void populationZeroIsShown()
+    {
+        PageVisitor data;
+        data.countryCode = "BV";
+        const Visitor visitor = data.visitor();
+        MPalette palette;
+        QCOMPARE(CountryInfo::byCode("BV").population(), 0);
+        QVERIFY(VisitorGeneralInfoHtml(&visitor, &palette)
+                    .countryInfoTable()
+                    .contains("Population:</td><td>0</td></tr>"));
+    }
+
     void emptyLocationShowsItsHeadingOnly()
     {
         PageVisitor data;
