@@ -20,7 +20,15 @@ namespace {
 
 constexpr double rowFontPointSize = 9.75;
 
-QString groupText(CannedResponseOwnerType ownerType)
+void setColorForAllGroups(QPalette& palette, QPalette::ColorRole role, const QColor& color)
+{
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, role, color);
+}
+
+} // namespace
+
+QString CannedResponsesTreeView::groupText(CannedResponseOwnerType ownerType)
 {
     switch (ownerType.value()) {
     case CannedResponseOwnerType::Company:
@@ -32,14 +40,6 @@ QString groupText(CannedResponseOwnerType ownerType)
     }
     return QString();
 }
-
-void setColorForAllGroups(QPalette& palette, QPalette::ColorRole role, const QColor& color)
-{
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, role, color);
-}
-
-} // namespace
 
 CannedResponsesTreeView::CannedResponsesTreeView(ViewContext* viewContext, QWidget* parent)
     : QTreeWidget(parent)

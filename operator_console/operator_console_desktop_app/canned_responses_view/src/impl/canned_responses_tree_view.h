@@ -3,6 +3,7 @@
 #include <QTreeWidget>
 
 class CannedResponse;
+class CannedResponseOwnerType;
 class ViewContext;
 
 namespace canned_responses_view_impl {
@@ -19,6 +20,10 @@ class CannedResponsesTreeView : public QTreeWidget
 
 public:
     CannedResponsesTreeView(ViewContext* viewContext, QWidget* parent);
+
+    // "Company/", "Department/" or "Operator/" in the display language; "" for
+    // an unknown owner.
+    static QString groupText(CannedResponseOwnerType ownerType);
 
     // fullPath is the group text followed by the response's path.
     void addCannedResponse(const CannedResponse& response, const QString& fullPath, bool expanded);

@@ -2,6 +2,7 @@
 
 #include "canned_responses_view_texts.h"
 #include "graphics/dpi_info.h"
+#include "impl/canned_response_delete_confirm_dialog.h"
 #include "impl/canned_responses_layout_metrics.h"
 #include "impl/canned_responses_tree_items.h"
 #include "impl/canned_responses_tree_view.h"
@@ -9,6 +10,7 @@
 #include "impl/content_tree_item_widget_text.h"
 #include "main_window_actions.h"
 #include "mbutton/m_button.h"
+#include "overlay/overlay_widget.h"
 #include "room.h"
 #include "view_context.h"
 
@@ -85,8 +87,10 @@ ContentTreeItemWidget::ContentTreeItemWidget(ViewContext* viewContext,
             [this, text] { emit tree()->sendCannedResponseTextRequested(text); });
     connect(m_copy, &QAbstractButton::clicked, this,
             [this, text] { emit tree()->copyCannedResponseTextRequested(text); });
-    if (m_update)
+    if (m_update) {
         connect(m_update, &QAbstractButton::clicked, this, &ContentTreeItemWidget::onUpdateClicked);
+        connect(m_delete, &QAbstractButton::clicked, this, &ContentTreeItemWidget::onDeleteClicked);
+    }
 
     connect(viewContext, &ViewContext::currentRoomChanged, this,
             &ContentTreeItemWidget::onCurrentRoomChanged);
@@ -130,6 +134,14 @@ void ContentTreeItemWidget::onUpdateClicked()
     if (MainWindowActions* actions = m_viewContext->mainWindowActions())
         actions->showCannedResponsesAction()->trigger();
     emit m_viewContext->updateCannedResponseRequested(m_response.id());
+}
+
+void ContentTreeItemWidget::onDeleteClicked()
+{
+    QWidget* hostWindow = window();
+    OverlayWidget::showWidget(new CannedResponseDeleteConfirmDialog(m_viewContext, m_response.id(),
+                                                                    m_response.title(), hostWindow),
+                              hostWindow);
 }
 
 bool ContentTreeItemWidget::eventFilter(QObject* watched, QEvent* event)

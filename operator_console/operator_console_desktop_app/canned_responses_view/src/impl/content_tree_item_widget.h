@@ -46,6 +46,7 @@ private:
     // Insert, Send, Copy, then Update and Delete when shown.
     QList<MButton*> buttons() const;
     void onUpdateClicked();
+    void onDeleteClicked();
 
     ViewContext* m_viewContext;
     CannedResponse m_response;
