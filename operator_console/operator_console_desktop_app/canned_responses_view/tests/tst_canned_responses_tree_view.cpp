@@ -27,9 +27,9 @@ using canned_responses_view_impl::TreeItemClickWatcher;
 namespace {
 
 // "owner|path|title|text" with owner 1, 2 or 3.
-CannedResponse treeTestResponse(const QString& spec)
+CannedResponse treeTestResponse(const QString& row)
 {
-    const QStringList parts = spec.split(QLatin1Char('|'));
+    const QStringList parts = row.split(QLatin1Char('|'));
     static int nextId = 0;
     return CannedResponse(QString::number(++nextId), CannedResponseOwnerType(parts[0].toInt()),
                           QStringLiteral("[%1]%2").arg(parts[2], parts.value(3, "text")), parts[1]);
@@ -77,10 +77,10 @@ struct TreeTestFixture
         layout->addWidget(tree);
     }
 
-    void fill(const QStringList& specs, bool expanded = false)
+    void fill(const QStringList& rows, bool expanded = false)
     {
-        for (const QString& spec : specs) {
-            const CannedResponse response = treeTestResponse(spec);
+        for (const QString& row : rows) {
+            const CannedResponse response = treeTestResponse(row);
             tree->addCannedResponse(response, treeTestGroup(response) + response.path(), expanded);
         }
     }
@@ -166,7 +166,6 @@ private slots:
         TreeTestFixture fixture;
         fixture.fill(responses);
         QCOMPARE(treeShape(fixture.tree->invisibleRootItem()), shape);
-        QVERIFY(fixture.tree->findTitleItem("1") || fixture.tree->topLevelItemCount() > 0);
         QCOMPARE(fixture.tree->findTitleItem("no such id"), nullptr);
     }
 

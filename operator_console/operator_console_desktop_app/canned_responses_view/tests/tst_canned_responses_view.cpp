@@ -6,6 +6,8 @@
 #include "impl/canned_responses_tree_view.h"
 #include "impl/canned_responses_view_actions.h"
 #include "impl/canned_responses_view_impl.h"
+#include "impl/content_tree_item_widget.h"
+#include "mbutton/m_button.h"
 #include "model.h"
 #include "mstyle/m_style.h"
 #include "palette/m_palette.h"
@@ -218,6 +220,26 @@ private slots:
         fixture.tree()->clearSelection();
         fixture.pool()->setCannedResponses(viewTestPool().mid(0, 3));
         QVERIFY(fixture.tree()->selectedItems().isEmpty());
+    }
+
+    // The rows' widgets go later than their items: a focused button of a row
+    // must not reach its deleted item when the tree is rebuilt.
+    void poolUpdateWithAFocusedRowButton()
+    {
+        ViewTestFixture fixture;
+        fixture.pool()->setCannedResponses(viewTestPool());
+        fixture.window.show();
+        fixture.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
+        fixture.item("Bye")->setExpanded(true);
+        auto* content = static_cast<canned_responses_view_impl::TitleTreeItem*>(fixture.item("Bye"))
+                            ->contentItem();
+        QVERIFY(content->itemWidget());
+        content->itemWidget()->copyButton()->setFocus(Qt::TabFocusReason);
+        QVERIFY(content->itemWidget()->copyButton()->hasFocus());
+        fixture.pool()->setCannedResponses(viewTestPool());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(fixture.item("Bye")->isExpanded());
     }
 
     void selectCannedResponse()

@@ -38,7 +38,7 @@ void CannedResponseDeleteProcessWidget::updateView()
 {
     switch (m_job->state()) {
     case ControllerAsyncJob::Running:
-        setText(CannedResponsesViewTexts::deletingCannedResponse().toHtmlEscaped());
+        setText(HtmlUtil::escape(CannedResponsesViewTexts::deletingCannedResponse()));
         setButtons({});
         break;
     case ControllerAsyncJob::Succeeded:

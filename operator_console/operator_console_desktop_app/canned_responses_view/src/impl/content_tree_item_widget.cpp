@@ -35,7 +35,8 @@ ContentTreeItemWidget::ContentTreeItemWidget(ViewContext* viewContext,
     : QWidget(item->treeWidget())
     , m_viewContext(viewContext)
     , m_response(response)
-    , m_item(item)
+    , m_tree(static_cast<CannedResponsesTreeView*>(item->treeWidget()))
+    , m_index(m_tree->indexFromItem(item))
 {
     setFocusPolicy(Qt::NoFocus);
     const DpiInfo dpiInfo(this);
@@ -60,7 +61,7 @@ ContentTreeItemWidget::ContentTreeItemWidget(ViewContext* viewContext,
 
     auto* layout = new QVBoxLayout(this);
     // Lines the preview up with the title's text above it.
-    layout->setContentsMargins(metrics.indentation(m_item->level()) - metrics.spacing, 0, 0, 0);
+    layout->setContentsMargins(metrics.indentation(item->level()) - metrics.spacing, 0, 0, 0);
     layout->setSpacing(0);
     layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -109,7 +110,7 @@ MButton* ContentTreeItemWidget::addButton(const QString& text, QWidget* row)
 
 CannedResponsesTreeView* ContentTreeItemWidget::tree() const
 {
-    return static_cast<CannedResponsesTreeView*>(m_item->treeWidget());
+    return m_tree;
 }
 
 QList<MButton*> ContentTreeItemWidget::buttons() const
@@ -147,13 +148,14 @@ void ContentTreeItemWidget::onDeleteClicked()
 bool ContentTreeItemWidget::eventFilter(QObject* watched, QEvent* event)
 {
     const QList<MButton*> all = buttons();
-    if (!all.contains(qobject_cast<MButton*>(watched)))
+    // A row whose item is gone (the tree was rebuilt) only waits to be deleted.
+    if (!all.contains(qobject_cast<MButton*>(watched)) || !m_index.isValid())
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             CannedResponsesTreeView* treeView = tree();
-            const QModelIndex here = treeView->indexFromItem(m_item);
+            const QModelIndex here = m_index;
             treeView->setFocus(Qt::OtherFocusReason);
             treeView->setCurrentIndex(key == Qt::Key_Up ? treeView->indexAbove(here)
                                                         : treeView->indexBelow(here));

@@ -3,6 +3,7 @@
 #include "canned_response.h"
 
 #include <QList>
+#include <QPersistentModelIndex>
 #include <QWidget>
 
 class MButton;
@@ -50,7 +51,10 @@ private:
 
     ViewContext* m_viewContext;
     CannedResponse m_response;
-    ContentTreeItem* m_item;
+    CannedResponsesTreeView* m_tree;
+    // The tree deletes its items before their widgets (those go later), so
+    // the row is found through its index, which goes invalid with the item.
+    QPersistentModelIndex m_index;
     ContentTreeItemWidgetText* m_text;
     MButton* m_insert;
     MButton* m_send;
