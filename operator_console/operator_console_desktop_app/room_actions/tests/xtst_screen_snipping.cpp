@@ -48,31 +48,40 @@ enum class Gesture
     RightDragThenEscape,
 };
 
-// Snips with the gesture over the pattern; the images the helper relayed.
-QList<QImage> snip(Gesture gesture, QImage* midDrag = nullptr)
+// What one snip gave; `failure` says what went wrong on the way.
+struct SnipResult
 {
+    QList<QImage> images;
+    QString failure;
+};
+
+// Snips with the gesture over the pattern; the images the helper relayed.
+SnipResult snip(Gesture gesture, QImage* midDrag = nullptr)
+{
+    SnipResult result;
     PatternWindow pattern;
     pattern.show();
     if (!QTest::qWaitForWindowExposed(&pattern))
-        return {};
+        return {{}, QStringLiteral("the pattern window is not shown")};
     QWidget mainWindow;
     mainWindow.setGeometry(400, 100, 200, 100);
     mainWindow.show();
     if (!QTest::qWaitForWindowExposed(&mainWindow))
-        return {};
+        return {{}, QStringLiteral("the window is not shown")};
 
-    QList<QImage> images;
-    auto* helper = new ScreenSnippingHelper(&mainWindow, nullptr);
+    // Owned here, so that a snip that never starts leaks nothing.
+    QObject owner;
+    auto* helper = new ScreenSnippingHelper(&mainWindow, &owner);
     QObject::connect(helper, &ScreenSnippingHelper::screenshotReady,
-                     [&images](const QImage& image) { images.append(image); });
+                     [&result](const QImage& image) { result.images.append(image); });
     QPointer<ScreenSnippingHelper> guard = helper;
     if (!QTest::qWaitFor([] { return ScreenSnippingTool::running() != nullptr; }))
-        return {};
+        return {{}, QStringLiteral("no snip starts")};
     if (mainWindow.isVisible())
-        qWarning("the window stays on the screen");
+        return {{}, QStringLiteral("the window stays on the screen")};
     ScreenSnippingWidget* overlay = ScreenSnippingTool::running()->widgets().first();
     if (!QTest::qWaitForWindowExposed(overlay))
-        return {};
+        return {{}, QStringLiteral("the overlay is not shown")};
 
     switch (gesture) {
     case Gesture::LeftDrag:
@@ -97,13 +106,13 @@ QList<QImage> snip(Gesture gesture, QImage* midDrag = nullptr)
         QCoreApplication::processEvents();
         // A right button neither selects nor ends the snip.
         if (!ScreenSnippingTool::running())
-            qWarning("the right button ended the snip");
+            result.failure = QStringLiteral("the right button ended the snip");
         QTest::keyClick(overlay, Qt::Key_Escape);
         break;
     }
     if (!QTest::qWaitFor([&] { return guard.isNull() && mainWindow.isVisible(); }))
-        qWarning("the window does not come back");
-    return images;
+        result.failure = QStringLiteral("the window does not come back");
+    return result;
 }
 
 } // namespace
@@ -155,7 +164,9 @@ private slots:
     void dragGivesOneMatchingImage()
     {
         QImage midDrag;
-        const QList<QImage> images = snip(Gesture::LeftDrag, &midDrag);
+        const SnipResult result = snip(Gesture::LeftDrag, &midDrag);
+        QVERIFY2(result.failure.isEmpty(), qPrintable(result.failure));
+        const QList<QImage>& images = result.images;
         QCOMPARE(images.size(), 1);
         const QImage& image = images.first();
         // From (110, 110) to (290, 290), both ends included.
@@ -182,8 +193,28 @@ private slots:
     void otherGesturesGiveNoImage()
     {
         QFETCH(int, gesture);
-        QVERIFY(snip(Gesture(gesture)).isEmpty());
+        const SnipResult result = snip(Gesture(gesture));
+        QVERIFY2(result.failure.isEmpty(), qPrintable(result.failure));
+        QVERIFY(result.images.isEmpty());
         QVERIFY(!ScreenSnippingTool::running());
+    }
+
+    void ownerGoneMidSnipBringsTheWindowBack()
+    {
+        QWidget mainWindow;
+        mainWindow.setGeometry(400, 100, 200, 100);
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+        auto* owner = new QObject;
+        new ScreenSnippingHelper(&mainWindow, owner);
+        QTRY_VERIFY(ScreenSnippingTool::running());
+        QVERIFY(!mainWindow.isVisible());
+        // The room's actions go while the operator still selects.
+        delete owner;
+        QTRY_VERIFY(mainWindow.isVisible());
+        ScreenSnippingWidget* overlay = ScreenSnippingTool::running()->widgets().first();
+        QTest::keyClick(overlay, Qt::Key_Escape);
+        QTRY_VERIFY(!ScreenSnippingTool::running());
     }
 
     void sameAtScaleFactorTwo()

@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <utility>
+
 int ScreenSnippingHelper::hideDelayMillis = 500;
 int ScreenSnippingHelper::restoreDelayMillis = 100;
 
@@ -19,6 +21,12 @@ ScreenSnippingHelper::ScreenSnippingHelper(QWidget* widget, QObject* parent)
     ScreenSnippingTool::requestPermission(this, [this] { prepareScreenSnipping(); });
 }
 
+ScreenSnippingHelper::~ScreenSnippingHelper()
+{
+    // The owner may go in the middle of a snip: the window must not stay hidden.
+    restoreWindow();
+}
+
 void ScreenSnippingHelper::prepareScreenSnipping()
 {
     if (ScreenSnippingTool::permissionStatus() != ApplicationPermissionStatus::Granted) {
@@ -26,8 +34,10 @@ void ScreenSnippingHelper::prepareScreenSnipping()
         return;
     }
     // The window must not appear in the frozen screens.
-    if (m_widget)
+    if (m_widget) {
         m_widget->window()->hide();
+        m_windowHidden = true;
+    }
     QTimer::singleShot(hideDelayMillis, this, &ScreenSnippingHelper::startScreenSnipping);
 }
 
@@ -48,9 +58,14 @@ void ScreenSnippingHelper::startScreenSnipping()
 
 void ScreenSnippingHelper::finishScreenSnipping()
 {
-    if (m_widget) {
-        QWidget* window = m_widget->window();
-        QTimer::singleShot(restoreDelayMillis, window, [window] { window->show(); });
-    }
+    restoreWindow();
     deleteLater();
+}
+
+void ScreenSnippingHelper::restoreWindow()
+{
+    if (!std::exchange(m_windowHidden, false) || !m_widget)
+        return;
+    QWidget* window = m_widget->window();
+    QTimer::singleShot(restoreDelayMillis, window, [window] { window->show(); });
 }

@@ -15,6 +15,7 @@ class ScreenSnippingHelper : public QObject
 
 public:
     ScreenSnippingHelper(QWidget* widget, QObject* parent);
+    ~ScreenSnippingHelper() override;
 
     // How long the window takes to leave the screen before it is frozen, and
     // how long after the snip it comes back; tests shorten them.
@@ -30,5 +31,9 @@ private slots:
     void finishScreenSnipping();
 
 private:
+    void restoreWindow();
+
     QPointer<QWidget> m_widget;
+    // Hidden by this helper and not yet asked back.
+    bool m_windowHidden = false;
 };
