@@ -203,11 +203,43 @@ private slots:
                               header->sectionSize(OperatorInvitationListModel::StatusColumn) + 50);
         QCOMPARE(button->x(), before + 50);
 
+        // A taller row moves the button with no column resized.
+        list.setRowHeight(0, 90);
+        const QRect taller = list.visualRect(
+            list.invitationModel()->index(0, OperatorInvitationListModel::ButtonColumn));
+        QVERIFY(taller.height() > cell.height());
+        QCOMPARE(button->y(), taller.top() + 5 + (taller.height() - 10 - button->height()) / 2);
+
         // A cell smaller than the button: the button fills the inset cell.
         header->resizeSection(OperatorInvitationListModel::ButtonColumn, 40);
         const QRect small = list.visualRect(
             list.invitationModel()->index(0, OperatorInvitationListModel::ButtonColumn));
         QCOMPARE(button->width(), small.width() - 10);
+    }
+
+    void sortKeepsSelectionAndButtonsWithTheirOperators()
+    {
+        InvitationFixture f;
+        f.setOperators({invitationOperator(2, 20, QStringLiteral("Bob")),
+                        invitationOperator(3, 30, QStringLiteral("Dan")),
+                        invitationOperator(4, 40, QStringLiteral("Eve"))});
+        OperatorInvitationList list(f.fixture.context(), invitationRoomId, nullptr);
+        list.resize(1200, 300);
+        list.show();
+        const OperatorInvitationListModel* model = list.invitationModel();
+        list.selectRow(0);
+        QCOMPARE(model->operatorAt(list.currentIndex().row())->nickName(), QStringLiteral("Bob"));
+        list.sortByColumn(OperatorInvitationListModel::NickNameColumn, Qt::DescendingOrder);
+        QCOMPARE(f.nickNames(model), QStringList({"Eve", "Dan", "Bob"}));
+        const QModelIndexList selected = list.selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(model->operatorAt(selected.first().row())->nickName(), QStringLiteral("Bob"));
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QRect cell =
+                list.visualRect(model->index(row, OperatorInvitationListModel::ButtonColumn));
+            QVERIFY(cell.contains(
+                list.inviteButtonFor(model->operatorAt(row)->operatorNumber())->geometry()));
+        }
     }
 
     void emptyListIsAsHighAsItsHeader()

@@ -13,6 +13,8 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace operator_list_view_impl {
 
 namespace {
@@ -103,8 +105,15 @@ OperatorInvitationList::OperatorInvitationList(ViewContext* viewContext, qint64 
             &OperatorInvitationList::updateInviteButtons);
 
     verticalHeader()->hide();
+    // Row heights move the cells too (a font or ratio change).
+    connect(verticalHeader(), &QHeaderView::sectionResized, this,
+            &OperatorInvitationList::updateInviteButtons);
     setSortingEnabled(true);
     sortByColumn(OperatorInvitationListModel::NickNameColumn, Qt::AscendingOrder);
+    // A longer header (another language, the sort arrow) is not cut off.
+    for (int column = 0; column < OperatorInvitationListModel::ButtonColumn; ++column)
+        header->resizeSection(
+            column, std::max(header->sectionSize(column), header->sectionSizeHint(column)));
     updateInviteButtons();
 }
 
@@ -143,6 +152,8 @@ void OperatorInvitationList::updateInviteButtons()
     }
     for (auto it = stale.cbegin(); it != stale.cend(); ++it) {
         m_inviteButtons.remove(it.key());
+        // It may still be on the stack of its own click.
+        it.value()->hide();
         it.value()->deleteLater();
     }
     updateGeometry();
@@ -157,7 +168,8 @@ InviteOperatorButton* OperatorInvitationList::inviteButtonFor(qint64 operatorNum
     button->setButtonStyle(OperatorInvitationButtonStyle::instance());
     button->setRoomAndOperator(m_roomId, operatorNumber);
     // After the binding to the invite action, so a click invites before the panel goes.
-    connect(button, &QPushButton::clicked, m_invitationWidget, &QObject::deleteLater);
+    if (m_invitationWidget)
+        connect(button, &QPushButton::clicked, m_invitationWidget, &QObject::deleteLater);
     m_inviteButtons.insert(operatorNumber, button);
     return button;
 }

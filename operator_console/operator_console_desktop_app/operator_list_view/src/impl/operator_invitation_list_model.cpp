@@ -15,6 +15,7 @@
 
 #include <QDebug>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QWidget>
 
@@ -155,11 +156,25 @@ void OperatorInvitationListModel::sort(int column, Qt::SortOrder order)
 {
     if (column < 0 || column >= ButtonColumn)
         return;
-    emit layoutAboutToBeChanged();
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    // The selection follows its operator, not its row.
+    const QModelIndexList before = persistentIndexList();
+    QList<qint64> operatorNumbers;
+    operatorNumbers.reserve(before.size());
+    for (const QModelIndex& index : before)
+        operatorNumbers.append(m_operators.at(index.row()).operatorNumber());
     m_sortColumn = column;
     m_sortOrder = order;
     sortOperators();
-    emit layoutChanged();
+    QHash<qint64, int> rowOf;
+    for (int row = 0; row < m_operators.size(); ++row)
+        rowOf.insert(m_operators.at(row).operatorNumber(), row);
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (int i = 0; i < before.size(); ++i)
+        after.append(createIndex(rowOf.value(operatorNumbers.at(i)), before.at(i).column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void OperatorInvitationListModel::updateOperatorList()
