@@ -5,7 +5,7 @@
 #include "impl/canned_responses_images.h"
 #include "impl/content_tree_item_widget.h"
 #include "palette/m_palette.h"
-#include "tool_tips/plain_tool_tip.h"
+#include "text/plain_tool_tip.h"
 
 #include <QDebug>
 #include <QImage>

@@ -2,7 +2,7 @@
 
 #include "graphics/dpi_info.h"
 #include "palette/m_palette.h"
-#include "tool_tips/plain_tool_tip.h"
+#include "text/plain_tool_tip.h"
 
 #include <QFontMetrics>
 #include <QPainter>

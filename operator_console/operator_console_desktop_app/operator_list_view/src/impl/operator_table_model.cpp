@@ -7,7 +7,7 @@
 #include "graphics/dpi_info.h"
 #include "icons/svg_icon.h"
 #include "palette/m_palette.h"
-#include "tool_tips/plain_tool_tip.h"
+#include "text/plain_tool_tip.h"
 
 #include "model.h"
 #include "model_event.h"
@@ -71,8 +71,7 @@ QVariant displayText(const Operator& anOperator, int column)
     return QVariant();
 }
 
-// Names from the server show as they are.
-QVariant toolTipOf(const QVariant& text)
+QVariant toolTip(const QVariant& text)
 {
     if (text.typeId() != QMetaType::QString)
         return text;
@@ -126,7 +125,7 @@ QVariant OperatorTableModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return displayText(anOperator, index.column());
     case Qt::ToolTipRole:
-        return toolTipOf(displayText(anOperator, index.column()));
+        return toolTip(displayText(anOperator, index.column()));
     case Qt::DecorationRole:
         if (index.column() == StatusColumn)
             return presenceImage(anOperator.presenceStatus());

@@ -1,4 +1,4 @@
-#include "tool_tips/plain_tool_tip.h"
+#include "plain_tool_tip.h"
 
 #include "html_util/html_util.h"
 
