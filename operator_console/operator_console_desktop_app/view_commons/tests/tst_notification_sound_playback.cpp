@@ -7,6 +7,7 @@
 
 #include <QAudioDevice>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QMediaDevices>
 #include <QMutex>
@@ -17,6 +18,9 @@
 #include <QTest>
 
 #include <memory>
+
+#include <signal.h>
+#include <sys/prctl.h>
 
 using view_commons_impl::NotificationSoundPlayerWorker;
 
@@ -66,34 +70,45 @@ private slots:
         const QString socket = m_serverDir.filePath(QStringLiteral("native"));
         QFile script(m_serverDir.filePath(QStringLiteral("server.pa")));
         QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("load-module module-native-protocol-unix auth-anonymous=1 socket=" +
-                     QFile::encodeName(socket) +
-                     "\n"
-                     "load-module module-null-sink sink_name=Alpha "
+        // The socket comes last: once it is there, the outputs are too. No
+        // cookie, so that an unwritable home folder does not matter.
+        script.write("load-module module-null-sink sink_name=Alpha "
                      "sink_properties=device.description=Alpha\n"
                      "load-module module-null-sink sink_name=Beta "
                      "sink_properties=device.description=Beta\n"
-                     "set-default-sink Beta\n");
+                     "set-default-sink Beta\n"
+                     "load-module module-native-protocol-unix auth-anonymous=1 "
+                     "auth-cookie-enabled=0 socket=" +
+                     QFile::encodeName(socket) + "\n");
         script.close();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PULSE_RUNTIME_PATH"), m_serverDir.filePath("runtime"));
         env.insert(QStringLiteral("PULSE_STATE_PATH"), m_serverDir.filePath("state"));
         m_server.setProcessEnvironment(env);
-        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // The server goes with this test, even when the test is killed.
+        m_server.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
         m_server.start(pulseaudio,
                        {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
                         "--log-level=error", "--log-target=stderr", "-F", script.fileName()});
-        QVERIFY(m_server.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 10000);
+        if (!m_server.waitForStarted())
+            QSKIP(qPrintable("pulseaudio did not start: " + m_server.errorString()));
+        // A server that refuses to run (as root on some systems, without a
+        // runtime folder) ends at once: skip, with its reason.
+        QDeadlineTimer deadline(5000);
+        while (!QFile::exists(socket) && !deadline.hasExpired() &&
+               m_server.state() == QProcess::Running)
+            m_server.waitForFinished(20);
+        if (!QFile::exists(socket)) {
+            stopServer();
+            const QString said = QString::fromLocal8Bit(m_server.readAllStandardError()).trimmed();
+            QSKIP(qPrintable(QStringLiteral("pulseaudio refused to start: ") +
+                             (said.isEmpty() ? QStringLiteral("no socket after 5 s") : said)));
+        }
         qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(socket));
         QCoreApplication::setOrganizationName(QStringLiteral("QuillmereTest"));
-        QTRY_COMPARE_WITH_TIMEOUT(QMediaDevices::audioOutputs().size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(QMediaDevices::audioOutputs().size(), 2, 5000);
     }
-    void cleanupTestCase()
-    {
-        m_server.terminate();
-        QVERIFY(m_server.waitForFinished());
-    }
+    void cleanupTestCase() { stopServer(); }
 
     void init()
     {
@@ -171,6 +186,17 @@ private slots:
     }
 
 private:
+    void stopServer()
+    {
+        if (m_server.state() == QProcess::NotRunning)
+            return;
+        m_server.terminate();
+        if (!m_server.waitForFinished(3000)) {
+            m_server.kill();
+            m_server.waitForFinished();
+        }
+    }
+
     QTemporaryDir m_serverDir;
     QProcess m_server;
     std::unique_ptr<Profile> m_profile;
