@@ -2,12 +2,14 @@
 #include "impl/live_update_impl.h"
 #include "impl/live_update_info_getter.h"
 #include "impl/test_case_config_watcher.h"
+#include "links/link_opener.h"
 #include "live_update_config.h"
 #include "manual_clock.h"
 #include "test_case/test_case_config.h"
 #include "trusted_update_feed.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
@@ -265,6 +267,17 @@ private slots:
         QVERIFY(box->text().contains("Version: 7.2.3, Platform: linux-x64"));
         QVERIFY(box->text().contains(
             "<a href=\"https://www.quillmere.example/live-chat-apps\">download page</a>"));
+        // The box's link goes through the one opener, not straight to the desktop.
+        QList<QUrl> opened;
+        LinkOpener::setBackend([&](const QUrl& url) {
+            opened.append(url);
+            return true;
+        });
+        QLabel* label = box->findChild<QLabel*>("qt_msgbox_label");
+        QVERIFY(label && !label->openExternalLinks());
+        emit label->linkActivated("https://www.quillmere.example/live-chat-apps");
+        LinkOpener::setBackend({});
+        QCOMPARE(opened, QList<QUrl>({QUrl("https://www.quillmere.example/live-chat-apps")}));
         closeAndForget(box);
     }
 
