@@ -241,10 +241,60 @@ private slots:
     {
         LiveUpdateInfo info = offer();
         info.m_downloadLink = "https://x.example/\"><img src=\"file:///etc/passwd\">";
+        info.m_filename = "<b>setup</b>&'.bin";
         LiveUpdateDialog* dialog = newDialog(info);
         const QString html = dialog->findChild<QLabel*>("descriptionLabel")->text();
         QVERIFY(!html.contains("<img"));
         QVERIFY(html.contains("https://x.example/&quot;&gt;&lt;img"));
+        QVERIFY(html.contains("&lt;b&gt;setup&lt;/b&gt;&amp;"));
+        QVERIFY(!html.contains("<b>setup"));
+    }
+
+    // The file lies directly in the setup folder whatever name the server gives.
+    void setupFilePathStaysInTheSetupFolder_data()
+    {
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<QString>("written"); // empty: nothing is written
+        QTest::newRow("plain") << "setup-7.4.0.bin"
+                               << "setup-7.4.0.bin";
+        QTest::newRow("parent folder") << "../../.bashrc" << QString();
+        QTest::newRow("parent folder, plain last part") << "../../evil.bin"
+                                                        << "evil.bin";
+        QTest::newRow("absolute") << "/usr/bin/setup"
+                                  << "setup";
+        QTest::newRow("backslashes") << "..\\..\\setup.exe"
+                                     << "setup.exe";
+        QTest::newRow("only dots") << ".." << QString();
+        QTest::newRow("ends in a slash") << "setup/" << QString();
+        QTest::newRow("empty") << "" << QString();
+        QTest::newRow("markup") << "<b>setup</b>.bin" << QString();
+        QTest::newRow("space and quote") << "set up\".bin" << QString();
+        QTest::newRow("line break") << "setup\n.bin" << QString();
+        QTest::newRow("option-like") << "-rf" << QString();
+        QTest::newRow("too long") << QString(200, 'a') << QString();
+    }
+    void setupFilePathStaysInTheSetupFolder()
+    {
+        QFETCH(QString, offered);
+        QFETCH(QString, written);
+        LiveUpdateInfo info = offer();
+        info.m_filename = offered;
+        const QString path = LiveUpdateDialog::setupFilePathFor(info);
+        QCOMPARE(path, written.isEmpty()
+                           ? QString()
+                           : QString(LiveUpdateDownloader::setupFolderPath() + "/" + written));
+        if (!written.isEmpty())
+            return;
+        // Refused: the button says so and nothing is fetched or written.
+        const qsizetype downloadsBefore = requestsOf(FakeUpdateFeed::Download);
+        LiveUpdateDialog* dialog = newDialog(info);
+        QTest::mouseClick(downloadButton(dialog), Qt::LeftButton);
+        QVERIFY(!downloadButton(dialog)->isEnabled());
+        QVERIFY(stateText(dialog).contains("Cannot open file"));
+        QVERIFY(!stateText(dialog).contains("<b>setup"));
+        QCoreApplication::processEvents();
+        QCOMPARE(requestsOf(FakeUpdateFeed::Download), downloadsBefore);
+        QVERIFY(!dialog->updateIsReadyToInstallDialog());
     }
 
     void links_data()
