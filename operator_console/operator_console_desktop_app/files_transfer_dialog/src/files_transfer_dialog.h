@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class Model;
+class Network;
+class Profile;
+
+// The files transfer manager window of one profile: a top-level window that
+// lists the files sent into the profile's chat rooms and uploads them. The main
+// window creates it once, calls shutdown() and destroys it before the model and
+// the network go.
+class FilesTransferDialog : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static FilesTransferDialog* create(Model* model, Profile* profile, Network* network);
+
+    // Stops following the pool and aborts the running uploads.
+    virtual void shutdown() = 0;
+
+public slots:
+    // Queues the files, then shows, raises and activates the window.
+    virtual void sendFilesToRoom(qlonglong roomId, const QStringList& fileList,
+                                 bool deleteFilesAfterUpload) = 0;
+
+protected:
+    FilesTransferDialog() = default;
+};
