@@ -18,6 +18,9 @@ class FilesTransferDialog : public QWidget
 public:
     static FilesTransferDialog* create(Model* model, Profile* profile, Network* network);
 
+    // A new button that opens nothing by itself and shows the overall upload
+    // progress; the caller owns it through the parent.
+    virtual QWidget* createFilesTransferButton(QWidget* parent) = 0;
     // Stops following the pool and aborts the running uploads.
     virtual void shutdown() = 0;
 

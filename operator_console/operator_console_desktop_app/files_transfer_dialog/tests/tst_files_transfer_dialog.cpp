@@ -1,13 +1,19 @@
 #include "config_sections.h"
 #include "context_menu/context_menu_base.h"
 #include "fake_network.h"
+#include "files_transfer_button.h"
+#include "graphics/dpi_info.h"
 #include "impl/files_transfer_actions.h"
 #include "impl/files_transfer_dialog_impl.h"
 #include "impl/files_transfer_info_pool.h"
 #include "impl/files_transfer_list_view.h"
+#include "impl/files_transfer_list_view_item_delegate.h"
 #include "impl/files_transfer_list_view_model.h"
 #include "links/link_opener.h"
 #include "model.h"
+#include "palette/m_palette.h"
+#include "palette_watcher/m_palette_watcher.h"
+#include "picture_sheet.h"
 #include "profile.h"
 #include "room_pool.h"
 
@@ -16,6 +22,7 @@
 #include <QCursor>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -56,6 +63,23 @@ struct DialogFixture
             ids << pool()->fileTransferIds().last();
             pool()->setFileTransferStatus(ids.last(), status);
         }
+        return ids;
+    }
+
+    // Every look a row can have, in the order of the rows.
+    QStringList addEveryLook()
+    {
+        const QStringList ids =
+            addRecords({FileTransferStatus::Queued, FileTransferStatus::Sending,
+                        FileTransferStatus::Sending, FileTransferStatus::Failed,
+                        FileTransferStatus::Failed, FileTransferStatus::Terminated});
+        pool()->setBytesTotal(ids[1], 2000);
+        pool()->setBytesSent(ids[1], 900);
+        pool()->setBytesTotal(ids[2], 2000);
+        pool()->setBytesSent(ids[2], 2000);
+        pool()->setErrorString(ids[3], QStringLiteral("File transfer error: refused"));
+        QFile::remove(pool()->fileTransferInfo(ids[4])->m_filePath);
+        pool()->setErrorString(ids[4], QStringLiteral("File not found."));
         return ids;
     }
 
@@ -255,6 +279,167 @@ private slots:
         QCOMPARE(f.dialog.windowTitle(),
                  QStringLiteral("Files transfer manager - default - Quillmere Console"));
         QCOMPARE(f.dialog.minimumSize(), QSize(640, 480));
+    }
+
+    void rowLayoutAt96Dpi()
+    {
+        const FilesTransferListViewItemDelegate delegate(DpiInfo(), nullptr);
+        const auto g = delegate.rowGeometry(QRect(0, 0, 600, 40));
+        QCOMPARE(g.ring.left(), 6);
+        QCOMPARE(g.ring.right(), 37);
+        QCOMPARE(g.icon.left(), 43);
+        QCOMPARE(g.icon.right(), 74);
+        QCOMPARE(g.name.left(), 80);
+        QCOMPARE(g.name.width(), 300);
+        QCOMPARE(g.name.height(), 19);
+        QCOMPARE(g.status.height(), 16);
+        QCOMPARE(g.buttonZoneLeft, 535);
+        QCOMPARE(delegate.sizeHint(QStyleOptionViewItem(), QModelIndex()).height(), 40);
+    }
+
+    void actionButtonsByStatus_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QList<int>>("centres");
+        const int remove = FilesTransferListViewItemDelegate::RemoveButton;
+        const int terminate = FilesTransferListViewItemDelegate::TerminateButton;
+        const int repeat = FilesTransferListViewItemDelegate::RepeatButton;
+        QTest::newRow("queued: terminate centred") << 0 << QList<int>{terminate} << QList<int>{567};
+        QTest::newRow("sending at 45 %") << 1 << QList<int>{terminate} << QList<int>{567};
+        QTest::newRow("sending at 100 %: none") << 2 << QList<int>{} << QList<int>{};
+        QTest::newRow("failed with its file: repeat left, remove right")
+            << 3 << QList<int>{remove, repeat} << QList<int>{583, 551};
+        QTest::newRow("failed, file gone: remove alone")
+            << 4 << QList<int>{remove} << QList<int>{567};
+    }
+
+    void actionButtonsByStatus()
+    {
+        QFETCH(int, row);
+        QFETCH(QList<int>, keys);
+        QFETCH(QList<int>, centres);
+        DialogFixture f;
+        f.addEveryLook();
+        const FilesTransferListViewItemDelegate delegate(DpiInfo(), nullptr);
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 600, 40);
+        const auto rects = delegate.actionButtonRects(f.view()->model()->index(row, 0), option);
+        QCOMPARE(rects.keys(), keys);
+        for (int i = 0; i < keys.size(); ++i) {
+            const QRect rect = rects.value(keys[i]);
+            QCOMPARE((rect.left() + rect.right()) / 2, centres[i]);
+            QCOMPARE(rect.top(), 12);
+        }
+    }
+
+    void failedRowLooksFailed()
+    {
+        DialogFixture f;
+        f.addEveryLook();
+        const QModelIndex failed = f.view()->model()->index(3, 0);
+        QCOMPARE(failed.data(FilesTransferListViewModel::StatusColorRole).value<QColor>(),
+                 QColor("#c23b22"));
+        QCOMPARE(failed.data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("File transfer error: refused"));
+        const QModelIndex queued = f.view()->model()->index(0, 0);
+        QVERIFY(queued.data(Qt::ToolTipRole).toString().startsWith("Room: Room\r\n/"));
+    }
+
+    void progressRing_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QString>("colour"); // empty: nothing drawn
+        QTest::newRow("0 %") << 0 << "#7ea4b3";
+        QTest::newRow("45 %") << 45 << "#7ea4b3";
+        QTest::newRow("100 %") << 100 << "#218321";
+        QTest::newRow("out of range") << 101 << "";
+    }
+
+    void progressRing()
+    {
+        QFETCH(int, percent);
+        QFETCH(QString, colour);
+        const QImage image =
+            FilesTransferListViewItemDelegate::progressImage(QSize(32, 32), percent);
+        const QColor wanted(colour.isEmpty() ? QStringLiteral("#000000") : colour);
+        bool coloured = false;
+        bool anything = false;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                anything = anything || pixel.alpha() > 0;
+                // Antialiased text may have no pixel of the exact colour.
+                const int distance = qAbs(pixel.red() - wanted.red()) +
+                                     qAbs(pixel.green() - wanted.green()) +
+                                     qAbs(pixel.blue() - wanted.blue());
+                coloured = coloured || (pixel.alpha() > 100 && distance < 30);
+            }
+        }
+        QCOMPARE(anything, !colour.isEmpty());
+        QCOMPARE(coloured, !colour.isEmpty());
+    }
+
+    void filesTransferButtonBar()
+    {
+        QCOMPARE(FilesTransferButton::trackRect(QSize(40, 40)), QRect(8, 30, 24, 6));
+        QCOMPARE(FilesTransferButton::fillRect(QSize(40, 40), 30).width(), 7);
+
+        DialogFixture f;
+        QWidget parent;
+        QWidget* button = f.dialog.createFilesTransferButton(&parent);
+        button->resize(40, 40);
+        const auto barPixel = [button] { return button->grab().toImage().pixelColor(10, 32); };
+        const QColor withoutBar = barPixel();
+        QVERIFY(withoutBar != QColor("#3ace3a"));
+        const QString id = f.addRecords({FileTransferStatus::Sending}).first();
+        f.pool()->setBytesTotal(id, 100);
+        f.pool()->setBytesSent(id, 30);
+        const QColor withBar = barPixel();
+        QVERIFY(qAbs(withBar.green() - 0xce) < 0x20 && withBar.red() < 0x80);
+        QCOMPARE(button->toolTip(), QStringLiteral("Files transfer manager"));
+    }
+
+    void clickOnARowButtonActsOnThatRow()
+    {
+        DialogFixture f;
+        const QStringList ids = f.addRecords(
+            {FileTransferStatus::Failed, FileTransferStatus::Failed, FileTransferStatus::Failed});
+        f.dialog.resize(640, 480);
+        f.dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.dialog));
+        f.select(0);
+        const QModelIndex second = f.view()->model()->index(1, 0);
+        auto* delegate = qobject_cast<FilesTransferListViewItemDelegate*>(f.view()->itemDelegate());
+        QStyleOptionViewItem option;
+        option.rect = f.view()->visualRect(second);
+        const QRect remove = delegate->actionButtonRects(second, option)
+                                 .value(FilesTransferListViewItemDelegate::RemoveButton);
+        QVERIFY(!remove.isNull());
+        QTest::mouseClick(f.view()->viewport(), Qt::LeftButton, {}, remove.center());
+        QCOMPARE(f.pool()->fileTransferIds(), (QStringList{ids[0], ids[2]}));
+    }
+
+    // Pictures for a person to look at: every look of a row, light and dark,
+    // ratio 1 above ratio 2.
+    void pictures()
+    {
+        const QString failure = savePicturesAtRatiosOneAndTwo(
+            QStringLiteral("pictures"), QStringLiteral("files_transfer_list.png"), [] {
+                return lightAndDarkSheet([](MPalette* palette) {
+                    DialogFixture f;
+                    new MPaletteWatcher(palette, &f.dialog);
+                    f.addEveryLook();
+                    f.dialog.resize(640, 300);
+                    f.dialog.show();
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                    f.select(3);
+                    QImage image = f.dialog.grab().toImage();
+                    image.setDevicePixelRatio(1.0);
+                    return image;
+                });
+            });
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 };
 

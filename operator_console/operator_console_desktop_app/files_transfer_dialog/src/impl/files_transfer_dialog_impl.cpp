@@ -1,5 +1,6 @@
 #include "impl/files_transfer_dialog_impl.h"
 
+#include "files_transfer_button.h"
 #include "files_transfer_dialog_icons.h"
 #include "files_transfer_dialog_texts.h"
 #include "impl/files_transfer_actions.h"
@@ -55,6 +56,11 @@ void FilesTransferDialogImpl::sendFilesToRoom(qlonglong roomId, const QStringLis
         show();
     raise();
     activateWindow();
+}
+
+QWidget* FilesTransferDialogImpl::createFilesTransferButton(QWidget* parent)
+{
+    return new FilesTransferButton(m_pool, parent);
 }
 
 void FilesTransferDialogImpl::shutdown()

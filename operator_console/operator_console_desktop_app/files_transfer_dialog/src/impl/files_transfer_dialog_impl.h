@@ -23,6 +23,7 @@ public:
 
     void sendFilesToRoom(qlonglong roomId, const QStringList& fileList,
                          bool deleteFilesAfterUpload) override;
+    QWidget* createFilesTransferButton(QWidget* parent) override;
     void shutdown() override;
 
     // The record of the selected row, or null.

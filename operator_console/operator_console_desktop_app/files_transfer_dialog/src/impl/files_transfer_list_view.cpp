@@ -1,8 +1,10 @@
 #include "impl/files_transfer_list_view.h"
 
 #include "context_menu/context_menu_base.h"
+#include "graphics/dpi_info.h"
 #include "impl/files_transfer_actions.h"
 #include "impl/files_transfer_dialog_impl.h"
+#include "impl/files_transfer_list_view_item_delegate.h"
 #include "impl/files_transfer_list_view_model.h"
 
 #include <QAction>
@@ -48,6 +50,14 @@ FilesTransferListView::FilesTransferListView(Model* model, FilesTransferDialogIm
     setMouseTracking(true);
     m_listModel = new FilesTransferListViewModel(model, window->pool(), this);
     setModel(m_listModel);
+    auto* delegate = new FilesTransferListViewItemDelegate(DpiInfo(this), this);
+    connect(delegate, &FilesTransferListViewItemDelegate::clickOnRemoveAction, this,
+            &FilesTransferListView::onRemoveActionClicked);
+    connect(delegate, &FilesTransferListViewItemDelegate::clickOnTerminateAction, this,
+            &FilesTransferListView::onTerminateActionClicked);
+    connect(delegate, &FilesTransferListViewItemDelegate::clickOnRepeatAction, this,
+            &FilesTransferListView::onRepeatActionClicked);
+    setItemDelegate(delegate);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             &FilesTransferListView::onCustomContextMenuRequested);
@@ -81,6 +91,13 @@ void FilesTransferListView::onRepeatActionClicked(QModelIndex index)
 {
     if (selectAlone(index))
         emit m_window->actions()->m_repeatAction->triggered(false);
+}
+
+void FilesTransferListView::mouseMoveEvent(QMouseEvent* event)
+{
+    QListView::mouseMoveEvent(event);
+    // The hover circles of the row left and of the row entered.
+    viewport()->update();
 }
 
 bool FilesTransferListView::selectAlone(const QModelIndex& index)

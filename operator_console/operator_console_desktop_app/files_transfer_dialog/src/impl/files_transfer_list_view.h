@@ -26,6 +26,9 @@ public slots:
     void onTerminateActionClicked(QModelIndex index);
     void onRepeatActionClicked(QModelIndex index);
 
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+
 private:
     // Selects the row alone, so that the action works on it.
     bool selectAlone(const QModelIndex& index);

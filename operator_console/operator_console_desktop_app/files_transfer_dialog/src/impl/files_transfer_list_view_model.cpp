@@ -15,6 +15,7 @@
 #include <QDebug>
 #include <QImage>
 #include <QItemSelectionModel>
+#include <QPainter>
 #include <QPalette>
 
 namespace files_transfer_dialog_impl {
@@ -57,9 +58,14 @@ QVariant FilesTransferListViewModel::data(const QModelIndex& index, int role) co
     }
     const Room* room = m_model->roomPool()->findRoomById(info->m_roomId);
     const MPalette* palette = MPalette::forObject(m_view ? m_view.data() : parent());
-    const auto actionImage = [this](const SvgIcon& icon) {
-        return icon.toImage(QSizeF(16, 16), DpiInfo(m_view ? m_view->viewport() : nullptr),
-                            Qt::KeepAspectRatio);
+    const auto actionImage = [this, palette](const SvgIcon& icon) {
+        QImage image = icon.toImage(QSizeF(16, 16), DpiInfo(m_view ? m_view->viewport() : nullptr),
+                                    Qt::KeepAspectRatio);
+        // The pictures are drawn in black; they take the palette's text colour.
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(QRect(QPoint(0, 0), image.size()), palette->text(1));
+        return image;
     };
     switch (role) {
     case Qt::DisplayRole:
