@@ -35,7 +35,7 @@ QRect FilesTransferButton::fillRect(const QSize& buttonSize, qint64 percent)
 void FilesTransferButton::paintEvent(QPaintEvent* event)
 {
     MButton::paintEvent(event);
-    if (m_pool->sendingCount() == 0)
+    if (!m_pool || m_pool->sendingCount() == 0)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -44,7 +44,8 @@ void FilesTransferButton::paintEvent(QPaintEvent* event)
     painter.setBrush(QColor("#ffffff"));
     painter.drawRoundedRect(trackRect(size()), 2, 2);
     painter.setBrush(QColor("#3ace3a"));
-    painter.drawRoundedRect(fillRect(size(), m_pool->sendingProgressPercent()), 2, 2);
+    painter.drawRoundedRect(
+        fillRect(size(), qBound(qint64(0), m_pool->sendingProgressPercent(), qint64(100))), 2, 2);
 }
 
 } // namespace files_transfer_dialog_impl

@@ -2,6 +2,7 @@
 
 #include "mbutton/m_button.h"
 
+#include <QPointer>
 #include <QRect>
 
 namespace files_transfer_dialog_impl {
@@ -25,7 +26,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    FilesTransferInfoPool* m_pool;
+    // The pool belongs to the window, which may go before the button.
+    QPointer<FilesTransferInfoPool> m_pool;
 };
 
 } // namespace files_transfer_dialog_impl

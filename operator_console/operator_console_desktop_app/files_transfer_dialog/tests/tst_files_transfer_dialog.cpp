@@ -400,6 +400,19 @@ private slots:
         QCOMPARE(button->toolTip(), QStringLiteral("Files transfer manager"));
     }
 
+    void filesTransferButtonOutlivesTheWindow()
+    {
+        Model model;
+        Profile profile(QStringLiteral("default"), ConfigSections());
+        FakeNetwork network;
+        QWidget parent;
+        auto* dialog = new FilesTransferDialogImpl(&model, &profile, &network);
+        QWidget* button = dialog->createFilesTransferButton(&parent);
+        button->resize(40, 40);
+        delete dialog;
+        QVERIFY(!button->grab().isNull());
+    }
+
     void clickOnARowButtonActsOnThatRow()
     {
         DialogFixture f;

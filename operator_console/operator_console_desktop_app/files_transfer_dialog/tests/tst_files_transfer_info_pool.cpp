@@ -4,8 +4,10 @@
 #include "model.h"
 #include "room_pool.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -151,6 +153,23 @@ private slots:
                 QStringLiteral("File too long: %1. File length should not exceed %2.")
                     .arg(DataSizeFormatter::format(size), DataSizeFormatter::format(104857600)));
         }
+    }
+
+    void foldersAndUnreadableFilesAreRefused()
+    {
+        PoolFixture f;
+        QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("folder")));
+        const QString folder = f.add(f.dir.filePath(QStringLiteral("folder")));
+        QCOMPARE(f.status(folder), FileTransferStatus::Failed);
+        QCOMPARE(f.pool.fileTransferInfo(folder)->m_errorString, QStringLiteral("File not found."));
+
+        const QString path = f.file("locked.txt");
+        QFile::setPermissions(path, QFileDevice::Permissions());
+        if (QFileInfo(path).isReadable())
+            return; // run with the rights to read anything
+        const QString locked = f.add(path);
+        QCOMPARE(f.pool.fileTransferInfo(locked)->m_errorString,
+                 QStringLiteral("Cannot open file for reading."));
     }
 
     void checkingAFileChangesNoRecord()

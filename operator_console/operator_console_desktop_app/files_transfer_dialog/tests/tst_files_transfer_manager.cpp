@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -279,6 +280,25 @@ private slots:
         f.manager.removeFileTransfer(id);
         QVERIFY(!f.info(id));
         QCOMPARE(f.manager.runningUploadCount(), 0);
+    }
+
+    void uploadsEndWithTheirManager()
+    {
+        UploadFixture f;
+        f.server.addReply(roomPath("room-a"), FakeHttpReply().withSilence());
+        f.server.addReply(roomPath("room-b"), FakeHttpReply().withSilence());
+        f.send(100, {f.file("a")});
+        // The network's manager deletes its replies when it goes, with no finish.
+        delete f.onlyReply();
+        QCOMPARE(f.manager.runningUploadCount(), 0);
+
+        auto* other = new FilesTransferManager(&f.model, nullptr, &f.network, &f.pool, nullptr);
+        other->sendFilesToRoom(101, {f.file("b")}, false);
+        const QPointer<QNetworkReply> reply = f.onlyReply();
+        QVERIFY(reply);
+        QVERIFY(!reply->isFinished());
+        delete other;
+        QVERIFY(!reply || reply->isFinished());
     }
 
     void deletedRoomAbortsItsUpload()

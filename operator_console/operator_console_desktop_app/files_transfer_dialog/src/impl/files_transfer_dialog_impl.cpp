@@ -48,6 +48,13 @@ FilesTransferDialogImpl::FilesTransferDialogImpl(Model* model, Profile* profile,
     layout->addWidget(m_listView);
 }
 
+// The children go in creation order, the pool before the manager: nothing may
+// reach either meanwhile, and no upload may run on without its window.
+FilesTransferDialogImpl::~FilesTransferDialogImpl()
+{
+    shutdown();
+}
+
 void FilesTransferDialogImpl::sendFilesToRoom(qlonglong roomId, const QStringList& fileList,
                                               bool deleteFilesAfterUpload)
 {

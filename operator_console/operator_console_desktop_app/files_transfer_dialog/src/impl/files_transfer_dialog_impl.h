@@ -20,6 +20,7 @@ public:
     static constexpr int minimumHeight = 480;
 
     FilesTransferDialogImpl(Model* model, Profile* profile, Network* network);
+    ~FilesTransferDialogImpl() override;
 
     void sendFilesToRoom(qlonglong roomId, const QStringList& fileList,
                          bool deleteFilesAfterUpload) override;

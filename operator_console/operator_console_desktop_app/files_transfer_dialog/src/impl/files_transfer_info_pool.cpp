@@ -82,8 +82,11 @@ bool FilesTransferInfoPool::canAddFile(qint64 roomId, const QString& filePath)
 QString FilesTransferInfoPool::fileProblem(const QString& filePath)
 {
     const QFileInfo fileInfo(filePath);
-    if (!fileInfo.exists())
+    // A folder is no file to send.
+    if (!fileInfo.isFile())
         return FilesTransferDialogTexts::fileNotFound();
+    if (!fileInfo.isReadable())
+        return FilesTransferDialogTexts::cannotOpenFileForReading();
     if (fileInfo.size() > maxFileSize) {
         return FilesTransferDialogTexts::fileTooLong().arg(
             DataSizeFormatter::format(fileInfo.size()), DataSizeFormatter::format(maxFileSize));

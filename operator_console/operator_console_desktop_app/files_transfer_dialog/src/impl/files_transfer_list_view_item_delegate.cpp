@@ -1,6 +1,7 @@
 #include "impl/files_transfer_list_view_item_delegate.h"
 
 #include "files_transfer_dialog_texts.h"
+#include "graphics/color_util.h"
 #include "graphics/dpi_info.h"
 #include "impl/files_transfer_list_view_model.h"
 #include "palette/m_palette.h"
@@ -81,8 +82,9 @@ void FilesTransferListViewItemDelegate::paint(QPainter* painter, const QStyleOpt
     QColor frame = index.data(Qt::BackgroundRole).value<QColor>();
     frame.setAlpha(128);
     painter->setPen(QPen(frame, 1));
-    painter->setBrush(option.state.testFlag(QStyle::State_Selected) ? QBrush(frame.lighter(150))
-                                                                    : QBrush());
+    const bool selected = option.state.testFlag(QStyle::State_Selected);
+    const QColor fill = frame.lighter(150);
+    painter->setBrush(selected ? QBrush(fill) : QBrush());
     painter->drawRect(g.frame);
 
     const int percent = index.data(FilesTransferListViewModel::ProgressPercentRole).toInt();
@@ -103,7 +105,14 @@ void FilesTransferListViewItemDelegate::paint(QPainter* painter, const QStyleOpt
     painter->drawText(g.name, Qt::AlignLeft | Qt::AlignVCenter, name);
     painter->restore();
 
-    painter->setPen(index.data(FilesTransferListViewModel::StatusColorRole).value<QColor>());
+    QColor statusColor = index.data(FilesTransferListViewModel::StatusColorRole).value<QColor>();
+    // The failed red is lost on a dark selection: lift it towards the text colour.
+    if (selected && !ColorUtil::isLight(ColorUtil::blend({palette->bg(0), fill}))) {
+        QColor lift = palette->text(0);
+        lift.setAlphaF(0.65f);
+        statusColor = ColorUtil::blend({statusColor, lift});
+    }
+    painter->setPen(statusColor);
     const QString status = painter->fontMetrics().elidedText(
         index.data(FilesTransferListViewModel::StatusTextRole).toString(), Qt::ElideMiddle,
         g.status.width());

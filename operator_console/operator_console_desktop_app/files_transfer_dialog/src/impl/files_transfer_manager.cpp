@@ -66,6 +66,11 @@ FilesTransferManager::FilesTransferManager(Model* model, Profile* profile, Netwo
     connect(m_model, &Model::modelEvent, this, &FilesTransferManager::onModelEvent);
 }
 
+FilesTransferManager::~FilesTransferManager()
+{
+    shutdown();
+}
+
 void FilesTransferManager::sendFilesToRoom(qint64 roomId, const QStringList& filePaths,
                                            bool deleteFilesAfterUpload)
 {
@@ -259,6 +264,9 @@ bool FilesTransferManager::startUpload(const FileTransferInfo* info)
     connect(reply, &QNetworkReply::finished, this, &FilesTransferManager::onNetworkReplyFinished);
     connect(reply, &QNetworkReply::uploadProgress, this,
             &FilesTransferManager::onNetworkReplySendProgress);
+    // The network's manager deletes its replies when it goes, without a finish.
+    connect(reply, &QObject::destroyed, this,
+            [this, reply] { m_fileTransferIdByReply.remove(reply); });
     m_fileTransferIdByReply.insert(reply, id);
     m_pool->setFileTransferStatus(id, FileTransferStatus::Sending);
     return true;

@@ -28,6 +28,7 @@ public:
 
     FilesTransferManager(Model* model, Profile* profile, Network* network,
                          FilesTransferInfoPool* pool, QObject* parent);
+    ~FilesTransferManager() override;
 
     void sendFilesToRoom(qint64 roomId, const QStringList& filePaths, bool deleteFilesAfterUpload);
     void terminateFileTransfer(const QString& fileTransferId);
