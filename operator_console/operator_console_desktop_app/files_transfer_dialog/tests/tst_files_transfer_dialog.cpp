@@ -25,6 +25,7 @@
 #include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 using namespace files_transfer_dialog_impl;
 
@@ -344,6 +345,17 @@ private slots:
                  QStringLiteral("File transfer error: refused"));
         const QModelIndex queued = f.view()->model()->index(0, 0);
         QVERIFY(queued.data(Qt::ToolTipRole).toString().startsWith("Room: Room\r\n/"));
+    }
+
+    void errorMarkupInToolTipStaysText()
+    {
+        DialogFixture f;
+        const QStringList ids = f.addRecords({FileTransferStatus::Failed});
+        f.pool()->setErrorString(ids[0], QStringLiteral("File transfer error: <img src=x> & <b>"));
+        const QString tip = f.view()->model()->index(0, 0).data(Qt::ToolTipRole).toString();
+        QTextDocument shown;
+        shown.setHtml(tip);
+        QCOMPARE(shown.toPlainText(), QStringLiteral("File transfer error: <img src=x> & <b>"));
     }
 
     void progressRing_data()

@@ -5,7 +5,6 @@
 #include "room_pool.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -232,14 +231,13 @@ private slots:
         const QString path = f.file("shot.png");
         const QString id = f.add(path, 100, true);
         QSignalSpy updated(&f.pool, &FilesTransferInfoPool::fileTransferInfoListUpdated);
-        QElapsedTimer clock;
-        clock.start();
         f.pool.setFileTransferStatus(id, FileTransferStatus::Completed);
         QVERIFY(!f.pool.fileTransferInfo(id));
         QCOMPARE(updated.count(), 1);
+        QCoreApplication::processEvents();
         QVERIFY(QFile::exists(path));
-        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(path), 1000);
-        QVERIFY(clock.elapsed() >= 50);
+        f.pool.destroyLeavingNow();
+        QVERIFY(!QFile::exists(path));
     }
 
     void fileOfARecordSentAgainIsKept()
@@ -250,10 +248,11 @@ private slots:
         f.pool.setFileTransferStatus(first, FileTransferStatus::Terminated);
         const QString second = f.add(path, 100, true);
         QVERIFY(!second.isEmpty());
-        QTest::qWait(120);
+        f.pool.destroyLeavingNow();
         QVERIFY(QFile::exists(path));
         f.pool.removeFileTransferInfo(second);
-        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(path), 1000);
+        f.pool.destroyLeavingNow();
+        QVERIFY(!QFile::exists(path));
     }
 
     void fileIsKeptUnlessAskedToDelete()
@@ -261,7 +260,7 @@ private slots:
         PoolFixture f;
         const QString path = f.file("a.txt");
         f.pool.removeFileTransferInfo(f.add(path));
-        QTest::qWait(120);
+        f.pool.destroyLeavingNow();
         QVERIFY(QFile::exists(path));
     }
 

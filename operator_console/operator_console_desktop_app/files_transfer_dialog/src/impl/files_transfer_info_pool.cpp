@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
+
 #include <QUuid>
+#include <utility>
 
 namespace files_transfer_dialog_impl {
 
@@ -239,6 +241,13 @@ void FilesTransferInfoPool::destroyLater(FileTransferInfo* info)
         if (m_leaving.removeOne(info))
             destroy(info);
     });
+}
+
+void FilesTransferInfoPool::destroyLeavingNow()
+{
+    const QList<FileTransferInfo*> infos = std::exchange(m_leaving, {});
+    for (FileTransferInfo* info : infos)
+        destroy(info);
 }
 
 void FilesTransferInfoPool::destroy(FileTransferInfo* info)

@@ -58,6 +58,9 @@ public:
     int sendingCount() const;
     // Over the Sending records together; 0 when nothing is known.
     qint64 sendingProgressPercent() const;
+    // Destroys at once the records still waiting for their delayed destruction;
+    // lets tests see the outcome without waiting for the delay.
+    void destroyLeavingNow();
     bool isEmpty() const { return m_fileTransferIds.isEmpty(); }
 
 signals:

@@ -9,6 +9,7 @@
 #include "palette/m_palette.h"
 #include "room.h"
 #include "room_pool.h"
+#include "text/plain_tool_tip.h"
 
 #include <QAbstractItemView>
 #include <QColor>
@@ -73,13 +74,14 @@ QVariant FilesTransferListViewModel::data(const QModelIndex& index, int role) co
     case Qt::DecorationRole:
         return info->m_fileIcon;
     case Qt::ToolTipRole:
+        // Error texts, room names and paths come from outside: shown as they are.
         if (!info->m_errorString.isEmpty())
-            return info->m_errorString;
+            return plainToolTip(info->m_errorString);
         if (room) {
-            return QString(FilesTransferDialogTexts::room() + QStringLiteral(": ") +
-                           room->displayName() + QStringLiteral("\r\n") + info->m_filePath);
+            return plainToolTip(FilesTransferDialogTexts::room() + QStringLiteral(": ") +
+                                room->displayName() + QStringLiteral("\r\n") + info->m_filePath);
         }
-        return info->m_filePath;
+        return plainToolTip(info->m_filePath);
     case Qt::BackgroundRole:
         if (m_view && m_view->selectionModel() && m_view->selectionModel()->isSelected(index))
             return palette->palette().color(QPalette::Current, QPalette::Highlight);
