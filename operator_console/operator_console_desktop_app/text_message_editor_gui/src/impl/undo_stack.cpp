@@ -1,9 +1,11 @@
 #include "impl/undo_stack.h"
 
 #include "impl/char_input_undo_command.h"
+#include "impl/emoticons_substitute_undo_command.h"
 #include "impl/text_delete_undo_command.h"
 #include "impl/text_insert_undo_command.h"
 #include "impl/undo_command_base.h"
+#include "text_message_editor_view_config.h"
 
 #include <QDebug>
 #include <QInputMethodEvent>
@@ -37,9 +39,10 @@ UndoStackSnapshot& UndoStackSnapshot::operator=(const UndoStackSnapshot& other)
 
 UndoStackSnapshot::~UndoStackSnapshot() = default;
 
-UndoStack::UndoStack(QTextEdit* textEdit)
+UndoStack::UndoStack(QTextEdit* textEdit, const TextMessageEditorViewConfig* viewConfig)
     : QObject(textEdit)
     , m_textEdit(textEdit)
+    , m_viewConfig(viewConfig)
 {}
 
 UndoStack::~UndoStack() = default;
@@ -47,6 +50,17 @@ UndoStack::~UndoStack() = default;
 QTextDocument* UndoStack::document() const
 {
     return m_textEdit->document();
+}
+
+bool UndoStack::isSymbolicEmoticonsUsed() const
+{
+    return !m_viewConfig || m_viewConfig->isSymbolicEmoticonsUsed();
+}
+
+void UndoStack::pushWithSubstitution(UndoCommandBase* command, int from, int to)
+{
+    EmoticonsSubstituteUndoCommand::substituteEmoticonsInChange(this, from, to, command);
+    push(command);
 }
 
 void UndoStack::recordContentsChange(int position, int charsRemoved, int charsAdded)
@@ -64,7 +78,7 @@ void UndoStack::recordContentsChange(int position, int charsRemoved, int charsAd
         command = new CharInputUndoCommand(this, position);
     else
         command = new TextInsertUndoCommand(this, position, charsRemoved, charsAdded);
-    push(command);
+    pushWithSubstitution(command, position, position + charsAdded);
 }
 
 bool UndoStack::checkContentsChange(int position, int& charsRemoved, int& charsAdded)
@@ -140,9 +154,11 @@ void UndoStack::endInputMethodEvent(const QInputMethodEvent& event)
         m_inputMethodText = event.commitString();
         if (m_inputMethodText != m_compositionReplacedText) {
             // The document already holds the commit; the copy learns it here.
-            push(new TextInsertUndoCommand(this, m_compositionStart,
-                                           int(m_compositionReplacedText.size()),
-                                           int(m_inputMethodText.size())));
+            pushWithSubstitution(new TextInsertUndoCommand(this, m_compositionStart,
+                                                           int(m_compositionReplacedText.size()),
+                                                           int(m_inputMethodText.size())),
+                                 m_compositionStart,
+                                 m_compositionStart + int(m_inputMethodText.size()));
         }
         endComposition();
         if (event.preeditString().isEmpty())

@@ -11,6 +11,7 @@
 class QInputMethodEvent;
 class QTextDocument;
 class QTextEdit;
+class TextMessageEditorViewConfig;
 
 namespace text_message_editor_gui_impl {
 
@@ -41,11 +42,15 @@ class UndoStack : public QObject
     Q_OBJECT
 
 public:
-    explicit UndoStack(QTextEdit* textEdit);
+    // The view configuration (not owned) chooses how emoticon codes are
+    // substituted; without one, as with symbolic emoticons.
+    explicit UndoStack(QTextEdit* textEdit,
+                       const TextMessageEditorViewConfig* viewConfig = nullptr);
     ~UndoStack() override;
 
     QTextEdit* textEdit() const { return m_textEdit; }
     QTextDocument* document() const;
+    bool isSymbolicEmoticonsUsed() const;
     // The copy of the document the commands keep up to date.
     TextWithObjects& text() { return m_text; }
     const TextWithObjects& text() const { return m_text; }
@@ -88,7 +93,11 @@ private:
     void beginComposition();
     void endComposition();
 
+    // The insertion or deletion is pushed with the emoticon substitution it caused.
+    void pushWithSubstitution(UndoCommandBase* command, int from, int to);
+
     QTextEdit* m_textEdit;
+    const TextMessageEditorViewConfig* m_viewConfig;
     TextWithObjects m_text;
     std::vector<std::unique_ptr<UndoCommandBase>> m_commands;
     int m_index = 0;
