@@ -87,6 +87,26 @@ private slots:
         QVERIFY(editor.copyFollows());
     }
 
+    // One blank both ends a switch and starts the next.
+    void adjacentSwitches_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("off then on") << "/nosmile /smile :)"
+                                     << "/nosmile /smile [:)]";
+        QTest::newRow("on then off") << "/smile /nosmile :)"
+                                     << "/smile /nosmile :)";
+    }
+    void adjacentSwitches()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        Editor editor;
+        editor.type(typed);
+        QCOMPARE(shown(editor), expected);
+        QVERIFY(editor.copyFollows());
+    }
+
     // Plans the substitution at the end of a prepared text without recording it.
     void switchRightAfterAnObject_data()
     {

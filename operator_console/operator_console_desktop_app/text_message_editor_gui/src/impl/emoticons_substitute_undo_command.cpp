@@ -10,16 +10,19 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace text_message_editor_gui_impl {
 
 namespace {
 
 // "/smile" or "/nosmile" between whitespace, object characters or paragraph
-// ends; the match holds the delimiters it found.
+// ends. The delimiters are only looked at, so that one blank can end a switch
+// and start the next; the switch's range takes them in (switchOf).
 const QRegularExpression& switchExpression()
 {
     static const QRegularExpression expression(
-        QStringLiteral("(?:^|\\s|%1)(?:/nosmile|/smile)(?:\\s|%1|$)")
+        QStringLiteral("(?<=^|\\s|%1)(?:/nosmile|/smile)(?=\\s|%1|$)")
             .arg(QChar(QChar::ObjectReplacementCharacter)));
     return expression;
 }
@@ -32,11 +35,13 @@ struct Switch
     bool isOn = false;
 };
 
-Switch switchOf(const QRegularExpressionMatch& match, int blockPosition)
+Switch switchOf(const QRegularExpressionMatch& match, const QTextBlock& block)
 {
-    return {true, blockPosition + int(match.capturedStart()),
-            blockPosition + int(match.capturedEnd()),
-            match.captured().contains(QLatin1String("/smile"))};
+    const int start = int(match.capturedStart());
+    const int end = int(match.capturedEnd());
+    return {true, block.position() + (start > 0 ? start - 1 : start),
+            block.position() + (end < block.length() - 1 ? end + 1 : end),
+            match.captured() == QLatin1String("/smile")};
 }
 
 // The last switch that starts before the position.
@@ -47,7 +52,7 @@ Switch switchBefore(const QTextDocument* document, int position)
         Switch last;
         QRegularExpressionMatchIterator matches = switchExpression().globalMatch(block.text());
         while (matches.hasNext()) {
-            const Switch found = switchOf(matches.next(), block.position());
+            const Switch found = switchOf(matches.next(), block);
             if (found.start >= position)
                 break;
             last = found;
@@ -65,7 +70,7 @@ Switch switchFrom(const QTextDocument* document, int position)
         const int offset = std::max(0, position - block.position());
         const QRegularExpressionMatch match = switchExpression().match(block.text(), offset);
         if (match.hasMatch())
-            return switchOf(match, block.position());
+            return switchOf(match, block);
     }
     return {};
 }
@@ -94,7 +99,9 @@ QList<EmoticonSubstitution> switchAwareSubstitutions(QTextDocument* document, in
     int segmentStart = cursor.position();
     for (;;) {
         const Switch next = switchFrom(document, segmentStart);
-        CursorUtil::selectRange(cursor, segmentStart, next.isValid ? next.start : documentEnd);
+        // Two switches may share the blank between them.
+        CursorUtil::selectRange(cursor, segmentStart,
+                                std::max(segmentStart, next.isValid ? next.start : documentEnd));
         if (isOn)
             plan(substitutions, EmoticonTextUtil::searchEmoticonCodes(cursor), true);
         else
