@@ -87,22 +87,32 @@ private slots:
         QVERIFY(editor.copyFollows());
     }
 
-    // One blank both ends a switch and starts the next.
+    // One blank both ends a switch and starts the next; typing before both
+    // must see the second one too.
     void adjacentSwitches_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("typedAtTheStart");
         QTest::addColumn<QString>("expected");
         QTest::newRow("off then on") << "/nosmile /smile :)"
+                                     << ""
                                      << "/nosmile /smile [:)]";
         QTest::newRow("on then off") << "/smile /nosmile :)"
+                                     << ""
                                      << "/smile /nosmile :)";
+        QTest::newRow("typing before both") << "/nosmile /smile :)"
+                                            << "a "
+                                            << "a /nosmile /smile [:)]";
     }
     void adjacentSwitches()
     {
         QFETCH(QString, typed);
+        QFETCH(QString, typedAtTheStart);
         QFETCH(QString, expected);
         Editor editor;
         editor.type(typed);
+        editor.moveTo(0);
+        editor.type(typedAtTheStart);
         QCOMPARE(shown(editor), expected);
         QVERIFY(editor.copyFollows());
     }

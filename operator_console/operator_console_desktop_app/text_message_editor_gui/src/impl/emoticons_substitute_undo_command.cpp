@@ -17,12 +17,12 @@ namespace text_message_editor_gui_impl {
 namespace {
 
 // "/smile" or "/nosmile" between whitespace, object characters or paragraph
-// ends. The delimiters are only looked at, so that one blank can end a switch
-// and start the next; the switch's range takes them in (switchOf).
+// ends; the match holds the delimiters it found. Two switches may share the
+// blank between them, so the searches below let matches overlap by one.
 const QRegularExpression& switchExpression()
 {
     static const QRegularExpression expression(
-        QStringLiteral("(?<=^|\\s|%1)(?:/nosmile|/smile)(?=\\s|%1|$)")
+        QStringLiteral("(?:^|\\s|%1)(?:/nosmile|/smile)(?:\\s|%1|$)")
             .arg(QChar(QChar::ObjectReplacementCharacter)));
     return expression;
 }
@@ -35,13 +35,11 @@ struct Switch
     bool isOn = false;
 };
 
-Switch switchOf(const QRegularExpressionMatch& match, const QTextBlock& block)
+Switch switchOf(const QRegularExpressionMatch& match, int blockPosition)
 {
-    const int start = int(match.capturedStart());
-    const int end = int(match.capturedEnd());
-    return {true, block.position() + (start > 0 ? start - 1 : start),
-            block.position() + (end < block.length() - 1 ? end + 1 : end),
-            match.captured() == QLatin1String("/smile")};
+    return {true, blockPosition + int(match.capturedStart()),
+            blockPosition + int(match.capturedEnd()),
+            match.captured().contains(QLatin1String("/smile"))};
 }
 
 // The last switch that starts before the position.
@@ -50,9 +48,10 @@ Switch switchBefore(const QTextDocument* document, int position)
     for (QTextBlock block = document->findBlock(position); block.isValid();
          block = block.previous()) {
         Switch last;
-        QRegularExpressionMatchIterator matches = switchExpression().globalMatch(block.text());
-        while (matches.hasNext()) {
-            const Switch found = switchOf(matches.next(), block);
+        const QString text = block.text();
+        for (QRegularExpressionMatch match = switchExpression().match(text); match.hasMatch();
+             match = switchExpression().match(text, match.capturedStart() + 1)) {
+            const Switch found = switchOf(match, block.position());
             if (found.start >= position)
                 break;
             last = found;
@@ -63,14 +62,15 @@ Switch switchBefore(const QTextDocument* document, int position)
     return {};
 }
 
-// The first switch that starts at or after the position.
+// The first switch that starts at or after the position, or one character
+// before it: a switch whose leading blank ends the previous one.
 Switch switchFrom(const QTextDocument* document, int position)
 {
     for (QTextBlock block = document->findBlock(position); block.isValid(); block = block.next()) {
-        const int offset = std::max(0, position - block.position());
+        const int offset = std::max(0, position - block.position() - 1);
         const QRegularExpressionMatch match = switchExpression().match(block.text(), offset);
         if (match.hasMatch())
-            return switchOf(match, block);
+            return switchOf(match, block.position());
     }
     return {};
 }
@@ -99,7 +99,7 @@ QList<EmoticonSubstitution> switchAwareSubstitutions(QTextDocument* document, in
     int segmentStart = cursor.position();
     for (;;) {
         const Switch next = switchFrom(document, segmentStart);
-        // Two switches may share the blank between them.
+        // An adjacent switch starts one character before the segment.
         CursorUtil::selectRange(cursor, segmentStart,
                                 std::max(segmentStart, next.isValid ? next.start : documentEnd));
         if (isOn)
