@@ -314,6 +314,7 @@ void LiveUpdateDialog::onLiveUpdateChecksumGetterDone(qlonglong checksum, bool e
     qint64 localChecksum = 0;
     if (!FileUtil::int64HashCode(m_setupFilePath, &localChecksum)) {
         setStateMessage(LiveUpdateTexts::cannotCalculateChecksum(), true);
+        offerTryAgain();
         return;
     }
     if (localChecksum == checksum) {
@@ -334,6 +335,7 @@ bool LiveUpdateDialog::removeSetupFile()
     setStateMessage(LiveUpdateTexts::cannotRemoveCorruptedSetupFile() + m_setupFilePath +
                         QStringLiteral("\"."),
                     true);
+    offerTryAgain();
     return false;
 }
 
@@ -382,6 +384,7 @@ void LiveUpdateDialog::verifyAndHandOver()
     QFile file(m_setupFilePath);
     if (!file.open(QIODevice::ReadOnly)) {
         setStateMessage(LiveUpdateTexts::cannotCalculateChecksum(), true);
+        offerTryAgain();
         return;
     }
     // The text carries its own line break.
