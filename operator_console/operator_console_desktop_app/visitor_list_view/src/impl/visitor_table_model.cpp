@@ -2,7 +2,6 @@
 
 #include "impl/visitor_table_cells.h"
 
-#include "html_util/html_util.h"
 #include "model.h"
 #include "model_event.h"
 #include "palette/m_palette.h"
@@ -10,6 +9,7 @@
 #include "profile_updated_event.h"
 #include "room.h"
 #include "room_model_events.h"
+#include "text/plain_tool_tip.h"
 #include "time/clock.h"
 #include "view_context.h"
 #include "visitor_model_events.h"
@@ -145,9 +145,8 @@ QVariant VisitorTableModel::toolTipData(const VisitorTableRow& row, int column) 
     const QString text = toolTipText(row, column);
     if (text.isEmpty())
         return text;
-    // Tool tips that look like markup are shown as rich text; these texts
-    // come from the visitor and must show as they are.
-    return QStringLiteral("<p>%1</p>").arg(HtmlUtil::escape(text));
+    // These texts come from the visitor and must show as they are.
+    return plainToolTip(text);
 }
 
 QString VisitorTableModel::toolTipText(const VisitorTableRow& row, int column) const
