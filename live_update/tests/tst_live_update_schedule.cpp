@@ -9,6 +9,7 @@
 #include "trusted_update_feed.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -138,7 +139,7 @@ private slots:
         TestCaseConfig::instance()->setData(QString());
         for (QWidget* widget : QApplication::topLevelWidgets())
             widget->deleteLater();
-        QTest::qWait(1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void equalConfigTwiceChecksOnceAfterFiveSeconds()
@@ -215,7 +216,7 @@ private slots:
 
         m_clock->advance(dayMillis - hourMillis);
         QVERIFY(automaticCheck());
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
         QCOMPARE(QApplication::activeWindow(), &other);
 
         m_clock->advance(hourMillis);
