@@ -254,11 +254,9 @@ QVariant OperatorInvitationListModel::presenceImage(OperatorPresenceStatus statu
         icon = &icons.presenceOffline;
     if (!m_list)
         return QVariant();
-    const int ratio = std::max(1, int(m_list->devicePixelRatioF()));
-    const int side = QFontMetrics(m_list->font()).ascent() * ratio;
-    QImage image = icon->toImage(QSize(side, side), Qt::KeepAspectRatio);
-    image.setDevicePixelRatio(ratio);
-    return image;
+    // A fractional scale gets its own device pixels, not a stretched 1x picture.
+    const qreal side = QFontMetrics(m_list->font()).ascent();
+    return icon->toImage(QSizeF(side, side), DpiInfo(m_list.data()), Qt::KeepAspectRatio);
 }
 
 } // namespace operator_list_view_impl
