@@ -153,6 +153,32 @@ private slots:
         QTRY_COMPARE(updates.size(), 1);
     }
 
+    // Each of the five controls on its own must mark the page, or a change
+    // made only there would be lost on closing.
+    void everyControlMarksThePageModified_data()
+    {
+        QTest::addColumn<QString>("control");
+        for (const char* control : {"clocks", "grid", "interval", "shadow", "zones"})
+            QTest::newRow(control) << QString::fromLatin1(control);
+    }
+    void everyControlMarksThePageModified()
+    {
+        QFETCH(QString, control);
+        MapPageFixture f(QStringLiteral("Modified ") + control);
+        QVERIFY(!f.page->hasUnsavedChanges());
+        if (control == "clocks")
+            f.page->showClocksCheckBox()->setChecked(false);
+        else if (control == "grid")
+            f.page->showGridCheckBox()->setChecked(false);
+        else if (control == "interval")
+            f.page->newVisitorIntervalSpinBox()->setValue(31);
+        else if (control == "shadow")
+            f.page->showNightShadowCheckBox()->setChecked(false);
+        else
+            f.page->colorizeTimeZonesCheckBox()->setChecked(false);
+        QVERIFY(f.page->hasUnsavedChanges());
+    }
+
     void savingUnchangedAnnouncesNothing()
     {
         MapPageFixture f(QStringLiteral("Unchanged"));
