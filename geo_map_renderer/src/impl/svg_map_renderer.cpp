@@ -2,10 +2,13 @@
 
 #include "impl/clocks_layer.h"
 #include "impl/map_layers.h"
+#include "impl/rendering_task.h"
 #include "impl/shadow_layer.h"
 #include "impl/svg_documents.h"
 
 #include <QDomElement>
+#include <QPainter>
+#include <QSvgRenderer>
 
 namespace geo_map_renderer_impl {
 
@@ -34,6 +37,29 @@ QByteArray SvgMapRenderer::composeSvg(const GeoMapRenderingParameters& parameter
             root.appendChild(wrapper.importNode(child, true));
     }
     return wrapper.toByteArray(1);
+}
+
+QImage SvgMapRenderer::render(const RenderingTask& task)
+{
+    if (!m_svgRenderer)
+        m_svgRenderer = std::make_unique<QSvgRenderer>();
+    if (!m_svgRenderer->isValid() || task.parameters != m_parameters) {
+        m_svgRenderer->load(composeSvg(task.parameters));
+        m_parameters = task.parameters;
+        ++m_composedCount;
+    }
+    if (task.imageSize.isEmpty())
+        return QImage();
+    QImage image(task.imageSize, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::transparent);
+    if (m_svgRenderer->isValid()) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        m_svgRenderer->render(&painter);
+    }
+    return image;
 }
 
 } // namespace geo_map_renderer_impl
