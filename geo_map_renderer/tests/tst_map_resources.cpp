@@ -199,6 +199,16 @@ private slots:
         }
     }
 
+    // Stroked at the document's 0.5 units the borders take Qt's general
+    // stroker, which costs most of a rendering; as hairlines they do not.
+    void bordersAreHairlines()
+    {
+        const QDomDocument document = svgDocuments().document(SvgDocumentKind::Countries);
+        QCOMPARE(findElementById(document, QStringLiteral("Countries"))
+                     .attribute(QStringLiteral("vector-effect")),
+                 QStringLiteral("non-scaling-stroke"));
+    }
+
     void wrapperIsOnlyTheRoot()
     {
         const QDomDocument document = svgDocuments().document(SvgDocumentKind::Wrapper);

@@ -1,14 +1,14 @@
 #pragma once
 
 #include <QList>
-#include <QMutex>
-#include <QMutexLocker>
 
 #include <limits>
+#include <mutex>
 #include <utility>
 
 // A list that two threads hand items through; each operation holds the
-// queue's own mutex only for itself.
+// queue's own mutex only for itself. A standard mutex, so that the thread
+// sanitizer sees what it orders.
 template <typename T>
 class SynchronizedQueue
 {
@@ -19,7 +19,7 @@ public:
     {
         qsizetype count = 0;
         {
-            const QMutexLocker locker(&m_mutex);
+            const std::lock_guard locker(m_mutex);
             m_items.append(item);
             count = m_items.size();
         }
@@ -29,14 +29,14 @@ public:
 
     qsizetype count() const
     {
-        const QMutexLocker locker(&m_mutex);
+        const std::lock_guard locker(m_mutex);
         return m_items.size();
     }
 
     // Every item, oldest first; the queue is empty afterwards.
     QList<T> takeAll()
     {
-        const QMutexLocker locker(&m_mutex);
+        const std::lock_guard locker(m_mutex);
         return std::exchange(m_items, QList<T>());
     }
 
@@ -45,7 +45,7 @@ protected:
     virtual void onOverflow() {}
 
 private:
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     QList<T> m_items;
     int m_capacity = std::numeric_limits<int>::max();
 };
