@@ -34,6 +34,19 @@ GeoMapRenderingParameters fixedParameters()
     return parameters;
 }
 
+// Counts renderingDone() on the test's thread: a QSignalSpy would be called
+// directly on the rendering thread.
+class DeliveryCounter : public QObject
+{
+public:
+    explicit DeliveryCounter(RendererThread* thread)
+    {
+        connect(thread, &RendererThread::renderingDone, this, [this] { ++count; });
+    }
+
+    int count = 0;
+};
+
 // Stands for a map document that Qt SVG cannot read.
 class BrokenDocumentRenderer : public SvgMapRenderer
 {
@@ -52,6 +65,28 @@ class GeoMapRendererTest : public QObject
     Q_OBJECT
 
 private slots:
+    void parametersCompareEveryField()
+    {
+        const GeoMapRenderingParameters defaults;
+        QCOMPARE(GeoMapRenderingParameters(), defaults);
+        QVERIFY(defaults.showGrid && defaults.showDayNightShadow && defaults.colorizeTimeZones &&
+                defaults.showClocks);
+        QCOMPARE(defaults.time, 0);
+        GeoMapRenderingParameters changed = defaults;
+        changed.time = 1;
+        QVERIFY(changed != defaults);
+        changed = defaults;
+        changed.showClocks = false;
+        QVERIFY(changed != defaults);
+        changed = defaults;
+        changed.colors.specialTimeZonesColor.setAlpha(0x21);
+        QVERIFY(changed != defaults);
+        // The same colour in another specification is another value.
+        changed = defaults;
+        changed.colors.landColor = changed.colors.landColor.toHsv();
+        QVERIFY(changed != defaults);
+    }
+
     void firstImageIsTheOceanGradientThenTheMap()
     {
         GeoMapRenderer renderer(nullptr);
@@ -110,12 +145,12 @@ private slots:
         // Queued before the thread starts, so both wait for the same look.
         auto* svgMapRenderer = new SvgMapRenderer();
         RendererThread thread(std::unique_ptr<SvgMapRenderer>(svgMapRenderer), nullptr);
-        QSignalSpy done(&thread, &RendererThread::renderingDone);
+        DeliveryCounter done(&thread);
         thread.addTask(RenderingTask(QSize(120, 60), fixedParameters()));
         thread.addTask(RenderingTask(QSize(240, 120), fixedParameters()));
         thread.start();
         QTRY_COMPARE_WITH_TIMEOUT(thread.renderingCount(), 1, renderingTimeout);
-        QTRY_COMPARE(done.count(), 1);
+        QTRY_COMPARE(done.count, 1);
         QCOMPARE(thread.droppedTaskCount(), 1);
         const QList<QImage> images = thread.imageQueue().takeAll();
         QCOMPARE(images.size(), 1);
@@ -133,7 +168,7 @@ private slots:
         // A task of no area renders nothing and says nothing.
         thread.addTask(RenderingTask(QSize(0, 30), other));
         QTRY_COMPARE_WITH_TIMEOUT(thread.renderingCount(), 4, renderingTimeout);
-        QCOMPARE(done.count(), 3);
+        QTRY_COMPARE(done.count, 3);
     }
 
     void parametersBeforeTheFirstRequestAreUsed()
@@ -183,10 +218,10 @@ private slots:
     {
         auto* broken = new BrokenDocumentRenderer();
         RendererThread thread(std::unique_ptr<SvgMapRenderer>(broken), nullptr);
-        QSignalSpy done(&thread, &RendererThread::renderingDone);
+        DeliveryCounter done(&thread);
         thread.addTask(RenderingTask(QSize(50, 40), fixedParameters()));
         thread.start();
-        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, renderingTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count, 1, renderingTimeout);
         const QList<QImage> images = thread.imageQueue().takeAll();
         QCOMPARE(images.size(), 1);
         QCOMPARE(images.first().size(), QSize(50, 40));
@@ -195,7 +230,7 @@ private slots:
                 QCOMPARE(qAlpha(images.first().pixel(x, y)), 0);
         // Not loaded, so the next task composes again.
         thread.addTask(RenderingTask(QSize(50, 40), fixedParameters()));
-        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, renderingTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count, 2, renderingTimeout);
         QCOMPARE(broken->composedCount(), 2);
     }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -44,7 +45,7 @@ private:
     GeoMapRenderingParameters m_parameters;
     // Made on the rendering thread, on first use.
     std::unique_ptr<QSvgRenderer> m_svgRenderer;
-    int m_composedCount = 0;
+    std::atomic<int> m_composedCount{0};
 };
 
 } // namespace geo_map_renderer_impl
