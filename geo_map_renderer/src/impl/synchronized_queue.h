@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+
+#include <limits>
+#include <mutex>
+#include <utility>
+
+// A list that two threads hand items through; each operation holds the
+// queue's own mutex only for itself. A standard mutex, so that the thread
+// sanitizer sees what it orders.
+template <typename T>
+class SynchronizedQueue
+{
+public:
+    virtual ~SynchronizedQueue() = default;
+
+    void push(const T& item)
+    {
+        qsizetype count = 0;
+        {
+            const std::lock_guard locker(m_mutex);
+            m_items.append(item);
+            count = m_items.size();
+        }
+        if (count > m_capacity)
+            onOverflow();
+    }
+
+    qsizetype count() const
+    {
+        const std::lock_guard locker(m_mutex);
+        return m_items.size();
+    }
+
+    // Every item, oldest first; the queue is empty afterwards.
+    QList<T> takeAll()
+    {
+        const std::lock_guard locker(m_mutex);
+        return std::exchange(m_items, QList<T>());
+    }
+
+protected:
+    // After an append made the count exceed the capacity; the item stays queued.
+    virtual void onOverflow() {}
+
+private:
+    mutable std::mutex m_mutex;
+    QList<T> m_items;
+    int m_capacity = std::numeric_limits<int>::max();
+};
