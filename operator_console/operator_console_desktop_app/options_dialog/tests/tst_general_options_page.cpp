@@ -120,13 +120,16 @@ private slots:
                              page->showNumberOfVisitorsCheckBox()}));
     }
 
+    // The name shows as it is: markup and placeholders in it stay text.
     void theProfileLabelFollowsARename()
     {
-        m_config->renameProfile(QStringLiteral("default"), QStringLiteral("Night shift"));
+        const QString name = QStringLiteral("Night <b>shift &amp; %1 %2");
+        m_config->renameProfile(QStringLiteral("default"), name);
         GeneralOptionsPage* page = openPage();
         QCOMPARE(page->autostartCheckBox()->text(),
-                 QStringLiteral("Open profile \"Night shift\" when Quillmere Console starts"));
-        m_config->renameProfile(QStringLiteral("Night shift"), QStringLiteral("default"));
+                 QStringLiteral("Open profile \"") + name +
+                     QStringLiteral("\" when Quillmere Console starts"));
+        m_config->renameProfile(name, QStringLiteral("default"));
         page->load();
         QCOMPARE(page->autostartCheckBox()->text(),
                  QStringLiteral("Open profile \"default\" when Quillmere Console starts"));
