@@ -77,12 +77,9 @@ GeneralOptionsPage::GeneralOptionsPage(OptionsWidget* optionsWidget,
 
     layout->addWidget(new MLabel(OptionsDialogTexts::commonSettingsForAllProfiles(), this));
 
-    MGroupBox* startupGroup = OptionGroup::create(OptionsDialogTexts::startup(), this);
-    auto* startupLayout = new QVBoxLayout;
-    OptionGroup::setLayout(startupGroup, startupLayout, dpi);
-    for (MCheckBox* box : {m_launchWhenOsStarts, m_autostart, m_autologin, m_hideInSysTray})
-        startupLayout->addWidget(box);
-    layout->addWidget(startupGroup);
+    layout->addWidget(OptionGroup::createHolding(
+        OptionsDialogTexts::startup(),
+        {m_launchWhenOsStarts, m_autostart, m_autologin, m_hideInSysTray}, this));
 
     MGroupBox* statusGroup = OptionGroup::create(OptionsDialogTexts::myStatus(), this);
     auto* statusLayout = new QVBoxLayout;
@@ -98,12 +95,9 @@ GeneralOptionsPage::GeneralOptionsPage(OptionsWidget* optionsWidget,
         statusLayout->addWidget(box);
     layout->addWidget(statusGroup);
 
-    MGroupBox* trayGroup = OptionGroup::create(OptionsDialogTexts::systemTray(), this);
-    auto* trayLayout = new QVBoxLayout;
-    OptionGroup::setLayout(trayGroup, trayLayout, dpi);
-    for (MCheckBox* box : {m_hideWhenMinimized, m_hideWhenClose, m_showNumberOfVisitors})
-        trayLayout->addWidget(box);
-    layout->addWidget(trayGroup);
+    layout->addWidget(OptionGroup::createHolding(
+        OptionsDialogTexts::systemTray(),
+        {m_hideWhenMinimized, m_hideWhenClose, m_showNumberOfVisitors}, this));
     layout->addStretch();
 
     watchControls({m_launchWhenOsStarts, m_autostart, m_autologin, m_hideInSysTray,

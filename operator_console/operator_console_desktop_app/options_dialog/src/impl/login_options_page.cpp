@@ -72,11 +72,8 @@ LoginOptionsPage::LoginOptionsPage(OptionsWidget* optionsWidget)
         field->setFixedWidth(std::max(field->maximumWidth(), minimumWidth));
     layout->addWidget(fieldsGroup);
 
-    MGroupBox* optionsGroup = OptionGroup::create(OptionsWidgetTexts::options(), this);
-    auto* optionsLayout = new QVBoxLayout;
-    OptionGroup::setLayout(optionsGroup, optionsLayout, dpi);
-    optionsLayout->addWidget(m_rememberPassword);
-    layout->addWidget(optionsGroup);
+    layout->addWidget(
+        OptionGroup::createHolding(OptionsWidgetTexts::options(), {m_rememberPassword}, this));
     layout->addStretch();
 
     watchControls({m_accountName, m_operatorLogin, m_operatorPassword, m_rememberPassword});
