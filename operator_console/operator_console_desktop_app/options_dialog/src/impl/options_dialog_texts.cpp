@@ -1,0 +1,623 @@
+#include "impl/options_dialog_texts.h"
+
+#include "internationalization/tr.h"
+
+// One table per text, built on its first call; every call looks the current
+// display language up again.
+#define QM_OPTIONS_DIALOG_TEXT(name, en, ru, zh, de, fr)                                           \
+    QString OptionsDialogTexts::name()                                                             \
+    {                                                                                              \
+        static const Tr tr{{Tr::English, en},                                                      \
+                           {Tr::Russian, ru},                                                      \
+                           {Tr::Chinese, zh},                                                      \
+                           {Tr::German, de},                                                       \
+                           {Tr::French, fr}};                                                      \
+        return tr.toString();                                                                      \
+    }
+
+namespace options_dialog_impl {
+
+// clang-format off
+QM_OPTIONS_DIALOG_TEXT(acceptVisitorCallsAutomatically,
+    "Accept visitor calls automatically",
+    "Автоматически принимать вызовы посетителей",
+    "自动接受访客呼叫",
+    "Besucheranrufe automatisch annehmen",
+    "Accepter automatiquement les appels des visiteurs")
+QM_OPTIONS_DIALOG_TEXT(accountName,
+    "Account name:",
+    "Имя аккаунта:",
+    "账户名：",
+    "Kontoname:",
+    "Nom du compte :")
+QM_OPTIONS_DIALOG_TEXT(applyTestCaseConfig,
+    "Apply test case config",
+    "Применить конфигурацию тестовых сценариев",
+    "应用测试用例配置",
+    "Testfallkonfiguration anwenden",
+    "Appliquer la configuration de test")
+QM_OPTIONS_DIALOG_TEXT(askBeforeClosingRoom,
+    "Ask before closing a room",
+    "Спрашивать перед закрытием комнаты",
+    "关闭聊天室前询问",
+    "Vor dem Schließen eines Raums fragen",
+    "Demander avant de fermer un salon")
+QM_OPTIONS_DIALOG_TEXT(audioOutputDevice,
+    "Audio output device:",
+    "Устройство вывода звука:",
+    "音频输出设备：",
+    "Audioausgabegerät:",
+    "Périphérique de sortie audio :")
+QM_OPTIONS_DIALOG_TEXT(autoLoginWhenMainWindowOpens,
+    "Automatically login when Main Window is opening",
+    "Автоматически входить при открытии главного окна",
+    "打开主窗口时自动登录",
+    "Beim Öffnen des Hauptfensters automatisch anmelden",
+    "Se connecter automatiquement à l'ouverture de la fenêtre principale")
+QM_OPTIONS_DIALOG_TEXT(bottomLeft,
+    "Bottom left",
+    "Внизу слева",
+    "左下",
+    "Unten links",
+    "En bas à gauche")
+QM_OPTIONS_DIALOG_TEXT(bottomRight,
+    "Bottom right",
+    "Внизу справа",
+    "右下",
+    "Unten rechts",
+    "En bas à droite")
+QM_OPTIONS_DIALOG_TEXT(chatRooms,
+    "Chat Rooms",
+    "Чат-комнаты",
+    "聊天室",
+    "Chaträume",
+    "Salons de discussion")
+QM_OPTIONS_DIALOG_TEXT(chooseSoundFile,
+    "Choose sound file",
+    "Выберите звуковой файл",
+    "选择声音文件",
+    "Sounddatei auswählen",
+    "Choisir un fichier son")
+QM_OPTIONS_DIALOG_TEXT(commonOptions,
+    "Common options",
+    "Общие параметры",
+    "通用选项",
+    "Allgemeine Optionen",
+    "Options communes")
+QM_OPTIONS_DIALOG_TEXT(commonSettingsForAllProfiles,
+    "Common Settings for All Profiles",
+    "Общие настройки для всех профилей",
+    "所有配置文件的通用设置",
+    "Gemeinsame Einstellungen für alle Profile",
+    "Paramètres communs à tous les profils")
+QM_OPTIONS_DIALOG_TEXT(consoleLanguage,
+    "Console Language",
+    "Язык консоли",
+    "控制台语言",
+    "Sprache der Konsole",
+    "Langue de la console")
+QM_OPTIONS_DIALOG_TEXT(customProxyServerSettings,
+    "Custom Proxy Server Settings",
+    "Настройки своего прокси-сервера",
+    "自定义代理服务器设置",
+    "Eigene Proxyserver-Einstellungen",
+    "Paramètres du serveur proxy personnalisé")
+QM_OPTIONS_DIALOG_TEXT(customSound,
+    "Custom sound",
+    "Свой звук",
+    "自定义声音",
+    "Eigener Ton",
+    "Son personnalisé")
+QM_OPTIONS_DIALOG_TEXT(defaultChoice,
+    "Default",
+    "По умолчанию",
+    "默认",
+    "Voreinstellung",
+    "Défaut")
+QM_OPTIONS_DIALOG_TEXT(diagnostics,
+    "Diagnostics",
+    "Диагностика",
+    "诊断",
+    "Diagnose",
+    "Diagnostic")
+QM_OPTIONS_DIALOG_TEXT(diagnosticToolsEnabledByCommandLineArg,
+    "Diagnostic tools enabled by the <code>--diagnostics</code> command line arg",
+    "Средства диагностики включены аргументом командной строки <code>--diagnostics</code>",
+    "诊断工具已由命令行参数 <code>--diagnostics</code> 启用",
+    "Diagnosewerkzeuge sind durch das Befehlszeilenargument <code>--diagnostics</code> aktiviert",
+    "Outils de diagnostic activés par l'argument de ligne de commande <code>--diagnostics</code>")
+QM_OPTIONS_DIALOG_TEXT(directConnectionToInternet,
+    "Direct connection to Internet",
+    "Прямое подключение к Интернету",
+    "直接连接到互联网",
+    "Direkte Verbindung zum Internet",
+    "Connexion directe à Internet")
+QM_OPTIONS_DIALOG_TEXT(displayNotificationInSystemTray,
+    "Display a notification in the system tray",
+    "Показывать уведомление в области уведомлений",
+    "在系统托盘中显示通知",
+    "Eine Benachrichtigung im Systemfach anzeigen",
+    "Afficher une notification dans la barre d'état système")
+QM_OPTIONS_DIALOG_TEXT(during,
+    "during",
+    "в течение",
+    "持续",
+    "für",
+    "pendant")
+QM_OPTIONS_DIALOG_TEXT(enableDiagnosticTools,
+    "Enable diagnostic tools (in main menu and toolbar)",
+    "Включить средства диагностики (в главном меню и на панели инструментов)",
+    "启用诊断工具（在主菜单和工具栏中）",
+    "Diagnosewerkzeuge aktivieren (im Hauptmenü und in der Symbolleiste)",
+    "Activer les outils de diagnostic (dans le menu principal et la barre d'outils)")
+QM_OPTIONS_DIALOG_TEXT(error,
+    "Error",
+    "Ошибка",
+    "错误",
+    "Fehler",
+    "Erreur")
+QM_OPTIONS_DIALOG_TEXT(exceptIfMainWindowIsActive,
+    "except if main window is active",
+    "кроме случаев, когда главное окно активно",
+    "主窗口处于活动状态时除外",
+    "außer wenn das Hauptfenster aktiv ist",
+    "sauf si la fenêtre principale est active")
+QM_OPTIONS_DIALOG_TEXT(fileNotFound,
+    "File not found",
+    "Файл не найден",
+    "找不到文件",
+    "Datei nicht gefunden",
+    "Fichier introuvable")
+QM_OPTIONS_DIALOG_TEXT(flashInTaskBar,
+    "Flash in the task bar",
+    "Мигать на панели задач",
+    "在任务栏中闪烁",
+    "In der Taskleiste blinken",
+    "Clignoter dans la barre des tâches")
+QM_OPTIONS_DIALOG_TEXT(general,
+    "General",
+    "Общие",
+    "常规",
+    "Allgemein",
+    "Général")
+QM_OPTIONS_DIALOG_TEXT(hideImagePreviewsByDefault,
+    "Hide image previews by default",
+    "По умолчанию скрывать предпросмотр изображений",
+    "默认隐藏图片预览",
+    "Bildvorschauen standardmäßig ausblenden",
+    "Masquer les aperçus d'images par défaut")
+QM_OPTIONS_DIALOG_TEXT(hideMainWindowIntoOnStart,
+    "Hide Main Window into %1 when Quillmere Console starts",
+    "Скрывать главное окно в %1 при запуске Quillmere Console",
+    "Quillmere Console 启动时将主窗口隐藏到%1",
+    "Hauptfenster beim Start von Quillmere Console im %1 verbergen",
+    "Masquer la fenêtre principale dans %1 au démarrage de Quillmere Console")
+QM_OPTIONS_DIALOG_TEXT(hideConsoleToOnMinimize,
+    "Hide Quillmere Console to %1 when I minimize it",
+    "Скрывать Quillmere Console в %1 при сворачивании",
+    "最小化时将 Quillmere Console 隐藏到%1",
+    "Quillmere Console beim Minimieren im %1 verbergen",
+    "Masquer Quillmere Console dans %1 lors de la réduction")
+QM_OPTIONS_DIALOG_TEXT(hideConsoleToOnClose,
+    "Hide Quillmere Console to %1 when I try to close it",
+    "Скрывать Quillmere Console в %1 при попытке закрыть",
+    "关闭时将 Quillmere Console 隐藏到%1",
+    "Quillmere Console beim Schließen im %1 verbergen",
+    "Masquer Quillmere Console dans %1 lors de la fermeture")
+QM_OPTIONS_DIALOG_TEXT(imagePreviews,
+    "Image Previews",
+    "Предпросмотр изображений",
+    "图片预览",
+    "Bildvorschauen",
+    "Aperçus d'images")
+QM_OPTIONS_DIALOG_TEXT(imagePreviewsPerChatRoomHint,
+    "You will be able to hide/show image previews per chat room",
+    "Вы сможете скрывать и показывать предпросмотр изображений в каждой чат-комнате",
+    "您可以在每个聊天室中单独隐藏/显示图片预览",
+    "Sie können Bildvorschauen für jeden Chatraum einzeln aus- und einblenden",
+    "Vous pourrez masquer/afficher les aperçus d'images dans chaque salon")
+QM_OPTIONS_DIALOG_TEXT(inputArea,
+    "Input Area",
+    "Поле ввода",
+    "输入区域",
+    "Eingabebereich",
+    "Zone de saisie")
+QM_OPTIONS_DIALOG_TEXT(launchConsoleWhenOsStarts,
+    "Launch Quillmere Console when %1 starts",
+    "Запускать Quillmere Console при запуске %1",
+    "%1 启动时运行 Quillmere Console",
+    "Quillmere Console beim Start von %1 ausführen",
+    "Lancer Quillmere Console au démarrage de %1")
+QM_OPTIONS_DIALOG_TEXT(leftToRightLayout,
+    "Left-to-Right layout (European languages)",
+    "Слева направо (европейские языки)",
+    "从左到右布局（欧洲语言）",
+    "Von links nach rechts (europäische Sprachen)",
+    "De gauche à droite (langues européennes)")
+QM_OPTIONS_DIALOG_TEXT(login,
+    "Login",
+    "Вход",
+    "登录",
+    "Anmeldung",
+    "Connexion")
+QM_OPTIONS_DIALOG_TEXT(loginFields,
+    "Login Fields",
+    "Данные для входа",
+    "登录信息",
+    "Anmeldedaten",
+    "Identifiants")
+QM_OPTIONS_DIALOG_TEXT(menuBarInSentence,
+    "Menu Bar",
+    "строке меню",
+    "菜单栏",
+    "Menüleiste",
+    "la barre de menu")
+QM_OPTIONS_DIALOG_TEXT(menuBar,
+    "Menu Bar",
+    "Строка меню",
+    "菜单栏",
+    "Menüleiste",
+    "Barre de menu")
+QM_OPTIONS_DIALOG_TEXT(messagePane,
+    "Message Pane",
+    "Область сообщений",
+    "消息窗格",
+    "Nachrichtenbereich",
+    "Volet des messages")
+QM_OPTIONS_DIALOG_TEXT(minutes,
+    " minutes",
+    " минут неактивности",
+    "分钟",
+    " Minuten",
+    " minutes")
+QM_OPTIONS_DIALOG_TEXT(myStatus,
+    "My Status",
+    "Мой статус",
+    "我的状态",
+    "Mein Status",
+    "Mon statut")
+QM_OPTIONS_DIALOG_TEXT(noAudioDevices,
+    "No audio devices",
+    "Нет звуковых устройств",
+    "没有音频设备",
+    "Keine Audiogeräte",
+    "Aucun périphérique audio")
+QM_OPTIONS_DIALOG_TEXT(noProxy,
+    "No Proxy",
+    "Без прокси",
+    "无代理",
+    "Kein Proxy",
+    "Aucun proxy")
+QM_OPTIONS_DIALOG_TEXT(notifications,
+    "Notifications",
+    "Уведомления",
+    "通知",
+    "Benachrichtigungen",
+    "Notifications")
+QM_OPTIONS_DIALOG_TEXT(notificationsCorner,
+    "Notifications corner:",
+    "Угол для уведомлений:",
+    "通知位置：",
+    "Ecke für Benachrichtigungen:",
+    "Coin des notifications :")
+QM_OPTIONS_DIALOG_TEXT(onEvent,
+    "On %1",
+    "%1",
+    "在 %1 上",
+    "%1",
+    "%1")
+QM_OPTIONS_DIALOG_TEXT(openProfileWhenConsoleStarts,
+    "Open profile \"%1\" when Quillmere Console starts",
+    "Открывать профиль «%1» при запуске Quillmere Console",
+    "Quillmere Console 启动时打开配置文件“%1”",
+    "Profil „%1“ beim Start von Quillmere Console öffnen",
+    "Ouvrir le profil « %1 » au démarrage de Quillmere Console")
+QM_OPTIONS_DIALOG_TEXT(operatorLogin,
+    "Operator login:",
+    "Логин оператора:",
+    "操作员登录名：",
+    "Operator-Login:",
+    "Identifiant de l'opérateur :")
+QM_OPTIONS_DIALOG_TEXT(operatorPassword,
+    "Operator password:",
+    "Пароль оператора:",
+    "操作员密码：",
+    "Operator-Passwort:",
+    "Mot de passe de l'opérateur :")
+QM_OPTIONS_DIALOG_TEXT(outputDevices,
+    "Output devices",
+    "Устройства вывода",
+    "输出设备",
+    "Ausgabegeräte",
+    "Périphériques de sortie")
+QM_OPTIONS_DIALOG_TEXT(perEventOptions,
+    "Per event options",
+    "Параметры для каждого события",
+    "按事件设置",
+    "Optionen je Ereignis",
+    "Options par événement")
+QM_OPTIONS_DIALOG_TEXT(playSoundAlert,
+    "Play a sound alert",
+    "Воспроизводить звуковой сигнал",
+    "播放提示音",
+    "Signalton abspielen",
+    "Jouer une alerte sonore")
+QM_OPTIONS_DIALOG_TEXT(proxyAddress,
+    "Proxy address:",
+    "Адрес прокси:",
+    "代理地址：",
+    "Proxyadresse:",
+    "Adresse du proxy :")
+QM_OPTIONS_DIALOG_TEXT(proxyPassword,
+    "Proxy password:",
+    "Пароль прокси:",
+    "代理密码：",
+    "Proxypasswort:",
+    "Mot de passe du proxy :")
+QM_OPTIONS_DIALOG_TEXT(proxyPort,
+    "Proxy port:",
+    "Порт прокси:",
+    "代理端口：",
+    "Proxyport:",
+    "Port du proxy :")
+QM_OPTIONS_DIALOG_TEXT(proxySettings,
+    "Proxy Settings",
+    "Настройки прокси",
+    "代理设置",
+    "Proxyeinstellungen",
+    "Paramètres du proxy")
+QM_OPTIONS_DIALOG_TEXT(proxyUsername,
+    "Proxy username:",
+    "Имя пользователя прокси:",
+    "代理用户名：",
+    "Proxy-Benutzername:",
+    "Nom d'utilisateur du proxy :")
+QM_OPTIONS_DIALOG_TEXT(raiseMainWindow,
+    "Raise Quillmere Console's main window",
+    "Показывать главное окно Quillmere Console поверх других",
+    "将 Quillmere Console 主窗口置于前台",
+    "Hauptfenster von Quillmere Console in den Vordergrund holen",
+    "Mettre la fenêtre principale de Quillmere Console au premier plan")
+QM_OPTIONS_DIALOG_TEXT(regional,
+    "Regional",
+    "Региональные",
+    "区域",
+    "Regional",
+    "Régional")
+QM_OPTIONS_DIALOG_TEXT(rememberOperatorPassword,
+    "Remember my operator password on this computer",
+    "Запомнить мой пароль оператора на этом компьютере",
+    "在此计算机上记住我的操作员密码",
+    "Mein Operator-Passwort auf diesem Computer speichern",
+    "Mémoriser mon mot de passe d'opérateur sur cet ordinateur")
+QM_OPTIONS_DIALOG_TEXT(rightToLeftLayout,
+    "Right-to-Left layout (Middle Eastern languages)",
+    "Справа налево (ближневосточные языки)",
+    "从右到左布局（中东语言）",
+    "Von rechts nach links (nahöstliche Sprachen)",
+    "De droite à gauche (langues du Moyen-Orient)")
+QM_OPTIONS_DIALOG_TEXT(roomTabNotifications,
+    "Room Tab Notifications",
+    "Уведомления на вкладках комнат",
+    "聊天室标签通知",
+    "Benachrichtigungen auf Raum-Tabs",
+    "Notifications des onglets de salon")
+QM_OPTIONS_DIALOG_TEXT(sameForHttpAndHttps,
+    "same for HTTP and HTTPS",
+    "одинаково для HTTP и HTTPS",
+    "HTTP 和 HTTPS 相同",
+    "gleich für HTTP und HTTPS",
+    "identique pour HTTP et HTTPS")
+QM_OPTIONS_DIALOG_TEXT(seconds,
+    "seconds",
+    "секунд",
+    "秒",
+    "Sekunden",
+    "secondes")
+QM_OPTIONS_DIALOG_TEXT(selectedAudioDeviceNotAvailable,
+    "Selected audio output device is not available.\nPlease chose another device and try again.",
+    "Выбранное устройство вывода звука недоступно.\nВыберите другое устройство и попробуйте снова.",
+    "所选音频输出设备不可用。\n请选择其他设备后重试。",
+    "Das gewählte Audioausgabegerät ist nicht verfügbar.\nBitte wählen Sie ein anderes Gerät und versuchen Sie es erneut.",
+    "Le périphérique de sortie audio choisi n'est pas disponible.\nVeuillez choisir un autre périphérique et réessayer.")
+QM_OPTIONS_DIALOG_TEXT(settingsCommonToAllProfiles,
+    "The settings on this options page are common to all profiles.",
+    "Настройки на этой странице общие для всех профилей.",
+    "此选项页上的设置适用于所有配置文件。",
+    "Die Einstellungen auf dieser Seite gelten für alle Profile.",
+    "Les paramètres de cette page sont communs à tous les profils.")
+QM_OPTIONS_DIALOG_TEXT(showRoomsWithNewMessagesAtTop,
+    "Show chat rooms with new incoming messages at the top",
+    "Показывать чат-комнаты с новыми входящими сообщениями вверху",
+    "将有新消息的聊天室显示在顶部",
+    "Chaträume mit neuen eingehenden Nachrichten oben anzeigen",
+    "Afficher en haut les salons ayant de nouveaux messages")
+QM_OPTIONS_DIALOG_TEXT(showHasNewMessageIcon,
+    "Show \"Has New Message\" icon",
+    "Показывать значок «Новое сообщение»",
+    "显示“有新消息”图标",
+    "Symbol „Neue Nachricht“ anzeigen",
+    "Afficher l'icône « Nouveau message »")
+QM_OPTIONS_DIALOG_TEXT(showImagePreviewsByDefault,
+    "Show image previews by default",
+    "По умолчанию показывать предпросмотр изображений",
+    "默认显示图片预览",
+    "Bildvorschauen standardmäßig anzeigen",
+    "Afficher les aperçus d'images par défaut")
+QM_OPTIONS_DIALOG_TEXT(showAwayWhenLogin,
+    "Show me as Away when I login",
+    "Показывать меня отошедшим при входе",
+    "登录时将我显示为离开",
+    "Mich bei der Anmeldung als abwesend anzeigen",
+    "M'afficher comme absent à la connexion")
+QM_OPTIONS_DIALOG_TEXT(showAwayWhenInactiveFor,
+    "Show me as Away when I'm inactive for",
+    "Показывать меня отошедшим после",
+    "不活动超过以下时间时将我显示为离开：",
+    "Mich als abwesend anzeigen nach",
+    "M'afficher comme absent après une inactivité de")
+QM_OPTIONS_DIALOG_TEXT(showAwayWhenComputerLocked,
+    "Show me as Away when my computer is locked",
+    "Показывать меня отошедшим, когда компьютер заблокирован",
+    "计算机锁定时将我显示为离开",
+    "Mich als abwesend anzeigen, wenn mein Computer gesperrt ist",
+    "M'afficher comme absent quand mon ordinateur est verrouillé")
+QM_OPTIONS_DIALOG_TEXT(showAwayWhenScreensaverActive,
+    "Show me as Away when screensaver is active",
+    "Показывать меня отошедшим, когда включена заставка",
+    "屏幕保护程序运行时将我显示为离开",
+    "Mich als abwesend anzeigen, wenn der Bildschirmschoner aktiv ist",
+    "M'afficher comme absent quand l'économiseur d'écran est actif")
+QM_OPTIONS_DIALOG_TEXT(showMenuBar,
+    "Show menu bar",
+    "Показывать строку меню",
+    "显示菜单栏",
+    "Menüleiste anzeigen",
+    "Afficher la barre de menu")
+QM_OPTIONS_DIALOG_TEXT(showNumberOfVisitorsInIcon,
+    "Show number of visitors in %1 Icon when the visitor monitoring is enabled",
+    "Показывать число посетителей на значке в %1, когда включено наблюдение за посетителями",
+    "启用访客监控时在%1图标中显示访客数量",
+    "Anzahl der Besucher im Symbol im %1 anzeigen, wenn die Besucherüberwachung aktiviert ist",
+    "Afficher le nombre de visiteurs dans l'icône de %1 quand le suivi des visiteurs est activé")
+QM_OPTIONS_DIALOG_TEXT(showPartyIsTypingIcon,
+    "Show \"Party is Typing\" icon",
+    "Показывать значок «Собеседник печатает»",
+    "显示“对方正在输入”图标",
+    "Symbol „Gegenüber tippt“ anzeigen",
+    "Afficher l'icône « Correspondant en train d'écrire »")
+QM_OPTIONS_DIALOG_TEXT(showPassword,
+    "Show password",
+    "Показать пароль",
+    "显示密码",
+    "Passwort anzeigen",
+    "Afficher le mot de passe")
+QM_OPTIONS_DIALOG_TEXT(showSideBar,
+    "Show side bar",
+    "Показывать боковую панель",
+    "显示侧边栏",
+    "Seitenleiste anzeigen",
+    "Afficher la barre latérale")
+QM_OPTIONS_DIALOG_TEXT(showStatusBar,
+    "Show status bar",
+    "Показывать строку состояния",
+    "显示状态栏",
+    "Statusleiste anzeigen",
+    "Afficher la barre d'état")
+QM_OPTIONS_DIALOG_TEXT(splitMode,
+    "Split mode",
+    "Раздельный режим",
+    "分屏模式",
+    "Geteilte Ansicht",
+    "Mode partagé")
+QM_OPTIONS_DIALOG_TEXT(startup,
+    "Startup",
+    "Запуск",
+    "启动",
+    "Start",
+    "Démarrage")
+QM_OPTIONS_DIALOG_TEXT(systemTrayInSentence,
+    "System Tray",
+    "Области уведомлений",
+    "系统托盘",
+    "Systemfach",
+    "la barre d'état système")
+QM_OPTIONS_DIALOG_TEXT(systemTray,
+    "System Tray",
+    "Область уведомлений",
+    "系统托盘",
+    "Systemfach",
+    "Barre d'état système")
+QM_OPTIONS_DIALOG_TEXT(test,
+    "Test",
+    "Проверить",
+    "测试",
+    "Test",
+    "Tester")
+QM_OPTIONS_DIALOG_TEXT(testCaseSettings,
+    " Test case settings (for internal use only) ",
+    " Настройки тестовых сценариев (только для внутреннего использования) ",
+    " 测试用例设置（仅供内部使用） ",
+    " Testfalleinstellungen (nur für den internen Gebrauch) ",
+    " Paramètres des cas de test (usage interne uniquement) ")
+QM_OPTIONS_DIALOG_TEXT(textLayout,
+    "Text Layout",
+    "Направление текста",
+    "文本布局",
+    "Textrichtung",
+    "Sens du texte")
+QM_OPTIONS_DIALOG_TEXT(enterKeyBehavior,
+    "The Enter Key Behavior",
+    "Действие клавиши Enter",
+    "Enter 键的行为",
+    "Verhalten der Eingabetaste",
+    "Comportement de la touche Entrée")
+QM_OPTIONS_DIALOG_TEXT(proxySettingsCommonToAllProfiles,
+    "These network proxy settings are common to all profiles",
+    "Эти настройки прокси общие для всех профилей",
+    "这些网络代理设置适用于所有配置文件",
+    "Diese Proxyeinstellungen gelten für alle Profile",
+    "Ces paramètres de proxy réseau sont communs à tous les profils")
+QM_OPTIONS_DIALOG_TEXT(deviceNotAvailableDefaultUsed,
+    "This device is not available. Default device is used for audio playback currently.",
+    "Это устройство недоступно. Сейчас для воспроизведения используется устройство по умолчанию.",
+    "此设备不可用。当前使用默认设备播放音频。",
+    "Dieses Gerät ist nicht verfügbar. Zurzeit wird das Standardgerät für die Wiedergabe verwendet.",
+    "Ce périphérique n'est pas disponible. Le périphérique par défaut est utilisé pour la lecture audio.")
+QM_OPTIONS_DIALOG_TEXT(optionDisabledByAccountAdmin,
+    "This option is currently disabled for you and can be enabled by the account admin",
+    "Этот параметр сейчас для вас отключён, включить его может администратор аккаунта",
+    "此选项目前对您禁用，可由账户管理员启用",
+    "Diese Option ist für Sie derzeit deaktiviert und kann vom Kontoadministrator aktiviert werden",
+    "Cette option est actuellement désactivée pour vous et peut être activée par l'administrateur du compte")
+QM_OPTIONS_DIALOG_TEXT(topLeft,
+    "Top left",
+    "Вверху слева",
+    "左上",
+    "Oben links",
+    "En haut à gauche")
+QM_OPTIONS_DIALOG_TEXT(topRight,
+    "Top right",
+    "Вверху справа",
+    "右上",
+    "Oben rechts",
+    "En haut à droite")
+QM_OPTIONS_DIALOG_TEXT(useCustomProxyForPlainConnections,
+    "Use custom proxy server for plain connections",
+    "Использовать свой прокси-сервер для обычных соединений",
+    "对普通连接使用自定义代理服务器",
+    "Eigenen Proxyserver für unverschlüsselte Verbindungen verwenden",
+    "Utiliser un serveur proxy personnalisé pour les connexions simples")
+QM_OPTIONS_DIALOG_TEXT(useSystemProxySettings,
+    "Use system proxy settings",
+    "Использовать системные настройки прокси",
+    "使用系统代理设置",
+    "Systemproxyeinstellungen verwenden",
+    "Utiliser les paramètres proxy du système")
+QM_OPTIONS_DIALOG_TEXT(view,
+    "View",
+    "Вид",
+    "视图",
+    "Ansicht",
+    "Affichage")
+QM_OPTIONS_DIALOG_TEXT(volume,
+    "Volume",
+    "Громкость",
+    "音量",
+    "Lautstärke",
+    "Volume")
+QM_OPTIONS_DIALOG_TEXT(volumePlaceholder,
+    "Volume 00% ",
+    "Громкость 00% ",
+    "音量 00%",
+    "Lautstärke 00% ",
+    "Volume 00% ")
+QM_OPTIONS_DIALOG_TEXT(zoomAndFont,
+    "Zoom && Font",
+    "Масштаб и Шрифт",
+    "缩放和字体",
+    "Zoom && Schriftart",
+    "Zoom et Police")
+// clang-format on
+
+} // namespace options_dialog_impl
