@@ -1,5 +1,5 @@
 #include "impl/profile_item_widget.h"
-#include "profile_manager_needs.h"
+#include "profile_manager_fixture.h"
 
 #include "application_config.h"
 #include "maction/m_action.h"
@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QTest>
 
 #include <algorithm>
@@ -18,24 +19,6 @@ using profile_manager_impl::ProfileItemContextMenu;
 using profile_manager_impl::ProfileItemWidget;
 
 namespace profile_item_test {
-
-class RecordingNeeds : public ProfileManagerNeeds
-{
-public:
-    RecordingNeeds()
-        : ProfileManagerNeeds(nullptr)
-    {}
-    void showOptions(Profile* profile) override { calls << "options " + profile->profileName(); }
-    void showMainWindow(Profile* profile) override { calls << "window " + profile->profileName(); }
-    void popupContextMenuAtCursor(Profile* profile) override
-    {
-        calls << "menu " + profile->profileName();
-    }
-    QString loginInfoText(Profile* profile) override { return "demo / " + profile->profileName(); }
-    QString newProfileHintText() override { return QString(); }
-
-    QStringList calls;
-};
 
 QAction* actionOf(const QObject* menu, const QString& text)
 {
@@ -67,16 +50,9 @@ class ProfileItemWidgetTest : public QObject
 private slots:
     void initTestCase()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("QuillmereTest"));
-        QCoreApplication::setApplicationName(QStringLiteral("profile_item_widget"));
-        m_config = std::make_unique<ApplicationConfig>();
+        m_config = makeProfileManagerTestConfig(QStringLiteral("profile_item_widget"));
     }
-    void init()
-    {
-        for (Profile* profile : m_config->profiles())
-            m_config->deleteProfile(profile->profileName());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void init() { deleteEveryProfile(m_config.get()); }
     void cleanupTestCase() { m_config.reset(); }
 
     void lastOpenProfile_data()
@@ -106,7 +82,7 @@ private slots:
             m_config->getOrCreateProfile(name)->setActive(true);
         for (const QString& name : closed)
             m_config->getOrCreateProfile(name)->setActive(false);
-        RecordingNeeds needs;
+        RecordingProfileManagerNeeds needs;
         ProfileItemWidget item(&needs, row, nullptr);
         QCOMPARE(item.activeSwitch()->isEnabled(), state.switchEnabled);
         const bool isOpen = open.contains(row);
@@ -128,7 +104,7 @@ private slots:
         m_config->getOrCreateProfile("A")->setActive(true);
         Profile* b = m_config->getOrCreateProfile("B");
         b->setActive(false);
-        RecordingNeeds needs;
+        RecordingProfileManagerNeeds needs;
         ProfileItemWidget item(&needs, "B", nullptr);
         QCOMPARE(item.loginInfoLabel()->text(), "demo / B");
         item.activeSwitch()->setChecked(true);
@@ -142,6 +118,40 @@ private slots:
         actionOf(&menu, "Close")->trigger();
         QVERIFY(!b->isActive());
         QCOMPARE(item.nameLabel()->text(), "B - Closed");
+    }
+
+    void clicksShowTheMenu()
+    {
+        m_config->getOrCreateProfile("A")->setActive(true);
+        m_config->getOrCreateProfile("B")->setActive(false);
+        RecordingProfileManagerNeeds needs;
+        QWidget window;
+        auto* open = new ProfileItemWidget(&needs, "A", &window);
+        auto* closed = new ProfileItemWidget(&needs, "B", &window);
+        closed->move(0, 60);
+        window.resize(300, 120);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        // An open profile's menu comes through the program's context-menu request.
+        QTest::mouseClick(open, Qt::LeftButton, {}, QPoint(20, 10));
+        QCOMPARE(needs.calls, QStringList({"menu A"}));
+        // Popped up, a menu moves into an overlay over its window.
+        const auto menus = [] {
+            int count = 0;
+            for (QWidget* widget : QApplication::allWidgets())
+                count += qobject_cast<ProfileItemContextMenu*>(widget) ? 1 : 0;
+            return count;
+        };
+        QCOMPARE(menus(), 0);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(20, 10),
+                                  open->mapToGlobal(QPoint(20, 10)));
+        QApplication::sendEvent(open, &request);
+        QCOMPARE(menus(), 1);
+
+        QTest::mouseClick(closed, Qt::LeftButton, {}, QPoint(20, 10));
+        QCOMPARE(needs.calls.size(), 1);
+        QCOMPARE(menus(), 2);
     }
 
     void deleteConfirmation()
@@ -167,7 +177,7 @@ private slots:
     {
         m_config->getOrCreateProfile("A");
         m_config->getOrCreateProfile("B")->setActive(false);
-        RecordingNeeds needs;
+        RecordingProfileManagerNeeds needs;
         ProfileItemWidget item(&needs, "B", nullptr);
         ProfileItemContextMenu menu(&needs, "B", &item);
         m_config->deleteProfile("B");

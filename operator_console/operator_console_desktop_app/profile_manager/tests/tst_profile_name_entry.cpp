@@ -1,6 +1,6 @@
 #include "impl/profile_name_entry_widget.h"
 #include "impl/profile_name_field.h"
-#include "profile_manager_needs.h"
+#include "profile_manager_fixture.h"
 
 #include "application_config.h"
 #include "info_button/info_button.h"
@@ -19,19 +19,6 @@ using profile_manager_impl::ProfileNameEntryWidget;
 using profile_manager_impl::RenameProfileWidget;
 
 namespace profile_name_entry_test {
-
-class FakeNeeds : public ProfileManagerNeeds
-{
-public:
-    FakeNeeds()
-        : ProfileManagerNeeds(nullptr)
-    {}
-    void showOptions(Profile*) override {}
-    void showMainWindow(Profile*) override {}
-    void popupContextMenuAtCursor(Profile*) override {}
-    QString loginInfoText(Profile*) override { return QString(); }
-    QString newProfileHintText() override { return QStringLiteral("One profile per account."); }
-};
 
 void typeName(ProfileNameEntryWidget* widget, const QString& name)
 {
@@ -55,22 +42,18 @@ class ProfileNameEntryTest : public QObject
 private slots:
     void initTestCase()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("QuillmereTest"));
-        QCoreApplication::setApplicationName(QStringLiteral("profile_name_entry"));
-        m_config = std::make_unique<ApplicationConfig>();
+        m_config = makeProfileManagerTestConfig(QStringLiteral("profile_name_entry"));
     }
     void init()
     {
-        for (Profile* profile : m_config->profiles())
-            m_config->deleteProfile(profile->profileName());
-        runDeferredDeletes();
+        deleteEveryProfile(m_config.get());
         m_config->getOrCreateProfile(QStringLiteral("Alpha"));
     }
     void cleanupTestCase() { m_config.reset(); }
 
     void createsTheProfile()
     {
-        FakeNeeds needs;
+        RecordingProfileManagerNeeds needs;
         QPointer<CreateProfileWidget> widget = new CreateProfileWidget(&needs, nullptr);
         QCOMPARE(widget->windowTitle(), "Create a new Profile");
         QCOMPARE(widget->button()->text(), "Create Profile");
@@ -89,7 +72,7 @@ private slots:
 
     void nameTakenMeanwhileCreatesNothing()
     {
-        FakeNeeds needs;
+        RecordingProfileManagerNeeds needs;
         QPointer<CreateProfileWidget> widget = new CreateProfileWidget(&needs, nullptr);
         typeName(widget, "Beta");
         QVERIFY(widget->button()->isEnabled());
@@ -104,7 +87,7 @@ private slots:
 
     void renamesTheProfile()
     {
-        FakeNeeds needs;
+        RecordingProfileManagerNeeds needs;
         QPointer<RenameProfileWidget> widget = new RenameProfileWidget("Alpha", &needs);
         QCOMPARE(widget->windowTitle(), "Rename Profile: Alpha");
         QCOMPARE(widget->field()->text(), "Alpha");
@@ -126,7 +109,7 @@ private slots:
 
     void tabStaysInside()
     {
-        FakeNeeds needs;
+        RecordingProfileManagerNeeds needs;
         QWidget window;
         auto* before = new QLineEdit(&window);
         auto* widget = new RenameProfileWidget("Alpha", &needs, &window);

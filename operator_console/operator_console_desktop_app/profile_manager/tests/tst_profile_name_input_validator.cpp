@@ -1,8 +1,8 @@
 #include "impl/profile_manager_texts.h"
 #include "profile_name_input_validator.h"
 
-#include "application_config.h"
 #include "internationalization/tr.h"
+#include "profile_manager_fixture.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -19,9 +19,7 @@ class ProfileNameInputValidatorTest : public QObject
 private slots:
     void initTestCase()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("QuillmereTest"));
-        QCoreApplication::setApplicationName(QStringLiteral("profile_name_input_validator"));
-        m_config = std::make_unique<ApplicationConfig>();
+        m_config = makeProfileManagerTestConfig(QStringLiteral("profile_name_input_validator"));
         m_config->getOrCreateProfile(QStringLiteral("Alpha"));
     }
     void cleanupTestCase() { m_config.reset(); }
