@@ -3,12 +3,15 @@
 #include "child_test_run.h"
 #include "palette/m_palette.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QColor>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QString>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <functional>
@@ -91,4 +94,31 @@ inline QString savePicturesAtRatiosOneAndTwo(const QString& testFunction, const 
     if (!oneAboveTheOther(ratioOne, ratioTwo).save(fileName))
         return QStringLiteral("cannot save ") + fileName;
     return QString();
+}
+
+// Rich text as a text browser shows it: `width` logical pixels wide, on the
+// palette's background, at the application's device pixel ratio.
+inline QImage richTextImage(const QString& html, int width, const MPalette* palette)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    document.setTextWidth(width);
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    QImage image(QSize(width, int(document.size().height()) + 8) * ratio, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(palette->bg(0));
+    QPainter painter(&image);
+    // The browser's widget palette gives the plain text its colour.
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, palette->text(0));
+    document.documentLayout()->draw(&painter, context);
+    return image;
+}
+
+// Markup with its inline PNG data cut to "base64,PNG": the encoder's bytes
+// vary, the markup around them must not.
+inline QString withoutPictureData(QString html)
+{
+    static const QRegularExpression data(QStringLiteral("base64,[A-Za-z0-9+/=]+"));
+    return html.replace(data, QStringLiteral("base64,PNG"));
 }

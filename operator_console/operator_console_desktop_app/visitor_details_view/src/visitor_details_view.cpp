@@ -2,7 +2,14 @@
 
 #include "impl/visitor_general_info_html.h"
 
+#include "html_util/href_tokenizer.h"
+#include "html_util/html_util.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
 #include <QRegularExpression>
+#include <QUrl>
 
 const QString& VisitorDetailsView::sectionNameClass()
 {
@@ -35,4 +42,34 @@ QString VisitorDetailsView::decodeHtmlText(const QString& text)
         .replace(QLatin1String("&quot;"), QLatin1String("\""))
         .replace(QLatin1String("&apos;"), QLatin1String("'"));
     return result.replace(image, QStringLiteral("[image]"));
+}
+
+QString VisitorDetailsView::linkifiedHtml(const QString& text, const QString& linkColour)
+{
+    HrefTokenizer tokenizer;
+    QString html;
+    for (const HrefToken& token : tokenizer.tokenize(text)) {
+        const bool link = (token.type() == HrefTokenType::Url && isWebAddress(token.toUrl())) ||
+                          token.type() == HrefTokenType::WwwUrl;
+        if (!link)
+            html += HtmlUtil::escape(token.text());
+        else
+            html += linkColour.isEmpty() ? token.toHtml() : token.toColoredHtml(linkColour);
+    }
+    return html;
+}
+
+bool VisitorDetailsView::isWebAddress(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+QString VisitorDetailsView::pngDataUrl(const QImage& image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
 }

@@ -3,6 +3,8 @@
 #include <QString>
 
 class MPalette;
+class QImage;
+class QUrl;
 class Visitor;
 
 // The visitor details view. So far only what other views share of it: the
@@ -25,4 +27,13 @@ public:
     // HTML text to plain display text: entities decoded (twice, as the server
     // may escape twice) and images shown as "[image]".
     static QString decodeHtmlText(const QString& text);
+
+    // Outside text as markup: escaped, with http and https addresses and www
+    // hosts as anchors (coloured when a colour is given); e-mail addresses and
+    // other schemes stay text.
+    static QString linkifiedHtml(const QString& text, const QString& linkColour = QString());
+    // The only addresses the details pages link: valid http and https ones.
+    static bool isWebAddress(const QUrl& url);
+    // "data:image/png;base64,..." of the image, for inline pictures.
+    static QString pngDataUrl(const QImage& image);
 };

@@ -5,6 +5,7 @@
 
 #include "country_info.h"
 #include "internationalization/tr.h"
+#include "links/link_opener.h"
 #include "model.h"
 #include "model_fixtures.h"
 #include "picture_sheet.h"
@@ -12,9 +13,8 @@
 #include "visitor_pool.h"
 #include "visitor_snapshot.h"
 
-#include <QAbstractTextDocumentLayout>
+#include <QFile>
 #include <QLocale>
-#include <QPainter>
 #include <QTest>
 #include <QTextDocument>
 
@@ -83,19 +83,42 @@ QImage pageImage(MPalette* palette)
     PageVisitor data;
     data.customFields = {{"Order", "42"}, {"Basket", "Desk lamp &amp; bulb"}};
     const Visitor visitor = data.visitor();
-    QTextDocument document;
-    document.setHtml(VisitorDetailsView::generalInfoHtml(&visitor, palette));
-    document.setTextWidth(560);
-    const qreal ratio = qGuiApp->devicePixelRatio();
-    QImage image(QSize(560, int(document.size().height()) + 8) * ratio, QImage::Format_ARGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(palette->bg(0));
-    QPainter painter(&image);
-    // The pane's widget palette gives the plain text its colour.
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setColor(QPalette::Text, palette->text(0));
-    document.documentLayout()->draw(&painter, context);
-    return image;
+    return richTextImage(VisitorDetailsView::generalInfoHtml(&visitor, palette), 560, palette);
+}
+
+// Counts the pages built, to tell a hidden pane's idleness from a shown one's work.
+class CountingPane : public VisitorGeneralInfoPane
+{
+public:
+    using VisitorGeneralInfoPane::VisitorGeneralInfoPane;
+
+    QString generateHtml() const override
+    {
+        ++builds;
+        return VisitorGeneralInfoPane::generateHtml();
+    }
+
+    QVariant resource(const QUrl& name) { return loadResource(QTextDocument::ImageResource, name); }
+
+    mutable int builds = 0;
+};
+
+// The golden file holds one piece of markup per line, joined without breaks;
+// the style sheet's line feeds and tabs are written "\n" and "\t", and the
+// palette's colours as {link}, {title} and {label}.
+QString goldenPage(const MPalette& palette)
+{
+    QFile file(qEnvironmentVariable("QM_TEST_SOURCE_DIR") +
+               QStringLiteral("/visitor_general_info_page.html"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QString golden = QString::fromUtf8(file.readAll());
+    golden.remove(QLatin1Char('\n'));
+    return golden.replace(QStringLiteral("\\n"), QStringLiteral("\n"))
+        .replace(QStringLiteral("\\t"), QStringLiteral("\t"))
+        .replace(QStringLiteral("{link}"), palette.link().name(QColor::HexArgb))
+        .replace(QStringLiteral("{title}"), palette.text(1).name(QColor::HexArgb))
+        .replace(QStringLiteral("{label}"), palette.text(2).name(QColor::HexArgb));
 }
 
 } // namespace general_info_test
@@ -108,6 +131,19 @@ class VisitorGeneralInfoTest : public QObject
 
 private slots:
     void cleanup() { Tr::setCurrentLanguageId(Tr::English); }
+
+    void goldenPage()
+    {
+        PageVisitor data;
+        data.customFields = {{"Order", "42"}, {"Basket", "Desk lamp &amp; bulb"}};
+        const Visitor visitor = data.visitor();
+        MPalette palette;
+        palette.setLightPalette(QColor(0x808080));
+        const QString expected = general_info_test::goldenPage(palette);
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(withoutPictureData(VisitorDetailsView::generalInfoHtml(&visitor, &palette)),
+                 expected);
+    }
 
     void sectionsInOrder()
     {
@@ -162,6 +198,20 @@ private slots:
         QVERIFY(VisitorGeneralInfoHtml(&visitor, &palette)
                     .countryInfoTable()
                     .contains("Population:</td><td>0</td></tr>"));
+    }
+
+    void figuresAndMissingFlags()
+    {
+        QCOMPARE(VisitorGeneralInfoHtml::populationText(25500100), "25,500,100");
+        QCOMPARE(VisitorGeneralInfoHtml::populationText(0), "0");
+        QCOMPARE(VisitorGeneralInfoHtml::imageRow("Country Flag", QImage()), QString());
+        // The Country Info table takes its flag row from there.
+        const CountryInfo& germany = CountryInfo::byCode("DE");
+        const Visitor visitor = PageVisitor().visitor();
+        MPalette palette;
+        QVERIFY(VisitorGeneralInfoHtml(&visitor, &palette)
+                    .countryInfoTable()
+                    .contains(VisitorGeneralInfoHtml::imageRow("Country Flag", germany.flag())));
     }
 
     void emptyLocationShowsItsHeadingOnly()
@@ -281,17 +331,60 @@ private slots:
         Model model;
         model.visitorPool()->setVisitorMonitoringOn();
         model.visitorPool()->addOrUpdateVisitor(PageVisitor().snapshot());
-        VisitorGeneralInfoPane pane(&model, nullptr);
+        CountingPane pane(&model, nullptr);
         pane.setVisitorId(5);
+        PageVisitor changed;
+        changed.city = "Augsburg";
+        model.visitorPool()->addOrUpdateVisitor(changed.snapshot());
+        QVERIFY(pane.toPlainText().isEmpty());
+        QCOMPARE(pane.builds, 0);
+
+        pane.show();
+        QCOMPARE(pane.builds, 1);
+        QVERIFY(pane.toPlainText().contains("Augsburg"));
+        model.visitorPool()->addOrUpdateVisitor(PageVisitor().snapshot());
+        QCOMPARE(pane.builds, 2);
+        QVERIFY(pane.toPlainText().contains("Munich"));
+
+        pane.hide();
+        model.visitorPool()->addOrUpdateVisitor(changed.snapshot());
+        model.visitorPool()->addOrUpdateVisitor(PageVisitor().snapshot());
+        QCOMPARE(pane.builds, 2);
         QVERIFY(pane.toPlainText().isEmpty());
         pane.show();
-        QVERIFY(pane.toPlainText().contains("Other Details"));
-        QCOMPARE(pane.generateHtml(), pageOf(PageVisitor()));
+        QCOMPARE(pane.builds, 3);
+        QCOMPARE(pane.VisitorGeneralInfoPane::generateHtml(), pageOf(PageVisitor()));
+        pane.builds = 0;
 
         pane.setVisitorId(-1);
         QVERIFY(pane.toPlainText().isEmpty());
         pane.setVisitorId(77);
         QCOMPARE(pane.generateHtml(), QString());
+        QCOMPARE(pane.builds, 3);
+    }
+
+    void paneOpensLinksOnlyThroughTheOpener()
+    {
+        QList<QUrl> opened;
+        LinkOpener::setBackend([&opened](const QUrl& url) {
+            opened.append(url);
+            return true;
+        });
+        Model model;
+        CountingPane pane(&model, nullptr);
+        QVERIFY(!pane.openLinks());
+        QVERIFY(!pane.openExternalLinks());
+        QTest::ignoreMessage(QtWarningMsg, "Link not opened, scheme not allowed: \"javascript\"");
+        emit pane.anchorClicked(QUrl("javascript:alert(1)"));
+        emit pane.anchorClicked(QUrl("https://shop.example/"));
+        LinkOpener::setBackend({});
+        QCOMPARE(opened, QList<QUrl>{QUrl("https://shop.example/")});
+
+        QVERIFY(!pane.resource(QUrl("file:///etc/hostname")).isValid());
+        QVERIFY(!pane.resource(QUrl("https://shop.example/a.png")).isValid());
+        const QString inlineFlag = VisitorDetailsView::pngDataUrl(CountryInfo::byCode("DE").flag());
+        QCOMPARE(pane.resource(QUrl(inlineFlag)).value<QImage>().size(),
+                 CountryInfo::byCode("DE").flag().size());
     }
 
     void everyTextInEveryLanguage()

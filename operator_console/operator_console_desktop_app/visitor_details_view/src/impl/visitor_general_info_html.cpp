@@ -5,13 +5,10 @@
 
 #include "country_info.h"
 #include "graphics/image_util.h"
-#include "html_util/href_tokenizer.h"
 #include "html_util/html_util.h"
 #include "palette/m_palette.h"
 #include "visitor.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QLocale>
@@ -50,14 +47,6 @@ QString textRow(const QString& label, const QString& value)
     return textRowHtml(label, value, VisitorGeneralInfoHtml::valueToHtml(value));
 }
 
-QString imageRow(const QString& label, const QImage& image)
-{
-    if (image.isNull())
-        return QString();
-    return fieldCell(label) + QStringLiteral("<td>") + VisitorGeneralInfoHtml::imageToHtml(image) +
-           QStringLiteral("</td></tr>");
-}
-
 // `valueHtml` is markup already; a null value and a null icon leave the row out.
 QString detailRow(const QString& label, const QImage& icon, const QString& value,
                   const QString& valueHtml)
@@ -77,12 +66,6 @@ QString detailRow(const QString& label, const QImage& icon, const QString& value
 QString detailRow(const QString& label, const QImage& icon, const QString& value)
 {
     return detailRow(label, icon, value, VisitorGeneralInfoHtml::valueToHtml(value));
-}
-
-bool isWebLink(const QUrl& url)
-{
-    const QString scheme = url.scheme().toLower();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
 QString colour(const QColor& color)
@@ -145,8 +128,7 @@ QString VisitorGeneralInfoHtml::countryInfoTable() const
            textRow(VisitorDetailsViewTexts::capital(), country.capital()) +
            textRow(VisitorDetailsViewTexts::subcontinent(), country.subcontinent()) +
            textRow(VisitorDetailsViewTexts::currency(), country.currency()) +
-           textRow(VisitorDetailsViewTexts::population(),
-                   QLocale(QLocale::English).toString(country.population())) +
+           textRow(VisitorDetailsViewTexts::population(), populationText(country.population())) +
            QStringLiteral("</table>");
 }
 
@@ -178,7 +160,7 @@ QString VisitorGeneralInfoHtml::otherDetailsTable() const
     if (!referrerInfo.displayName().isEmpty()) {
         // The anchor is built here, not taken from text: only a web address links.
         const QUrl url(referrer.trimmed());
-        referrerHtml = isWebLink(url) && url.isValid()
+        referrerHtml = VisitorDetailsView::isWebAddress(url)
                            ? QStringLiteral("<a href=\"%1\">%2</a>")
                                  .arg(HtmlUtil::escape(url.toString()),
                                       HtmlUtil::escape(referrerInfo.displayName()))
@@ -198,26 +180,28 @@ QString VisitorGeneralInfoHtml::otherDetailsTable() const
 
 QString VisitorGeneralInfoHtml::valueToHtml(const QString& value)
 {
-    HrefTokenizer tokenizer;
-    QString html;
-    for (const HrefToken& token : tokenizer.tokenize(value)) {
-        const bool link = (token.type() == HrefTokenType::Url && isWebLink(token.toUrl())) ||
-                          token.type() == HrefTokenType::WwwUrl;
-        html += link ? token.toHtml() : HtmlUtil::escape(token.text());
-    }
-    return html;
+    return VisitorDetailsView::linkifiedHtml(value);
+}
+
+QString VisitorGeneralInfoHtml::imageRow(const QString& label, const QImage& image)
+{
+    if (image.isNull())
+        return QString();
+    return fieldCell(label) + QStringLiteral("<td>") + imageToHtml(image) +
+           QStringLiteral("</td></tr>");
+}
+
+QString VisitorGeneralInfoHtml::populationText(int population)
+{
+    return QLocale(QLocale::English).toString(population);
 }
 
 QString VisitorGeneralInfoHtml::imageToHtml(const QImage& image)
 {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
     const QSize size = ImageUtil::logicalSize(image);
-    return QStringLiteral("<img width=\"%1\" height=\"%2\" src=\"data:image/png;base64,%3\"/>")
+    return QStringLiteral("<img width=\"%1\" height=\"%2\" src=\"%3\"/>")
         .arg(QString::number(size.width()), QString::number(size.height()),
-             QString::fromLatin1(png.toBase64()));
+             VisitorDetailsView::pngDataUrl(image));
 }
 
 } // namespace visitor_details_view_impl

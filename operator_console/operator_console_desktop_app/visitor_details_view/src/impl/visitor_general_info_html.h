@@ -27,6 +27,10 @@ public:
     // Plain text escaped; http and https addresses (and www hosts) as links.
     static QString valueToHtml(const QString& value);
     static QString imageToHtml(const QImage& image);
+    // Left out (empty) for a null image, such as a flag that failed to load.
+    static QString imageRow(const QString& label, const QImage& image);
+    // With English group separators, whatever the display language.
+    static QString populationText(int population);
 
 private:
     const Visitor* m_visitor;

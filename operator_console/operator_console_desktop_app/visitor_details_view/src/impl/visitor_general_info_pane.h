@@ -18,7 +18,7 @@ public:
 
     void setVisitorId(qint64 visitorId);
     // Empty when the visitor is not in the pool.
-    QString generateHtml() const;
+    virtual QString generateHtml() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
