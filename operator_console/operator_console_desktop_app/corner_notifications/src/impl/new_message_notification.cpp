@@ -102,7 +102,9 @@ QString NewMessageNotification::stripTagsExceptLinks(const QString& html)
     // Only an opening "a" element with or without attributes, and its end tag:
     // "<abbr>" or "<area>" go like every other tag.
     static const QRegularExpression otherTags(QStringLiteral("<(?!a[\\s>]|/a\\s*>)[^>]*>"));
-    return QString(html).remove(otherTags);
+    // A tag left open at the end would still be read as one.
+    static const QRegularExpression openTag(QStringLiteral("<(?!a[\\s>]|/a\\s*>)"));
+    return QString(html).remove(otherTags).replace(openTag, QStringLiteral("&lt;"));
 }
 
 QString NewMessageNotification::linkifiedHtml(const QString& text)
