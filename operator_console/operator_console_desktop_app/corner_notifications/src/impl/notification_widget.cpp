@@ -80,7 +80,8 @@ QWidget* NotificationWidget::sharedParent()
     if (!liveSharedParent) {
         liveSharedParent = new QWidget;
         liveSharedParent->hide();
-        // Runs after the notification area's own clean-up, which was registered later.
+        // Before or after the notification area's clean-up: either notices
+        // windows the other deleted.
         qAddPostRoutine([] {
             delete liveSharedParent;
             liveSharedParent = nullptr;
