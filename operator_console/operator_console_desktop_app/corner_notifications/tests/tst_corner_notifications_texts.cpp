@@ -1,4 +1,5 @@
 #include "corner_notifications_texts.h"
+#include "display_languages.h"
 #include "graphics/dpi_info.h"
 #include "icons/svg_icon.h"
 #include "impl/corner_notification_icons.h"
@@ -34,15 +35,7 @@ class CornerNotificationsTextsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void everyTextInEveryLanguage_data()
-    {
-        QTest::addColumn<int>("language");
-        QTest::newRow("English") << int(Tr::English);
-        QTest::newRow("Russian") << int(Tr::Russian);
-        QTest::newRow("Chinese") << int(Tr::Chinese);
-        QTest::newRow("German") << int(Tr::German);
-        QTest::newRow("French") << int(Tr::French);
-    }
+    void everyTextInEveryLanguage_data() { addDisplayLanguageRows(); }
     void everyTextInEveryLanguage()
     {
         QFETCH(int, language);

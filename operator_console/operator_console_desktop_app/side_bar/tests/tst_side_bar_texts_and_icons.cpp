@@ -1,3 +1,4 @@
+#include "display_languages.h"
 #include "impl/side_bar_icons.h"
 #include "internationalization/tr.h"
 #include "side_bar_texts.h"
@@ -101,15 +102,7 @@ class SideBarTextsAndIconsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void everyTextInEveryLanguage_data()
-    {
-        QTest::addColumn<int>("language");
-        QTest::newRow("English") << int(Tr::English);
-        QTest::newRow("Russian") << int(Tr::Russian);
-        QTest::newRow("Chinese") << int(Tr::Chinese);
-        QTest::newRow("German") << int(Tr::German);
-        QTest::newRow("French") << int(Tr::French);
-    }
+    void everyTextInEveryLanguage_data() { addDisplayLanguageRows(); }
     void everyTextInEveryLanguage()
     {
         QFETCH(int, language);
