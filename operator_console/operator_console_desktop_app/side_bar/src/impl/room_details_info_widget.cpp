@@ -51,7 +51,8 @@ void RoomDetailsInfoWidget::setTitle(const QString& title)
 
 void RoomDetailsInfoWidget::setText(const QString& html)
 {
-    m_valueLabel->setText(html);
+    // Always markup: an escaped value holds no tag to tell it by.
+    m_valueLabel->setHtml(html);
 }
 
 void RoomDetailsInfoWidget::clear()
