@@ -3,6 +3,7 @@
 #include "impl/notification_stack.h"
 #include "manual_clock.h"
 #include "notification_area.h"
+#include "offscreen_window_notes_filter.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -23,16 +24,8 @@ class NotificationAreaTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        // The offscreen platform keeps no opacity and raises nothing: it says so each time.
-        s_previousHandler = qInstallMessageHandler(
-            [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-                if (!text.startsWith(QLatin1String("This plugin does not support")))
-                    s_previousHandler(type, context, text);
-            });
-    }
-    void cleanupTestCase() { qInstallMessageHandler(s_previousHandler); }
+    void initTestCase() { OffscreenWindowNotesFilter::install(); }
+    void cleanupTestCase() { OffscreenWindowNotesFilter::remove(); }
 
     void init()
     {
@@ -233,7 +226,6 @@ private:
         return window;
     }
 
-    static inline QtMessageHandler s_previousHandler = nullptr;
     std::unique_ptr<ManualClock> m_clock;
     QRect m_available;
 };
