@@ -1,5 +1,6 @@
 #include "core_actions_texts.h"
 
+#include "five_languages.h"
 #include "internationalization/tr.h"
 
 #include <QTest>
@@ -49,13 +50,7 @@ class CoreActionsTextsTest : public QObject
 private slots:
     void cleanup() { Tr::setCurrentLanguageId(Tr::English); }
 
-    void everyTextInFiveLanguages_data()
-    {
-        QTest::addColumn<int>("language");
-        for (Tr::LanguageId language :
-             {Tr::English, Tr::Russian, Tr::Chinese, Tr::German, Tr::French})
-            QTest::newRow(qPrintable(Tr::toLanguageCode(language))) << int(language);
-    }
+    void everyTextInFiveLanguages_data() { addFiveLanguageRows(); }
     void everyTextInFiveLanguages()
     {
         QFETCH(int, language);

@@ -115,8 +115,8 @@ private slots:
         QCOMPARE(message->windowModality(), Qt::NonModal);
         QCOMPARE(message->windowTitle(), "Information");
         QCOMPARE(message->textFormat(), Qt::RichText);
-        QVERIFY(message->text().startsWith(
-            "<b>This version of Quillmere Console is obsolete and cannot be used further.</b>"));
+        QVERIFY(message->text().contains("</style><b>This version of Quillmere Console is obsolete "
+                                         "and cannot be used further.</b>"));
         QVERIFY(message->text().endsWith("<a href='https://www.quillmere.example/live-chat-apps'>"
                                          "https://www.quillmere.example/live-chat-apps</a>."));
         QCOMPARE(message->buttons().size(), 1);

@@ -101,8 +101,7 @@ void LoginLogoutAction::showObsoleteVersionMessage()
     auto* message = new QMessageBox;
     message->setAttribute(Qt::WA_DeleteOnClose);
     message->setWindowModality(Qt::NonModal);
-    // A window of its own, in the colours of the window it speaks for; set
-    // before the text, which takes its link colour then.
+    // A window of its own, in the colours of the window it speaks for.
     const MPalette* palette = MPalette::forObject(m_viewContext->mainWindow());
     QPalette colours = palette->palette();
     colours.setColor(QPalette::Link, palette->link());
@@ -110,12 +109,14 @@ void LoginLogoutAction::showObsoleteVersionMessage()
     message->setIcon(QMessageBox::Information);
     message->setWindowTitle(ViewCommonsTexts::information());
     message->setTextFormat(Qt::RichText);
-    message->setText(obsoleteVersionMessageText());
+    // Qt colours links when it reads the text, from the application's palette:
+    // the window's link colour comes with the text.
+    message->setText(QStringLiteral("<style>a {color: ") + palette->link().name() +
+                     QStringLiteral(";}</style>") + obsoleteVersionMessageText());
     message->setStandardButtons(QMessageBox::Ok);
     // Its link goes to the shared opener like every other link.
     if (auto* label = message->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
         label->setOpenExternalLinks(false);
-        label->setPalette(colours);
         connect(label, &QLabel::linkActivated, label,
                 [](const QString& link) { LinkOpener::open(QUrl(link)); });
     }
