@@ -38,6 +38,8 @@ public:
     int logoutCount() const { return m_logoutCount; }
     int connectCount() const { return m_connectCount; }
     int forceLogoutCount() const { return m_forceLogoutCount; }
+    // Takes effect with the next state change, as in the connection.
+    void setSslSecured(bool secured) { m_isSslSecured = secured; }
 
     LoggedNetworkAccessManager* networkAccessManager() override { return nullptr; }
     NetworkState networkState() const override { return m_state; }
