@@ -1,6 +1,7 @@
 #pragma once
 
 #include "args.h"
+#include "fake_network_diagnostics.h"
 #include "network.h"
 
 #include <QList>
@@ -35,22 +36,30 @@ public:
     void clearCommands() { m_commands.clear(); }
     int reconnectCount() const { return m_reconnectCount; }
     int logoutCount() const { return m_logoutCount; }
+    int connectCount() const { return m_connectCount; }
+    int forceLogoutCount() const { return m_forceLogoutCount; }
+    // Takes effect with the next state change, as in the connection.
+    void setSslSecured(bool secured) { m_isSslSecured = secured; }
 
     LoggedNetworkAccessManager* networkAccessManager() override { return nullptr; }
     NetworkState networkState() const override { return m_state; }
     HttpChannelState httpChannelState() const override { return HttpChannelState(); }
-    NetworkDiagnostics* networkDiagnostics() override { return nullptr; }
+    NetworkDiagnostics* networkDiagnostics() override { return &diagnostics; }
     const QString& connectionId() const override { return m_connectionId; }
     void sendCommandToServer(const QString& command, const Args& args) override;
     QNetworkRequest createFileTransferRequest() override;
     int httpChannelStateTimeoutRemainingMillis() const override { return -1; }
 
 public slots:
-    void connectToChatServer() override {}
+    void connectToChatServer() override { ++m_connectCount; }
     void reconnectToChatServer() override { ++m_reconnectCount; }
     void disconnectFromChatServer() override {}
     void logout() override { ++m_logoutCount; }
-    void forceLogout() override {}
+    void forceLogout() override { ++m_forceLogoutCount; }
+
+public:
+    // Its figures are the test's to set.
+    FakeNetworkDiagnostics diagnostics;
 
 private:
     NetworkState m_state = NetworkState::SteadyOffline;
@@ -58,4 +67,6 @@ private:
     QList<Command> m_commands;
     int m_reconnectCount = 0;
     int m_logoutCount = 0;
+    int m_connectCount = 0;
+    int m_forceLogoutCount = 0;
 };

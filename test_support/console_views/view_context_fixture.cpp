@@ -8,6 +8,7 @@
 #include "model_fixtures.h"
 #include "network_needs.h"
 #include "operator_pool.h"
+#include "palette_settings/palette_config.h"
 #include "profile.h"
 #include "room.h"
 #include "room_pool.h"
@@ -73,8 +74,8 @@ namespace {
 
 ConfigSections viewContextSections()
 {
-    return ConfigSections(
-        {new GeneralConfig, new LoginConfig, new RoomTabPaneConfig, new TextMessagePaneConfig});
+    return ConfigSections({new GeneralConfig, new LoginConfig, new PaletteConfig,
+                           new RoomTabPaneConfig, new TextMessagePaneConfig});
 }
 
 } // namespace

@@ -31,4 +31,11 @@ inline constexpr QLatin1String liveUpdateHost("update.quillmere.example");
 // The error-report form handler; HTTPS only. No server answers it yet.
 inline constexpr QLatin1String errorReportHost("errors.quillmere.example");
 
+// The maker's web site (home page, sign-up, chat apps, terms of service), the
+// browser-based console (password recovery) and the support chat page; opened
+// in the desktop's browser, HTTPS only.
+inline constexpr QLatin1String websiteHost("www.quillmere.example");
+inline constexpr QLatin1String webConsoleHost("app.quillmere.example");
+inline constexpr QLatin1String supportChatHost("chat.quillmere.example");
+
 } // namespace BuiltInHosts

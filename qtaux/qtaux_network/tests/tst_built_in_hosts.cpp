@@ -14,8 +14,10 @@ private slots:
     {
         QStringList hosts(std::cbegin(BuiltInHosts::dispatcherHosts),
                           std::cend(BuiltInHosts::dispatcherHosts));
-        hosts.append(BuiltInHosts::accountWebApiHost);
-        QCOMPARE(hosts.size(), 6);
+        hosts.append({BuiltInHosts::accountWebApiHost, BuiltInHosts::liveUpdateHost,
+                      BuiltInHosts::errorReportHost, BuiltInHosts::websiteHost,
+                      BuiltInHosts::webConsoleHost, BuiltInHosts::supportChatHost});
+        QCOMPARE(hosts.size(), 11);
         for (const QString& host : std::as_const(hosts)) {
             const QHostAddress address(host);
             if (address.isNull()) {

@@ -379,6 +379,21 @@ const QString& MainWindowTexts::optionDisabledByAccountAdmin()
     return tr.toString();
 }
 
+const QString& MainWindowTexts::emoticonArtworkCredit()
+{
+    static const Tr tr{
+        {Tr::English, "Emoticons: Twemoji by Twitter, Inc. and other contributors, licensed "
+                      "under %1."},
+        {Tr::Russian, "Смайлики: Twemoji от Twitter, Inc. и других авторов, по лицензии %1."},
+        {Tr::Chinese, "表情图案：Twemoji，作者 Twitter, Inc. 及其他贡献者，采用 %1 许可。"},
+        {Tr::German, "Emoticons: Twemoji von Twitter, Inc. und weiteren Mitwirkenden, lizenziert "
+                     "unter %1."},
+        {Tr::French, "Émoticônes : Twemoji de Twitter, Inc. et d'autres contributeurs, sous "
+                     "licence %1."},
+    };
+    return tr.toString();
+}
+
 const QString& MainWindowTexts::makerCompanyName()
 {
     // The company's name is not translated.

@@ -47,6 +47,8 @@ public:
     static const QString& systemTray();
     static const QString& termsOfService();
     static const QString& optionDisabledByAccountAdmin();
+    // The About box's credit of the emoticon artwork; %1 is the licence's link.
+    static const QString& emoticonArtworkCredit();
 
     // The About box's maker block.
     static const QString& makerCompanyName();

@@ -1,4 +1,4 @@
-#include "fake_network_diagnostics.h"
+#include "fake_network.h"
 
 #include "impl/chat_web_ids_view.h"
 #include "impl/in_progress_network_replies_view.h"
@@ -118,7 +118,7 @@ private:
     }
 
     std::unique_ptr<Profile> m_profile;
-    std::unique_ptr<DiagnosedNetwork> m_network;
+    std::unique_ptr<FakeNetwork> m_network;
     QPointer<NetworkDiagnosticsWidgetImpl> m_window;
 
 private slots:
@@ -132,7 +132,7 @@ private slots:
     {
         QSettings().clear();
         m_profile = std::make_unique<Profile>(QStringLiteral("Alpha"), ConfigSections());
-        m_network = std::make_unique<DiagnosedNetwork>();
+        m_network = std::make_unique<FakeNetwork>();
     }
 
     void cleanup()

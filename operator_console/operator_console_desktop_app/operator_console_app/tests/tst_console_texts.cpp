@@ -85,6 +85,7 @@ const QList<NamedText>& allTexts()
         QM_TEXT(MainWindowTexts, systemTray),
         QM_TEXT(MainWindowTexts, termsOfService),
         QM_TEXT(MainWindowTexts, optionDisabledByAccountAdmin),
+        QM_TEXT(MainWindowTexts, emoticonArtworkCredit),
         QM_TEXT(MainWindowTexts, makerCompanyName),
         QM_TEXT(MainWindowTexts, makerRightsNotice),
         QM_TEXT(MainWindowTexts, makerAddressLine1),
@@ -127,7 +128,7 @@ private slots:
 
     void everyTextInEveryLanguage()
     {
-        QCOMPARE(allTexts().size(), 23 + 34 + 6);
+        QCOMPARE(allTexts().size(), 23 + 35 + 6);
         for (const NamedText& named : allTexts()) {
             for (Tr::LanguageId language : fiveLanguages) {
                 const QString text = textIn(language, named.text);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "fake_network.h"
 #include "network_diagnostics.h"
 
 #include <QList>
@@ -51,13 +50,4 @@ public:
 
     QList<NetworkState> forcedNetworkStates;
     QList<HttpChannelState> forcedChannelStates;
-};
-
-// A connection with the fake diagnostics.
-class DiagnosedNetwork : public FakeNetwork
-{
-public:
-    NetworkDiagnostics* networkDiagnostics() override { return &diagnostics; }
-
-    FakeNetworkDiagnostics diagnostics;
 };
