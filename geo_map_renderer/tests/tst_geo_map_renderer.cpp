@@ -81,7 +81,7 @@ private slots:
         changed = defaults;
         changed.colors.specialTimeZonesColor.setAlpha(0x21);
         QVERIFY(changed != defaults);
-        // The same colour in another specification is another value.
+        // The same colour in another colour model is another value.
         changed = defaults;
         changed.colors.landColor = changed.colors.landColor.toHsv();
         QVERIFY(changed != defaults);

@@ -42,6 +42,7 @@ void RendererThread::run()
             emit renderingDone();
         }
     } while (!m_stop);
+    m_svgMapRenderer->releaseSvgRenderer();
 }
 
 } // namespace geo_map_renderer_impl

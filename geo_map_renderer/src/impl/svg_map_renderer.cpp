@@ -62,4 +62,10 @@ QImage SvgMapRenderer::render(const RenderingTask& task)
     return image;
 }
 
+void SvgMapRenderer::releaseSvgRenderer()
+{
+    // A new renderer is not valid, so the next render() composes again.
+    m_svgRenderer.reset();
+}
+
 } // namespace geo_map_renderer_impl

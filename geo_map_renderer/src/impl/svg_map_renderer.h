@@ -36,6 +36,9 @@ public:
     // load. A document that does not load gives a transparent image; a task
     // of no area gives a null image.
     QImage render(const RenderingTask& task);
+    // Drops the Qt SVG renderer; call it on the thread that rendered, so that
+    // the QObject dies where it lives. The next render() makes a new one.
+    void releaseSvgRenderer();
 
     // How often a document was composed, for tests.
     int composedCount() const { return m_composedCount; }
