@@ -1,8 +1,10 @@
 #include "editor_fixture.h"
 #include "impl/local_files.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -239,6 +241,22 @@ private slots:
         f.textEdit->insertFromMimeData(&data);
         QCOMPARE(f.editor->messageText(), QStringLiteral("https://lamps.example/a.png"));
         QVERIFY(log.only({"files(1)"}).isEmpty());
+    }
+
+    void thePasteKeyGoesThroughTheSameRules()
+    {
+        writeFile(m_root + "/file.txt");
+        EditorFixture f;
+        QSignalSpy sent(f.editor.get(), &TextMessageEditor::sendFiles);
+        QGuiApplication::clipboard()->setMimeData(urlData({m_root + "/file.txt"}, "as text"));
+        QTest::keySequence(f.textEdit, QKeySequence(QKeySequence::Paste));
+        QCOMPARE(sent.size(), 1);
+        QVERIFY(f.editor->isEmpty());
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("plain :)"));
+        QTest::keySequence(f.textEdit, QKeySequence(QKeySequence::Paste));
+        QCOMPARE(f.editor->messageText(), QStringLiteral("plain :)"));
+        QCOMPARE(sent.size(), 1);
     }
 
     void aDroppedFolderIsSent()
