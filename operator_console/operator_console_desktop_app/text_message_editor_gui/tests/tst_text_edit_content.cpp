@@ -91,7 +91,8 @@ private slots:
         QVERIFY(f.editor->isEmpty());
         QVERIFY(!f.editor->isUndoAvailable());
         QVERIFY(!f.editor->isRedoAvailable());
-        QCOMPARE(log.entries, (QStringList{"textChanged", "redo(false)", "undo(false)"}));
+        QCOMPARE(log.entries.join(", "),
+                 (QStringList{"textChanged", "redo(false)", "undo(false)"}).join(", "));
     }
 
     void setTextIsNoStepToUndo()
@@ -106,8 +107,9 @@ private slots:
         QVERIFY(!f.editor->isUndoAvailable());
         QCOMPARE(f.textEdit->textCursor().position(), f.textEdit->document()->characterCount() - 1);
         // The typing the new content started ends with the load.
-        QCOMPARE(log.entries,
-                 (QStringList{"typing(false)", "textChanged", "redo(false)", "undo(false)"}));
+        QCOMPARE(
+            log.entries.join(", "),
+            (QStringList{"typing(false)", "textChanged", "redo(false)", "undo(false)"}).join(", "));
         QVERIFY(!f.typingTimer()->isActive());
     }
 
@@ -119,8 +121,9 @@ private slots:
         EditorSignalLog log(f.editor.get());
         f.editor->clear();
         QVERIFY(f.editor->isEmpty());
-        QCOMPARE(log.only(contentSignals),
-                 (QStringList{"selectionChanged", "textChanged", "redo(false)", "undo(false)"}));
+        QCOMPARE(log.only(contentSignals).join(", "),
+                 (QStringList{"selectionChanged", "textChanged", "redo(false)", "undo(false)"})
+                     .join(", "));
     }
 
     void restoringANullStateClearsAndLeavesTheDefaultFont()
@@ -136,7 +139,8 @@ private slots:
 
         QVERIFY(f.editor->isEmpty());
         QCOMPARE(f.textEdit->font().pointSizeF(), 11.0);
-        QCOMPARE(log.entries, (QStringList{"textChanged", "undo(false)", "redo(false)"}));
+        QCOMPARE(log.entries.join(", "),
+                 (QStringList{"textChanged", "undo(false)", "redo(false)"}).join(", "));
         // As after clear(): the font choice is the only other difference.
         f.editor->setDefaultFontUsed(true);
         QCOMPARE(f.textEdit->font().pointSizeF(), 14.0);
@@ -162,9 +166,10 @@ private slots:
         QCOMPARE(objectCount(f.textEdit), 1);
         QCOMPARE(f.editor->selectedText(), QStringLiteral(":)"));
         QCOMPARE(f.textEdit->font().pointSizeF(), 14.0);
-        QCOMPARE(log.only(contentSignals),
+        QCOMPARE(log.only(contentSignals).join(", "),
                  (QStringList{"typing(false)", "selectionChanged", "textChanged", "undo(true)",
-                              "redo(false)"}));
+                              "redo(false)"})
+                     .join(", "));
         f.editor->undo();
         QVERIFY(f.editor->messageText() != QStringLiteral("one :) two"));
         QVERIFY(QStringLiteral("one :) two").startsWith(f.editor->messageText()));

@@ -3,16 +3,22 @@
 #include "emoticon.h"
 #include "emoticon_text_util.h"
 #include "graphics/dpi_info.h"
+#include "html_util/href_token.h"
+#include "impl/context_menu.h"
+#include "impl/cursor_util.h"
 #include "impl/enter_key_action.h"
 #include "impl/local_files.h"
+#include "impl/spell_check_highlighter.h"
 #include "impl/text_message_editor_state_data.h"
 #include "impl/undo_stack.h"
 #include "mscroll/m_scroll_bar.h"
+#include "text_completer.h"
 #include "text_message_editor_spell_checker.h"
 #include "text_message_editor_view_config.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDebug>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -54,6 +60,7 @@ TextEdit::TextEdit(TextMessageEditorViewConfig* viewConfig, QWidget* parent)
             &TextEdit::connectDocumentLayout);
     connect(m_undoStack, &UndoStack::redoAvailable, this, &TextEdit::redoAvailable);
     connect(m_undoStack, &UndoStack::undoAvailable, this, &TextEdit::undoAvailable);
+    connect(this, &TextEdit::cursorPositionChanged, this, &TextEdit::onCursorPositionChanged);
     connectDocumentLayout();
     onDocumentSizeChanged(document()->size());
 
@@ -64,10 +71,15 @@ TextEdit::TextEdit(TextMessageEditorViewConfig* viewConfig, QWidget* parent)
     m_typingTimer->setSingleShot(true);
     m_typingTimer->setInterval(TypingTimeoutMs);
     connect(m_typingTimer, &QTimer::timeout, this, &TextEdit::onTypingTimeout);
+
+    // After the connections above, so a change reaches the typing status first.
+    m_spellCheckHighlighter = new SpellCheckHighlighter(this);
 }
 
 TextEdit::~TextEdit()
 {
+    if (m_completer)
+        m_completer->cancel();
     // The document and the stack go with the base classes, after this part
     // of the object: nothing of theirs may reach it then.
     m_undoStack->disconnect(this);
@@ -79,12 +91,78 @@ TextEdit::~TextEdit()
 
 void TextEdit::setSpellChecker(TextMessageEditorSpellChecker* spellChecker)
 {
-    m_spellChecker = spellChecker;
+    m_spellCheckHighlighter->setSpellChecker(spellChecker);
 }
 
 TextMessageEditorSpellChecker* TextEdit::spellChecker() const
 {
-    return m_spellChecker;
+    return m_spellCheckHighlighter->spellChecker();
+}
+
+void TextEdit::setCompleter(TextCompleter* completer)
+{
+    if (m_completer)
+        m_completer->disconnect(this);
+    m_completer = completer;
+    if (completer)
+        connect(completer, &TextCompleter::complete, this, &TextEdit::onCompleterComplete);
+}
+
+void TextEdit::onCursorPositionChanged()
+{
+    if (!m_completer)
+        return;
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(cursor.selectionStart());
+    m_completer->updateForCursor(this, cursorRect(cursor), document(), cursor.position());
+    // The completer's list may have taken it.
+    setFocus(Qt::OtherFocusReason);
+}
+
+void TextEdit::onCompleterComplete(int startPos, const QString& completedText)
+{
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(cursor.selectionEnd());
+    cursor.setPosition(qBound(0, startPos, document()->characterCount() - 1),
+                       QTextCursor::KeepAnchor);
+    cursor.insertText(completedText);
+    setTextCursor(cursor);
+}
+
+QTextCursor TextEdit::exactCursorAt(const QPoint& pos) const
+{
+    const QScrollBar* horizontal = horizontalScrollBar();
+    const int dx =
+        isRightToLeft() ? horizontal->maximum() - horizontal->value() : horizontal->value();
+    const QPointF point(pos.x() + dx, pos.y() + verticalScrollBar()->value());
+    const int position = document()->documentLayout()->hitTest(point, Qt::ExactHit);
+    if (position < 0)
+        return QTextCursor();
+    QTextCursor cursor(document());
+    cursor.setPosition(position);
+    return cursor;
+}
+
+HrefToken TextEdit::wordTokenAt(const QPoint& pos) const
+{
+    TextMessageEditorSpellChecker* checker = spellChecker();
+    if (!checker)
+        return HrefToken();
+    QTextCursor cursor = exactCursorAt(pos);
+    if (cursor.isNull())
+        return HrefToken();
+    const int position = cursor.position();
+    CursorUtil::expandToWordBounds(
+        cursor, CursorUtil::MoveStartToWordStart | CursorUtil::MoveEndToWordEnd |
+                    CursorUtil::ParagraphIsBound | CursorUtil::ObjectIsDelimiter);
+    if (!cursor.hasSelection())
+        return HrefToken();
+    const int chunkStart = cursor.selectionStart();
+    const QString chunk = cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n');
+    const HrefToken token = checker->wordTokenAt(chunk, position - chunkStart);
+    if (token.isNull())
+        return HrefToken();
+    return HrefToken(token.type(), token.text(), token.position() + chunkStart);
 }
 
 bool TextEdit::isComposing() const
@@ -189,6 +267,10 @@ void TextEdit::replaceContent(ContentOperation operation, const QString& text,
     blockSignals(wasBlocked);
     // Ends a typing status the new content switched on unannounced.
     stopTypingStatus();
+    // The new content was highlighted as if typed, sparing the word at the
+    // cursor, and no pause will come to check it.
+    if (!document()->isEmpty())
+        m_spellCheckHighlighter->recheck();
 
     if (operation == ContentOperation::RestoreState) {
         if (hadSelection || textCursor().hasSelection())
@@ -278,6 +360,8 @@ void TextEdit::commitInput()
         QGuiApplication::inputMethod()->commit();
         stopTypingStatus();
     }
+    if (m_completer)
+        m_completer->cancel();
 }
 
 void TextEdit::redo()
@@ -348,6 +432,26 @@ void TextEdit::keyPressEvent(QKeyEvent* event)
         redo();
         return;
     }
+    if (m_completer && m_completer->isPopupShown()) {
+        switch (event->key()) {
+        case Qt::Key_Escape:
+            m_completer->cancel();
+            return;
+        case Qt::Key_Tab:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            m_completer->acceptSelection();
+            return;
+        case Qt::Key_Up:
+            m_completer->selectPrevious();
+            return;
+        case Qt::Key_Down:
+            m_completer->selectNext();
+            return;
+        default:
+            break;
+        }
+    }
     if (isEnterKey(*event)) {
         switch (enterKeyAction(*event, m_viewConfig->enterKeyBehavior())) {
         case EnterKeyAction::Send:
@@ -406,6 +510,11 @@ void TextEdit::mouseReleaseEvent(QMouseEvent* event)
     m_isSelectionPaste = false;
 }
 
+void TextEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    ContextMenu::showEditorContextMenu(wordTokenAt(event->pos()), this, event->globalPos());
+}
+
 void TextEdit::onDocumentContentsChanged(int position, int charsRemoved, int charsAdded)
 {
     if (m_isUndoRecordingEnabled)
@@ -438,6 +547,8 @@ void TextEdit::stopTypingStatus()
 void TextEdit::onTypingTimeout()
 {
     stopTypingStatus();
+    // Now the word that was being typed is checked too.
+    m_spellCheckHighlighter->recheck();
 }
 
 void TextEdit::connectDocumentLayout()
@@ -477,6 +588,9 @@ QSize TextEdit::minimumSizeHint() const
 
 void TextEdit::ensureCursorLineVisible()
 {
+    // Nothing is laid out, and nothing to scroll, while hidden.
+    if (!isVisible())
+        return;
     QTextCursor cursor = textCursor();
     cursor.setPosition(cursor.selectionEnd());
     const QTextBlock block = cursor.block();

@@ -8,13 +8,16 @@
 #include <QStringList>
 #include <QTextEdit>
 
+class HrefToken;
 class QTimer;
+class TextCompleter;
 class TextMessageEditorSpellChecker;
 class TextMessageEditorViewConfig;
 struct Emoticon;
 
 namespace text_message_editor_gui_impl {
 
+class SpellCheckHighlighter;
 class UndoStack;
 
 // The editor's text field: plain text with inline emoticons, its own undo
@@ -32,6 +35,14 @@ public:
 
     void setSpellChecker(TextMessageEditorSpellChecker* spellChecker);
     TextMessageEditorSpellChecker* spellChecker() const;
+    SpellCheckHighlighter* spellCheckHighlighter() const { return m_spellCheckHighlighter; }
+    // Not owned; null for none.
+    void setCompleter(TextCompleter* completer);
+    // The spell-check token of the word under a point of the viewport; null
+    // without a spell checker or where no character lies exactly there.
+    HrefToken wordTokenAt(const QPoint& pos) const;
+    bool isTypingActive() const { return m_isTypingActive; }
+    TextMessageEditorViewConfig* viewConfig() const { return m_viewConfig; }
 
     bool isEmpty() const;
     void cut();
@@ -84,6 +95,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
 
 private:
@@ -95,6 +107,9 @@ private:
     };
 
     void onViewConfigUpdated();
+    void onCursorPositionChanged();
+    void onCompleterComplete(int startPos, const QString& completedText);
+    QTextCursor exactCursorAt(const QPoint& pos) const;
     void onDocumentContentsChanged(int position, int charsRemoved, int charsAdded);
     void onDocumentSizeChanged(const QSizeF& size);
     void onTypingTimeout();
@@ -113,7 +128,8 @@ private:
     static QString insertableText(const QMimeData* source);
 
     TextMessageEditorViewConfig* m_viewConfig;
-    QPointer<TextMessageEditorSpellChecker> m_spellChecker;
+    SpellCheckHighlighter* m_spellCheckHighlighter = nullptr;
+    QPointer<TextCompleter> m_completer;
     UndoStack* m_undoStack;
     QTimer* m_typingTimer;
     QSizeF m_documentSize{-1, -1};

@@ -1,5 +1,6 @@
 #include "impl/text_message_editor_impl.h"
 
+#include "impl/abstract_action.h"
 #include "impl/text_edit.h"
 
 #include <QEvent>
@@ -141,15 +142,29 @@ void TextMessageEditorImpl::restoreState(TextMessageEditorState state)
     m_textEdit->restoreState(state);
 }
 
-void TextMessageEditorImpl::setCompleter(TextCompleter*)
+void TextMessageEditorImpl::setCompleter(TextCompleter* completer)
 {
-    // No completer is supported yet, and the program sets none.
+    m_textEdit->setCompleter(completer);
 }
 
-QAction* TextMessageEditorImpl::createAction(int, QObject*)
+QAction* TextMessageEditorImpl::createAction(int kind, QObject* parent)
 {
-    // The editor's actions are not built yet; every kind gives none.
-    return nullptr;
+    switch (kind) {
+    case 0:
+        return new CutAction(m_textEdit, parent);
+    case 1:
+        return new CopyAction(m_textEdit, parent);
+    case 2:
+        return new PasteAction(m_textEdit, parent);
+    case 3:
+        return new UndoAction(m_textEdit, parent);
+    case 4:
+        return new RedoAction(m_textEdit, parent);
+    case 5:
+        return new SelectAllAction(m_textEdit, parent);
+    default:
+        return nullptr;
+    }
 }
 
 QSize TextMessageEditorImpl::sizeHint() const
