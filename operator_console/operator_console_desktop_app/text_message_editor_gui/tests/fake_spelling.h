@@ -45,7 +45,7 @@ public:
     bool isWordSeparator(QChar character) const override { return character.isSpace(); }
 
     bool enabled = true;
-    QSet<QString> known{"the", "lamp", "ships", "today", "a", "brass"};
+    QSet<QString> known{"Hello", "the", "lamp", "ships", "today", "a", "brass"};
     QMap<QString, QStringList> suggested{{"lmap", {"lamp", "limp"}}};
     mutable int tokenRuns = 0;
 };

@@ -1,11 +1,19 @@
+#include "context_menu/context_menu_base.h"
 #include "editor_fixture.h"
 #include "fake_spelling.h"
+#include "impl/context_menu.h"
 #include "impl/spell_check_highlighter.h"
+#include "mstyle/m_style.h"
+#include "palette/m_palette.h"
+#include "palette_watcher/m_palette_watcher.h"
+#include "picture_sheet.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -29,6 +37,44 @@ void fireTypingTimer(EditorFixture& f)
     QVERIFY(QMetaObject::invokeMethod(f.typingTimer(), "timeout"));
 }
 
+// The underlined words, and below them the menu of a right click on "lmap".
+QImage spellingPicture(MPalette* palette)
+{
+    FakeSpellChecker checker;
+    QWidget pane;
+    new MPaletteWatcher(palette, &pane);
+    pane.setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(&pane);
+    layout->setContentsMargins(8, 8, 8, 8);
+    EditorFixture f;
+    layout->addWidget(f.editor.get());
+    f.editor->setSpellChecker(&checker);
+    f.editor->setText(QStringLiteral("Hello :) the lmap ships tday"));
+    pane.resize(300, 60);
+    pane.show();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    pane.resize(300, f.editor->height() + 16);
+    QImage editorImage = pane.grab().toImage();
+
+    ContextMenuBase menu;
+    new MPaletteWatcher(palette, &menu);
+    new text_message_editor_gui_impl::ContextMenu(
+        HrefToken(HrefTokenType::None, QStringLiteral("lmap"), 13), f.textEdit, &menu);
+    menu.adjustSize();
+    QImage menuImage = menu.grab().toImage();
+    f.editor->setParent(nullptr);
+
+    editorImage.setDevicePixelRatio(1.0);
+    menuImage.setDevicePixelRatio(1.0);
+    return oneAboveTheOther(editorImage, menuImage);
+}
+
+QImage spellingSheet()
+{
+    return lightAndDarkSheet(&spellingPicture);
+}
+
 } // namespace
 
 class TstSpellCheckHighlighter : public QObject
@@ -36,6 +82,8 @@ class TstSpellCheckHighlighter : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QApplication::setStyle(MStyle::create(QApplication::style())); }
+
     void misspelledWordsAreUnderlined()
     {
         EditorFixture f;
@@ -203,6 +251,13 @@ private slots:
         QSignalSpy sent(f.editor.get(), &TextMessageEditor::sendOrUpdateMessage);
         QTest::keyClick(f.textEdit, Qt::Key_Return);
         QCOMPARE(sent.size(), 1);
+    }
+
+    void pictures()
+    {
+        const QString problem = savePicturesAtRatiosOneAndTwo(
+            QStringLiteral("pictures"), QStringLiteral("editor_spelling.png"), &spellingSheet);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 };
 
