@@ -243,6 +243,20 @@ private slots:
         QCOMPARE(f.editor->messageText(), QStringLiteral("a lmap ships today"));
     }
 
+    void aSuggestionForAWordThatMovedChangesNothing()
+    {
+        EditorFixture f;
+        FakeSpellChecker checker;
+        f.editor->setSpellChecker(&checker);
+        f.editor->setText(QStringLiteral("a lmap"));
+        ContextMenuBase menu;
+        new ContextMenu(HrefToken(HrefTokenType::None, QStringLiteral("lmap"), 2), f.textEdit,
+                        &menu);
+        f.editor->setText(QStringLiteral("lmap"));
+        menu.actions().last()->trigger();
+        QCOMPARE(f.editor->messageText(), QStringLiteral("lmap"));
+    }
+
     void addingTheWordHighlightsAgainAtOnce()
     {
         EditorFixture f;

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QSignalMapper>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace text_message_editor_gui_impl {
 
@@ -108,10 +109,16 @@ void ContextMenu::onAddWordTriggered()
 
 void ContextMenu::onSuggestionChosen(const QString& suggestion)
 {
-    QTextCursor cursor(m_textEdit->document());
-    cursor.beginEditBlock();
+    QTextDocument* document = m_textEdit->document();
+    // The word must still be where the menu found it.
+    if (m_wordToken.endPosition() >= document->characterCount())
+        return;
+    QTextCursor cursor(document);
     cursor.setPosition(m_wordToken.position());
     cursor.setPosition(m_wordToken.endPosition(), QTextCursor::KeepAnchor);
+    if (cursor.selectedText() != m_wordToken.text())
+        return;
+    cursor.beginEditBlock();
     cursor.insertText(suggestion);
     m_textEdit->setTextCursor(cursor);
     cursor.endEditBlock();
