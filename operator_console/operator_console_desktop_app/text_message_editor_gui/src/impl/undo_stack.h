@@ -80,6 +80,8 @@ public:
     bool isSuspended() const { return m_isSuspended; }
     bool isComposing() const { return m_isComposing; }
     const QString& inputMethodText() const { return m_inputMethodText; }
+    // Where the pending input-method text goes, while composing.
+    int compositionStart() const { return m_compositionStart; }
 
 signals:
     void undoAvailable(bool isUndoAvailable);
