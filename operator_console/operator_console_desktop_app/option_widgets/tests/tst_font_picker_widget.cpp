@@ -76,6 +76,12 @@ private slots:
         QCOMPARE(picker.label()->text(), QStringLiteral("150% ") + kSerif);
         QVERIFY(Typography::pointSizeOf(picker.label()->font()) > base * 1.4);
         QCOMPARE(changed.size(), 1);
+
+        // A family name is shown as it is, never as markup.
+        const QString marked = QStringLiteral("<b>Bold</b> & <i>Co</i>");
+        picker.setFontFamily(marked);
+        QCOMPARE(picker.label()->text(), QStringLiteral("150% ") + marked);
+        QCOMPARE(picker.label()->textFormat(), Qt::PlainText);
     }
 
     void columnsFollowTheWidth_data()

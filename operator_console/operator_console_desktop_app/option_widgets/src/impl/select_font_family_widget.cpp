@@ -4,6 +4,7 @@
 #include "impl/font_family_preview_widget.h"
 #include "impl/option_widgets_texts.h"
 
+#include "graphics/dpi_info.h"
 #include "mscroll/m_scroll_area.h"
 
 #include <QFontDatabase>
@@ -31,7 +32,7 @@ SelectFontFamilyWidget::SelectFontFamilyWidget(const QStringList& families, QWid
     }
     m_list->setWidgets(previews);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setContentsMargins(DpiInfo(this).scaled(QMargins(2, 2, 2, 2)));
     layout->addWidget(new MScrollArea(m_list, this));
 }
 
