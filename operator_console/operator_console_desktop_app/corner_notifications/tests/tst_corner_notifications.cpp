@@ -939,7 +939,12 @@ private slots:
         for (NotificationWidget* popup : livePopups())
             popups.append(popup);
         QCOMPARE(popups.size(), 3);
+        for (const QPointer<NotificationWidget>& popup : popups)
+            QVERIFY(popup->isVisible());
         f.views.closeWindow();
+        // Out of reach of clicks at once, not only at the deferred deletion.
+        for (const QPointer<NotificationWidget>& popup : popups)
+            QVERIFY(!popup->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (const QPointer<NotificationWidget>& popup : popups)
             QVERIFY(popup.isNull());
