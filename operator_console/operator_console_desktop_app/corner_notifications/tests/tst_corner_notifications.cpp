@@ -409,6 +409,37 @@ private slots:
                                         << "ab";
         QTest::newRow("upper-case image") << "<IMG SRC=y>z"
                                           << "z";
+        QTest::newRow("anchor's other attributes dropped")
+            << "<a onclick=\"f()\" style='font-size:90px' href=\"https://x.example/\">x</a>"
+            << "<a href=\"https://x.example/\">x</a>";
+        QTest::newRow("anchor without address") << "<a\tstyle=\"color:red\">x</a>"
+                                                << "<a>x</a>";
+        QTest::newRow("address named inside another value")
+            << "<a title=\"href=javascript:f()\" href='https://x.example/'>x</a>"
+            << "<a href=\"https://x.example/\">x</a>";
+        QTest::newRow("quote inside an unquoted address") << "<a href=x\"style=y>z</a>"
+                                                          << "<a href=\"x&quot;style=y\">z</a>";
+        QTest::newRow("entities of the address kept once") << "<a href=\"?a=1&amp;b=&lt;\">z</a>"
+                                                           << "<a href=\"?a=1&amp;b=&lt;\">z</a>";
+        QTest::newRow("odd scheme left for the opener") << "<a href=javascript:f()>z</a>"
+                                                        << "<a href=\"javascript:f()\">z</a>";
+        QTest::newRow("tag inside an anchor's value") << "<a title=\"<img src=y>\">z</a>"
+                                                      << "<a>z</a>";
+        QTest::newRow("nested anchors") << "<a href=x><a href=y>z</a></a>"
+                                        << "<a href=\"x\"><a href=\"y\">z</a></a>";
+        QTest::newRow("anchor-like tags") << "<a/onclick=f>x<A HREF=y>z</A>"
+                                          << "xz";
+        QTest::newRow("tag left open") << "x <img src=y onerror=f"
+                                       << "x &lt;img src=y onerror=f";
+        QTest::newRow("anchor left open") << "x <a style=\"font-size:90px\" href=y"
+                                          << "x <a href=\"y\">";
+        QTest::newRow("tags split by a tag") << "<<b>img src=y>z"
+                                             << "img src=y>z";
+        QTest::newRow("entities stay text") << "&lt;img src=y&gt;"
+                                            << "&lt;img src=y&gt;";
+        QTest::newRow("broken surrogate pair")
+            << QString(QChar(0xD800)) + QStringLiteral("<img src=y>z")
+            << QString(QChar(0xFFFD)) + QStringLiteral("z");
     }
     void stripTagsKeepsOnlyAnchors()
     {
@@ -908,7 +939,12 @@ private slots:
         for (NotificationWidget* popup : livePopups())
             popups.append(popup);
         QCOMPARE(popups.size(), 3);
+        for (const QPointer<NotificationWidget>& popup : popups)
+            QVERIFY(popup->isVisible());
         f.views.closeWindow();
+        // Out of reach of clicks at once, not only at the deferred deletion.
+        for (const QPointer<NotificationWidget>& popup : popups)
+            QVERIFY(!popup->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (const QPointer<NotificationWidget>& popup : popups)
             QVERIFY(popup.isNull());

@@ -45,7 +45,7 @@ void CornerNotificationsImpl::showNotification(NotificationWidget* widget)
     auto* watcher = new MainWindowForegroundStateWatcher(m_viewContext->mainWindow(), widget);
     connect(watcher, &MainWindowForegroundStateWatcher::mainWindowRaisedToForeground, widget,
             [widget] {
-                if (widget->eventConfig().doNotShowNotificationIfActive)
+                if (widget->viewContext() && widget->eventConfig().doNotShowNotificationIfActive)
                     widget->hideNotification();
             });
 }

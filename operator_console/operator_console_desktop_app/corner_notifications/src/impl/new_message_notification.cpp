@@ -6,6 +6,7 @@
 #include "html_util/html_util.h"
 #include "mbutton/m_button.h"
 #include "model.h"
+#include "prime/string_util.h"
 #include "room.h"
 #include "room_pool.h"
 #include "text_message_pool.h"
@@ -99,12 +100,44 @@ void NewMessageNotification::mouseReleaseEvent(QMouseEvent* event)
 
 QString NewMessageNotification::stripTagsExceptLinks(const QString& html)
 {
+    // Regular expressions find nothing in text with a broken surrogate pair:
+    // unmended, every tag would stay.
+    QString text = StringUtil::withValidUtf16(html);
     // Only an opening "a" element with or without attributes, and its end tag:
     // "<abbr>" or "<area>" go like every other tag.
     static const QRegularExpression otherTags(QStringLiteral("<(?!a[\\s>]|/a\\s*>)[^>]*>"));
     // A tag left open at the end would still be read as one.
     static const QRegularExpression openTag(QStringLiteral("<(?!a[\\s>]|/a\\s*>)"));
-    return QString(html).remove(otherTags).replace(openTag, QStringLiteral("&lt;"));
+    text.remove(otherTags).replace(openTag, QStringLiteral("&lt;"));
+
+    // An anchor is written anew with its address only: "style", "onclick" and
+    // the like would change how the pop-up looks or reads. One left open at
+    // the end is closed.
+    static const QRegularExpression anchor(QStringLiteral("<a(\\s[^>]*)?(?:>|$)"));
+    static const QRegularExpression attribute(
+        QStringLiteral("([^\\s=]+)(?:\\s*=\\s*(?:\"([^\"]*)\"?|'([^']*)'?|([^\\s]*)))?"));
+    QString out;
+    qsizetype done = 0;
+    QRegularExpressionMatchIterator anchors = anchor.globalMatch(text);
+    while (anchors.hasNext()) {
+        const QRegularExpressionMatch tag = anchors.next();
+        out += QStringView(text).mid(done, tag.capturedStart() - done);
+        done = tag.capturedEnd();
+        QString rebuilt = QStringLiteral("<a>");
+        QRegularExpressionMatchIterator attributes = attribute.globalMatch(tag.captured(1));
+        while (attributes.hasNext()) {
+            const QRegularExpressionMatch a = attributes.next();
+            if (a.captured(1).compare(QLatin1String("href"), Qt::CaseInsensitive) != 0)
+                continue;
+            const QString value = a.captured(2) + a.captured(3) + a.captured(4);
+            rebuilt = QStringLiteral("<a href=\"") +
+                      HtmlUtil::escape(StringUtil::unescapeHtml(value)) + QStringLiteral("\">");
+            break;
+        }
+        out += rebuilt;
+    }
+    out += QStringView(text).mid(done);
+    return out;
 }
 
 QString NewMessageNotification::linkifiedHtml(const QString& text)

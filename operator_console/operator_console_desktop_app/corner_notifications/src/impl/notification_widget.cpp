@@ -100,6 +100,12 @@ NotificationWidget::NotificationWidget(ViewContext* viewContext)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::NoFocus);
+    // The buttons' handlers reach into the profile: once it is gone, no click
+    // may reach them before the deferred deletion.
+    connect(viewContext, &QObject::destroyed, this, [this] {
+        hide();
+        deleteLater();
+    });
     MPalette* palette = MPalette::forObject(m_viewContext->mainWindow());
     new MPaletteWatcher(palette, this);
     connect(palette, &MPalette::changed, this, [this] { showHtml(); });
