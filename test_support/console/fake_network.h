@@ -44,6 +44,14 @@ public:
     void sendCommandToServer(const QString& command, const Args& args) override;
     QNetworkRequest createFileTransferRequest() override;
     int httpChannelStateTimeoutRemainingMillis() const override { return -1; }
+    void setUndeliveredCommandHandler(UndeliveredCommandHandler* handler) override
+    {
+        m_undeliveredCommandHandler = handler;
+    }
+    UndeliveredCommandHandler* undeliveredCommandHandler() const
+    {
+        return m_undeliveredCommandHandler;
+    }
 
 public slots:
     void connectToChatServer() override {}
@@ -58,4 +66,5 @@ private:
     QList<Command> m_commands;
     int m_reconnectCount = 0;
     int m_logoutCount = 0;
+    UndeliveredCommandHandler* m_undeliveredCommandHandler = nullptr;
 };

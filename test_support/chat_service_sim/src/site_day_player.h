@@ -2,6 +2,7 @@
 
 #include "simulated_site_day.h"
 
+#include <QList>
 #include <QObject>
 #include <QSet>
 #include <QTimer>
@@ -28,6 +29,12 @@ public:
     // and answers the console's commands through the server's frame handler,
     // which it takes. `onSent` learns each data frame id.
     static SiteDayPlayer* attach(const SimulatedSiteDay& day, FakeChatServer* server,
+                                 QObject* parent = nullptr,
+                                 std::function<void(qint64 dataFrameId)> onSent = {});
+    // One account served by several chat servers: the events go to the one
+    // the console logged in at last, and a login at another finds the
+    // account as the first left it.
+    static SiteDayPlayer* attach(const SimulatedSiteDay& day, const QList<FakeChatServer*>& servers,
                                  QObject* parent = nullptr,
                                  std::function<void(qint64 dataFrameId)> onSent = {});
 
