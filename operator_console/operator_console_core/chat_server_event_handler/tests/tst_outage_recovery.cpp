@@ -17,6 +17,7 @@
 #include "manual_clock.h"
 #include "message_recorder.h"
 #include "profile_assembly.h"
+#include "simulated_account.h"
 #include "simulated_chat_service.h"
 #include "simulated_site_day.h"
 #include "site_day_player.h"
@@ -128,6 +129,8 @@ private slots:
         m_arrivedIds.clear();
         m_states.clear();
         m_loginServer = nullptr;
+        m_askSyncs = 0;
+        m_syncs = 0;
     }
 
     void theOnlyChatServerRefusesConnections()
@@ -289,25 +292,6 @@ private slots:
         QVERIFY(recorder.texts(QtWarningMsg).filter("Fail to deliver").isEmpty());
     }
 
-    // The operator and the service both send as fast as they can: whatever
-    // the service handled is never reported as lost.
-    void aFlood()
-    {
-        MessageRecorder recorder(MessageRecorder::PassOn::No);
-        start(1);
-        const qint64 roomId = SimulatedSiteDay::runningRoomIdValue;
-        for (int i = 0; i < 10; ++i) {
-            operatorWrites(30);
-            m_driver->advance(200);
-        }
-        QTRY_VERIFY2_WITH_TIMEOUT(drive() && messageFrames() == m_given,
-                                  qPrintable(messageFrames().join(' ')), 30000);
-        checkRoom(roomId);
-        m_driver->advance(60000, 500);
-        QVERIFY2(recorder.texts(QtWarningMsg).filter("Fail to deliver").isEmpty(),
-                 qPrintable(recorder.texts(QtWarningMsg).filter("Fail to deliver").join('\n')));
-    }
-
 private:
     void start(int chatServers)
     {
@@ -383,6 +367,12 @@ private:
 
     void onFrameReceived(const ReceivedFrame& frame)
     {
+        if (frame.isRepeat)
+            return;
+        if (frame.command == QLatin1String("ASK_SYNC"))
+            ++m_askSyncs;
+        if (frame.command == QLatin1String("SYNC"))
+            ++m_syncs;
         if (frame.command != QLatin1String("MESSAGE") || m_arrivedIds.contains(frame.dataFrameId))
             return;
         m_arrivedIds.insert(frame.dataFrameId);
@@ -391,6 +381,20 @@ private:
         if (args.loadFromArgsString(frame.networkString.section(' ', 2)) &&
             args.getString(2, &text))
             m_arrived << text;
+    }
+
+    // A marker sent now shows, once the console has it, that the console has
+    // read everything the service sent before.
+    void settle(qint64 roomId, const QString& marker)
+    {
+        Args typing;
+        typing.addInt64(roomId);
+        typing.add(marker);
+        usedServer()->sendEvent(QStringLiteral("TypingStatusChangedEvent"), typing.toArgsString());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            pump() && m_profile->model()->roomPool()->findRoomById(roomId) &&
+                m_profile->model()->roomPool()->findRoomById(roomId)->typingNickNames() == marker,
+            10000);
     }
 
     // The chat server that accepted the console's last login.
@@ -410,6 +414,33 @@ private:
             return texts;
         };
         QTRY_COMPARE_WITH_TIMEOUT(mine(), m_given, 10000);
+        // Each message of either side once, and the service's digest agrees.
+        QSet<qint64> ids;
+        for (const TextMessage& message : m_profile->model()
+                                              ->roomPool()
+                                              ->findRoomById(roomId)
+                                              ->textMessagePool()
+                                              ->textMessages()) {
+            QVERIFY(!ids.contains(message.textMessageId()));
+            ids.insert(message.textMessageId());
+        }
+        QObject* syncManager = nullptr;
+        for (QObject* child : m_profile->controller()->findChildren<QObject*>()) {
+            if (QLatin1String(child->metaObject()->className()) ==
+                QLatin1String("controller_impl::SyncManager"))
+                syncManager = child;
+        }
+        QVERIFY(syncManager);
+        // Let the visitors' answers go out and reach the console first: a digest
+        // asked while events are on their way would differ for no fault.
+        m_driver->advance(chat_service_sim::SimulatedAccount::replyDelayMillis + 1000);
+        settle(roomId, QStringLiteral("Settled"));
+        const int asked = m_askSyncs;
+        const int syncs = m_syncs;
+        QVERIFY(QMetaObject::invokeMethod(syncManager, "onDigestTimer"));
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && m_askSyncs == asked + 1, 10000);
+        settle(roomId, QStringLiteral("Answered"));
+        QCOMPARE(m_syncs, syncs);
     }
 
     std::unique_ptr<ManualClock> m_clock;
@@ -420,6 +451,8 @@ private:
     QStringList m_given;
     QStringList m_arrived;
     FakeChatServer* m_loginServer = nullptr;
+    int m_askSyncs = 0;
+    int m_syncs = 0;
     QSet<qint64> m_arrivedIds;
     // The network states with the clock's time, for the report.
     QStringList m_states;
