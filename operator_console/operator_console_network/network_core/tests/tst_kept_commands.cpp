@@ -180,6 +180,24 @@ private slots:
         QCOMPARE(m_handler->reports, givenUp.isEmpty() && roomGone.isEmpty() ? 0 : 1);
     }
 
+    // What the new session gives while the kept commands wait is its own:
+    // it goes after them, not judged as a command of the old session.
+    void commandsOfTheNewSessionAreNotJudgedOld()
+    {
+        MessageRecorder recorder(MessageRecorder::PassOn::No);
+        logIn();
+        server()->setAutoAcknowledge(false);
+        network()->sendCommandToServer("MESSAGE", roomText(12, "a"));
+        QTRY_COMPARE(commandsAfterLastLogin(server()).size(), 1);
+        network()->reconnectToChatServer();
+        server()->setAutoAcknowledge(true);
+        logIn();
+        network()->sendCommandToServer("TYPING", roomText(12, "x"));
+        QCOMPARE(network()->keptCommandCount(), 2);
+        server()->sendEvent("EndOperatorConsoleStateLoadingEvent");
+        QTRY_COMPARE(commandsAfterLastLogin(server()), (QStringList{"12 a", "TYPING"}));
+    }
+
     void goingOfflineOnPurposeDropsTheKeptCommands()
     {
         MessageRecorder recorder(MessageRecorder::PassOn::No);

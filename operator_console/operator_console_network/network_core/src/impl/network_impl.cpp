@@ -192,6 +192,10 @@ void NetworkImpl::sendCommandToServer(const QString& command, const Args& args)
     // Commands kept from before the reset go first: a newer one waits behind them.
     if (!m_keptDataFrames.empty() && !dataFrame.isLoginCommand()) {
         qDebug().noquote() << "Kept until the login's state has loaded:" << dataFrame.toString();
+        // Given in the new session (a presence at login): no verdict drops it as old.
+        if (networkState() == NetworkState::LoggedIn ||
+            networkState() == NetworkState::Reconnecting)
+            m_keptOfThisSessionIds.insert(dataFrame.dataFrameId());
         keepDataFrame(std::make_unique<DataFrame>(dataFrame));
         return;
     }
@@ -210,8 +214,11 @@ void NetworkImpl::sendCommandNow(const QString& command)
 void NetworkImpl::onJsCommands(const QStringList& jsCommands)
 {
     for (const QString& jsCommand : jsCommands) {
-        if (!applyAcknowledgement(jsCommand))
-            m_jsCommands.append(jsCommand);
+        if (applyAcknowledgement(jsCommand))
+            continue;
+        m_jsCommands.append(jsCommand);
+        // A move to another chat server may come before the queue is handled.
+        m_jsCommandChatWebIds.append(selectedChatWebConfig().m_chatWebId);
     }
     updateReadingPaused();
     if (networkState() == NetworkState::Reconnecting) {
@@ -317,6 +324,7 @@ bool NetworkImpl::handleJsCommandsWithinBudget()
     const qint64 start = Clock::monotonicMillis();
     // At least one command per turn, so the queue always moves.
     while (!m_jsCommands.isEmpty()) {
+        m_handledChatWebId = m_jsCommandChatWebIds.takeFirst();
         onJsCommand(m_jsCommands.takeFirst());
         if (!m_jsCommands.isEmpty() && Clock::monotonicMillis() - start >= serviceTurnBudgetMillis)
             return false;
@@ -419,11 +427,10 @@ void NetworkImpl::handleNetworkUnit(const NetworkUnit* unit)
 
 void NetworkImpl::claimDataFrameIdRing()
 {
-    const QString chatWebId = selectedChatWebConfig().m_chatWebId;
-    if (chatWebId == m_dataFrameIdRingChatWebId)
+    if (m_handledChatWebId == m_dataFrameIdRingChatWebId)
         return;
     m_dataFrameIdRing.clear();
-    m_dataFrameIdRingChatWebId = chatWebId;
+    m_dataFrameIdRingChatWebId = m_handledChatWebId;
 }
 
 void NetworkImpl::onBeforeHandleEvent(const ChatServerNetworkEvent* event)
@@ -542,6 +549,8 @@ void NetworkImpl::stopAndReset()
     m_isSslSecured = false;
     m_channelRestartPending = false;
     abandonFrameRequest();
+    // Whatever waits now belongs to a session that has ended.
+    m_keptOfThisSessionIds.clear();
     if (networkState() == NetworkState::SteadyOffline) {
         // Going offline on purpose (or for want of login data) ends the account's session.
         const qsizetype dropped = m_dataFramePool.size() + qsizetype(m_keptDataFrames.size());
@@ -559,6 +568,7 @@ void NetworkImpl::stopAndReset()
         qWarning() << "Unhandled server commands dropped:" << m_jsCommands.size();
     m_okUnitQueue.clear();
     m_jsCommands.clear();
+    m_jsCommandChatWebIds.clear();
     m_httpChannel->setReadingPaused(false);
 }
 
@@ -595,14 +605,16 @@ void NetworkImpl::releaseKeptDataFrames()
     const qint64 now = Clock::monotonicMillis();
     std::vector<std::unique_ptr<DataFrame>> kept = std::exchange(m_keptDataFrames, {});
     QList<UndeliveredCommand> givenUp = std::exchange(m_givenUpCommands, {});
+    const QSet<qint64> ofThisSession = std::exchange(m_keptOfThisSessionIds, {});
     QList<UndeliveredCommand> roomGone;
     int tooOld = 0;
     int sent = 0;
     for (std::unique_ptr<DataFrame>& dataFrame : kept) {
         const UndeliveredCommand command = dataFrame->undeliveredCommand();
         const UndeliveredCommandHandler::Verdict verdict =
-            m_undeliveredCommandHandler ? m_undeliveredCommandHandler->verdictOnKeptCommand(command)
-                                        : UndeliveredCommandHandler::Verdict::Send;
+            m_undeliveredCommandHandler && !ofThisSession.contains(dataFrame->dataFrameId())
+                ? m_undeliveredCommandHandler->verdictOnKeptCommand(command)
+                : UndeliveredCommandHandler::Verdict::Send;
         if (verdict == UndeliveredCommandHandler::Verdict::Obsolete) {
             qDebug().noquote() << "Kept command obsolete after the login:" << dataFrame->toString();
         } else if (now - dataFrame->givenMonotonicMillis() > keptCommandMaxAgeMillis) {

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -146,6 +147,9 @@ private:
     NetworkDiagnosticsImpl* m_networkDiagnostics;
     QString m_connectionId;
     QStringList m_jsCommands;
+    // The chat server each queued command came from, and that of the one handled.
+    QStringList m_jsCommandChatWebIds;
+    QString m_handledChatWebId;
     DataFramePool m_dataFramePool;
     OkUnitQueue m_okUnitQueue;
     DataFrameIdRing m_dataFrameIdRing;
@@ -154,6 +158,8 @@ private:
     std::vector<std::unique_ptr<DataFrame>> m_keptDataFrames;
     // Given up while kept; reported after the next login, when their rooms are back.
     QList<UndeliveredCommand> m_givenUpCommands;
+    // Kept frames given after the new login began: they are this session's own.
+    QSet<qint64> m_keptOfThisSessionIds;
     UndeliveredCommandHandler* m_undeliveredCommandHandler = nullptr;
     // The command request that carries frames: the next one waits for it, so
     // frames cannot overtake each other on the way.
