@@ -462,7 +462,13 @@ void NetworkImpl::onBeforeHandleEvent(const ChatServerNetworkEvent* event)
 
 void NetworkImpl::onNetworkStateTransited()
 {
+    const quint64 transition = ++m_networkStateTransitions;
     emit networkEvent(NetworkStateChangedNetworkEvent());
+    // A receiver may have moved the state on (a command given at LoggedIn runs
+    // the queued "sessionRequired"): that nested transition did its own work,
+    // and doing it again here would, for one, send the login twice.
+    if (transition != m_networkStateTransitions)
+        return;
     const NetworkState state = networkState();
     if (!state.isOffline() && !m_needs->isLoginInfoValid()) {
         qCritical() << "No valid info for authentication.";

@@ -165,6 +165,8 @@ private:
     // frames cannot overtake each other on the way.
     QPointer<HttpCommandSender> m_frameRequest;
     QList<qint64> m_frameRequestIds;
+    // Counts the network state's transitions, to tell when a nested one took over.
+    quint64 m_networkStateTransitions = 0;
     QTimer* m_serviceTimer;
     // Zero-time single shot that resumes a service step cut short by its budget.
     QTimer* m_continuationTimer;
