@@ -12,9 +12,11 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 using chat_service_sim::FakeChatServer;
 using chat_service_sim::ReceivedFrame;
@@ -285,6 +287,39 @@ private slots:
         QTRY_COMPARE(commandsAfterLastLogin(server()), (QStringList{"12 a", "12 a", "12 b"}));
     }
 
+    // A frame given while a frames request is under way goes as soon as that
+    // request ends well: not at the next tick, nor when its resend falls due.
+    void aFrameGivenDuringARequestGoesWhenItEnds_data()
+    {
+        QTest::addColumn<QString>("firstCommand");
+        QTest::newRow("behind a message") << QStringLiteral("MESSAGE");
+        QTest::newRow("behind the login") << QStringLiteral("OPLOGIN");
+    }
+    void aFrameGivenDuringARequestGoesWhenItEnds()
+    {
+        QFETCH(QString, firstCommand);
+        MessageRecorder recorder(MessageRecorder::PassOn::No);
+        logIn();
+        stopServiceTick();
+        // No answer to the login: its events would wake the network up too.
+        server()->setAnswerLogin(false);
+        // The server reads the first frame before it answers its request.
+        bool given = false;
+        server()->setFrameHandler([&](const ReceivedFrame& frame) {
+            if (frame.command == firstCommand && !std::exchange(given, true))
+                network()->sendCommandToServer("MESSAGE", roomText(12, "b"));
+        });
+        if (firstCommand == QLatin1String("OPLOGIN"))
+            network()->sendCommandToServer(firstCommand, loginArgs(QStringLiteral("pass")));
+        else
+            network()->sendCommandToServer(firstCommand, roomText(12, "a"));
+        // The clock stands still: only the end of the first request can send it.
+        const QStringList sent = firstCommand == QLatin1String("OPLOGIN")
+                                     ? QStringList{"12 b"}
+                                     : QStringList{"12 a", "12 b"};
+        QTRY_COMPARE(commandsAfterLastLogin(server()), sent);
+    }
+
     // A channel opened anew, e.g. at the next chat server, sends what is not
     // acknowledged at once, ahead of anything newer.
     void aNewChannelSendsUnacknowledgedFramesFirst()
@@ -303,6 +338,14 @@ private:
     LoopbackNetwork* network() const { return m_loopback.network.get(); }
     FakeChatServer* server() const { return m_loopback.server.get(); }
     void invokeService() { QVERIFY(QMetaObject::invokeMethod(network(), "service")); }
+    // Without the periodic step only the end of a request can send what waits.
+    void stopServiceTick()
+    {
+        for (QTimer* timer : network()->findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) {
+            if (!timer->isSingleShot() && timer->interval() == NetworkImpl::serviceIntervalMillis)
+                timer->stop();
+        }
+    }
 
     void feed(const QStringList& jsCommands)
     {
