@@ -15,6 +15,8 @@ export XDG_RUNTIME_DIR="$sandbox/runtime"
 export TMPDIR="$sandbox/tmp"
 # No session bus of the developer's desktop either.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$sandbox/runtime/no-bus"
+# Nor a sound server: one that libpulse started on demand would outlive the test.
+export PULSE_SERVER="unix:$sandbox/runtime/no-sound-server"
 unset DISPLAY WAYLAND_DISPLAY
 supp=$(dirname "$0")/lsan.supp
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0}"

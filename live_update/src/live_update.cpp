@@ -1,6 +1,7 @@
 #include "live_update.h"
 
 #include "impl/live_update_impl.h"
+#include "impl/test_case_config_watcher.h"
 #include "live_update_config.h"
 
 LiveUpdate::LiveUpdate()
@@ -20,7 +21,11 @@ LiveUpdate* LiveUpdate::instance()
 
 void LiveUpdate::configure(const LiveUpdateConfig& config)
 {
-    m_impl->setLiveUpdateConfig(config);
+    auto* watcher = m_impl->findChild<live_update_impl::TestCaseConfigWatcher*>(
+        QStringLiteral("TestCaseConfigWatcher"), Qt::FindDirectChildrenOnly);
+    if (!watcher)
+        watcher = new live_update_impl::TestCaseConfigWatcher(m_impl);
+    watcher->setLiveUpdateConfig(config);
 }
 
 void LiveUpdate::startManualCheckForUpdate()

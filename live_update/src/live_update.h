@@ -19,7 +19,8 @@ public:
     // Created on first use, never deleted before the process ends.
     static LiveUpdate* instance();
 
-    // An equal config changes nothing.
+    // The diagnostic overrides "live_update/<member>" apply over it, now and
+    // when they change; an equal result changes nothing.
     void configure(const LiveUpdateConfig& config);
     void startManualCheckForUpdate();
     bool isCriticalUpdateDetected() const;

@@ -2,6 +2,7 @@
 
 #include "ca_certificate_loader.h"
 #include "fake_update_feed.h"
+#include "live_update_config.h"
 #include "test_case/test_case_config.h"
 #include "test_certificates.h"
 
@@ -21,4 +22,20 @@ inline FakeUpdateFeed* startTrustedUpdateFeed(TestCertificates& certificates, QO
         return nullptr;
     }
     return feed;
+}
+
+// The application's settings, pointed at the feed.
+inline LiveUpdateConfig feedLiveUpdateConfig(const FakeUpdateFeed* feed,
+                                             const QString& accounts = "north:ann,bob;south")
+{
+    return LiveUpdateConfig("Quillmere Console", Version(7, 2, 3, 25040414), "linux-x64",
+                            feed->serverPath(), {{"accounts", accounts}}, 3600, 86400);
+}
+
+// The next get-update-info answers offer `version` with a 1000-byte setup file.
+inline void setFeedAnswer(FakeUpdateFeed* feed, const QString& version, bool isCritical,
+                          bool isNotify)
+{
+    feed->setUpdateInfoBody(
+        FakeUpdateFeed::updateInfoBody(version, "setup.bin", 1000, 7, isCritical, isNotify));
 }

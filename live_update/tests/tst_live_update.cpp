@@ -4,6 +4,7 @@
 #include "live_update_config.h"
 #include "trusted_update_feed.h"
 
+#include <QApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
@@ -34,14 +35,12 @@ private:
 
     LiveUpdateConfig config(const QString& accounts = "north:ann,bob;south") const
     {
-        return LiveUpdateConfig("Quillmere Console", Version(7, 2, 3, 25040414), "linux-x64",
-                                m_feed->serverPath(), {{"accounts", accounts}}, 3600, 86400);
+        return feedLiveUpdateConfig(m_feed, accounts);
     }
 
     void answer(const QString& version, bool isCritical, bool isNotify)
     {
-        m_feed->setUpdateInfoBody(
-            FakeUpdateFeed::updateInfoBody(version, "setup.bin", 1000, 7, isCritical, isNotify));
+        setFeedAnswer(m_feed, version, isCritical, isNotify);
     }
 
     // Runs one automatic check, as the service's timers do, and waits for its answer.
@@ -80,6 +79,9 @@ private slots:
         m_feed = startTrustedUpdateFeed(m_certificates, this);
         QVERIFY(m_feed);
     }
+
+    // Answers open windows of their own.
+    void cleanupTestCase() { qDeleteAll(QApplication::topLevelWidgets()); }
 
     void manualCheckBeforeConfigureSendsNothing()
     {
@@ -186,5 +188,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(LiveUpdateTest)
+QTEST_MAIN(LiveUpdateTest)
 #include "tst_live_update.moc"

@@ -2,6 +2,7 @@
 #include "impl/live_update_downloader.h"
 #include "live_update_texts.h"
 #include "logged_network_access_manager.h"
+#include "setup_file_bytes.h"
 #include "trusted_update_feed.h"
 
 #include <QDir>
@@ -23,18 +24,6 @@ QByteArray setupBytes()
     for (int i = 0; i < 40000; ++i)
         bytes.append(char(i * 7 + i / 300));
     return bytes;
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 struct Download
@@ -106,7 +95,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_feed = startTrustedUpdateFeed(m_certificates, this);
         QVERIFY(m_feed);
-        QVERIFY(writeFile(m_dir.filePath("served.bin"), m_setup));
+        QVERIFY(writeSetupBytes(m_dir.filePath("served.bin"), m_setup));
         m_feed->setSetupFile(m_dir.filePath("served.bin"));
         m_manager = new LoggedNetworkAccessManager(this);
     }
@@ -136,7 +125,7 @@ private slots:
     {
         QFETCH(bool, emptyFile);
         if (emptyFile)
-            QVERIFY(writeFile(m_target, QByteArray()));
+            QVERIFY(writeSetupBytes(m_target, QByteArray()));
         const Download result = download(m_setup.size());
         QVERIFY(result.done);
         QVERIFY(!result.error);
@@ -147,12 +136,12 @@ private slots:
             (QStringList{starting, LiveUpdateTexts::openingForWriting().arg(m_target), starting}));
         QCOMPARE(result.messages.last(), LiveUpdateTexts::downloadCompleteVerifyingChecksum());
         QCOMPARE(result.progress.last(), 100);
-        QCOMPARE(readFile(m_target), m_setup);
+        QCOMPARE(readSetupBytes(m_target), m_setup);
     }
 
     void resumesAfterAPartialFile()
     {
-        QVERIFY(writeFile(m_target, m_setup.left(1000)));
+        QVERIFY(writeSetupBytes(m_target, m_setup.left(1000)));
         const Download result = download(m_setup.size());
         QVERIFY(result.done);
         QVERIFY(!result.error);
@@ -162,7 +151,7 @@ private slots:
             (QStringList{LiveUpdateTexts::startingDownload().arg("setup.bin"),
                          LiveUpdateTexts::openingForWriting().arg(m_target),
                          LiveUpdateTexts::startDownloadingFromOffset().arg("setup.bin", "1000")}));
-        QCOMPARE(readFile(m_target), m_setup);
+        QCOMPARE(readSetupBytes(m_target), m_setup);
     }
 
     void moreThanOfferedEndsInTheNetworkError()
@@ -184,19 +173,19 @@ private slots:
         QVERIFY(result.done);
         QVERIFY(result.error);
         QCOMPARE(result.messages.last(), LiveUpdateTexts::networkOrOtherError());
-        QCOMPARE(readFile(m_target), m_setup.chopped(10));
+        QCOMPARE(readSetupBytes(m_target), m_setup.chopped(10));
     }
 
     void anErrorPageIsNeverWritten()
     {
-        QVERIFY(writeFile(m_target, m_setup.left(1000)));
+        QVERIFY(writeSetupBytes(m_target, m_setup.left(1000)));
         m_feed->changeNextReply(FakeUpdateFeed::Download, [](FakeHttpReply reply) {
             return reply.withStatus(404).withBody("<html>Not here</html>");
         });
         const Download result = download(m_setup.size());
         QVERIFY(result.done);
         QVERIFY(result.error);
-        QCOMPARE(readFile(m_target), m_setup.left(1000));
+        QCOMPARE(readSetupBytes(m_target), m_setup.left(1000));
     }
 
     void noSizeNoRequest()
@@ -227,7 +216,7 @@ private slots:
         QFETCH(qint64, checksum);
         QFETCH(bool, verified);
         if (!content.isNull())
-            QVERIFY(writeFile(m_target, content));
+            QVERIFY(writeSetupBytes(m_target, content));
         LiveUpdateInfo info = offer(size);
         info.m_checksum = checksum;
         QCOMPARE(LiveUpdateDownloader::isSetupFileVerified(m_target, info), verified);
@@ -265,7 +254,7 @@ private slots:
         QFETCH(QString, errorMessage);
         // The served file starts with other bytes: "as served" asks for the first three of
         // a file that does start with "abc".
-        QVERIFY(writeFile(m_dir.filePath("abc.bin"), "abcdef"));
+        QVERIFY(writeSetupBytes(m_dir.filePath("abc.bin"), "abcdef"));
         m_feed->setSetupFile(m_dir.filePath("abc.bin"));
         m_feed->changeNextReply(FakeUpdateFeed::GetChecksum, change);
         auto* getter = new LiveUpdateChecksumGetter(config(), 3, m_manager, this);

@@ -11,6 +11,7 @@
 #include "profile.h"
 #include "room.h"
 #include "room_pool.h"
+#include "room_tab_pane_config.h"
 #include "text_message_pane_config.h"
 #include "view_context.h"
 #include "visitor_pool.h"
@@ -72,7 +73,8 @@ namespace {
 
 ConfigSections viewContextSections()
 {
-    return ConfigSections({new GeneralConfig, new LoginConfig, new TextMessagePaneConfig});
+    return ConfigSections(
+        {new GeneralConfig, new LoginConfig, new RoomTabPaneConfig, new TextMessagePaneConfig});
 }
 
 } // namespace

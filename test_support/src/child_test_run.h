@@ -21,8 +21,10 @@ inline bool isChildTestRun()
     return qEnvironmentVariableIsSet("QM_CHILD_TEST_RUN");
 }
 
+// `program` runs in place of this one when given: a copy of it elsewhere.
 inline ChildTestRun runTestFunctionInChild(const QString& function,
-                                           const QList<QPair<QString, QString>>& environment)
+                                           const QList<QPair<QString, QString>>& environment,
+                                           const QString& program = QString())
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QM_CHILD_TEST_RUN"), QStringLiteral("1"));
@@ -31,7 +33,8 @@ inline ChildTestRun runTestFunctionInChild(const QString& function,
     QProcess process;
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QCoreApplication::applicationFilePath(), {function});
+    process.start(program.isEmpty() ? QCoreApplication::applicationFilePath() : program,
+                  {function});
     ChildTestRun run;
     if (!process.waitForFinished(120000)) {
         process.kill();

@@ -1,11 +1,17 @@
 #include "impl/live_update_impl.h"
 
+#include "built_in_hosts.h"
+#include "html_util/html_util.h"
+#include "impl/live_update_dialog.h"
 #include "impl/live_update_icons.h"
 #include "impl/live_update_info_getter.h"
+#include "live_update_texts.h"
 #include "logged_network_access_manager.h"
 #include "misc/distribution_channel.h"
 
 #include <QDebug>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <algorithm>
@@ -17,6 +23,25 @@ namespace {
 
 constexpr int FirstCheckDelayMillis = 5000;
 
+// Not modal: the answer arrives inside a network event.
+QMessageBox* showMessageBox(QMessageBox::Icon icon, const QString& objectName, const QString& title,
+                            const QString& text, Qt::TextFormat format)
+{
+    auto* box = new QMessageBox(icon, title, text, QMessageBox::Ok);
+    box->setObjectName(objectName);
+    box->setTextFormat(format);
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // Links go through the one opener, not straight to the desktop.
+    for (QLabel* label : box->findChildren<QLabel*>()) {
+        label->setOpenExternalLinks(false);
+        QObject::connect(label, &QLabel::linkActivated, box,
+                         [](const QString& link) { LiveUpdateDialog::openLink(link); });
+    }
+    box->show();
+    return box;
+}
+
 } // namespace
 
 LiveUpdateImpl::LiveUpdateImpl()
@@ -27,7 +52,14 @@ LiveUpdateImpl::LiveUpdateImpl()
     LiveUpdateIcons::instance();
 }
 
-LiveUpdateImpl::~LiveUpdateImpl() = default;
+LiveUpdateImpl::~LiveUpdateImpl()
+{
+    // The offer reads this service; it does not outlive it.
+    if (m_liveUpdateDialog) {
+        m_liveUpdateDialog->disconnect(this);
+        delete m_liveUpdateDialog;
+    }
+}
 
 QNetworkAccessManager* LiveUpdateImpl::networkAccessManager() const
 {
@@ -76,6 +108,7 @@ void LiveUpdateImpl::setLiveUpdateConfig(const LiveUpdateConfig& config)
 
 void LiveUpdateImpl::startManualCheckForUpdate()
 {
+    deleteLiveUpdateDialog();
     if (!m_isManualCheckInProgress) {
         m_isManualCheckInProgress = true;
         emit manualCheckForUpdateToggled(true);
@@ -103,19 +136,33 @@ void LiveUpdateImpl::onLiveUpdateInfoGetterDone(bool error, LiveUpdateInfo liveU
     qDebug().noquote() << QStringLiteral("onLiveUpdateInfoGetterDone(") +
                               (error ? QStringLiteral("true") : QStringLiteral("false")) +
                               QLatin1Char(',') + liveUpdateInfo.toString() + QLatin1Char(')');
-    // A failed check changes neither the stored answer nor the critical flag.
+    // A failed check changes neither the stored answer nor the critical flag;
+    // an automatic one fails silently, the next period retries.
     if (error) {
-        endManualCheck();
+        if (m_isManualCheckInProgress) {
+            endManualCheck();
+            showCannotRetrieveMessage();
+        }
         return;
     }
     // A manual check that finds nothing new leaves everything as it was.
     if (m_isManualCheckInProgress && !liveUpdateInfo.m_isNotify) {
         endManualCheck();
+        showUpToDateMessage();
         return;
     }
+    const bool same = liveUpdateInfo == m_liveUpdateInfo;
+    if (!same)
+        deleteLiveUpdateDialog();
     m_liveUpdateInfo = liveUpdateInfo;
-    if (liveUpdateInfo.m_isNotify)
-        endManualCheck();
+    if (liveUpdateInfo.m_isNotify) {
+        if (m_isManualCheckInProgress) {
+            endManualCheck();
+            showLiveUpdateDialog(liveUpdateInfo);
+        } else if (!same || m_showUpdateAvailableTimeout.isExpired()) {
+            showLiveUpdateDialog(liveUpdateInfo);
+        }
+    }
     m_isCriticalUpdateDetected = liveUpdateInfo.m_isCritical;
     if (m_isCriticalUpdateDetected)
         emit criticalUpdateDetected();
@@ -123,6 +170,59 @@ void LiveUpdateImpl::onLiveUpdateInfoGetterDone(bool error, LiveUpdateInfo liveU
          !liveUpdateInfo.m_isCritical) ||
         liveUpdateInfo.m_isNotify)
         emit nonCriticalUpdateDetected();
+}
+
+void LiveUpdateImpl::showLiveUpdateDialog(const LiveUpdateInfo& liveUpdateInfo)
+{
+    m_showUpdateAvailableTimeout.restart();
+    // An open offer keeps the answer it was made for.
+    if (!m_liveUpdateDialog) {
+        m_liveUpdateDialog = new LiveUpdateDialog(this, liveUpdateInfo, m_networkAccessManager);
+        connect(m_liveUpdateDialog, &QObject::destroyed, this,
+                &LiveUpdateImpl::onOperatorConsoleUpdateDialogDestroyed);
+    }
+    m_liveUpdateDialog->bringToFront();
+}
+
+void LiveUpdateImpl::deleteLiveUpdateDialog()
+{
+    // Its destroyed() forgets it.
+    delete m_liveUpdateDialog;
+}
+
+void LiveUpdateImpl::onOperatorConsoleUpdateDialogDestroyed()
+{
+    m_liveUpdateDialog = nullptr;
+    // The next automatic offer of the same update counts from now.
+    m_showUpdateAvailableTimeout.restart();
+}
+
+void LiveUpdateImpl::showCannotRetrieveMessage()
+{
+    const QString text = LiveUpdateTexts::errorCannotRetrieve() +
+                         m_liveUpdateConfig.applicationName + LiveUpdateTexts::updateFromServer();
+    showMessageBox(QMessageBox::Critical, QStringLiteral("cannotRetrieveUpdateBox"), text, text,
+                   Qt::PlainText);
+}
+
+void LiveUpdateImpl::showUpToDateMessage()
+{
+    const QString title = LiveUpdateTexts::yourIsUpToDate().arg(m_liveUpdateConfig.applicationName);
+    const QString downloadPage = QStringLiteral("https://www.") + BuiltInHosts::organisationDomain +
+                                 QStringLiteral("/live-chat-apps");
+    const QString text =
+        QStringLiteral("<html><body><b>") + HtmlUtil::escape(title) + QStringLiteral("</b><br>") +
+        LiveUpdateTexts::version() + QLatin1Char(' ') +
+        HtmlUtil::escape(m_liveUpdateConfig.applicationVersion.toShortString()) +
+        LiveUpdateTexts::platform() +
+        HtmlUtil::escape(m_liveUpdateConfig.applicationTargetPlatformId) +
+        QStringLiteral("<br><br>") +
+        LiveUpdateTexts::forMoreInformation().arg(
+            QString(QStringLiteral("<a href=\"") + downloadPage + QStringLiteral("\">")),
+            QStringLiteral("</a>")) +
+        QStringLiteral("</body></html>");
+    showMessageBox(QMessageBox::Information, QStringLiteral("upToDateBox"), title, text,
+                   Qt::RichText);
 }
 
 void LiveUpdateImpl::endManualCheck()

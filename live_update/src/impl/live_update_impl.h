@@ -35,6 +35,8 @@ public:
     bool isCriticalUpdateDetected() const { return m_isCriticalUpdateDetected; }
     // Every live-update request goes through it.
     QNetworkAccessManager* networkAccessManager() const;
+    // The open offer, or null.
+    LiveUpdateDialog* liveUpdateDialog() const { return m_liveUpdateDialog; }
 
 signals:
     void manualCheckForUpdateToggled(bool inProgress);
@@ -45,10 +47,15 @@ signals:
 
 private slots:
     void onLiveUpdateInfoGetterDone(bool error, live_update_impl::LiveUpdateInfo liveUpdateInfo);
+    void onOperatorConsoleUpdateDialogDestroyed();
     void startLiveUpdateInfoGetter();
 
 private:
     void endManualCheck();
+    void showLiveUpdateDialog(const LiveUpdateInfo& liveUpdateInfo);
+    void deleteLiveUpdateDialog();
+    void showCannotRetrieveMessage();
+    void showUpToDateMessage();
 
     LiveUpdateConfig m_liveUpdateConfig;
     LoggedNetworkAccessManager* m_networkAccessManager;

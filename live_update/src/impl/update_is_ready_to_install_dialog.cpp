@@ -1,6 +1,6 @@
 #include "impl/update_is_ready_to_install_dialog.h"
 
-#include "graphics/dpi_info.h"
+#include "impl/live_update_dialog_frame.h"
 #include "impl/live_update_icons.h"
 #include "live_update_texts.h"
 #include "mbutton/m_button.h"
@@ -8,7 +8,6 @@
 
 #include <QBoxLayout>
 #include <QLabel>
-#include <QPainter>
 
 namespace live_update_impl {
 
@@ -45,39 +44,25 @@ QString UpdateIsReadyToInstallDialog::descriptionHtml() const
 
 void UpdateIsReadyToInstallDialog::createLayout()
 {
-    const DpiInfo dpiInfo(this);
-    auto* contentLayout = new QVBoxLayout();
-    contentLayout->setContentsMargins(10, 6, 10, 6);
-    contentLayout->setSpacing(2);
-    contentLayout->addWidget(m_descriptionLabel);
+    QVBoxLayout* contentColumn = LiveUpdateDialogFrame::newContentColumn();
+    contentColumn->addWidget(m_descriptionLabel);
 
-    auto* buttonLayout = new QHBoxLayout();
-    buttonLayout->setSpacing(12);
-    buttonLayout->setContentsMargins(12, 24, 12, 12);
+    QBoxLayout* buttonRow = LiveUpdateDialogFrame::newButtonRow(24);
     // No stretch: the two buttons share the row.
     for (QPushButton* button : {m_continueButton, m_cancelButton}) {
         button->setSizePolicy(QSizePolicy::Expanding, button->sizePolicy().verticalPolicy());
-        buttonLayout->addWidget(button);
+        buttonRow->addWidget(button);
     }
 
-    auto* layout = new QVBoxLayout(this);
-    const QImage* icon =
-        LiveUpdateIcons::instance().updateIsReadyToInstallDialogIcon.image(dpiInfo);
-    // The picture is painted in the left margin.
-    layout->setContentsMargins(int(icon->deviceIndependentSize().width()) + dpiInfo.scaled(16), 8,
-                               8, 0);
-    layout->setSpacing(0);
-    layout->addLayout(contentLayout);
-    layout->addStretch(1);
-    layout->addLayout(buttonLayout);
+    LiveUpdateDialogFrame::setLayout(this,
+                                     &LiveUpdateIcons::instance().updateIsReadyToInstallDialogIcon,
+                                     contentColumn, buttonRow);
 }
 
 void UpdateIsReadyToInstallDialog::paintEvent(QPaintEvent*)
 {
-    const DpiInfo dpiInfo(this);
-    QPainter painter(this);
-    painter.drawImage(QPoint(dpiInfo.scaled(12), dpiInfo.scaled(12)),
-                      *LiveUpdateIcons::instance().updateIsReadyToInstallDialogIcon.image(dpiInfo));
+    LiveUpdateDialogFrame::paintPicture(
+        this, &LiveUpdateIcons::instance().updateIsReadyToInstallDialogIcon, QPoint(12, 12));
 }
 
 void UpdateIsReadyToInstallDialog::onContinueButtonClicked()

@@ -1,5 +1,8 @@
 #include "links/link_opener.h"
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -45,6 +48,25 @@ private slots:
     {
         LinkOpener::setBackend([](const QUrl&) { return false; });
         QVERIFY(!LinkOpener::open(QUrl(QStringLiteral("https://quillmere.example/"))));
+    }
+
+    void onlyExistingFoldersOpen()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath("run.sh"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QList<QUrl> seen;
+        LinkOpener::setBackend([&seen](const QUrl& u) {
+            seen << u;
+            return true;
+        });
+        QVERIFY(LinkOpener::openFolder(dir.path()));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Folder not opened"));
+        QVERIFY(!LinkOpener::openFolder(file.fileName()));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Folder not opened"));
+        QVERIFY(!LinkOpener::openFolder(dir.filePath("missing")));
+        QCOMPARE(seen, QList<QUrl>{QUrl::fromLocalFile(dir.path())});
     }
 };
 

@@ -14,8 +14,9 @@ class QSslPreSharedKeyAuthenticator;
 class QUrl;
 
 // Printed forms of network objects for the log. Passwords and logins never appear
-// in them: the URL's password is left out, and the values of the "commands" and
-// "accounts" query items and of items named like a password are shown as "******".
+// in them: the URL's password is left out, and the values of the "commands",
+// "accounts" and "connectionId" query items and of items named like a password
+// are shown as "******".
 namespace NetworkLogUtil {
 
 // "NETWORK_ERROR: " and the reply's description; "nullptr" for none.
@@ -30,7 +31,7 @@ QString describe(QAuthenticator* authenticator);
 QString describe(QSslPreSharedKeyAuthenticator* authenticator);
 
 // The URL's display form without its password and with the values of "commands",
-// "accounts" and of items named like a password shown as "******".
+// "accounts", "connectionId" and of items named like a password shown as "******".
 QString maskedUrlText(const QUrl& url);
 
 QString networkErrorName(QNetworkReply::NetworkError error);

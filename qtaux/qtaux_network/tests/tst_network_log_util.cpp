@@ -32,6 +32,12 @@ private slots:
             << 4
             << "QNetworkRequest[id=4, url=https://127.0.0.1/u/get-update-info?version=7.2.3"
                "&accounts=******&request-serial-id=1]";
+        QTest::newRow("connection id of a file upload masked")
+            << "http://127.0.0.1/file-transfer/upload/c/r?ftid=0123456789ab"
+               "&connectionId=k7%2Bq&clientTimestamp=5"
+            << 9
+            << "QNetworkRequest[id=9, url=http://127.0.0.1/file-transfer/upload/c/r"
+               "?ftid=0123456789ab&connectionId=******&clientTimestamp=5]";
         QTest::newRow("items named like a password masked")
             << "http://127.0.0.1/a?user=bob&Password=x%2By&pwd=z&newPassword=w" << -1
             << "QNetworkRequest[url=http://127.0.0.1/a?user=bob&Password=******&pwd=******"

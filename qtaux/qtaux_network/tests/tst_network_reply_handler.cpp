@@ -63,6 +63,9 @@ private slots:
         QPointer<NetworkReplyHandler> handler = new NetworkReplyHandler;
         QPointer<QNetworkReply> reply = get("/silent");
         QSignalSpy finished(handler.data(), &NetworkReplyHandler::finished);
+        // The short time-out starts once the server holds the request, so a busy
+        // machine cannot time it out before it was even sent.
+        QTRY_COMPARE(m_server->requests().size(), 1);
         QTest::ignoreMessage(
             QtCriticalMsg,
             QRegularExpression("^Timed out: \"QNetworkReply\\[request=QNetworkRequest"

@@ -4,6 +4,7 @@
 
 class QAction;
 class QMenu;
+class ViewContext;
 
 // The actions of one chat room, from the first time a view asks the view
 // context for them until the room is deleted. Every getter hands out the same
@@ -12,6 +13,9 @@ class RoomActions : public QObject
 {
 public:
     using QObject::QObject;
+
+    // The room actions module's set; defined there, called by the main window.
+    static RoomActions* create(qint64 roomId, ViewContext* viewContext, QObject* parent);
 
     virtual qint64 roomId() const = 0;
     virtual QAction* copyNicknameAction() = 0;
@@ -25,8 +29,7 @@ public:
     virtual QAction* blockVisitorByIPAction() = 0;
     // The room's actions with separators between their groups.
     virtual void addActionsTo(QMenu* menu) = 0;
-    // A new action, owned by `parent`, that invites that operator into the
-    // room; -1 when no operator is chosen.
-    virtual QAction* createInviteOperatorToRoomAction(qint64 operatorSessionId,
-                                                      QObject* parent) = 0;
+    // A new action, owned by `parent`, that invites the operator of that
+    // number into the room.
+    virtual QAction* createInviteOperatorToRoomAction(qint64 operatorNumber, QObject* parent) = 0;
 };

@@ -16,6 +16,8 @@ enum class HrefTokenType : int
 class HrefToken
 {
 public:
+    // The null token: no text, at position 0.
+    HrefToken() = default;
     HrefToken(HrefTokenType type, const QString& text, int position);
 
     bool isNull() const { return m_isNull; }

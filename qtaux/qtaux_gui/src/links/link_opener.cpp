@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace {
@@ -29,6 +30,19 @@ bool LinkOpener::open(const QUrl& url)
         qWarning() << "Link not opened, scheme not allowed:" << url.scheme();
         return false;
     }
+    if (backend())
+        return backend()(url);
+    return QDesktopServices::openUrl(url);
+}
+
+bool LinkOpener::openFolder(const QString& folderPath)
+{
+    const QFileInfo folder(folderPath);
+    if (!folder.isDir()) {
+        qWarning() << "Folder not opened, not a folder:" << folderPath;
+        return false;
+    }
+    const QUrl url = QUrl::fromLocalFile(folder.absoluteFilePath());
     if (backend())
         return backend()(url);
     return QDesktopServices::openUrl(url);

@@ -14,6 +14,9 @@ public:
 
     // False when refused or when the desktop could not open it.
     static bool open(const QUrl& url);
+    // Shows a local folder in the desktop's file manager; anything but an
+    // existing folder (a file that could be run, a remote path) is refused.
+    static bool openFolder(const QString& folderPath);
     static bool isAllowed(const QUrl& url);
 
     // Replaces the desktop, for tests; an empty function restores it.

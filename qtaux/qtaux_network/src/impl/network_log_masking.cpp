@@ -13,13 +13,15 @@ const QString Mask = QStringLiteral("******");
 constexpr qsizetype MaxReasonPhraseLength = 512;
 
 // Chat-server command batches carry the operator's login in "commands"; update
-// checks name every account and operator of the installation in "accounts".
+// checks name every account and operator of the installation in "accounts";
+// file uploads carry the session's "connectionId".
 bool isSecretQueryItem(const QString& encodedName)
 {
     const QString name = QUrl::fromPercentEncoding(encodedName.toUtf8()).toLower();
     return name == QLatin1String("commands") || name == QLatin1String("accounts") ||
-           name.contains(QLatin1String("password")) || name.contains(QLatin1String("passwd")) ||
-           name == QLatin1String("pwd") || name == QLatin1String("pass");
+           name == QLatin1String("connectionid") || name.contains(QLatin1String("password")) ||
+           name.contains(QLatin1String("passwd")) || name == QLatin1String("pwd") ||
+           name == QLatin1String("pass");
 }
 
 } // namespace

@@ -49,6 +49,8 @@ public:
 
     qint64 myOperatorNumber() const { return m_myOperatorNumber; }
     qint64 myOperatorSessionId() const { return m_myOperatorSessionId; }
+    // The operator's nick name as the console state gave it; uploads carry it.
+    const QString& myNickName() const { return m_consoleStateText1; }
     const QString& uploadPathSegment() const { return m_uploadPathSegment; }
     OperatorPresenceStatus myPresenceStatus() const { return m_myPresenceStatus; }
     bool isOperatorConsoleStateLoaded() const { return m_isOperatorConsoleStateLoaded; }

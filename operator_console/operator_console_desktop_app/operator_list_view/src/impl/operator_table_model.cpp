@@ -5,9 +5,9 @@
 #include "operator_list_view_texts.h"
 
 #include "graphics/dpi_info.h"
-#include "html_util/html_util.h"
 #include "icons/svg_icon.h"
 #include "palette/m_palette.h"
+#include "text/plain_tool_tip.h"
 
 #include "model.h"
 #include "model_event.h"
@@ -17,7 +17,6 @@
 #include <QDebug>
 #include <QImage>
 #include <QMultiMap>
-#include <QTextDocument>
 #include <QWidget>
 
 #include <algorithm>
@@ -72,14 +71,11 @@ QVariant displayText(const Operator& anOperator, int column)
     return QVariant();
 }
 
-// Tool tips take text that looks like markup as markup; names from the server
-// must show as they are, never load a picture or change the tip.
-QVariant plainToolTip(const QVariant& text)
+QVariant toolTip(const QVariant& text)
 {
-    if (text.typeId() != QMetaType::QString || !Qt::mightBeRichText(text.toString()))
+    if (text.typeId() != QMetaType::QString)
         return text;
-    return QStringLiteral("<p style='white-space:pre'>%1</p>")
-        .arg(HtmlUtil::escape(text.toString()));
+    return plainToolTip(text.toString());
 }
 
 } // namespace
@@ -129,7 +125,7 @@ QVariant OperatorTableModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return displayText(anOperator, index.column());
     case Qt::ToolTipRole:
-        return plainToolTip(displayText(anOperator, index.column()));
+        return toolTip(displayText(anOperator, index.column()));
     case Qt::DecorationRole:
         if (index.column() == StatusColumn)
             return presenceImage(anOperator.presenceStatus());

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "graphics/dpi_info.h"
+
+#include <QDateTime>
+#include <QPixmap>
+#include <QString>
+
+class Visitor;
+class VisitorCustomFields;
+class VisitorTableConfig;
+
+namespace visitor_list_view_impl {
+
+// What the cells of one visitor's row are made of. The chat status and the
+// time come from outside, so the cells are a pure function of this context.
+struct VisitorTableCellContext
+{
+    const Visitor& visitor;
+    // Model::visitorChatStatus of the visitor.
+    int chatStatus;
+    const VisitorTableConfig& config;
+    DpiInfo dpiInfo;
+    // One time for all rows.
+    QDateTime utcNow;
+};
+
+// What each column of the visitor table shows for one visitor. Called when a
+// row is built or refreshed, never while painting.
+namespace VisitorTableCells {
+
+// Empty for a column outside the table.
+QString text(int column, const VisitorTableCellContext& context);
+// Null for a column without a picture.
+QPixmap pixmap(int column, const VisitorTableCellContext& context);
+// The link of an ISP, Current Page or Referrer cell; empty for the others.
+QString linkTarget(int column, const Visitor& visitor);
+
+QString locationText(const Visitor& visitor, const VisitorTableConfig& config);
+// Country name (or code), region, city and zip code, whatever the settings.
+QString fullLocationText(const Visitor& visitor);
+int timeZoneOffsetSeconds(const Visitor& visitor);
+// The visitor's clock at that UTC time, wrapped within the day.
+int localSecondOfDay(int timeZoneOffsetSeconds, const QDateTime& utcNow);
+QString localTimeText(int timeZoneOffsetSeconds, const QDateTime& utcNow);
+QString chatStatusText(int chatStatus);
+QPixmap chatStatusPixmap(int chatStatus, const DpiInfo& dpiInfo);
+// Whole hours, so a visit of more than a day keeps counting: "25:03:04".
+QString durationText(qint64 durationMillis);
+// One of VisitorTableConfig::CurrentPageUrlShowMode; "Home Page" for an empty result.
+QString pageUrlText(const QString& url, int mode);
+QString customFieldsText(const VisitorCustomFields& fields);
+QString referrerText(const Visitor& visitor, const VisitorTableConfig& config);
+QString ispLinkTarget(const QString& ispDomainName);
+// Rich text: the current page and up to six earlier ones, newest first, escaped.
+QString pagesToolTipHtml(const Visitor& visitor, int mode);
+
+} // namespace VisitorTableCells
+
+} // namespace visitor_list_view_impl
