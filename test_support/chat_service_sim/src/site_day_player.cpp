@@ -65,6 +65,7 @@ SiteDayPlayer* SiteDayPlayer::attach(const SimulatedSiteDay& day,
                 send(event.name, argsString);
         },
         parent);
+    player->m_account = account;
     // The visitors' answers to the console's messages.
     auto* replies = new QTimer(player);
     connect(replies, &QTimer::timeout, player, [account] { account->sendDueReplies(); });

@@ -8,10 +8,12 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 namespace chat_service_sim {
 
 class FakeChatServer;
+class SimulatedAccount;
 
 // Plays a simulated day as the clock moves: every event whose time has come
 // goes out, in order. The time is read through the project's clock, so a test
@@ -46,6 +48,8 @@ public:
     int sendDue();
     // The console accepted this call: a colleague no longer takes it.
     void markAccepted(qint64 roomId) { m_acceptedRooms.insert(roomId); }
+    // The account that answers the console, when `attach` made the player.
+    const SimulatedAccount* account() const { return m_account.get(); }
 
     static constexpr int tickMillis = 250;
 
@@ -57,6 +61,7 @@ private:
     qint64 m_startMillis = 0;
     qsizetype m_next = 0;
     QSet<qint64> m_acceptedRooms;
+    std::shared_ptr<SimulatedAccount> m_account;
 };
 
 } // namespace chat_service_sim

@@ -4,6 +4,7 @@
 #include "controller_texts.h"
 #include "impl/http_channel.h"
 #include "impl/network_impl.h"
+#include "impl/sync_manager.h"
 #include "logged_network_access_manager.h"
 #include "model.h"
 #include "network.h"
@@ -129,8 +130,6 @@ private slots:
         m_arrivedIds.clear();
         m_states.clear();
         m_loginServer = nullptr;
-        m_askSyncs = 0;
-        m_syncs = 0;
     }
 
     void theOnlyChatServerRefusesConnections()
@@ -259,8 +258,11 @@ private slots:
         if (givenUp) {
             QCOMPARE(notices(),
                      QStringList{ControllerTexts::messagesNotDelivered() + '\n' + kept.join('\n')});
-            QTest::qWait(100);
-            QCOMPARE(messageFrames(), QStringList());
+            // Frames leave in order: a message written now arrives after
+            // anything the console still meant to send.
+            operatorWrites(1);
+            QTRY_COMPARE_WITH_TIMEOUT((drive(), messageFrames()), QStringList{m_given.last()},
+                                      10000);
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(drive() && messageFrames() == kept, 10000);
             checkRoom(roomId);
@@ -292,6 +294,36 @@ private slots:
         QVERIFY(recorder.texts(QtWarningMsg).filter("Fail to deliver").isEmpty());
     }
 
+    // The operator and the service both send as fast as they can: whatever
+    // the service handled is never reported as lost.
+    void aFlood()
+    {
+        constexpr qint64 eventCostMillis = 40;
+        MessageRecorder recorder(MessageRecorder::PassOn::No);
+        start(1);
+        const qint64 roomId = SimulatedSiteDay::runningRoomIdValue;
+        // A console slower than the service: each event costs it this much of
+        // the clock, so what the service sends waits in the console's queue.
+        const QMetaObject::Connection slowness = connect(
+            m_profile->network(), &Network::networkEvent, this, [this](const NetworkEvent& event) {
+                if (event.type() == NetworkEvent::TypeChatServerNetworkEvent)
+                    m_clock->advance(eventCostMillis);
+            });
+        for (int i = 0; i < 10; ++i) {
+            operatorWrites(30);
+            m_driver->advance(200);
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(drive() && messageFrames() == m_given,
+                                  qPrintable(messageFrames().join(' ')), 30000);
+        // Long enough for every frame to have had its five sends.
+        m_driver->advance(60000, 500);
+        const QStringList failed = recorder.texts(QtWarningMsg).filter("Fail to deliver");
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join('\n')));
+        // The room is compared with the service's while the clock stands still.
+        disconnect(slowness);
+        checkRoom(roomId);
+    }
+
 private:
     void start(int chatServers)
     {
@@ -303,7 +335,7 @@ private:
         m_day = std::make_unique<SimulatedSiteDay>(11, Clock::currentMSecsSinceEpoch(), 4, 600000);
         // Both chat servers serve the one account: the day plays at each, and
         // a login at the second finds the first's state.
-        SiteDayPlayer::attach(*m_day, m_service->chatServers(), m_profile.get());
+        m_player = SiteDayPlayer::attach(*m_day, m_service->chatServers(), m_profile.get());
         for (FakeChatServer* server : m_service->chatServers()) {
             connect(server, &FakeChatServer::frameReceived, this,
                     &OutageRecoveryTest::onFrameReceived);
@@ -332,10 +364,20 @@ private:
 
     bool pump() { return m_profile->pumpPolling(); }
 
-    int keptCommandCount() const
+    network_core_impl::NetworkImpl* networkImpl() const
     {
-        return static_cast<network_core_impl::NetworkImpl*>(m_profile->network())
-            ->keptCommandCount();
+        return static_cast<network_core_impl::NetworkImpl*>(m_profile->network());
+    }
+
+    int keptCommandCount() const { return networkImpl()->keptCommandCount(); }
+
+    // Nothing is on its way to the console: the visitors have given every
+    // answer they had in mind, and the service has acknowledged every
+    // command (its own answers to them went out before the acknowledgement).
+    bool isQuiet() const
+    {
+        return !m_player->account()->hasPendingReplies() &&
+               networkImpl()->unacknowledgedFrameCount() == 0 && keptCommandCount() == 0;
     }
 
     bool isLoggedInWithRoom(qint64 roomId) const
@@ -369,10 +411,6 @@ private:
     {
         if (frame.isRepeat)
             return;
-        if (frame.command == QLatin1String("ASK_SYNC"))
-            ++m_askSyncs;
-        if (frame.command == QLatin1String("SYNC"))
-            ++m_syncs;
         if (frame.command != QLatin1String("MESSAGE") || m_arrivedIds.contains(frame.dataFrameId))
             return;
         m_arrivedIds.insert(frame.dataFrameId);
@@ -424,23 +462,14 @@ private:
             QVERIFY(!ids.contains(message.textMessageId()));
             ids.insert(message.textMessageId());
         }
-        QObject* syncManager = nullptr;
-        for (QObject* child : m_profile->controller()->findChildren<QObject*>()) {
-            if (QLatin1String(child->metaObject()->className()) ==
-                QLatin1String("controller_impl::SyncManager"))
-                syncManager = child;
-        }
-        QVERIFY(syncManager);
-        // Let the visitors' answers go out and reach the console first: a digest
-        // asked while events are on their way would differ for no fault.
-        m_driver->advance(chat_service_sim::SimulatedAccount::replyDelayMillis + 1000);
+        // Whatever was on its way has arrived before the marker: the console
+        // then holds what the service holds, and the digests agree.
+        QTRY_VERIFY_WITH_TIMEOUT(drive() && isQuiet(), 20000);
+        m_player->sendDue();
         settle(roomId, QStringLiteral("Settled"));
-        const int asked = m_askSyncs;
-        const int syncs = m_syncs;
-        QVERIFY(QMetaObject::invokeMethod(syncManager, "onDigestTimer"));
-        QTRY_VERIFY_WITH_TIMEOUT(pump() && m_askSyncs == asked + 1, 10000);
-        settle(roomId, QStringLiteral("Answered"));
-        QCOMPARE(m_syncs, syncs);
+        QCOMPARE(controller_impl::SyncManager::digest(
+                     m_profile->model()->roomPool()->findRoomById(roomId)),
+                 m_player->account()->digest(roomId));
     }
 
     std::unique_ptr<ManualClock> m_clock;
@@ -451,8 +480,7 @@ private:
     QStringList m_given;
     QStringList m_arrived;
     FakeChatServer* m_loginServer = nullptr;
-    int m_askSyncs = 0;
-    int m_syncs = 0;
+    QPointer<SiteDayPlayer> m_player;
     QSet<qint64> m_arrivedIds;
     // The network states with the clock's time, for the report.
     QStringList m_states;

@@ -9,6 +9,7 @@
 #include "manual_clock.h"
 #include "message_recorder.h"
 
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -157,7 +158,9 @@ private slots:
 
         server()->setAutoAcknowledge(true);
         logIn();
-        QTest::qWait(50);
+        // Held until the account's state has loaded: none of them can go yet.
+        QCOMPARE(network()->keptCommandCount(),
+                 qMin(4 + givenDuringOutage, NetworkImpl::maxKeptCommands));
         QCOMPARE(commandsAfterLastLogin(server()), QStringList());
         server()->sendEvent("EndOperatorConsoleStateLoadingEvent");
         QTRY_COMPARE(network()->keptCommandCount(), 0);
@@ -169,13 +172,15 @@ private slots:
         } else if (!sent.isEmpty()) {
             QTRY_COMPARE(commandsAfterLastLogin(server()), sent);
         }
-        QTest::qWait(50);
+        // Frames leave in order: once a newer one is in, nothing else is coming.
+        network()->sendCommandToServer("MESSAGE", roomText(12, "newer"));
+        QTRY_VERIFY(commandsAfterLastLogin(server()).contains("12 newer"));
         if (givenDuringOutage == 0)
-            QCOMPARE(commandsAfterLastLogin(server()), sent);
+            QCOMPARE(commandsAfterLastLogin(server()), sent + QStringList{"12 newer"});
         // A kept command keeps its id, so a server that had it knows the repeat.
         if (sent.value(0) == QLatin1String("12 a")) {
             const QList<ReceivedFrame> frames = server()->receivedFrames();
-            QCOMPARE(frames.at(frames.size() - sent.size()).dataFrameId, firstId);
+            QCOMPARE(frames.at(frames.size() - sent.size() - 1).dataFrameId, firstId);
         }
         QCOMPARE(m_handler->givenUpTexts, givenUp);
         QCOMPARE(m_handler->roomGoneTexts, roomGone);
@@ -271,15 +276,19 @@ private slots:
         network()->sendCommandToServer("MESSAGE", roomText(12, "a"));
         QTRY_COMPARE(commandsAfterLastLogin(server()).size(), 1);
         network()->sendCommandToServer("MESSAGE", roomText(12, "b"));
-        QTest::qWait(100);
-        QCOMPARE(commandsAfterLastLogin(server()), QStringList{"12 a"});
-        // The request times out.
-        const QList<network_core_impl::HttpCommandSender*> senders =
-            network()->httpChannel()->findChildren<network_core_impl::HttpCommandSender*>(
+        // No second request was made: "b" waits for the first.
+        const auto senders = [this] {
+            return network()->httpChannel()->findChildren<network_core_impl::HttpCommandSender*>(
                 Qt::FindDirectChildrenOnly);
-        QCOMPARE(senders.size(), 1);
-        QVERIFY(QMetaObject::invokeMethod(senders.first(), "onNetworkReplyTimeout"));
-        QTest::qWait(100);
+        };
+        QCOMPARE(senders().size(), 1);
+        // The request times out.
+        const QPointer<network_core_impl::HttpCommandSender> failed = senders().first();
+        QVERIFY(QMetaObject::invokeMethod(failed, "onNetworkReplyTimeout"));
+        QTRY_VERIFY(!failed);
+        // A service step now would send "b" if anything let it pass "a".
+        invokeService();
+        QCOMPARE(senders().size(), 0);
         QCOMPARE(commandsAfterLastLogin(server()), QStringList{"12 a"});
         server()->setCommandsSilent(false);
         m_clock->advance(network_core_impl::DataFramePool::resendIntervalMillis + 1);

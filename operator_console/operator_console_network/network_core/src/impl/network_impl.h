@@ -92,6 +92,8 @@ public:
     qsizetype queuedJsCommandCount() const { return m_jsCommands.size(); }
     // Commands kept across a reset that wait for the next login.
     int keptCommandCount() const { return int(m_keptDataFrames.size()); }
+    // Frames sent or to be sent that the server has not acknowledged yet.
+    int unacknowledgedFrameCount() const { return m_dataFramePool.size(); }
 
 public slots:
     void connectToChatServer() override;
