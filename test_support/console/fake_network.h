@@ -49,6 +49,14 @@ public:
     void sendCommandToServer(const QString& command, const Args& args) override;
     QNetworkRequest createFileTransferRequest() override;
     int httpChannelStateTimeoutRemainingMillis() const override { return -1; }
+    void setUndeliveredCommandHandler(UndeliveredCommandHandler* handler) override
+    {
+        m_undeliveredCommandHandler = handler;
+    }
+    UndeliveredCommandHandler* undeliveredCommandHandler() const
+    {
+        return m_undeliveredCommandHandler;
+    }
 
 public slots:
     void connectToChatServer() override { ++m_connectCount; }
@@ -69,4 +77,5 @@ private:
     int m_logoutCount = 0;
     int m_connectCount = 0;
     int m_forceLogoutCount = 0;
+    UndeliveredCommandHandler* m_undeliveredCommandHandler = nullptr;
 };

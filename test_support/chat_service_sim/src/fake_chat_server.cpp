@@ -191,6 +191,18 @@ void FakeChatServer::closeStreams()
     }
 }
 
+void FakeChatServer::setRefusingConnections(bool on)
+{
+    m_refusingConnections = on;
+    if (!on)
+        return;
+    for (FakeChatServerConnection* connection :
+         findChildren<FakeChatServerConnection*>(Qt::FindDirectChildrenOnly)) {
+        if (connection->isOpen())
+            connection->abort();
+    }
+}
+
 void FakeChatServer::abortStreams()
 {
     for (const auto& stream : std::as_const(m_streams)) {
@@ -232,6 +244,11 @@ QString FakeChatServer::frameScript(const QString& networkUnitString)
 void FakeChatServer::onPendingConnections(QTcpServer* server, bool isSecure)
 {
     while (QTcpSocket* socket = server->nextPendingConnection()) {
+        if (m_refusingConnections) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         auto* connection = new FakeChatServerConnection(socket, isSecure, this);
         connect(connection, &FakeChatServerConnection::requestReceived, this,
                 &FakeChatServer::onRequest);

@@ -99,6 +99,9 @@ public:
     // Poll replies end with "top.pollComplete()" (on by default).
     void setPollEndMarker(bool on) { m_pollEndMarker = on; }
     void setStreamsSilent(bool on) { m_streamsSilent = on; }
+    // As a server that is down: every open connection is cut, and each new one
+    // is cut as soon as it is accepted, before a request is read.
+    void setRefusingConnections(bool on);
     // Each received data frame is acknowledged (on by default).
     void setAutoAcknowledge(bool on) { m_autoAcknowledge = on; }
     // The next command request is answered with a GIF two pixels wide: "open a new stream".
@@ -201,6 +204,7 @@ private:
     bool m_pollsSilent = false;
     bool m_pollEndMarker = true;
     bool m_streamsSilent = false;
+    bool m_refusingConnections = false;
     bool m_autoAcknowledge = true;
     bool m_streamReconnectRequested = false;
     SessionRequest m_sessionRequest = SessionRequest::None;

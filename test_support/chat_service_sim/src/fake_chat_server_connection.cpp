@@ -94,10 +94,13 @@ void FakeChatServerConnection::startStream(const QByteArray& contentType)
 
 void FakeChatServerConnection::writeStream(const QList<QByteArray>& pieces)
 {
+    QList<QByteArray> chunks;
     for (const QByteArray& piece : pieces) {
         if (!piece.isEmpty())
-            m_pendingPieces.append(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
+            chunks.append(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
     }
+    for (const QByteArray& chunk : std::as_const(chunks))
+        m_pendingPieces.append({chunk, chunks.size() == 1});
     if (!m_isWriting) {
         m_isWriting = true;
         QTimer::singleShot(0, this, &FakeChatServerConnection::writeNextPiece);
@@ -111,8 +114,8 @@ void FakeChatServerConnection::close()
     if (m_isStreaming) {
         // The last chunk ends the body: a normal end.
         m_isStreaming = false;
-        for (const QByteArray& piece : std::as_const(m_pendingPieces))
-            m_socket->write(piece);
+        for (const Piece& piece : std::as_const(m_pendingPieces))
+            m_socket->write(piece.chunk);
         m_pendingPieces.clear();
         m_socket->write("0\r\n\r\n");
     }
@@ -211,7 +214,13 @@ void FakeChatServerConnection::writeNextPiece()
         m_isWriting = false;
         return;
     }
-    m_socket->write(m_pendingPieces.takeFirst());
+    // The whole texts waiting go in one write, as a server writes what it has:
+    // one per turn of the loop would let a flood trickle out while a driven
+    // clock runs on, and the server would send again what is still on its way.
+    const bool wholeTexts = m_pendingPieces.constFirst().isWholeText;
+    do {
+        m_socket->write(m_pendingPieces.takeFirst().chunk);
+    } while (wholeTexts && !m_pendingPieces.isEmpty() && m_pendingPieces.constFirst().isWholeText);
     m_socket->flush();
     QTimer::singleShot(0, this, &FakeChatServerConnection::writeNextPiece);
 }

@@ -58,8 +58,11 @@ public:
     // Sends the head of an answer whose body lasts until close(); abort() cuts it
     // off, which the client sees as an error.
     void startStream(const QByteArray& contentType);
-    // Writes into a started stream; each piece goes as a chunk in its own write,
-    // one turn of the event loop after the other, so the client may read them apart.
+    // Writes into a started stream, one turn of the event loop later. The pieces
+    // of a text given in several go as chunks in writes of their own, a turn
+    // apart, so the client may read them apart; texts given whole go out
+    // together with the whole texts waiting beside them, as a server writes all
+    // it has however seldom the client's loop turns.
     void writeStream(const QList<QByteArray>& pieces);
     void close();
     void abort();
@@ -87,7 +90,12 @@ private:
     qsizetype m_pendingRequestEnd = 0;
     bool m_isAnswering = false;
     bool m_isStreaming = false;
-    QList<QByteArray> m_pendingPieces;
+    struct Piece
+    {
+        QByteArray chunk;
+        bool isWholeText = false;
+    };
+    QList<Piece> m_pendingPieces;
     bool m_isWriting = false;
 };
 

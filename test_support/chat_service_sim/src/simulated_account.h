@@ -41,6 +41,8 @@ public:
     // Sends the visitors' answers whose time has come (the project's monotonic
     // clock); returns how many events went out.
     int sendDueReplies();
+    // Answers scheduled and not yet sent, whether or not their time has come.
+    bool hasPendingReplies() const { return !m_pending.isEmpty(); }
     // Whether an event of the day goes to the console: news of a visitor only
     // while the console monitors the visitors ("VISMON" 1), or when the
     // visitor is in one of its rooms, as the console itself drops the others.

@@ -5,6 +5,7 @@
 #include "time/clock.h"
 
 #include <QDebug>
+#include <QSet>
 
 #include <memory>
 
@@ -36,10 +37,19 @@ SiteDayPlayer* SiteDayPlayer::attach(const SimulatedSiteDay& day, FakeChatServer
                                      QObject* parent,
                                      std::function<void(qint64 dataFrameId)> onSent)
 {
+    return attach(day, QList<FakeChatServer*>{server}, parent, std::move(onSent));
+}
+
+SiteDayPlayer* SiteDayPlayer::attach(const SimulatedSiteDay& day,
+                                     const QList<FakeChatServer*>& servers, QObject* parent,
+                                     std::function<void(qint64 dataFrameId)> onSent)
+{
+    // The server the console logged in at last speaks for the account.
+    const auto current = std::make_shared<FakeChatServer*>(servers.value(0));
     // The account hears everything the server says, the day's script and its
     // own answers alike, and answers the console's commands.
-    const auto send = [server, onSent](const QString& name, const QString& argsString) {
-        const qint64 dataFrameId = server->sendEvent(name, argsString);
+    const auto send = [current, onSent](const QString& name, const QString& argsString) {
+        const qint64 dataFrameId = (*current)->sendEvent(name, argsString);
         if (onSent)
             onSent(dataFrameId);
     };
@@ -55,33 +65,42 @@ SiteDayPlayer* SiteDayPlayer::attach(const SimulatedSiteDay& day, FakeChatServer
                 send(event.name, argsString);
         },
         parent);
+    player->m_account = account;
     // The visitors' answers to the console's messages.
     auto* replies = new QTimer(player);
     connect(replies, &QTimer::timeout, player, [account] { account->sendDueReplies(); });
     replies->start(tickMillis);
     account->setAcceptedHandler([player](qint64 roomId) { player->markAccepted(roomId); });
-    server->setLoginEventArgs(day.loginArgs().toArgsString());
-    server->setFrameHandler([account](const ReceivedFrame& frame) {
-        if (!account->answer(frame.networkString))
-            qInfo().noquote() << "Not answered:" << frame.command;
-    });
     // What stays the same all day, for a later login.
     QList<std::pair<QString, QString>> fixedEvents;
     for (const SimulatedEvent& event : day.events()) {
         if (event.atMillis == 0 && fixedAccountEvents().contains(event.name))
             fixedEvents.append({event.name, event.argsString});
     }
-    connect(
-        server, &FakeChatServer::loginAccepted, player,
-        [player, account, fixedEvents] {
-            // A later login (a reconnect) finds the day where it is.
-            if (player->isStarted())
-                account->resendState(fixedEvents);
-            else
-                player->start();
-        },
-        // After the server's own answer to the login.
-        Qt::QueuedConnection);
+    // A frame the service acted on at one of its servers is not acted on again at another.
+    const auto handled = std::make_shared<QSet<qint64>>();
+    for (FakeChatServer* server : servers) {
+        server->setLoginEventArgs(day.loginArgs().toArgsString());
+        server->setFrameHandler([account, handled](const ReceivedFrame& frame) {
+            if (handled->contains(frame.dataFrameId))
+                return;
+            handled->insert(frame.dataFrameId);
+            if (!account->answer(frame.networkString))
+                qInfo().noquote() << "Not answered:" << frame.command;
+        });
+        connect(
+            server, &FakeChatServer::loginAccepted, player,
+            [player, account, fixedEvents, current, server] {
+                *current = server;
+                // A later login (a reconnect) finds the day where it is.
+                if (player->isStarted())
+                    account->resendState(fixedEvents);
+                else
+                    player->start();
+            },
+            // After the server's own answer to the login.
+            Qt::QueuedConnection);
+    }
     return player;
 }
 

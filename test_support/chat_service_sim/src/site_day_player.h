@@ -2,15 +2,18 @@
 
 #include "simulated_site_day.h"
 
+#include <QList>
 #include <QObject>
 #include <QSet>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 namespace chat_service_sim {
 
 class FakeChatServer;
+class SimulatedAccount;
 
 // Plays a simulated day as the clock moves: every event whose time has come
 // goes out, in order. The time is read through the project's clock, so a test
@@ -30,6 +33,12 @@ public:
     static SiteDayPlayer* attach(const SimulatedSiteDay& day, FakeChatServer* server,
                                  QObject* parent = nullptr,
                                  std::function<void(qint64 dataFrameId)> onSent = {});
+    // One account served by several chat servers: the events go to the one
+    // the console logged in at last, and a login at another finds the
+    // account as the first left it.
+    static SiteDayPlayer* attach(const SimulatedSiteDay& day, const QList<FakeChatServer*>& servers,
+                                 QObject* parent = nullptr,
+                                 std::function<void(qint64 dataFrameId)> onSent = {});
 
     // Day time 0 is now; the events of time 0 go out at once.
     void start();
@@ -39,6 +48,8 @@ public:
     int sendDue();
     // The console accepted this call: a colleague no longer takes it.
     void markAccepted(qint64 roomId) { m_acceptedRooms.insert(roomId); }
+    // The account that answers the console, when `attach` made the player.
+    const SimulatedAccount* account() const { return m_account.get(); }
 
     static constexpr int tickMillis = 250;
 
@@ -50,6 +61,7 @@ private:
     qint64 m_startMillis = 0;
     qsizetype m_next = 0;
     QSet<qint64> m_acceptedRooms;
+    std::shared_ptr<SimulatedAccount> m_account;
 };
 
 } // namespace chat_service_sim

@@ -421,15 +421,12 @@ private slots:
             QVERIFY(recorder.criticals() > 0);
         if (fault == ChatScript::Fault::StreamDroppedMidBlock)
             QVERIFY(log.contains("NETWORK_ERROR"));
-        // A login at each chat server the console used; the service answers
-        // each with the whole state, so a repeated one changes nothing.
+        // One login at each chat server the console used: a second one at the
+        // same server would load the whole state again, over what came since.
         const bool moved = fault == ChatScript::Fault::ChatServerDisappears ||
                            fault == ChatScript::Fault::StalledPoll ||
                            fault == ChatScript::Fault::ReconnectWithUnacknowledgedMessage;
-        if (moved)
-            QVERIFY(commands.count("OPLOGIN") >= 2);
-        else
-            QCOMPARE(commands.count("OPLOGIN"), 1);
+        QCOMPARE(commands.count("OPLOGIN"), moved ? 2 : 1);
         for (const char* command : {"ACCEPTVISCALL", "MESSAGE", "EDIT_MESSAGE", "DELETE_MESSAGE",
                                     "LEAVEROOM", "OPLOGOUT"})
             QCOMPARE(commands.count(command), 1);

@@ -12,4 +12,8 @@ public:
     static const QString& chatInvitationFeatureIsBlockedForAccount();
     // "%1" is the visitor's nick name.
     static const QString& visitorCallIgnored();
+    // Heads the texts that never reached the server, one per line below.
+    static const QString& messagesNotDelivered();
+    static const QString& messagesNotDeliveredTitle();
+    static const QString& messagesNotDeliveredRoomGone();
 };

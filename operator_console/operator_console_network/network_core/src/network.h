@@ -12,6 +12,7 @@ class LoggedNetworkAccessManager;
 class NetworkDiagnostics;
 class NetworkNeeds;
 class QNetworkRequest;
+class UndeliveredCommandHandler;
 
 // The connection of one profile to the chat service.
 class Network : public QObject
@@ -37,6 +38,11 @@ public:
     virtual int httpChannelStateTimeoutRemainingMillis() const = 0;
 
     bool isSslSecured() const { return m_isSslSecured; }
+
+    // Who judges the commands kept across a reset and reports those never
+    // delivered (not owned; null: every kept command goes again and losses are
+    // only logged). The handler unsets itself before it goes.
+    virtual void setUndeliveredCommandHandler(UndeliveredCommandHandler* handler);
 
 public slots:
     virtual void connectToChatServer() = 0;

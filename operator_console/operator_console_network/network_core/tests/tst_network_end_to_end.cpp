@@ -243,7 +243,8 @@ private slots:
         m_network->sendCommandToServer(QStringLiteral("MESSAGE"), Args());
         QTRY_COMPARE(selectedServer()->receivedFrames().size(), 2);
         m_states.clear();
-        QTest::ignoreMessage(QtWarningMsg, "Undelivered commands dropped: 1");
+        // The command waits for the next login instead of being lost.
+        QTest::ignoreMessage(QtWarningMsg, "Undelivered commands kept for the next login: 1");
         m_network->reconnectToChatServer();
         QCOMPARE(m_states.mid(0, 2), (QList<NetworkState>{NetworkState::TemporaryFailureOffline,
                                                           NetworkState::GettingChatWebConfig}));

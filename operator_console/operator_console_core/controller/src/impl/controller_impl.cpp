@@ -15,6 +15,7 @@
 #include "sync_manager.h"
 #include "text_message_pool.h"
 #include "typing_manager.h"
+#include "undelivered_command_reporter.h"
 #include "visitor_monitoring_on_off_manager.h"
 #include "web_api_request_factory.h"
 #include "web_api_response_job.h"
@@ -52,9 +53,17 @@ ControllerImpl::ControllerImpl(ControllerNeeds* needs, QObject* parent, Seams se
         new OperatorAuthenticationWatcher(m_needs, m_operatorPresenceManager, this);
     m_syncManager = new SyncManager(m_needs, this);
     new VisitorMonitoringOnOffManager(m_needs, this);
+    m_undeliveredCommandReporter = std::make_unique<UndeliveredCommandReporter>(m_needs);
+    m_reportingNetwork = m_needs->network();
+    if (m_reportingNetwork)
+        m_reportingNetwork->setUndeliveredCommandHandler(m_undeliveredCommandReporter.get());
 }
 
-ControllerImpl::~ControllerImpl() = default;
+ControllerImpl::~ControllerImpl()
+{
+    if (m_reportingNetwork)
+        m_reportingNetwork->setUndeliveredCommandHandler(nullptr);
+}
 
 const QString& ControllerImpl::testAccountCompanyLogin()
 {

@@ -5,10 +5,13 @@
 
 #include "misc/idle_detector.h"
 
+#include <QPointer>
+
 #include <memory>
 #include <optional>
 
 class Args;
+class Network;
 class Room;
 
 namespace controller_impl {
@@ -16,6 +19,7 @@ namespace controller_impl {
 class OperatorAuthenticationWatcher;
 class OperatorPresenceManager;
 class SyncManager;
+class UndeliveredCommandReporter;
 
 class ControllerImpl : public Controller
 {
@@ -70,6 +74,9 @@ private:
     OperatorPresenceManager* m_operatorPresenceManager;
     SyncManager* m_syncManager;
     std::unique_ptr<WebApiRequestFactory> m_webApi;
+    std::unique_ptr<UndeliveredCommandReporter> m_undeliveredCommandReporter;
+    // Told to forget the reporter when the controller goes, if still there.
+    QPointer<Network> m_reportingNetwork;
 };
 
 } // namespace controller_impl

@@ -25,6 +25,8 @@ QList<qint64> idList(const TextMessageList& messages)
     QList<qint64> ids;
     ids.reserve(messages.size());
     for (const TextMessage& message : messages) {
+        if (message.isLocal())
+            continue;
         if (ids.isEmpty())
             ids.append(message.textMessageId());
         else
@@ -37,8 +39,10 @@ QList<qint64> updateValueList(const TextMessageList& messages)
 {
     QList<qint64> values;
     values.reserve(messages.size());
-    for (const TextMessage& message : messages)
-        values.append(message.updateValue());
+    for (const TextMessage& message : messages) {
+        if (!message.isLocal())
+            values.append(message.updateValue());
+    }
     return values;
 }
 

@@ -35,6 +35,16 @@ public:
     // A message of the chat service itself, as the message view tells it.
     bool isServiceMessage() const;
 
+    // The console's own notices in a room: system messages of no sender whose
+    // ids start here, after every message of the service. The digests the
+    // server compares leave them out.
+    static constexpr qint64 firstLocalTextMessageId = Q_INT64_C(0x7000000000000000);
+    bool isLocal() const
+    {
+        return m_textMessageId >= firstLocalTextMessageId && m_type == TextMessageType::System &&
+               m_senderOperatorNumber == -1 && m_senderSessionId == -1;
+    }
+
 private:
     bool m_isNull = true;
     qint64 m_textMessageId = 0;

@@ -3,6 +3,7 @@
 #include "prime/to_string_builder.h"
 
 #include "time/clock.h"
+#include "undelivered_command_handler.h"
 
 namespace network_core_impl {
 
@@ -42,6 +43,7 @@ QString shownNetworkString(const QString& networkString)
 DataFrame::DataFrame(const QString& networkString)
     : NetworkUnit(DataFrameUnit, nextDataFrameId())
     , m_networkString(networkString)
+    , m_givenMonotonicMillis(Clock::monotonicMillis())
 {}
 
 DataFrame::DataFrame(qint64 dataFrameId, const QString& networkString, bool isSynchronized)
@@ -49,6 +51,22 @@ DataFrame::DataFrame(qint64 dataFrameId, const QString& networkString, bool isSy
     , m_networkString(networkString)
     , m_isSynchronized(isSynchronized)
 {}
+
+void DataFrame::startOver()
+{
+    m_sendCounter = 0;
+    m_lastSendAttemptTimeMillis = 0;
+    m_lastSendAttemptMonotonicMillis = 0;
+    m_isDueAtOnce = false;
+    m_lastSendFailed = false;
+}
+
+UndeliveredCommand DataFrame::undeliveredCommand() const
+{
+    // "NAME transaction-id arguments"
+    return UndeliveredCommand{m_networkString.section(QLatin1Char(' '), 0, 0),
+                              m_networkString.section(QLatin1Char(' '), 2)};
+}
 
 QString DataFrame::toNetworkUnitString() const
 {

@@ -2,6 +2,8 @@
 
 #include "impl/network_unit.h"
 
+struct UndeliveredCommand;
+
 namespace network_core_impl {
 
 // A command going to the chat server or an event coming from it, with the
@@ -30,6 +32,21 @@ public:
         m_lastSendAttemptMonotonicMillis = millis;
     }
 
+    // When the operator gave the command (monotonic milliseconds; 0 for incoming frames).
+    qint64 givenMonotonicMillis() const { return m_givenMonotonicMillis; }
+    // Due at the next service step, whatever its last send: after a failed
+    // request, and when the channel opens anew.
+    bool isDueAtOnce() const { return m_isDueAtOnce; }
+    void setDueAtOnce(bool dueAtOnce) { m_isDueAtOnce = dueAtOnce; }
+    // The request of its last send failed: the server may never have seen it,
+    // so no newer frame may pass it.
+    bool lastSendFailed() const { return m_lastSendFailed; }
+    void setLastSendFailed(bool failed) { m_lastSendFailed = failed; }
+    // A new session: five sends again, the first at once.
+    void startOver();
+    // The command name and the argument string of an outgoing frame.
+    UndeliveredCommand undeliveredCommand() const;
+
     QString toNetworkUnitString() const override;
     // For logs: the arguments of a login command are masked.
     QString toString() const;
@@ -46,6 +63,9 @@ private:
     int m_sendCounter = 0;
     qint64 m_lastSendAttemptTimeMillis = 0;
     qint64 m_lastSendAttemptMonotonicMillis = 0;
+    qint64 m_givenMonotonicMillis = 0;
+    bool m_isDueAtOnce = false;
+    bool m_lastSendFailed = false;
 };
 
 } // namespace network_core_impl

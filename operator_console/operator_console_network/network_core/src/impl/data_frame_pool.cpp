@@ -5,6 +5,8 @@
 
 #include <QDebug>
 
+#include <utility>
+
 namespace network_core_impl {
 
 namespace {
@@ -12,7 +14,7 @@ namespace {
 // A frame never sent is due at once; then more than 10000 ms after its last send.
 bool isDue(const DataFrame& dataFrame, qint64 monotonicMillis)
 {
-    return dataFrame.sendCounter() == 0 ||
+    return dataFrame.sendCounter() == 0 || dataFrame.isDueAtOnce() ||
            dataFrame.lastSendAttemptMonotonicMillis() + DataFramePool::resendIntervalMillis <
                monotonicMillis;
 }
@@ -28,6 +30,11 @@ void DataFramePool::add(const DataFrame& dataFrame)
     qDebug().noquote() << "Added for delivery:" << m_dataFrames.back()->toString();
 }
 
+void DataFramePool::adopt(std::unique_ptr<DataFrame> dataFrame)
+{
+    m_dataFrames.push_back(std::move(dataFrame));
+}
+
 void DataFramePool::deleteDataFrameByDataFrameId(qint64 dataFrameId)
 {
     std::erase_if(m_dataFrames, [dataFrameId](const std::unique_ptr<DataFrame>& dataFrame) {
@@ -40,12 +47,14 @@ void DataFramePool::deleteDataFrameByDataFrameId(qint64 dataFrameId)
 
 void DataFramePool::deleteFailedDataFrames()
 {
-    std::erase_if(m_dataFrames, [](const std::unique_ptr<DataFrame>& dataFrame) {
+    std::erase_if(m_dataFrames, [this](const std::unique_ptr<DataFrame>& dataFrame) {
         if (dataFrame->sendCounter() < maxSendCount)
             return false;
         // A command the operator gave is lost: worth more than a debug line.
         qWarning().noquote() << "NETWORK_ERROR: Fail to deliver data frame: " +
                                     dataFrame->toString();
+        if (!dataFrame->isLoginCommand())
+            m_givenUp.append(dataFrame->undeliveredCommand());
         return true;
     });
 }
@@ -57,27 +66,62 @@ bool DataFramePool::hasDataFramesToSend()
     for (const auto& dataFrame : m_dataFrames) {
         if (isDue(*dataFrame, now))
             return true;
+        if (dataFrame->lastSendFailed())
+            return false;
     }
     return false;
 }
 
-QList<QString> DataFramePool::networkUnitStringsToSend(bool* holdsLoginCommand)
+QList<QString> DataFramePool::networkUnitStringsToSend(bool* holdsLoginCommand,
+                                                       QList<qint64>* dataFrameIds)
 {
     deleteFailedDataFrames();
     const qint64 now = Clock::monotonicMillis();
     const qint64 utcNow = DataFrame::currentTimeMillis();
     QList<QString> result;
     for (const auto& dataFrame : m_dataFrames) {
-        if (!isDue(*dataFrame, now))
+        if (!isDue(*dataFrame, now)) {
+            // The server may not have this one: what follows waits for it.
+            if (dataFrame->lastSendFailed())
+                break;
             continue;
+        }
+        dataFrame->setDueAtOnce(false);
+        dataFrame->setLastSendFailed(false);
         dataFrame->setLastSendAttemptTimeMillis(utcNow);
         dataFrame->setLastSendAttemptMonotonicMillis(now);
         dataFrame->incrementSendCounter();
         result.append(dataFrame->toNetworkUnitString());
         if (holdsLoginCommand && dataFrame->isLoginCommand())
             *holdsLoginCommand = true;
+        if (dataFrameIds)
+            dataFrameIds->append(dataFrame->dataFrameId());
     }
     return result;
+}
+
+void DataFramePool::markSendFailed(const QList<qint64>& dataFrameIds)
+{
+    for (const auto& dataFrame : m_dataFrames) {
+        if (dataFrameIds.contains(dataFrame->dataFrameId()))
+            dataFrame->setLastSendFailed(true);
+    }
+}
+
+void DataFramePool::makeAllDue()
+{
+    for (const auto& dataFrame : m_dataFrames)
+        dataFrame->setDueAtOnce(true);
+}
+
+QList<UndeliveredCommand> DataFramePool::takeGivenUp()
+{
+    return std::exchange(m_givenUp, {});
+}
+
+std::vector<std::unique_ptr<DataFrame>> DataFramePool::takeAll()
+{
+    return std::exchange(m_dataFrames, {});
 }
 
 void DataFramePool::clear()

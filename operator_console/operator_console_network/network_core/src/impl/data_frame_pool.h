@@ -1,5 +1,7 @@
 #pragma once
 
+#include "undelivered_command_handler.h"
+
 #include <QList>
 #include <QString>
 
@@ -24,18 +26,30 @@ public:
     DataFramePool& operator=(const DataFramePool&) = delete;
 
     void add(const DataFrame& dataFrame);
+    void adopt(std::unique_ptr<DataFrame> dataFrame);
     void deleteDataFrameByDataFrameId(qint64 dataFrameId);
     void deleteFailedDataFrames();
     bool hasDataFramesToSend();
     // The unit strings of all due frames, which count as sent now. Tells whether
     // the login command is among them, so that it never travels in a URL.
-    QList<QString> networkUnitStringsToSend(bool* holdsLoginCommand = nullptr);
+    // `dataFrameIds` gets the ids of the frames chosen.
+    QList<QString> networkUnitStringsToSend(bool* holdsLoginCommand = nullptr,
+                                            QList<qint64>* dataFrameIds = nullptr);
+    // The request that carried these frames failed.
+    void markSendFailed(const QList<qint64>& dataFrameIds);
+    // The channel opened anew: every frame goes again at once, in order.
+    void makeAllDue();
+    // The commands of the frames given up since the last call.
+    QList<UndeliveredCommand> takeGivenUp();
+    // Every frame, in order; the pool is empty afterwards.
+    std::vector<std::unique_ptr<DataFrame>> takeAll();
     void clear();
 
     int size() const { return int(m_dataFrames.size()); }
 
 private:
     std::vector<std::unique_ptr<DataFrame>> m_dataFrames;
+    QList<UndeliveredCommand> m_givenUp;
 };
 
 } // namespace network_core_impl

@@ -50,11 +50,12 @@ void HttpChannel::stop()
         m_stateMachine->setState(HttpChannelState::Idle);
 }
 
-void HttpChannel::send(const QList<QString>& networkUnitStrings, bool holdsLoginCommand)
+HttpCommandSender* HttpChannel::send(const QList<QString>& networkUnitStrings,
+                                     bool holdsLoginCommand)
 {
     if (networkUnitStrings.isEmpty()) {
         qCritical() << "Nothing to send.";
-        return;
+        return nullptr;
     }
     QString commands;
     for (const QString& networkUnitString : networkUnitStrings) {
@@ -66,6 +67,7 @@ void HttpChannel::send(const QList<QString>& networkUnitStrings, bool holdsLogin
     connect(sender, &NetworkReplyHandler::finished, this,
             &HttpChannel::onHttpCommandSenderFinished);
     sender->sendHttpRequestAndDeleteLater();
+    return sender;
 }
 
 void HttpChannel::send(const QString& networkUnitString)

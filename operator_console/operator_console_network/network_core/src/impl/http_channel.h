@@ -13,6 +13,7 @@ class QTimer;
 namespace network_core_impl {
 
 class HttpChannelStateMachine;
+class HttpCommandSender;
 class HttpPoller;
 class JsStream;
 class NetworkImpl;
@@ -37,8 +38,10 @@ public:
     void start();
     void stop();
     // One command request with these unit strings, in any channel state. A batch
-    // that holds the login command goes as a form POST.
-    void send(const QList<QString>& networkUnitStrings, bool holdsLoginCommand = false);
+    // that holds the login command goes as a form POST. Returns the request,
+    // which goes by itself after its answer; null when nothing was sent.
+    HttpCommandSender* send(const QList<QString>& networkUnitStrings,
+                            bool holdsLoginCommand = false);
     void send(const QString& networkUnitString);
 
     // While paused the stream reads nothing and no new poll goes out; the

@@ -8,6 +8,7 @@
 #include "impl/http_channel.h"
 #include "impl/http_channel_state_machine.h"
 #include "impl/http_channel_util.h"
+#include "impl/http_command_sender.h"
 #include "impl/network_diagnostics_impl.h"
 #include "impl/network_interfaces_watcher.h"
 #include "impl/network_profile_needs_impl.h"
@@ -28,6 +29,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 namespace network_core_impl {
 
@@ -145,6 +147,11 @@ UrlQueryBuilder NetworkImpl::connectionQuery(bool withTime) const
     return query;
 }
 
+void NetworkImpl::setUndeliveredCommandHandler(UndeliveredCommandHandler* handler)
+{
+    m_undeliveredCommandHandler = handler;
+}
+
 void NetworkImpl::connectToChatServer()
 {
     if (networkState().isOffline())
@@ -181,7 +188,18 @@ void NetworkImpl::sendCommandToServer(const QString& command, const Args& args)
         qWarning() << "m_networkStateMachine.state() == NetworkState::SteadyOffline";
         return;
     }
-    m_dataFramePool.add(DataFrame(HttpChannelUtil::createCommandNetworkString(command, args)));
+    DataFrame dataFrame(HttpChannelUtil::createCommandNetworkString(command, args));
+    // Commands kept from before the reset go first: a newer one waits behind them.
+    if (!m_keptDataFrames.empty() && !dataFrame.isLoginCommand()) {
+        qDebug().noquote() << "Kept until the login's state has loaded:" << dataFrame.toString();
+        // Given in the new session (a presence at login): no verdict drops it as old.
+        if (networkState() == NetworkState::LoggedIn ||
+            networkState() == NetworkState::Reconnecting)
+            m_keptOfThisSessionIds.insert(dataFrame.dataFrameId());
+        keepDataFrame(std::make_unique<DataFrame>(dataFrame));
+        return;
+    }
+    m_dataFramePool.add(dataFrame);
     service();
 }
 
@@ -195,7 +213,13 @@ void NetworkImpl::sendCommandNow(const QString& command)
 
 void NetworkImpl::onJsCommands(const QStringList& jsCommands)
 {
-    m_jsCommands.append(jsCommands);
+    for (const QString& jsCommand : jsCommands) {
+        if (applyAcknowledgement(jsCommand))
+            continue;
+        m_jsCommands.append(jsCommand);
+        // A move to another chat server may come before the queue is handled.
+        m_jsCommandChatWebIds.append(selectedChatWebConfig().m_chatWebId);
+    }
     updateReadingPaused();
     if (networkState() == NetworkState::Reconnecting) {
         // The new channel works and the login still holds; the commands wait for the next tick.
@@ -222,17 +246,77 @@ void NetworkImpl::service()
             m_httpChannel->start();
     }
     // A command handled above may have ended the connection.
-    if (!networkState().isOffline()) {
-        bool holdsLoginCommand = false;
-        QList<QString> networkUnitStrings;
-        if (m_dataFramePool.hasDataFramesToSend())
-            networkUnitStrings.append(m_dataFramePool.networkUnitStringsToSend(&holdsLoginCommand));
-        if (m_okUnitQueue.isDue())
-            networkUnitStrings.append(m_okUnitQueue.takeNetworkUnitStrings());
-        if (!networkUnitStrings.isEmpty())
-            m_httpChannel->send(networkUnitStrings, holdsLoginCommand);
-    }
+    if (!networkState().isOffline())
+        sendDueUnits();
     m_inService = false;
+}
+
+void NetworkImpl::sendDueUnits()
+{
+    bool holdsLoginCommand = false;
+    QList<QString> networkUnitStrings;
+    QList<qint64> dataFrameIds;
+    if (!m_frameRequest && m_dataFramePool.hasDataFramesToSend())
+        networkUnitStrings.append(
+            m_dataFramePool.networkUnitStringsToSend(&holdsLoginCommand, &dataFrameIds));
+    const QList<UndeliveredCommand> givenUp = m_dataFramePool.takeGivenUp();
+    if (!givenUp.isEmpty())
+        reportUndelivered(givenUp, {});
+    // Acknowledgements have no order to keep: they go also while frames wait.
+    if (m_okUnitQueue.isDue())
+        networkUnitStrings.append(m_okUnitQueue.takeNetworkUnitStrings());
+    if (networkUnitStrings.isEmpty())
+        return;
+    HttpCommandSender* sender = m_httpChannel->send(networkUnitStrings, holdsLoginCommand);
+    if (!sender || dataFrameIds.isEmpty())
+        return;
+    m_frameRequest = sender;
+    m_frameRequestIds = dataFrameIds;
+    connect(sender, &NetworkReplyHandler::finished, this,
+            [this, sender](const QByteArray&, QNetworkReply::NetworkError error) {
+                onFrameRequestFinished(sender, error);
+            });
+}
+
+void NetworkImpl::onFrameRequestFinished(HttpCommandSender* sender,
+                                         QNetworkReply::NetworkError error)
+{
+    if (sender != m_frameRequest)
+        return;
+    if (error != QNetworkReply::NoError)
+        m_dataFramePool.markSendFailed(m_frameRequestIds);
+    m_frameRequest = nullptr;
+    m_frameRequestIds.clear();
+    // What waited behind this request goes now, not at the next tick.
+    m_continuationTimer->start();
+}
+
+void NetworkImpl::abandonFrameRequest()
+{
+    if (m_frameRequest)
+        m_frameRequest->disconnect(this);
+    m_frameRequest = nullptr;
+    m_frameRequestIds.clear();
+}
+
+bool NetworkImpl::applyAcknowledgement(const QString& jsCommand)
+{
+    // An acknowledgement is a short unit ("id OK checksum", its spaces sent as
+    // "-"); anything else is left to the queue rather than read twice.
+    constexpr qsizetype maxAcknowledgementCommandLength = 96;
+    if (jsCommand.size() > maxAcknowledgementCommandLength ||
+        !jsCommand.startsWith(QLatin1String("top.frame(")) ||
+        !jsCommand.contains(QLatin1String("-OK-")) || networkState() == NetworkState::SteadyOffline)
+        return false;
+    QString networkUnitString;
+    if (!HttpChannelUtil::extractNetworkUnitString(jsCommand, &networkUnitString))
+        return false;
+    const std::unique_ptr<NetworkUnit> unit(NetworkUnitStringPraser::prase(networkUnitString));
+    if (!unit || unit->type() != NetworkUnit::OkUnit)
+        return false;
+    qDebug().noquote() << "onJsCommand(" + jsCommand + ")";
+    m_dataFramePool.deleteDataFrameByDataFrameId(unit->dataFrameId());
+    return true;
 }
 
 bool NetworkImpl::handleJsCommandsWithinBudget()
@@ -240,6 +324,7 @@ bool NetworkImpl::handleJsCommandsWithinBudget()
     const qint64 start = Clock::monotonicMillis();
     // At least one command per turn, so the queue always moves.
     while (!m_jsCommands.isEmpty()) {
+        m_handledChatWebId = m_jsCommandChatWebIds.takeFirst();
         onJsCommand(m_jsCommands.takeFirst());
         if (!m_jsCommands.isEmpty() && Clock::monotonicMillis() - start >= serviceTurnBudgetMillis)
             return false;
@@ -315,6 +400,7 @@ void NetworkImpl::handleNetworkUnit(const NetworkUnit* unit)
         return;
     }
     const auto* dataFrame = static_cast<const DataFrame*>(unit);
+    claimDataFrameIdRing();
     if (dataFrame->isSynchronized())
         m_okUnitQueue.makeDue();
     m_okUnitQueue.add(dataFrame->dataFrameId());
@@ -333,6 +419,18 @@ void NetworkImpl::handleNetworkUnit(const NetworkUnit* unit)
     }
     onBeforeHandleEvent(&event);
     emit networkEvent(event);
+    // The rooms are known again: the commands kept from before may go.
+    if (event.name() == QLatin1String("EndOperatorConsoleStateLoadingEvent") &&
+        networkState() == NetworkState::LoggedIn)
+        releaseKeptDataFrames();
+}
+
+void NetworkImpl::claimDataFrameIdRing()
+{
+    if (m_handledChatWebId == m_dataFrameIdRingChatWebId)
+        return;
+    m_dataFrameIdRing.clear();
+    m_dataFrameIdRingChatWebId = m_handledChatWebId;
 }
 
 void NetworkImpl::onBeforeHandleEvent(const ChatServerNetworkEvent* event)
@@ -356,14 +454,21 @@ void NetworkImpl::onBeforeHandleEvent(const ChatServerNetworkEvent* event)
         setNetworkState(NetworkState::TemporaryFailureOffline);
         emit networkEvent(ControllerErrorNetworkEvent());
     } else {
-        qCritical().noquote() << "Unexpected ChatServerNetworkEvent:"
-                              << event->name() + ". Ignored.";
+        // The account's state may begin before the login's answer is read:
+        // nothing the server sends is lost.
+        qDebug().noquote() << "ChatServerNetworkEvent before login:" << event->name();
     }
 }
 
 void NetworkImpl::onNetworkStateTransited()
 {
+    const quint64 transition = ++m_networkStateTransitions;
     emit networkEvent(NetworkStateChangedNetworkEvent());
+    // A receiver may have moved the state on (a command given at LoggedIn runs
+    // the queued "sessionRequired"): that nested transition did its own work,
+    // and doing it again here would, for one, send the login twice.
+    if (transition != m_networkStateTransitions)
+        return;
     const NetworkState state = networkState();
     if (!state.isOffline() && !m_needs->isLoginInfoValid()) {
         qCritical() << "No valid info for authentication.";
@@ -412,6 +517,12 @@ void NetworkImpl::onNetworkStateTransited()
 
 void NetworkImpl::onHttpChannelStateTransited()
 {
+    // A channel opened anew starts with every unacknowledged frame, in order,
+    // ahead of anything newer; a request to the old one is no longer waited for.
+    if (httpChannelState() == HttpChannelState::Idle) {
+        abandonFrameRequest();
+        m_dataFramePool.makeAllDue();
+    }
     emit networkEvent(HttpChannelStateChangedNetworkEvent());
     if (httpChannelState() != HttpChannelState::Fail)
         return;
@@ -443,17 +554,102 @@ void NetworkImpl::stopAndReset()
     m_connectionId.clear();
     m_isSslSecured = false;
     m_channelRestartPending = false;
-    if (m_dataFramePool.size() > 0)
-        qWarning() << "Undelivered commands dropped:" << m_dataFramePool.size();
+    abandonFrameRequest();
+    // Whatever waits now belongs to a session that has ended.
+    m_keptOfThisSessionIds.clear();
+    if (networkState() == NetworkState::SteadyOffline) {
+        // Going offline on purpose (or for want of login data) ends the account's session.
+        const qsizetype dropped = m_dataFramePool.size() + qsizetype(m_keptDataFrames.size());
+        if (dropped > 0)
+            qWarning() << "Undelivered commands dropped:" << dropped;
+        m_dataFramePool.clear();
+        m_keptDataFrames.clear();
+        m_givenUpCommands.clear();
+    } else {
+        keepUndeliveredDataFrames();
+    }
     if (m_okUnitQueue.size() > 0)
         qWarning() << "Unsent acknowledgements dropped:" << m_okUnitQueue.size();
     if (!m_jsCommands.isEmpty())
         qWarning() << "Unhandled server commands dropped:" << m_jsCommands.size();
-    m_dataFramePool.clear();
     m_okUnitQueue.clear();
-    m_dataFrameIdRing.clear();
     m_jsCommands.clear();
+    m_jsCommandChatWebIds.clear();
     m_httpChannel->setReadingPaused(false);
+}
+
+void NetworkImpl::keepUndeliveredDataFrames()
+{
+    std::vector<std::unique_ptr<DataFrame>> dataFrames = m_dataFramePool.takeAll();
+    int kept = 0;
+    for (std::unique_ptr<DataFrame>& dataFrame : dataFrames) {
+        // The next session logs in with its own login command.
+        if (dataFrame->isLoginCommand())
+            continue;
+        keepDataFrame(std::move(dataFrame));
+        ++kept;
+    }
+    if (kept > 0)
+        qWarning() << "Undelivered commands kept for the next login:" << kept;
+}
+
+void NetworkImpl::keepDataFrame(std::unique_ptr<DataFrame> dataFrame)
+{
+    dataFrame->startOver();
+    m_keptDataFrames.push_back(std::move(dataFrame));
+    if (m_keptDataFrames.size() <= size_t(maxKeptCommands))
+        return;
+    m_givenUpCommands.append(m_keptDataFrames.front()->undeliveredCommand());
+    m_keptDataFrames.erase(m_keptDataFrames.begin());
+    qWarning() << "Undelivered commands given up: 1, more than" << maxKeptCommands << "waiting";
+}
+
+void NetworkImpl::releaseKeptDataFrames()
+{
+    if (m_keptDataFrames.empty() && m_givenUpCommands.isEmpty())
+        return;
+    const qint64 now = Clock::monotonicMillis();
+    std::vector<std::unique_ptr<DataFrame>> kept = std::exchange(m_keptDataFrames, {});
+    QList<UndeliveredCommand> givenUp = std::exchange(m_givenUpCommands, {});
+    const QSet<qint64> ofThisSession = std::exchange(m_keptOfThisSessionIds, {});
+    QList<UndeliveredCommand> roomGone;
+    int tooOld = 0;
+    int sent = 0;
+    for (std::unique_ptr<DataFrame>& dataFrame : kept) {
+        const UndeliveredCommand command = dataFrame->undeliveredCommand();
+        const UndeliveredCommandHandler::Verdict verdict =
+            m_undeliveredCommandHandler && !ofThisSession.contains(dataFrame->dataFrameId())
+                ? m_undeliveredCommandHandler->verdictOnKeptCommand(command)
+                : UndeliveredCommandHandler::Verdict::Send;
+        if (verdict == UndeliveredCommandHandler::Verdict::Obsolete) {
+            qDebug().noquote() << "Kept command obsolete after the login:" << dataFrame->toString();
+        } else if (now - dataFrame->givenMonotonicMillis() > keptCommandMaxAgeMillis) {
+            givenUp.append(command);
+            ++tooOld;
+        } else if (verdict == UndeliveredCommandHandler::Verdict::RoomGone) {
+            roomGone.append(command);
+        } else {
+            dataFrame->setDueAtOnce(true);
+            m_dataFramePool.adopt(std::move(dataFrame));
+            ++sent;
+        }
+    }
+    if (sent > 0)
+        qInfo() << "Kept commands sent after the login:" << sent;
+    if (tooOld > 0)
+        qWarning() << "Undelivered commands given up:" << tooOld << "waited more than"
+                   << keptCommandMaxAgeMillis / 60000 << "minutes";
+    if (!roomGone.isEmpty())
+        qWarning() << "Kept commands not sent, their rooms are gone:" << roomGone.size();
+    reportUndelivered(givenUp, roomGone);
+}
+
+void NetworkImpl::reportUndelivered(const QList<UndeliveredCommand>& givenUp,
+                                    const QList<UndeliveredCommand>& roomGone)
+{
+    if ((givenUp.isEmpty() && roomGone.isEmpty()) || !m_undeliveredCommandHandler)
+        return;
+    m_undeliveredCommandHandler->onCommandsUndelivered(givenUp, roomGone);
 }
 
 void NetworkImpl::discardChatWebAndReconnect()

@@ -4,10 +4,17 @@
 #include "impl/data_frame_pool.h"
 #include "impl/ok_unit_queue.h"
 #include "network.h"
+#include "undelivered_command_handler.h"
 
 #include <QList>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
+#include <vector>
 
 class ChatServerNetworkEvent;
 class ChatWebConfig;
@@ -18,7 +25,9 @@ class UrlQueryBuilder;
 
 namespace network_core_impl {
 
+class DataFrame;
 class HttpChannel;
+class HttpCommandSender;
 class NetworkDiagnosticsImpl;
 class NetworkStateMachine;
 class NetworkUnit;
@@ -42,6 +51,10 @@ public:
     // the queue is down to half of it; nothing is dropped. One read can bring
     // up to JsStream::maxReadBytes more.
     static constexpr qsizetype maxQueuedJsCommands = 10000;
+    // The operator's commands kept across a reset are given up when they wait
+    // longer than this, or when more than this many wait (the oldest first).
+    static constexpr qint64 keptCommandMaxAgeMillis = 10 * 60 * 1000;
+    static constexpr int maxKeptCommands = 1000;
 
     // An empty instance id draws a random one.
     NetworkImpl(NetworkNeeds* needs, const QString& networkInstanceId, QObject* parent);
@@ -55,6 +68,7 @@ public:
     void sendCommandToServer(const QString& command, const Args& args) override;
     QNetworkRequest createFileTransferRequest() override;
     int httpChannelStateTimeoutRemainingMillis() const override;
+    void setUndeliveredCommandHandler(UndeliveredCommandHandler* handler) override;
 
     // The requests of the selected chat server, built anew on every call so that
     // each request follows the current selection and secure flag.
@@ -76,6 +90,10 @@ public:
     void sendCommandNow(const QString& command);
 
     qsizetype queuedJsCommandCount() const { return m_jsCommands.size(); }
+    // Commands kept across a reset that wait for the next login.
+    int keptCommandCount() const { return int(m_keptDataFrames.size()); }
+    // Frames sent or to be sent that the server has not acknowledged yet.
+    int unacknowledgedFrameCount() const { return m_dataFramePool.size(); }
 
 public slots:
     void connectToChatServer() override;
@@ -97,6 +115,24 @@ private:
     bool handleJsCommandsWithinBudget();
     // Pauses or resumes the channel's reading by the queue's length.
     void updateReadingPaused();
+    // Acknowledgements take effect when they are read, ahead of the queued
+    // events: a console that falls behind must not re-send what was delivered.
+    bool applyAcknowledgement(const QString& jsCommand);
+    void sendDueUnits();
+    void onFrameRequestFinished(HttpCommandSender* sender, QNetworkReply::NetworkError error);
+    // The request under way belongs to a channel that is gone.
+    void abandonFrameRequest();
+    // The pool's frames wait for the next login instead of being dropped.
+    void keepUndeliveredDataFrames();
+    void keepDataFrame(std::unique_ptr<DataFrame> dataFrame);
+    // After the next login's state: the kept frames go again, in order, those
+    // the handler still wants, unless they waited too long.
+    void releaseKeptDataFrames();
+    void reportUndelivered(const QList<UndeliveredCommand>& givenUp,
+                           const QList<UndeliveredCommand>& roomGone);
+    // Frame ids are numbered by each chat server: a frame of another one says
+    // nothing about the ids seen so far.
+    void claimDataFrameIdRing();
 
     void onJsCommand(const QString& jsCommand);
     void handleNetworkUnit(const NetworkUnit* unit);
@@ -113,9 +149,26 @@ private:
     NetworkDiagnosticsImpl* m_networkDiagnostics;
     QString m_connectionId;
     QStringList m_jsCommands;
+    // The chat server each queued command came from, and that of the one handled.
+    QStringList m_jsCommandChatWebIds;
+    QString m_handledChatWebId;
     DataFramePool m_dataFramePool;
     OkUnitQueue m_okUnitQueue;
     DataFrameIdRing m_dataFrameIdRing;
+    // The chat server whose frame ids the ring holds.
+    QString m_dataFrameIdRingChatWebId;
+    std::vector<std::unique_ptr<DataFrame>> m_keptDataFrames;
+    // Given up while kept; reported after the next login, when their rooms are back.
+    QList<UndeliveredCommand> m_givenUpCommands;
+    // Kept frames given after the new login began: they are this session's own.
+    QSet<qint64> m_keptOfThisSessionIds;
+    UndeliveredCommandHandler* m_undeliveredCommandHandler = nullptr;
+    // The command request that carries frames: the next one waits for it, so
+    // frames cannot overtake each other on the way.
+    QPointer<HttpCommandSender> m_frameRequest;
+    QList<qint64> m_frameRequestIds;
+    // Counts the network state's transitions, to tell when a nested one took over.
+    quint64 m_networkStateTransitions = 0;
     QTimer* m_serviceTimer;
     // Zero-time single shot that resumes a service step cut short by its budget.
     QTimer* m_continuationTimer;
