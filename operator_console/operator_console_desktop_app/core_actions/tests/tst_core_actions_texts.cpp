@@ -1,6 +1,6 @@
 #include "core_actions_texts.h"
 
-#include "five_languages.h"
+#include "display_languages.h"
 #include "internationalization/tr.h"
 
 #include <QTest>
@@ -50,7 +50,7 @@ class CoreActionsTextsTest : public QObject
 private slots:
     void cleanup() { Tr::setCurrentLanguageId(Tr::English); }
 
-    void everyTextInFiveLanguages_data() { addFiveLanguageRows(); }
+    void everyTextInFiveLanguages_data() { addDisplayLanguageRows(); }
     void everyTextInFiveLanguages()
     {
         QFETCH(int, language);

@@ -1,6 +1,6 @@
 #include "status_bar_texts.h"
 
-#include "five_languages.h"
+#include "display_languages.h"
 #include "internationalization/tr.h"
 
 #include <QTest>
@@ -14,7 +14,7 @@ class StatusBarTextsTest : public QObject
 private slots:
     void cleanup() { Tr::setCurrentLanguageId(Tr::English); }
 
-    void everyTextInFiveLanguages_data() { addFiveLanguageRows(); }
+    void everyTextInFiveLanguages_data() { addDisplayLanguageRows(); }
     void everyTextInFiveLanguages()
     {
         QFETCH(int, language);
