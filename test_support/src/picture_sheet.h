@@ -20,6 +20,13 @@
 // side by side, at device pixel ratios 1 and 2 one above the other. Include
 // it only where the test links the palette's library.
 
+// An image drawn pixel for pixel, whatever its device pixel ratio.
+inline QImage inDevicePixels(QImage image)
+{
+    image.setDevicePixelRatio(1.0);
+    return image;
+}
+
 // On white, in device pixels.
 inline QImage sideBySide(const QImage& left, const QImage& right)
 {
@@ -27,8 +34,8 @@ inline QImage sideBySide(const QImage& left, const QImage& right)
                   QImage::Format_ARGB32);
     result.fill(Qt::white);
     QPainter painter(&result);
-    painter.drawImage(0, 0, left);
-    painter.drawImage(left.width(), 0, right);
+    painter.drawImage(0, 0, inDevicePixels(left));
+    painter.drawImage(left.width(), 0, inDevicePixels(right));
     return result;
 }
 
@@ -38,8 +45,8 @@ inline QImage oneAboveTheOther(const QImage& top, const QImage& bottom)
                   QImage::Format_ARGB32);
     result.fill(Qt::white);
     QPainter painter(&result);
-    painter.drawImage(0, 0, top);
-    painter.drawImage(0, top.height(), bottom);
+    painter.drawImage(0, 0, inDevicePixels(top));
+    painter.drawImage(0, top.height(), inDevicePixels(bottom));
     return result;
 }
 

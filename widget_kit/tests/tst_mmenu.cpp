@@ -452,6 +452,18 @@ private slots:
                      QStringLiteral(";}"));
     }
 
+    void richTextRowFollowsNoLink()
+    {
+        QWidget owner;
+        auto* menu = new MMenu(&owner);
+        menu->addText(QStringLiteral("<b>Sure?</b> <a href=\"https://x.test\">x</a>"),
+                      Qt::RichText);
+        auto* row = menu->findChild<MMenuTextWidget*>();
+        QCOMPARE(row->label()->textFormat(), Qt::RichText);
+        QCOMPARE(row->label()->textInteractionFlags(), Qt::NoTextInteraction);
+        QVERIFY(!row->label()->openExternalLinks());
+    }
+
     void sectionWithoutVerticalLayoutRefusesRows()
     {
         MMenuSection section;

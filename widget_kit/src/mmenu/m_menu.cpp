@@ -98,10 +98,10 @@ void MMenu::addMenu(MMenu* submenu)
     section->addWidget(new ActionWidget(submenu->menuAction(), section));
 }
 
-void MMenu::addText(const QString& text)
+void MMenu::addText(const QString& text, Qt::TextFormat format)
 {
     MMenuSection* section = currentSection();
-    section->addWidget(new MMenuTextWidget(text, section));
+    section->addWidget(new MMenuTextWidget(text, section, format));
 }
 
 void MMenu::addTitle(const QString& text)

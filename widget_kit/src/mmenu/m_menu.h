@@ -39,7 +39,9 @@ public:
     void addActions(const QList<QAction*>& actions, Qt::Orientation orientation = Qt::Vertical);
     // The submenu becomes this menu's child until its row opens it.
     void addMenu(MMenu* submenu);
-    void addText(const QString& text);
+    // Plain text shows markup as written; rich text is for markup the caller
+    // built, with every outside text in it escaped.
+    void addText(const QString& text, Qt::TextFormat format = Qt::PlainText);
     void addTitle(const QString& text);
     // Later rows go into a new section.
     void addSection();

@@ -9,7 +9,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <memory>
@@ -159,9 +162,19 @@ private slots:
         m_config->getOrCreateProfile("A");
         m_config->getOrCreateProfile("<i>x")->setActive(false);
         ProfileDeleteConfirmationBox box("<i>x", nullptr);
-        QCOMPARE(ProfileDeleteConfirmationBox::confirmationText("<i>x"),
-                 "Delete Profile?\nThe profile <i>x will be deleted along with all its "
-                 "settings.\nAre you sure?");
+        const auto* row = box.findChild<QLabel*>();
+        QVERIFY(row);
+        QCOMPARE(row->textFormat(), Qt::RichText);
+        QTextDocument shown;
+        shown.setHtml(row->text());
+        QCOMPARE(shown.toPlainText(),
+                 "Delete Profile?\nThe profile <i>x will be deleted along with "
+                 "all its settings.\nAre you sure?");
+        // The name is no markup: nothing in the question is italic.
+        for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                QVERIFY(!it.fragment().charFormat().fontItalic());
+        }
         QVERIFY(box.menuAction()->isEnabled());
         // The box's own action, the row in the parent menu, is titled "Delete" too.
         const QList<QAction*> actions = box.findChildren<QAction*>();

@@ -17,6 +17,9 @@
 #include <QImage>
 #include <QLocale>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QUrl>
 
 #include <functional>
 
@@ -345,6 +348,36 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, html);
         QCOMPARE(generator().linkifyText(text), colours(html));
+    }
+
+    // Whatever a visitor or the server sends reads back as the same text, with
+    // no picture and no link but to a web address.
+    void linkifiedTextReadsAsWritten_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("image element") << "<img src=x>";
+        QTest::newRow("quotes and ampersand") << "\"a\" & 'b' &amp; &lt;";
+        QTest::newRow("script link") << "javascript:alert(1)";
+        QTest::newRow("markup after an address") << "https://a.example/\"><img src=x>";
+        QTest::newRow("apostrophes in an address") << "https://a.example/it's'onclick='x";
+        QTest::newRow("huge") << QString("a&<'\"").repeated(20000);
+    }
+    void linkifiedTextReadsAsWritten()
+    {
+        QFETCH(QString, text);
+        QTextDocument document;
+        document.setHtml(generator().linkifyText(text));
+        QCOMPARE(document.toPlainText(), text);
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                QVERIFY(!format.isImageFormat());
+                if (format.isAnchor()) {
+                    const QString scheme = QUrl(format.anchorHref()).scheme();
+                    QVERIFY2(scheme == "http" || scheme == "https", qPrintable(scheme));
+                }
+            }
+        }
     }
 
     void links()

@@ -10,11 +10,13 @@
 
 namespace mmenu_impl {
 
-MMenuTextWidget::MMenuTextWidget(const QString& text, QWidget* parent)
+MMenuTextWidget::MMenuTextWidget(const QString& text, QWidget* parent, Qt::TextFormat format)
     : QWidget(parent)
     , m_label(new QLabel(text, this))
 {
-    m_label->setTextFormat(Qt::PlainText);
+    m_label->setTextFormat(format == Qt::PlainText ? Qt::PlainText : Qt::RichText);
+    m_label->setTextInteractionFlags(Qt::NoTextInteraction);
+    m_label->setOpenExternalLinks(false);
     m_label->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(DpiInfo(this).margins(8));

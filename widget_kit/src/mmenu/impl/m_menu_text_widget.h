@@ -6,13 +6,15 @@ class QLabel;
 
 namespace mmenu_impl {
 
-// A wrapped, centred plain text row: markup in the text shows as written.
+// A wrapped, centred text row: in plain text markup shows as written; rich
+// text follows no link.
 class MMenuTextWidget : public QWidget
 {
     Q_OBJECT
 
 public:
-    MMenuTextWidget(const QString& text, QWidget* parent = nullptr);
+    MMenuTextWidget(const QString& text, QWidget* parent = nullptr,
+                    Qt::TextFormat format = Qt::PlainText);
     ~MMenuTextWidget() override;
 
     QLabel* label() const { return m_label; }

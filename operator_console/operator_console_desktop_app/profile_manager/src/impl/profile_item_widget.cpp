@@ -17,7 +17,6 @@
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QPointer>
-#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
 namespace profile_manager_impl {
@@ -189,7 +188,7 @@ ProfileDeleteConfirmationBox::ProfileDeleteConfirmationBox(const QString& profil
     const Profile* profile = findProfile(profileName);
     menuAction()->setEnabled(profile && ApplicationConfig::instance()->profiles().size() >= 2 &&
                              !isLastOpenProfile(profile));
-    addText(confirmationText(profileName));
+    addText(confirmationText(profileName), Qt::RichText);
 
     auto* deleteAction = new MAction(ProfileManagerTexts::deleteText(), this);
     deleteAction->setDestructive(true);
@@ -201,14 +200,12 @@ ProfileDeleteConfirmationBox::ProfileDeleteConfirmationBox(const QString& profil
 
 QString ProfileDeleteConfirmationBox::confirmationText(const QString& profileName)
 {
-    // The menu shows its texts as plain text: the translated markup is turned
-    // into text, after the name was escaped so that it stays a name.
-    const QString html = QStringLiteral("<html><body><p><b>") +
-                         ProfileManagerTexts::deleteProfileQuestion() + QStringLiteral("</b></p>") +
-                         QString(ProfileManagerTexts::deleteConfirmation())
-                             .replace(QLatin1String("%1"), HtmlUtil::escape(profileName)) +
-                         QStringLiteral("</body></html>");
-    return QTextDocumentFragment::fromHtml(html).toPlainText().trimmed();
+    // Our own markup; the name is escaped so that it stays a name.
+    return QStringLiteral("<html><body style=\"text-align: center; font-size: 9.5pt;\"><p><b>") +
+           ProfileManagerTexts::deleteProfileQuestion() + QStringLiteral("</b></p>") +
+           QString(ProfileManagerTexts::deleteConfirmation())
+               .replace(QLatin1String("%1"), HtmlUtil::escape(profileName)) +
+           QStringLiteral("</body></html>");
 }
 
 } // namespace profile_manager_impl

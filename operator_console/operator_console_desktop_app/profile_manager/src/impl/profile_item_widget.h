@@ -91,7 +91,7 @@ class ProfileDeleteConfirmationBox : public MMenu
 public:
     ProfileDeleteConfirmationBox(const QString& profileName, QWidget* parent);
 
-    // The question as shown; the profile name in it is text, never markup.
+    // The question's markup; the profile name in it is text, never markup.
     static QString confirmationText(const QString& profileName);
 };
 
