@@ -127,7 +127,9 @@ private slots:
         message->button(QMessageBox::Ok)->click();
         QTRY_COMPARE(manualChecks(), before + 1);
         QTRY_VERIFY(!guard);
-        QTest::qWait(50);
+        // Whatever was queued has run: still one check.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(manualChecks(), before + 1);
     }
 

@@ -122,6 +122,8 @@ void LoginLogoutAction::showObsoleteVersionMessage()
     }
     connect(message, &QMessageBox::finished, LiveUpdate::instance(),
             [] { LiveUpdate::instance()->startManualCheckForUpdate(); });
+    // Without a parent it would outlive the window it speaks for.
+    connect(this, &QObject::destroyed, message, &QObject::deleteLater);
     m_obsoleteVersionMessage = message;
     message->show();
 }
