@@ -562,7 +562,7 @@ void TextEdit::onTypingTimeout()
 {
     stopTypingStatus();
     // Now the word that was being typed is checked too.
-    m_spellCheckHighlighter->recheck();
+    m_spellCheckHighlighter->recheckSparedWords();
 }
 
 void TextEdit::connectDocumentLayout()
