@@ -133,6 +133,20 @@ private slots:
         QCOMPARE(underlinedWords(f.textEdit->document()), (QStringList{"lmap", "brsas", "sihps"}));
     }
 
+    void thePauseChecksOnlyTheTypedParagraph()
+    {
+        EditorFixture f;
+        FakeSpellChecker checker;
+        f.editor->setSpellChecker(&checker);
+        f.editor->setText(QStringLiteral("lmap\n").repeated(200));
+        QTest::keyClicks(f.textEdit, QStringLiteral("brsas"));
+        const int runs = checker.tokenRuns;
+        fireTypingTimer(f);
+        QCOMPARE(checker.tokenRuns - runs, 1);
+        QCOMPARE(underlinedWords(f.textEdit->document()).count(QStringLiteral("brsas")), 1);
+        QCOMPARE(underlinedWords(f.textEdit->document()).size(), 201);
+    }
+
     void spellingSwitchedOffRemovesEveryUnderline()
     {
         EditorFixture f;

@@ -113,6 +113,27 @@ private slots:
         QVERIFY(!f.typingTimer()->isActive());
     }
 
+    void clearingWhileTypingEndsTheTypingStatus_data()
+    {
+        QTest::addColumn<QString>("newText");
+        QTest::newRow("clear") << QString();
+        QTest::newRow("load") << QStringLiteral("loaded");
+    }
+
+    void clearingWhileTypingEndsTheTypingStatus()
+    {
+        QFETCH(QString, newText);
+        EditorFixture f;
+        QTest::keyClicks(f.textEdit, QStringLiteral("draft"));
+        EditorSignalLog log(f.editor.get());
+        if (newText.isEmpty())
+            f.editor->clear();
+        else
+            f.editor->setText(newText);
+        QCOMPARE(log.only({"typing"}), QStringList{"typing(false)"});
+        QVERIFY(!f.typingTimer()->isActive());
+    }
+
     void clearAnnouncesADroppedSelection()
     {
         EditorFixture f;

@@ -206,6 +206,22 @@ private slots:
         QVERIFY(!probe.charFormat().font().bold());
     }
 
+    void markupBringsNoPictureOrLink()
+    {
+        EditorFixture f;
+        QMimeData data;
+        data.setHtml(QStringLiteral(
+            "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"file:///dev/zero\">"
+            "</head><body><p>Lamp<img src=\"file:///etc/hostname\">shade "
+            "<a href=\"javascript:run()\">here</a></p></body></html>"));
+        f.textEdit->insertFromMimeData(&data);
+        QCOMPARE(f.editor->messageText(), QStringLiteral("Lampshade here"));
+        QCOMPARE(f.textEdit->document()->toRawText().count(QChar::ObjectReplacementCharacter), 0);
+        QTextCursor probe(f.textEdit->document());
+        probe.setPosition(12);
+        QVERIFY(!probe.charFormat().isAnchor());
+    }
+
     void textOverASelectionIsOneUndoStep()
     {
         EditorFixture f;

@@ -6,6 +6,9 @@
 
 #include <QSignalBlocker>
 #include <QTextBlock>
+#include <QTextDocument>
+
+#include <utility>
 
 namespace text_message_editor_gui_impl {
 
@@ -44,7 +47,18 @@ void SpellCheckHighlighter::setSpellChecker(TextMessageEditorSpellChecker* spell
 void SpellCheckHighlighter::recheck()
 {
     const QSignalBlocker blocker(m_textEdit);
+    m_sparedBlockPositions.clear();
     rehighlight();
+}
+
+void SpellCheckHighlighter::recheckSparedWords()
+{
+    const QSignalBlocker blocker(m_textEdit);
+    const QSet<int> positions = std::exchange(m_sparedBlockPositions, {});
+    // A position that shifted since names another paragraph: checking that
+    // one again costs a little and changes nothing.
+    for (const int position : positions)
+        rehighlightBlock(document()->findBlock(position));
 }
 
 TextMessageEditorSpellChecker* SpellCheckHighlighter::spellChecker() const
@@ -64,8 +78,10 @@ void SpellCheckHighlighter::highlightBlock(const QString& text)
         if (token.type() != HrefTokenType::None)
             continue;
         // A half-typed word would flash red.
-        if (isTyping && token.position() <= cursorOffset && cursorOffset <= token.endPosition())
+        if (isTyping && token.position() <= cursorOffset && cursorOffset <= token.endPosition()) {
+            m_sparedBlockPositions.insert(currentBlock().position());
             continue;
+        }
         if (!m_spellChecker->isWordCorrect(token.text()))
             setFormat(token.position(), int(token.text().size()), misspelled);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QSet>
 #include <QSyntaxHighlighter>
 #include <QTextCharFormat>
 
@@ -29,6 +30,9 @@ public:
     // the input pane takes that for typing and would tell the visitor so
     // after every pause.
     void recheck();
+    // Checks again only the paragraphs where a word was spared while typed:
+    // a long message is not checked whole after every typing pause.
+    void recheckSparedWords();
 
     static QTextCharFormat misspelledWordFormat();
 
@@ -38,6 +42,8 @@ protected:
 private:
     TextEdit* m_textEdit;
     QPointer<TextMessageEditorSpellChecker> m_spellChecker;
+    // Start positions of the paragraphs with a spared word.
+    QSet<int> m_sparedBlockPositions;
 };
 
 } // namespace text_message_editor_gui_impl

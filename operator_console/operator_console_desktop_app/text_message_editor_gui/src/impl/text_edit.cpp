@@ -29,7 +29,6 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QTimer>
 #include <QtMath>
@@ -37,6 +36,18 @@
 #include <memory>
 
 namespace text_message_editor_gui_impl {
+
+namespace {
+
+// Pasted markup is read for its text only: a style sheet or picture it names
+// is never fetched (the plain document would read local files, even devices).
+class TextOnlyDocument final : public QTextDocument
+{
+protected:
+    QVariant loadResource(int, const QUrl&) override { return {}; }
+};
+
+} // namespace
 
 TextEdit::TextEdit(TextMessageEditorViewConfig* viewConfig, QWidget* parent)
     : QTextEdit(parent)
@@ -245,6 +256,7 @@ void TextEdit::replaceContent(ContentOperation operation, const QString& text,
                               const TextMessageEditorState& state)
 {
     const bool hadSelection = textCursor().hasSelection();
+    const bool wasTypingActive = m_isTypingActive;
     const bool wasBlocked = blockSignals(true);
     m_isUndoRecordingEnabled = false;
     commitInput();
@@ -265,7 +277,9 @@ void TextEdit::replaceContent(ContentOperation operation, const QString& text,
         m_undoStack->clearHistory();
     }
     blockSignals(wasBlocked);
-    // Ends a typing status the new content switched on unannounced.
+    // Ends a typing status the new content switched on unannounced, or one
+    // that was on before and was stopped while the signals were blocked.
+    m_isTypingActive = m_isTypingActive || wasTypingActive;
     stopTypingStatus();
     // The new content was highlighted as if typed, sparing the word at the
     // cursor, and no pause will come to check it.
@@ -548,7 +562,7 @@ void TextEdit::onTypingTimeout()
 {
     stopTypingStatus();
     // Now the word that was being typed is checked too.
-    m_spellCheckHighlighter->recheck();
+    m_spellCheckHighlighter->recheckSparedWords();
 }
 
 void TextEdit::connectDocumentLayout()
@@ -618,10 +632,16 @@ bool TextEdit::hasInsertableText(const QMimeData* source)
 
 QString TextEdit::insertableText(const QMimeData* source)
 {
-    const QString text = source->text();
-    if (!text.isEmpty())
-        return text;
-    return QTextDocumentFragment::fromHtml(source->html()).toPlainText();
+    QString text = source->text();
+    if (text.isEmpty()) {
+        TextOnlyDocument document;
+        document.setHtml(source->html());
+        text = document.toPlainText();
+    }
+    // A bare object character (a picture of the markup, or one copied
+    // elsewhere) would be taken for an emoticon without one.
+    text.remove(QChar::ObjectReplacementCharacter);
+    return text;
 }
 
 bool TextEdit::canInsertFromMimeData(const QMimeData* source) const
