@@ -234,6 +234,14 @@ private slots:
                 appeals << static_cast<const AppealToUserModelEvent&>(event).text();
         });
 
+        // No digest request of the session's own joins the kept commands: the
+        // count below then tells a command kept twice from one kept once.
+        auto* syncManager = m_profile->controller()->findChild<controller_impl::SyncManager*>();
+        QVERIFY(syncManager);
+        for (QTimer* timer : syncManager->findChildren<QTimer*>())
+            timer->stop();
+        // Nor one sent before the outage and not yet acknowledged.
+        QTRY_VERIFY_WITH_TIMEOUT(drive() && networkImpl()->unacknowledgedFrameCount() == 0, 10000);
         FakeChatServer* server = m_service->chatServer();
         server->setRefusingConnections(true);
         operatorWrites(3);
@@ -241,9 +249,7 @@ private slots:
         const QStringList kept = m_given;
         while (!m_profile->network()->networkState().isOffline())
             m_driver->advance(300);
-        // The four given, and maybe the session's own digest request: the
-        // digest timer also runs on real time while a slow machine works.
-        QVERIFY2(keptCommandCount() >= 4, qPrintable(QString::number(keptCommandCount())));
+        QCOMPARE(keptCommandCount(), 4);
         m_driver->advance(outageMillis, 1000);
         server->setRefusingConnections(false);
         driveWhileOffline();
