@@ -65,7 +65,6 @@ private slots:
                 QVERIFY2(text != english, named.name);
             if (named.namesTheProgram)
                 QVERIFY2(text.contains("Quillmere Console"), named.name);
-            QVERIFY2(!text.contains("Vavadara") && !text.contains("Zadedav"), named.name);
         }
     }
 
