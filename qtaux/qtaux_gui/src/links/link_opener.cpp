@@ -13,6 +13,13 @@ LinkOpener::Backend& backend()
     return instance;
 }
 
+bool openWithDesktop(const QUrl& url)
+{
+    if (backend())
+        return backend()(url);
+    return QDesktopServices::openUrl(url);
+}
+
 } // namespace
 
 bool LinkOpener::isAllowed(const QUrl& url)
@@ -30,9 +37,7 @@ bool LinkOpener::open(const QUrl& url)
         qWarning() << "Link not opened, scheme not allowed:" << url.scheme();
         return false;
     }
-    if (backend())
-        return backend()(url);
-    return QDesktopServices::openUrl(url);
+    return openWithDesktop(url);
 }
 
 bool LinkOpener::openFolder(const QString& folderPath)
@@ -43,9 +48,7 @@ bool LinkOpener::openFolder(const QString& folderPath)
         return false;
     }
     const QUrl url = QUrl::fromLocalFile(folder.absoluteFilePath());
-    if (backend())
-        return backend()(url);
-    return QDesktopServices::openUrl(url);
+    return openWithDesktop(url);
 }
 
 void LinkOpener::setBackend(Backend newBackend)
