@@ -57,7 +57,6 @@ OperatorLoginDialog::OperatorLoginDialog(ViewContext* viewContext)
 
     fillFields(LoginConfig::getFrom(viewContext->profile()));
 
-    updateControls();
     createLayout();
     connectSignals();
     updateControls();
