@@ -806,6 +806,22 @@ private slots:
         QVERIFY(popup->eventConfig() == governing);
     }
 
+    void unexpectedPresenceIsNotPlaced()
+    {
+        PopupFixture f;
+        f.model()->operatorPool()->setOperators(
+            {ModelFixtures::anOperator(1, mySessionId, QStringLiteral("Ann")),
+             ModelFixtures::anOperator(2, 20, QStringLiteral("Bob"), OperatorPresenceStatus(7))});
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Unexpected PresenceStatus:"));
+        QPointer<NotificationWidget> popup =
+            new OperatorPresenceChangedNotification(f.views.context(), 2);
+        QVERIFY(popup->isAbandoned());
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(popupsInArea(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(popup.isNull());
+    }
+
     void eachKindIsGovernedByItsOwnRecord()
     {
         PopupFixture f;

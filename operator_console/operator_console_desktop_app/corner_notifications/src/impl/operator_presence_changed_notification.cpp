@@ -46,6 +46,8 @@ OperatorPresenceChangedNotification::OperatorPresenceChangedNotification(ViewCon
         break;
     default:
         qCritical().noquote() << "Unexpected PresenceStatus:" << op->presenceStatus().displayName();
+        // Nothing to say: an empty pop-up must not be placed.
+        abandon();
         return;
     }
     const QString& nickName = op->nickName();

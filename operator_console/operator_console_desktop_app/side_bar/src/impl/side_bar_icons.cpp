@@ -15,9 +15,7 @@ namespace {
 
 SvgIcon sideBarIconFile(const char* fileName)
 {
-    SvgIcon icon;
-    icon.load(QStringLiteral(":/side_bar_impl/") + QString::fromLatin1(fileName));
-    return icon;
+    return SvgIcon::fromFile(QStringLiteral(":/side_bar_impl/") + QString::fromLatin1(fileName));
 }
 
 } // namespace
