@@ -2,7 +2,6 @@
 
 #include <QList>
 
-#include <limits>
 #include <mutex>
 #include <utility>
 
@@ -13,18 +12,10 @@ template <typename T>
 class SynchronizedQueue
 {
 public:
-    virtual ~SynchronizedQueue() = default;
-
     void push(const T& item)
     {
-        qsizetype count = 0;
-        {
-            const std::lock_guard locker(m_mutex);
-            m_items.append(item);
-            count = m_items.size();
-        }
-        if (count > m_capacity)
-            onOverflow();
+        const std::lock_guard locker(m_mutex);
+        m_items.append(item);
     }
 
     qsizetype count() const
@@ -40,12 +31,7 @@ public:
         return std::exchange(m_items, QList<T>());
     }
 
-protected:
-    // After an append made the count exceed the capacity; the item stays queued.
-    virtual void onOverflow() {}
-
 private:
     mutable std::mutex m_mutex;
     QList<T> m_items;
-    int m_capacity = std::numeric_limits<int>::max();
 };
