@@ -503,11 +503,6 @@ void TextEdit::keyPressEvent(QKeyEvent* event)
     QTextEdit::keyPressEvent(event);
 }
 
-void TextEdit::keyReleaseEvent(QKeyEvent* event)
-{
-    QTextEdit::keyReleaseEvent(event);
-}
-
 void TextEdit::inputMethodEvent(QInputMethodEvent* event)
 {
     m_isUndoRecordingEnabled = false;
