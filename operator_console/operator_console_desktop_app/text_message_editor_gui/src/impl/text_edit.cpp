@@ -528,9 +528,7 @@ void TextEdit::onDocumentContentsChanged(int position, int charsRemoved, int cha
 {
     if (m_isUndoRecordingEnabled)
         m_undoStack->recordContentsChange(position, charsRemoved, charsAdded);
-    const bool hasContent =
-        !document()->isEmpty() || (isComposing() && !m_undoStack->inputMethodText().isEmpty());
-    if (!hasContent) {
+    if (isEmpty()) {
         stopTypingStatus();
         return;
     }
