@@ -503,11 +503,6 @@ void TextEdit::keyPressEvent(QKeyEvent* event)
     QTextEdit::keyPressEvent(event);
 }
 
-void TextEdit::keyReleaseEvent(QKeyEvent* event)
-{
-    QTextEdit::keyReleaseEvent(event);
-}
-
 void TextEdit::inputMethodEvent(QInputMethodEvent* event)
 {
     m_isUndoRecordingEnabled = false;
@@ -533,9 +528,7 @@ void TextEdit::onDocumentContentsChanged(int position, int charsRemoved, int cha
 {
     if (m_isUndoRecordingEnabled)
         m_undoStack->recordContentsChange(position, charsRemoved, charsAdded);
-    const bool hasContent =
-        !document()->isEmpty() || (isComposing() && !m_undoStack->inputMethodText().isEmpty());
-    if (!hasContent) {
+    if (isEmpty()) {
         stopTypingStatus();
         return;
     }
