@@ -5,8 +5,6 @@
 #include "application_config.h"
 #include "profile.h"
 
-#include <QStringList>
-
 #include <algorithm>
 
 using profile_manager_impl::ProfileManagerTexts;
@@ -54,8 +52,7 @@ InputValidationResult ProfileNameInputValidator::validate(const QString& input)
     QString message;
     if (!std::all_of(input.begin(), input.end(), isProfileNameCharacter))
         message = ProfileManagerTexts::useEnglishLettersNumbersAndPunctuation();
-    else if (input.split(QLatin1Char(' '), Qt::SkipEmptyParts).join(QLatin1Char(' ')).size() <
-             input.size())
+    else if (input.simplified() != input)
         message = ProfileManagerTexts::removeExtraSpaces();
     else if (isNameTaken(input))
         message = ProfileManagerTexts::profileNameIsAlreadyTaken();

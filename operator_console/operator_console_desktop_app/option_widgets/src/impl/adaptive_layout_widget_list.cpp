@@ -28,6 +28,23 @@ int AdaptiveLayoutWidgetList::spacing() const
     return DpiInfo(this).scaled(8);
 }
 
+int AdaptiveLayoutWidgetList::fittingColumnCount() const
+{
+    if (m_widgets.isEmpty())
+        return 0;
+    // As many widgets as fit side by side at their preferred widths.
+    const int s = spacing();
+    int fitting = 0;
+    int rowWidth = 0;
+    for (const QWidget* widget : m_widgets) {
+        rowWidth += (fitting > 0 ? s : 0) + widget->sizeHint().width();
+        if (rowWidth > width())
+            break;
+        ++fitting;
+    }
+    return std::min(std::max(fitting, 1), m_maxColumns);
+}
+
 void AdaptiveLayoutWidgetList::relayout()
 {
     // Installing a layout resizes the list, which would come back here.
@@ -35,22 +52,11 @@ void AdaptiveLayoutWidgetList::relayout()
         return;
     m_isRelayouting = true;
     delete layout();
-    m_columnCount = 0;
+    m_columnCount = fittingColumnCount();
     if (!m_widgets.isEmpty()) {
-        // As many widgets as fit side by side at their preferred widths.
-        const int s = spacing();
-        int fitting = 0;
-        int rowWidth = 0;
-        for (const QWidget* widget : std::as_const(m_widgets)) {
-            rowWidth += (fitting > 0 ? s : 0) + widget->sizeHint().width();
-            if (rowWidth > width())
-                break;
-            ++fitting;
-        }
-        m_columnCount = std::min(std::max(fitting, 1), m_maxColumns);
         auto* grid = new QGridLayout(this);
         grid->setContentsMargins(0, 0, 0, 0);
-        grid->setHorizontalSpacing(s);
+        grid->setHorizontalSpacing(spacing());
         for (int k = 0; k < m_widgets.size(); ++k) {
             grid->addWidget(m_widgets.at(k), k / m_columnCount, k % m_columnCount);
             m_widgets.at(k)->show();
@@ -73,7 +79,9 @@ QSize AdaptiveLayoutWidgetList::sizeHint() const
 void AdaptiveLayoutWidgetList::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    relayout();
+    // Most resizes keep the columns: the grid is rebuilt only when they change.
+    if (fittingColumnCount() != m_columnCount)
+        relayout();
 }
 
 } // namespace option_widgets_impl

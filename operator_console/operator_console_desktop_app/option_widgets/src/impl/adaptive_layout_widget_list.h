@@ -27,6 +27,7 @@ protected:
 
 private:
     int spacing() const;
+    int fittingColumnCount() const;
 
     int m_maxColumns;
     int m_columnCount = 0;
