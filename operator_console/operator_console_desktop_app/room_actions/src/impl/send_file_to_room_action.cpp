@@ -5,8 +5,6 @@
 #include "model.h"
 #include "room.h"
 #include "room_actions_texts.h"
-#include "room_model_events.h"
-#include "room_pool.h"
 #include "view_context.h"
 
 #include <QDebug>
@@ -19,41 +17,35 @@
 namespace room_actions_impl {
 
 SendFileToRoomAction::SendFileToRoomAction(qint64 roomId, ViewContext* viewContext, QObject* parent)
-    : QAction(RoomActionsTexts::sendFile(), parent)
-    , m_roomId(roomId)
-    , m_viewContext(viewContext)
+    : AbstractRoomAction(roomId, viewContext, RoomActionsTexts::sendFile(), parent)
 {
     setShortcut(QKeySequence(QStringLiteral("Ctrl+S"), QKeySequence::NativeText));
     updateState();
-    connect(m_viewContext->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
-        if (event.type() == ModelEventType::RoomRelationTypeChanged &&
-            static_cast<const RoomRelationTypeChangedModelEvent&>(event).roomId() == m_roomId)
-            updateState();
-    });
+    followRelationType([this] { updateState(); });
     connect(this, &QAction::triggered, this, &SendFileToRoomAction::chooseAndSend);
 }
 
 void SendFileToRoomAction::updateState()
 {
     setEnabled(false);
-    const Room* room = m_viewContext->model()->roomPool()->findRoomById(m_roomId);
-    if (!room) {
-        qCritical().noquote() << ModelUtil::roomNotFoundMessage(m_roomId);
+    const Room* r = room();
+    if (!r) {
+        qCritical().noquote() << ModelUtil::roomNotFoundMessage(roomId());
         return;
     }
-    setEnabled(!room->isProactive() && room->relationType() == RoomRelationType::Talker);
+    setEnabled(!r->isProactive() && isTalker(r));
 }
 
 void SendFileToRoomAction::chooseAndSend()
 {
-    if (!m_viewContext->model()->roomPool()->containsRoomId(m_roomId)) {
-        qCritical().noquote() << ModelUtil::roomNotFoundMessage(m_roomId);
+    if (!room()) {
+        qCritical().noquote() << ModelUtil::roomNotFoundMessage(roomId());
         return;
     }
     // The dialog runs its own event loop: the room, the set and this action
     // may all be gone when it returns.
-    const qint64 roomId = m_roomId;
-    const QPointer<ViewContext> viewContext = m_viewContext;
+    const qint64 roomId = this->roomId();
+    const QPointer<ViewContext> viewContext = this->viewContext();
     GeneralConfig config = GeneralConfig::getFrom(viewContext->profile());
     QString startFolder = config.m_sendFileDirPath;
     if (startFolder.isEmpty() || !QFileInfo(startFolder).isDir())

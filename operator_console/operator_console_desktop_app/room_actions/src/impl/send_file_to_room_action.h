@@ -1,13 +1,11 @@
 #pragma once
 
-#include <QAction>
-
-class ViewContext;
+#include "abstract_room_action.h"
 
 namespace room_actions_impl {
 
 // Lets the operator choose files and asks the main window to send them.
-class SendFileToRoomAction : public QAction
+class SendFileToRoomAction : public AbstractRoomAction
 {
 public:
     SendFileToRoomAction(qint64 roomId, ViewContext* viewContext, QObject* parent);
@@ -15,9 +13,6 @@ public:
 private:
     void updateState();
     void chooseAndSend();
-
-    qint64 m_roomId;
-    ViewContext* m_viewContext;
 };
 
 } // namespace room_actions_impl
