@@ -1,0 +1,65 @@
+#include "impl/view_options_page.h"
+
+#include "impl/options_dialog_icons.h"
+#include "impl/options_dialog_texts.h"
+
+#include "mcheck_box/m_check_box.h"
+#include "profile.h"
+#include "view_config.h"
+
+#include <QVBoxLayout>
+
+namespace options_dialog_impl {
+
+ViewOptionsPage::ViewOptionsPage(OptionsWidget* optionsWidget)
+    : OptionsPage(optionsWidget, nullptr)
+    , m_menuBar(new MCheckBox(OptionsDialogTexts::showMenuBar(), this))
+    , m_statusBar(new MCheckBox(OptionsDialogTexts::showStatusBar(), this))
+    , m_sideBar(new MCheckBox(OptionsDialogTexts::showSideBar(), this))
+    , m_splitMode(new MCheckBox(OptionsDialogTexts::splitMode(), this))
+{
+    setIcon(OptionsDialogIcons::instance().view);
+    setTitle(OptionsDialogTexts::view());
+    setConfigSectionClassName(ViewConfig::staticConfigSectionClassName());
+
+    watchControls({m_menuBar, m_statusBar, m_sideBar, m_splitMode});
+
+    // The style's own margins and spacing.
+    auto* layout = new QVBoxLayout(this);
+    for (MCheckBox* box : {m_menuBar, m_statusBar, m_sideBar, m_splitMode})
+        layout->addWidget(box);
+    layout->addStretch();
+
+    // Such a menu bar cannot be hidden, so there is nothing to choose.
+    if (ViewConfig::isMenuBarAlwaysVisible())
+        m_menuBar->hide();
+}
+
+ViewOptionsPage::~ViewOptionsPage() = default;
+
+void ViewOptionsPage::load()
+{
+    Profile* editedProfile = profile();
+    if (!editedProfile)
+        return;
+    const ViewConfig& config = ViewConfig::getFrom(editedProfile);
+    m_menuBar->setChecked(config.m_isMenuBarVisible);
+    m_statusBar->setChecked(config.m_isStatusBarVisible);
+    m_sideBar->setChecked(config.m_isSideBarVisible);
+    m_splitMode->setChecked(config.m_isSplitModeEnabled);
+}
+
+void ViewOptionsPage::save()
+{
+    Profile* editedProfile = profile();
+    if (!editedProfile)
+        return;
+    ViewConfig config = ViewConfig::getFrom(editedProfile);
+    config.m_isMenuBarVisible = m_menuBar->isChecked();
+    config.m_isStatusBarVisible = m_statusBar->isChecked();
+    config.m_isSideBarVisible = m_sideBar->isChecked();
+    config.m_isSplitModeEnabled = m_splitMode->isChecked();
+    config.saveTo(editedProfile);
+}
+
+} // namespace options_dialog_impl
