@@ -301,6 +301,7 @@ private slots:
         // What the system gives is no change of the page.
         QVERIFY(!page->hasUnsavedChanges());
 
+        const int asked = m_system.queries;
         m_widget->showOptionsPage(QStringLiteral("ViewConfig"));
         QCoreApplication::processEvents();
         QVERIFY(!page->isVisible());
@@ -308,6 +309,7 @@ private slots:
         m_widget->showOptionsPage(QStringLiteral("NetworkProxyConfig"));
         QCoreApplication::processEvents();
         QVERIFY(timer->isActive());
+        QCOMPARE(m_system.queries, asked);
         // As when the options window closes.
         m_widget->hide();
         QVERIFY(!timer->isActive());

@@ -118,20 +118,22 @@ private slots:
     {
         RoomTabPaneOptionsPage* page = openPage();
         MCheckBox* accept = page->acceptVisitorCallsAutomaticallyCheckBox();
-        QTest::mouseClick(page->askBeforeClosingRoomCheckBox(), Qt::LeftButton);
-        QVERIFY(page->hasUnsavedChanges());
         QVERIFY(!accept->isEnabled());
 
         storePermission(m_profile, true);
         QTRY_VERIFY(accept->isEnabled());
         QVERIFY(!page->permissionInfoButton()->isVisible());
-        QVERIFY(!page->askBeforeClosingRoomCheckBox()->isChecked());
+        // Following the permission is no edit of the page.
+        QVERIFY(!page->hasUnsavedChanges());
+        QTest::mouseClick(page->askBeforeClosingRoomCheckBox(), Qt::LeftButton);
         QTest::mouseClick(accept, Qt::LeftButton);
         QVERIFY(accept->isChecked());
+        QVERIFY(page->hasUnsavedChanges());
 
         storePermission(m_profile, false);
         QTRY_VERIFY(!accept->isEnabled());
         QVERIFY(page->permissionInfoButton()->isVisible());
+        QVERIFY(!page->askBeforeClosingRoomCheckBox()->isChecked());
         QVERIFY(page->hasUnsavedChanges());
     }
 

@@ -150,6 +150,37 @@ private slots:
         QVERIFY(ViewConfig::getFrom(m_profile) == config);
     }
 
+    // The window's toggle actions write the same keys while the page may be
+    // open: the switch follows without marking the page, an edit of another
+    // switch waiting for Apply stays, and saving keeps both.
+    void switchesFollowKeysChangedElsewhere_data() { storedValuesLoad_data(); }
+
+    void switchesFollowKeysChangedElsewhere()
+    {
+        QFETCH(int, key);
+        ViewOptionsPage* page = openPage();
+        const QList<MCheckBox*> switches = viewSwitches(page);
+        ViewConfig changed = ViewConfig::getFrom(m_profile);
+        bool& changedKey = *viewKeys(changed).at(key);
+        changedKey = !changedKey;
+        changed.saveTo(m_profile);
+        QTRY_COMPARE(switches.at(key)->isChecked(), changedKey);
+        QVERIFY(!page->hasUnsavedChanges());
+
+        const int otherKey = (key + 1) % switches.size();
+        QTest::mouseClick(switches.at(otherKey), Qt::LeftButton);
+        const bool edited = switches.at(otherKey)->isChecked();
+        changedKey = !changedKey;
+        changed.saveTo(m_profile);
+        QTRY_COMPARE(switches.at(key)->isChecked(), changedKey);
+        QCOMPARE(switches.at(otherKey)->isChecked(), edited);
+        QVERIFY(page->hasUnsavedChanges());
+
+        page->save();
+        *viewKeys(changed).at(otherKey) = edited;
+        QVERIFY(ViewConfig::getFrom(m_profile) == changed);
+    }
+
     void pictures()
     {
         ViewConfig config;

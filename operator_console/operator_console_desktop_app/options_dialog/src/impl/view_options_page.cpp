@@ -5,8 +5,10 @@
 
 #include "mcheck_box/m_check_box.h"
 #include "profile.h"
+#include "profile_updated_event.h"
 #include "view_config.h"
 
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace options_dialog_impl {
@@ -33,6 +35,10 @@ ViewOptionsPage::ViewOptionsPage(OptionsWidget* optionsWidget)
     // Such a menu bar cannot be hidden, so there is nothing to choose.
     if (ViewConfig::isMenuBarAlwaysVisible())
         m_menuBar->hide();
+
+    if (Profile* editedProfile = profile())
+        connect(editedProfile, &Profile::profileUpdated, this,
+                [this](const ProfileUpdatedEvent& event) { onProfileUpdated(event); });
 }
 
 ViewOptionsPage::~ViewOptionsPage() = default;
@@ -60,6 +66,26 @@ void ViewOptionsPage::save()
     config.m_isSideBarVisible = m_sideBar->isChecked();
     config.m_isSplitModeEnabled = m_splitMode->isChecked();
     config.saveTo(editedProfile);
+}
+
+void ViewOptionsPage::onProfileUpdated(const ProfileUpdatedEvent& event)
+{
+    // The window's own toggle actions write these keys while the page may be
+    // open (docked beside it): a switch follows its key when it changed there,
+    // so saving the page never puts the old value back. It is no edit of the
+    // page, and waiting edits of the other switches stay.
+    const ViewConfig& before = ViewConfig::getFrom(event.oldConfigSections());
+    const ViewConfig& after = ViewConfig::getFrom(event.newConfigSections());
+    const auto follow = [](MCheckBox* box, bool was, bool is) {
+        if (was == is)
+            return;
+        const QSignalBlocker blocker(box);
+        box->setChecked(is);
+    };
+    follow(m_menuBar, before.m_isMenuBarVisible, after.m_isMenuBarVisible);
+    follow(m_statusBar, before.m_isStatusBarVisible, after.m_isStatusBarVisible);
+    follow(m_sideBar, before.m_isSideBarVisible, after.m_isSideBarVisible);
+    follow(m_splitMode, before.m_isSplitModeEnabled, after.m_isSplitModeEnabled);
 }
 
 } // namespace options_dialog_impl

@@ -3,11 +3,13 @@
 #include "options_widget/options_page.h"
 
 class MCheckBox;
+class ProfileUpdatedEvent;
 
 namespace options_dialog_impl {
 
 // The "View" page: menu bar, status bar, side bar and split mode of the
-// profile's main window, the keys its own toggle actions change too.
+// profile's main window, the keys its own toggle actions change too; the
+// switches follow those changes while the page is open.
 class ViewOptionsPage : public OptionsPage
 {
 public:
@@ -23,6 +25,8 @@ public:
     MCheckBox* splitModeCheckBox() const { return m_splitMode; }
 
 private:
+    void onProfileUpdated(const ProfileUpdatedEvent& event);
+
     MCheckBox* m_menuBar;
     MCheckBox* m_statusBar;
     MCheckBox* m_sideBar;
