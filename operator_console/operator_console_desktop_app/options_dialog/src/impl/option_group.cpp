@@ -9,10 +9,15 @@ namespace options_dialog_impl {
 
 MGroupBox* OptionGroup::create(const QString& title, QWidget* parent)
 {
+    return new MGroupBox(OptionGroup::title(title), parent);
+}
+
+QString OptionGroup::title(const QString& text)
+{
     // The title is drawn as plain text: a doubled ampersand, written for
     // labels that take mnemonics, shows as one.
-    const QString plain = QString(title).replace(QLatin1String("&&"), QLatin1String("&"));
-    return new MGroupBox(QLatin1Char(' ') + plain + QLatin1Char(' '), parent);
+    const QString plain = QString(text).replace(QLatin1String("&&"), QLatin1String("&"));
+    return QLatin1Char(' ') + plain + QLatin1Char(' ');
 }
 
 void OptionGroup::setLayout(MGroupBox* group, QLayout* layout, const DpiInfo& dpi)

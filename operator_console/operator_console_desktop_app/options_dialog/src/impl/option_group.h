@@ -17,6 +17,8 @@ class OptionGroup
 {
 public:
     static MGroupBox* create(const QString& title, QWidget* parent);
+    // The title as a group shows it, for groups of a class of their own.
+    static QString title(const QString& text);
     // Gives the group its layout with the shared margins.
     static void setLayout(MGroupBox* group, QLayout* layout, const DpiInfo& dpi);
     // A group holding the widgets one below the other.
