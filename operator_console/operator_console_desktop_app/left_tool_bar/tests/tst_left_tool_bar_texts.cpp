@@ -1,0 +1,67 @@
+#include "impl/left_tool_bar_icons.h"
+#include "left_tool_bar_texts.h"
+
+#include "display_languages.h"
+#include "internationalization/tr.h"
+
+#include <QImage>
+#include <QSet>
+#include <QSvgRenderer>
+#include <QTest>
+
+using namespace left_tool_bar_impl;
+
+class LeftToolBarTextsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { Tr::setCurrentLanguageId(Tr::English); }
+
+    void everyTextInFiveLanguages_data() { addDisplayLanguageRows(); }
+    void everyTextInFiveLanguages()
+    {
+        QFETCH(int, language);
+        Tr::setCurrentLanguageId(Tr::LanguageId(language));
+        QVERIFY(!LeftToolBarTexts::darkMode().trimmed().isEmpty());
+        QVERIFY(!LeftToolBarTexts::lightMode().trimmed().isEmpty());
+        QVERIFY(LeftToolBarTexts::darkMode() != LeftToolBarTexts::lightMode());
+    }
+
+    void anotherLanguageFallsBackToEnglish()
+    {
+        Tr::setCurrentLanguageId(Tr::Spanish);
+        QCOMPARE(LeftToolBarTexts::darkMode(), "Dark Mode");
+        QCOMPARE(LeftToolBarTexts::lightMode(), "Light mode");
+    }
+
+    void twentyThreeDistinctSquareDrawings()
+    {
+        const QList<SvgIcon> icons = Icons::instance().all();
+        QCOMPARE(icons.size(), 23);
+        QSet<QByteArray> drawings;
+        for (const SvgIcon& icon : icons) {
+            QVERIFY(!icon.isNull());
+            drawings.insert(icon.data());
+            QSvgRenderer renderer(icon.data());
+            QCOMPARE(renderer.defaultSize(), QSize(16, 16));
+            // Drawn, and in black only, so that the buttons can recolour it.
+            const QImage image = icon.toImage(QSize(32, 32), Qt::IgnoreAspectRatio);
+            int opaque = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor pixel = image.pixelColor(x, y);
+                    if (pixel.alpha() == 0)
+                        continue;
+                    ++opaque;
+                    QCOMPARE(pixel.red() + pixel.green() + pixel.blue(), 0);
+                }
+            }
+            QVERIFY(opaque > 20);
+        }
+        QCOMPARE(drawings.size(), 23);
+    }
+};
+
+QTEST_MAIN(LeftToolBarTextsTest)
+#include "tst_left_tool_bar_texts.moc"

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QMenu>
+
+class ViewContext;
+
+namespace main_menu_impl {
+
+// The window's tools, the profile manager, the options and the display
+// language. Shows why the blocked addresses entry is disabled, which a menu
+// does not do by itself.
+class ToolsMenu : public QMenu
+{
+    Q_OBJECT
+
+public:
+    ToolsMenu(ViewContext* viewContext, QWidget* parent);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    ViewContext* m_viewContext;
+};
+
+} // namespace main_menu_impl
