@@ -170,6 +170,10 @@ private slots:
         QCOMPARE(inner->mainMenuButton()->icon(), Glyphs::threeBarMenu());
         QCOMPARE(inner->optionsButton()->action(), fixture.actions->showOptionsAction());
         QCOMPARE(inner->optionsButton()->toolTip(), "Options");
+        fixture.actions->showOptionsAction()->setEnabled(false);
+        QVERIFY(!inner->optionsButton()->isEnabled());
+        QCOMPARE(inner->optionsButton()->toolTip(), "Options");
+        fixture.actions->showOptionsAction()->setEnabled(true);
         QCOMPARE(inner->billingButton()->action(), fixture.global->pricesAction());
         QStringList toolTips;
         for (MButton* button : inner->tabButtonsWidget()->buttons()) {

@@ -21,6 +21,7 @@
 #include "icons/glyphs.h"
 #include "palette/m_palette.h"
 
+#include <QAction>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -55,8 +56,12 @@ InnerWidget::InnerWidget(ViewContext* viewContext, QWidget* parent)
     MainWindowActions* windowActions = viewContext->mainWindowActions();
     m_mainMenuButton->setButtonStyle(LeftToolBarButtonStyle::defaultStyle());
     m_mainMenuButton->setAction(windowActions->mainMenuAction(), false);
-    m_optionsButton->setAction(windowActions->showOptionsAction(), false);
+    QAction* options = windowActions->showOptionsAction();
+    m_optionsButton->setAction(options, false);
     m_optionsButton->setToolTip(ViewCommonsTexts::options());
+    // The binding takes the action's tool tip at every change of the action.
+    connect(options, &QAction::changed, m_optionsButton,
+            [this] { m_optionsButton->setToolTip(ViewCommonsTexts::options()); });
     m_optionsButton->setButtonStyle(LeftToolBarButtonStyle::defaultStyle());
 
     auto* layout = new QVBoxLayout(this);
