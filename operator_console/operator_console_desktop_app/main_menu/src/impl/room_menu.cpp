@@ -19,6 +19,8 @@ void RoomMenu::updateActions()
 {
     // clear() deletes only what the menu owns: its separators, not the shared actions.
     clear();
+    if (!m_viewContext)
+        return;
     if (RoomActions* actions = m_viewContext->roomActions(m_viewContext->currentRoomId()))
         actions->addActionsTo(this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMenu>
+#include <QPointer>
 
 class ViewContext;
 
@@ -18,7 +19,8 @@ public:
 private:
     void updateActions();
 
-    ViewContext* m_viewContext;
+    // The window may delete the context before its menus.
+    QPointer<ViewContext> m_viewContext;
 };
 
 } // namespace main_menu_impl

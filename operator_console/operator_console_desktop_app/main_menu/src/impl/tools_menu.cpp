@@ -30,21 +30,27 @@ ToolsMenu::ToolsMenu(ViewContext* viewContext, QWidget* parent)
 
 bool ToolsMenu::event(QEvent* event)
 {
-    MainWindowActions* window = m_viewContext->mainWindowActions();
-    QAction* restrictions = window ? window->showAccessRestrictionsAction() : nullptr;
-    if (event->type() == QEvent::ToolTip && restrictions) {
+    if (event->type() == QEvent::ToolTip) {
+        QAction* restrictions = accessRestrictionsAction();
         auto* helpEvent = static_cast<QHelpEvent*>(event);
-        if (actionAt(helpEvent->pos()) == restrictions && !restrictions->isEnabled()) {
+        if (restrictions && actionAt(helpEvent->pos()) == restrictions &&
+            !restrictions->isEnabled()) {
             QToolTip::showText(helpEvent->globalPos(), restrictions->toolTip(), this, QRect());
             return true;
         }
     } else if (event->type() == QEvent::MouseMove && QToolTip::isVisible()) {
         const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
         QAction* hovered = actionAt(pos);
-        if (hovered && hovered != restrictions)
+        if (hovered && hovered != accessRestrictionsAction())
             QToolTip::showText(QPoint(), QString());
     }
     return QMenu::event(event);
+}
+
+QAction* ToolsMenu::accessRestrictionsAction() const
+{
+    MainWindowActions* window = m_viewContext ? m_viewContext->mainWindowActions() : nullptr;
+    return window ? window->showAccessRestrictionsAction() : nullptr;
 }
 
 } // namespace main_menu_impl

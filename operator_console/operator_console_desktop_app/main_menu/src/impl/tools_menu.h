@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMenu>
+#include <QPointer>
 
 class ViewContext;
 
@@ -20,7 +21,11 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    ViewContext* m_viewContext;
+    // Null once the window's actions are gone.
+    QAction* accessRestrictionsAction() const;
+
+    // The window may delete the context before its menus.
+    QPointer<ViewContext> m_viewContext;
 };
 
 } // namespace main_menu_impl
