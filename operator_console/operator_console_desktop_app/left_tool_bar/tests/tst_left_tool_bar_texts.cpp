@@ -22,10 +22,17 @@ private slots:
     void everyTextInFiveLanguages()
     {
         QFETCH(int, language);
+        Tr::setCurrentLanguageId(Tr::English);
+        const QStringList english{LeftToolBarTexts::darkMode(), LeftToolBarTexts::lightMode()};
         Tr::setCurrentLanguageId(Tr::LanguageId(language));
-        QVERIFY(!LeftToolBarTexts::darkMode().trimmed().isEmpty());
-        QVERIFY(!LeftToolBarTexts::lightMode().trimmed().isEmpty());
-        QVERIFY(LeftToolBarTexts::darkMode() != LeftToolBarTexts::lightMode());
+        const QStringList texts{LeftToolBarTexts::darkMode(), LeftToolBarTexts::lightMode()};
+        for (int i = 0; i < texts.size(); ++i) {
+            QVERIFY2(!texts[i].trimmed().isEmpty(), qPrintable(english[i]));
+            // A missing translation would fall back to English unnoticed.
+            if (language != Tr::English)
+                QVERIFY2(texts[i] != english[i], qPrintable(english[i]));
+        }
+        QVERIFY(texts[0] != texts[1]);
     }
 
     void anotherLanguageFallsBackToEnglish()

@@ -3,9 +3,22 @@
 #include "display_languages.h"
 #include "internationalization/tr.h"
 
+#include <QStringList>
 #include <QTest>
 
 using main_menu_impl::MainMenuTexts;
+
+namespace {
+
+QStringList textsIn(Tr::LanguageId language)
+{
+    Tr::setCurrentLanguageId(language);
+    return {MainMenuTexts::file(),    MainMenuTexts::view(), MainMenuTexts::room(),
+            MainMenuTexts::tools(),   MainMenuTexts::help(), MainMenuTexts::diagnostics(),
+            MainMenuTexts::myStatus()};
+}
+
+} // namespace
 
 class MainMenuTextsTest : public QObject
 {
@@ -18,12 +31,14 @@ private slots:
     void everyTextInFiveLanguages()
     {
         QFETCH(int, language);
-        Tr::setCurrentLanguageId(Tr::LanguageId(language));
-        for (const QString& text :
-             {MainMenuTexts::file(), MainMenuTexts::view(), MainMenuTexts::room(),
-              MainMenuTexts::tools(), MainMenuTexts::help(), MainMenuTexts::diagnostics(),
-              MainMenuTexts::myStatus()})
-            QVERIFY(!text.trimmed().isEmpty());
+        const QStringList english = textsIn(Tr::English);
+        const QStringList texts = textsIn(Tr::LanguageId(language));
+        for (int i = 0; i < texts.size(); ++i) {
+            QVERIFY2(!texts[i].trimmed().isEmpty(), qPrintable(english[i]));
+            // A missing translation would fall back to English unnoticed.
+            if (language != Tr::English)
+                QVERIFY2(texts[i] != english[i], qPrintable(english[i]));
+        }
     }
 
     void anotherLanguageFallsBackToEnglish()
