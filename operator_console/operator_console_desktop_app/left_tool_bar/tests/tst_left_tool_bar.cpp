@@ -223,7 +223,12 @@ private slots:
         QCOMPARE(shortcut->key(), QKeySequence("Ctrl+T"));
         QCOMPARE(shortcut->context(), Qt::WindowShortcut);
         fixture.setView(from);
-        emit shortcut->activated();
+        // A real key press in the active window, so that an ambiguous binding fails too.
+        QWidget* window = fixture.views.window();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_T, Qt::ControlModifier);
         QCOMPARE(fixture.currentView(), to);
         QCOMPARE(fixture.checkedViews(), QList<int>{to});
     }
@@ -522,6 +527,8 @@ private slots:
             for (int state = 0; state < 4; ++state) {
                 BarFixture fixture;
                 new MPaletteWatcher(palette, fixture.views.window());
+                // The toggle offers the other mode of the one pictured.
+                setDarkMode(fixture.views.profile(), palette->isDark(), false);
                 if (state == 1) {
                     fixture.views.network()->setState(NetworkState::Connecting);
                 } else if (state >= 2) {
