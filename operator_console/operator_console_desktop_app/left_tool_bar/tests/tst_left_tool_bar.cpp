@@ -227,7 +227,8 @@ private slots:
         QWidget* window = fixture.views.window();
         window->show();
         window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        // A loaded machine may take more than the default 5 s to activate it.
+        QVERIFY(QTest::qWaitForWindowActive(window, 30000));
         QTest::keyClick(window, Qt::Key_T, Qt::ControlModifier);
         QCOMPARE(fixture.currentView(), to);
         QCOMPARE(fixture.checkedViews(), QList<int>{to});
