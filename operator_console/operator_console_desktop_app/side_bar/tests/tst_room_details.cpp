@@ -28,6 +28,8 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <functional>
@@ -263,6 +265,26 @@ private slots:
         section->clear();
         QVERIFY(section->isHidden());
         QCOMPARE(blockMargins(1), QMargins(15, 0, 15, 0));
+    }
+
+    void linesTakeTheNewPaletteColours()
+    {
+        RoomDetailsFixture fixture({{"Name", "Ann"}});
+        MPalette palette;
+        palette.setLightPalette(QColor(0x808080));
+        new MPaletteWatcher(&palette, fixture.views.window());
+        RoomDetails page(fixture.views.context(), fixture.views.window());
+        // The colour of the caption "Name:" at the start of the line.
+        const auto captionColour = [&page] {
+            QTextCursor cursor(page.visitorSection()->preChatLines().value(0)->document());
+            cursor.movePosition(QTextCursor::NextCharacter);
+            return cursor.charFormat().foreground().color();
+        };
+        const QColor light = palette.text(2);
+        QCOMPARE(captionColour(), light);
+        palette.setDarkPalette(QColor(0x808080));
+        QVERIFY(palette.text(2) != light);
+        QCOMPARE(captionColour(), palette.text(2));
     }
 
     // What the visitor typed shows as typed, never as markup.

@@ -23,6 +23,7 @@
 
 #include "html_util/html_util.h"
 #include "palette/m_palette.h"
+#include "palette_watcher/m_palette_follower.h"
 #include "prime/string_util.h"
 
 #include <QApplication>
@@ -92,7 +93,8 @@ RoomDetails::RoomDetails(ViewContext* viewContext, QWidget* parent)
     updateAll();
     connect(viewContext, &ViewContext::currentRoomChanged, this, &RoomDetails::updateAll);
     connect(viewContext->model(), &Model::modelEvent, this, &RoomDetails::onModelEvent);
-    connect(MPalette::forObject(this), &MPalette::changed, this, &RoomDetails::updateAll);
+    // The lines carry the palette's colours: rebuilt with each new palette.
+    new MPaletteFollower(this, [this] { updateAll(); });
 }
 
 bool RoomDetails::hasCurrentRoom() const
