@@ -409,6 +409,22 @@ private slots:
         QCOMPARE(lineTexts(page.visitorSection()->preChatLines()), QStringList{"Name: Cy"});
     }
 
+    // A page without an address: the caption would stand alone, also in the
+    // copied text.
+    void pageWithoutAddressNoCurrentPageLine()
+    {
+        RoomDetailsFixture fixture({{"Name", "Ann"}});
+        RoomDetails page(fixture.views.context(), fixture.views.window());
+        RoomDetailsVisitor visitor;
+        visitor.pageUrl.clear();
+        fixture.updateVisitor(visitor);
+        QVERIFY(page.visitorSection()->currentPageLabel()->toPlainText().isEmpty());
+        QVERIFY(page.visitorSection()->currentPageLabel()->isHidden());
+        QVERIFY(!page.detailsText().contains(SideBarTexts::currentPage()));
+        // The location shows, so the visitor update did arrive.
+        QCOMPARE(generalRow(page, 2)->text(), "Germany, Berlin");
+    }
+
     void detailsTextOfOneField()
     {
         RoomDetailsFixture fixture({{"Name", "Ann"}});

@@ -180,8 +180,10 @@ void RoomDetails::updateFromVisitor()
         m_viewContext->model()->visitorToRoomRelations()->visitorOfRoom(room->roomId());
     if (!visitor)
         return;
-    m_visitorSection->setCurrentPage(
-        linkLine(SideBarTexts::currentPage(), visitor->navigations().lastPage().url()));
+    // A visitor with no page yet would get a caption standing alone.
+    const QString page = visitor->navigations().lastPage().url();
+    m_visitorSection->setCurrentPage(page.isEmpty() ? QString()
+                                                    : linkLine(SideBarTexts::currentPage(), page));
     if (visitor->presenceStatus() != VisitorPresenceStatus::Online)
         return;
 
