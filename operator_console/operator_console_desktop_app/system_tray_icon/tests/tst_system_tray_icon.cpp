@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace system_tray_icon_impl;
@@ -340,6 +341,35 @@ private slots:
         delete tray;
         QVERIFY(menu.isNull());
         QVERIFY(status.isNull());
+    }
+
+    // The window may get its palette after the icon: the menu takes it when
+    // it opens, and answers only the window's palette of the moment.
+    void menuFollowsTheWindowsPaletteWhenOpened()
+    {
+        TrayFixture fixture;
+        std::unique_ptr<SystemTrayIcon> tray(fixture.createTray());
+        QMenu* menu = tray->contextMenu();
+        MPalette first;
+        first.setDarkPalette(QColor(0x808080));
+        MPalette second;
+        second.setLightPalette(QColor(0x4060A0));
+        for (MPalette* palette : {&first, &second}) {
+            new MPaletteWatcher(palette, fixture.views.window());
+            emit menu->aboutToShow();
+            QCOMPARE(menu->palette().color(QPalette::Window),
+                     palette->palette().color(QPalette::Window));
+        }
+        // The watcher has no meta-object of its own, so findChildren cannot tell it.
+        const QObjectList children = menu->children();
+        QCOMPARE(std::count_if(children.cbegin(), children.cend(),
+                               [](QObject* child) {
+                                   return dynamic_cast<MPaletteWatcher*>(child) != nullptr;
+                               }),
+                 1);
+        // A change of the first palette leaves the menu in the second.
+        first.setLightPalette(QColor(0xA04040));
+        QCOMPARE(menu->palette().color(QPalette::Window), second.palette().color(QPalette::Window));
     }
 
     // For a person to look at: every state's picture and the menu.

@@ -43,7 +43,9 @@ void ContextMenu::followWindowPalette()
     if (palette == m_palette)
         return;
     m_palette = palette;
-    new MPaletteWatcher(palette, this);
+    // One watcher at a time: the old one would still answer its palette.
+    delete m_paletteWatcher;
+    m_paletteWatcher = new MPaletteWatcher(palette, this);
 }
 
 } // namespace system_tray_icon_impl

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 class MPalette;
+class MPaletteWatcher;
 class ViewContext;
 
 namespace system_tray_icon_impl {
@@ -21,6 +22,7 @@ private:
 
     QPointer<QObject> m_mainWindow;
     QPointer<MPalette> m_palette;
+    QPointer<MPaletteWatcher> m_paletteWatcher;
 };
 
 } // namespace system_tray_icon_impl
