@@ -10,7 +10,7 @@
 class FakeNetworkDiagnostics : public NetworkDiagnostics
 {
 public:
-    QString reportText() const override { return {}; }
+    QString reportText() const override { return report; }
     const QList<NetworkState>& networkStateHistory() const override { return networkStates; }
     void setNetworkState(const NetworkState& state) override
     {
@@ -36,6 +36,7 @@ public:
     int checkBadChatWebsRemainingSeconds() const override { return badCheckSeconds; }
     int selectChatWebRemainingSeconds() const override { return selectSeconds; }
 
+    QString report;
     QList<NetworkState> networkStates{NetworkState::SteadyOffline};
     QList<HttpChannelState> channelStates{HttpChannelState::Idle};
     int networkSeconds = -1;

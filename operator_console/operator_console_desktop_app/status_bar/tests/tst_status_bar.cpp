@@ -19,6 +19,7 @@
 #include "palette/m_palette.h"
 #include "palette_watcher/m_palette_watcher.h"
 #include "picture_sheet.h"
+#include "status_bar_test_helpers.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -29,21 +30,6 @@
 using namespace status_bar_impl;
 
 namespace {
-
-// The texts of the visible labels right of the billing message, in order.
-QStringList shownTexts(StatusBarWidget* widget)
-{
-    QStringList texts;
-    for (QWidget* child : widget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (child->isHidden() || child == widget->billingMessageLabel())
-            continue;
-        if (auto* label = dynamic_cast<MLabel*>(child))
-            texts.append(label->text());
-        else
-            texts.append(QStringLiteral("[lock]"));
-    }
-    return texts;
-}
 
 void addRooms(ViewContextFixture& fixture)
 {
@@ -112,12 +98,12 @@ private slots:
             model->visitorPool()->setVisitorMonitoringOn();
             model->visitorPool()->addOrUpdateVisitor(ModelFixtures::visitorSnapshot(7));
         }
-        QCOMPARE(shownTexts(widget), texts);
+        QCOMPARE(shownStatusBarTexts(widget), texts);
         QVERIFY(!widget->networkDiagnosticsLabel());
 
         // Leaving LoggedIn hides and clears the four counts at once.
         fixture.network()->setState(NetworkState::Reconnecting);
-        QCOMPARE(shownTexts(widget), (QStringList{profileText, "Status: Reconnecting"}));
+        QCOMPARE(shownStatusBarTexts(widget), (QStringList{profileText, "Status: Reconnecting"}));
         QVERIFY(widget->myChatsLabel()->text().isEmpty());
         QVERIFY(widget->monitoredChatsLabel()->text().isEmpty());
         QVERIFY(widget->visitorsLabel()->text().isEmpty());
@@ -208,28 +194,16 @@ private slots:
     void pictures()
     {
         const auto render = [](MPalette* palette) {
-            QList<QImage> images;
-            for (const bool loggedIn : {false, true}) {
-                ViewContextFixture fixture;
-                new MPaletteWatcher(palette, fixture.window());
-                if (loggedIn) {
-                    fixture.network()->setSslSecured(true);
-                    fixture.logIn(10);
-                    addRooms(fixture);
-                    fixture.context()->model()->setBillingMessage(
-                        {BillingMessage(BillingMessageType::Custom,
-                                        "Your trial ends in 3 days. <a href=\"https://www."
-                                        "quillmere.example/\">Upgrade</a>")});
-                }
-                auto* bar = new StatusBar(fixture.context(), fixture.window());
-                bar->resize(760, bar->height());
-                bar->show();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-                QImage image = bar->grab().toImage();
-                image.setDevicePixelRatio(1.0);
-                images.append(image);
-            }
-            return oneAboveTheOther(images[0], images[1]);
+            const QImage loggedOut = statusBarImage(palette, [](ViewContextFixture&) {});
+            const QImage loggedIn = statusBarImage(palette, [](ViewContextFixture& fixture) {
+                fixture.network()->setSslSecured(true);
+                fixture.logIn(10);
+                addRooms(fixture);
+                fixture.context()->model()->setBillingMessage({BillingMessage(
+                    BillingMessageType::Custom, "Your trial ends in 3 days. <a href=\"https://www."
+                                                "quillmere.example/\">Upgrade</a>")});
+            });
+            return oneAboveTheOther(loggedOut, loggedIn);
         };
         const QString failure = savePicturesAtRatiosOneAndTwo(
             "pictures", "status_bar.png", [&render] { return lightAndDarkSheet(render); });

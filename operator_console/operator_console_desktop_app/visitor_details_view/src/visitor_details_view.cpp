@@ -4,10 +4,15 @@
 
 #include "html_util/href_tokenizer.h"
 #include "html_util/html_util.h"
+#include "time/clock.h"
+
+#include "country_info.h"
+#include "geo_location_info.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -63,6 +68,26 @@ bool VisitorDetailsView::isWebAddress(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();
     return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+QString VisitorDetailsView::locationText(const GeoLocationInfo& location)
+{
+    const CountryInfo& country = CountryInfo::byCode(location.countryCode());
+    QString text = country.isNull() ? location.countryCode() : country.name();
+    for (const QString& part : {location.region(), location.city(), location.zipCode()}) {
+        // Without a country the rest would not say where.
+        if (!part.isEmpty() && !text.isEmpty())
+            text += QStringLiteral(", ") + part;
+    }
+    return text;
+}
+
+QString VisitorDetailsView::localTimeText(const GeoLocationInfo& location)
+{
+    const qint64 offsetSeconds =
+        qint64(location.timeZoneOffsetMins() + location.dayLightSavingMins()) * 60;
+    return QLocale().toString(Clock::currentDateTimeUtc().addSecs(offsetSeconds).time(),
+                              QLocale::ShortFormat);
 }
 
 QString VisitorDetailsView::pngDataUrl(const QImage& image)

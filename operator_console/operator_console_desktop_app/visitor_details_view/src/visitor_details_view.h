@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class GeoLocationInfo;
 class MPalette;
 class QImage;
 class QUrl;
@@ -34,6 +35,11 @@ public:
     static QString linkifiedHtml(const QString& text, const QString& linkColour = QString());
     // The only addresses the details pages link: valid http and https ones.
     static bool isWebAddress(const QUrl& url);
+    // "Country, region, city, zip code" with the parts there are; the code
+    // itself for an unknown country, and empty without any country.
+    static QString locationText(const GeoLocationInfo& location);
+    // The visitor's time of day now, short form of the display locale.
+    static QString localTimeText(const GeoLocationInfo& location);
     // "data:image/png;base64,..." of the image, for inline pictures.
     static QString pngDataUrl(const QImage& image);
 };

@@ -12,7 +12,6 @@
 #include "prime/string_util.h"
 #include "referrer_info.h"
 #include "room.h"
-#include "time/clock.h"
 #include "user_agent_http_header_parser.h"
 #include "visitor.h"
 #include "visitor_details_view.h"
@@ -22,7 +21,6 @@
 #include <QColor>
 #include <QDateTime>
 #include <QImage>
-#include <QLocale>
 #include <QSize>
 #include <QUrl>
 #include <QtDebug>
@@ -189,23 +187,13 @@ QString RoomDetailsHtmlGenerator::generateReferrerHtml(const QString& referrer) 
 
 QString RoomDetailsHtmlGenerator::generateLocationText(const GeoLocationInfo& location) const
 {
-    const CountryInfo& country = CountryInfo::byCode(location.countryCode());
-    QString text = country.isNull() ? location.countryCode() : country.name();
-    for (const QString& part : {location.region(), location.city(), location.zipCode()}) {
-        // Without a country the rest would not say where.
-        if (!part.isEmpty() && !text.isEmpty())
-            text += QStringLiteral(", ") + part;
-    }
-    return text;
+    return VisitorDetailsView::locationText(location);
 }
 
 QString RoomDetailsHtmlGenerator::generateLocalTimeHtml(const GeoLocationInfo& location) const
 {
-    const qint64 offsetSeconds =
-        qint64(location.timeZoneOffsetMins() + location.dayLightSavingMins()) * 60;
-    const QTime time = Clock::currentDateTimeUtc().addSecs(offsetSeconds).time();
     return generateRowHtml(RoomDetailsDialogTexts::localTime(),
-                           QLocale().toString(time, QLocale::ShortFormat));
+                           VisitorDetailsView::localTimeText(location));
 }
 
 QString RoomDetailsHtmlGenerator::generateTitleHtml(const QString& text) const

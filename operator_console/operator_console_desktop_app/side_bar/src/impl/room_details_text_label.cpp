@@ -2,6 +2,7 @@
 
 #include "links/link_opener.h"
 #include "palette/m_palette.h"
+#include "palette_watcher/m_palette_follower.h"
 #include "side_bar_texts.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -11,8 +12,10 @@
 #include <QMenu>
 #include <QPointer>
 #include <QShortcut>
+#include <QTextDocument>
 
 #include <cmath>
+#include <memory>
 
 namespace side_bar_impl {
 
@@ -39,7 +42,9 @@ RoomDetailsTextLabel::RoomDetailsTextLabel(QWidget* parent)
     connect(copyShortcut, &QShortcut::activated, this, &QTextBrowser::copy);
 
     connect(document(), &QTextDocument::contentsChanged, this, [this] { updateGeometry(); });
-    connect(MPalette::forObject(this), &MPalette::changed, this, [this] { applyPalette(); });
+    // Made before its window (in a section not yet placed), it must still
+    // take the window's palette once it is there.
+    new MPaletteFollower(this, [this] { applyPalette(); });
     applyPalette();
 }
 
@@ -54,6 +59,20 @@ QSize RoomDetailsTextLabel::sizeHint() const
         return QSize(0, 0);
     const QSizeF size = document()->documentLayout()->documentSize();
     return QSize(int(std::lround(size.width())), int(std::lround(size.height())));
+}
+
+bool RoomDetailsTextLabel::hasHeightForWidth() const
+{
+    return true;
+}
+
+int RoomDetailsTextLabel::heightForWidth(int width) const
+{
+    // A wrapped line is as high as its text at the width the layout offers.
+    std::unique_ptr<QTextDocument> measured(document()->clone());
+    const QMargins margins = viewportMargins() + contentsMargins();
+    measured->setTextWidth(width - margins.left() - margins.right());
+    return int(std::ceil(measured->size().height())) + margins.top() + margins.bottom();
 }
 
 void RoomDetailsTextLabel::renameStandardActions(QMenu* menu)

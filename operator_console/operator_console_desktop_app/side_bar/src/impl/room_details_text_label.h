@@ -16,6 +16,8 @@ public:
 
     bool hasSameText(const RoomDetailsTextLabel* other) const;
     QSize sizeHint() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
 
     // Gives the toolkit's copy, copy-link and select-all entries our texts.
     static void renameStandardActions(QMenu* menu);

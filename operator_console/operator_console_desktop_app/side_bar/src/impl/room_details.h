@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class ModelEvent;
+class ViewContext;
+
+namespace side_bar_impl {
+
+class RoomDetailsGeneralInfo;
+class RoomDetailsPreChatSurveyInfo;
+class RoomDetailsTechnologyInfo;
+class RoomDetailsTextLabel;
+
+// What is known of the visitor of the profile's current room: the visitor's
+// details and pre-chat answers, where and when the visitor is, and the
+// visitor's browser; or one line saying there is no chat. Everything from
+// outside is escaped, and only web addresses become links.
+class RoomDetails : public QWidget
+{
+public:
+    RoomDetails(ViewContext* viewContext, QWidget* parent);
+
+    // The plain-text summary "Copy Room Details" puts on the clipboard.
+    QString detailsText() const;
+    bool hasCurrentRoom() const;
+
+    RoomDetailsTextLabel* noChatsLabel() const { return m_noChatsLabel; }
+    RoomDetailsPreChatSurveyInfo* visitorSection() const { return m_visitorSection; }
+    RoomDetailsGeneralInfo* generalSection() const { return m_generalSection; }
+    RoomDetailsTechnologyInfo* technologySection() const { return m_technologySection; }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void updateAll();
+    void updateFromTalkerDetails();
+    void updateFromVisitor();
+    void onModelEvent(const ModelEvent& event);
+    // False, with the sections cleared and the no-chats line shown, without a current room.
+    bool showCurrentRoom();
+
+    // Text escaped here.
+    QString coloredText(const QString& text) const;
+    // A link only for a web address; otherwise the text alone. Both escaped here.
+    QString linkHtml(const QString& href, const QString& text) const;
+    QString linkLine(const QString& caption, const QString& url) const;
+
+    ViewContext* m_viewContext;
+    RoomDetailsTextLabel* m_noChatsLabel;
+    RoomDetailsPreChatSurveyInfo* m_visitorSection;
+    RoomDetailsGeneralInfo* m_generalSection;
+    RoomDetailsTechnologyInfo* m_technologySection;
+};
+
+} // namespace side_bar_impl
