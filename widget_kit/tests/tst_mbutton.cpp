@@ -290,7 +290,7 @@ private slots:
         defaultButton->setDefault(true);
         window->show();
         window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(window.get(), 30000));
         button->setFocus();
         QVERIFY(button->hasFocus());
 

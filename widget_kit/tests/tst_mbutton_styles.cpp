@@ -200,7 +200,7 @@ private slots:
         window.resize(100, 70);
         window.show();
         window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, 30000));
         focused->setFocus();
 
         const QImage image = focused->grab().toImage();
@@ -289,7 +289,7 @@ private slots:
             }
             window.show();
             window.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&window));
+            QVERIFY(QTest::qWaitForWindowActive(&window, 30000));
             // Activation focuses the first button; the panel shows none focused.
             window.setFocusPolicy(Qt::StrongFocus);
             window.setFocus();

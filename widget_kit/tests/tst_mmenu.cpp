@@ -355,7 +355,7 @@ private slots:
     {
         Window window;
         window.widget.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window.widget));
+        QVERIFY(QTest::qWaitForWindowActive(&window.widget, 30000));
         QPointer<MMenu> menu = new MMenu;
         QPointer<MMenu> submenu = new MMenu(QStringLiteral("More"));
         menu->addMenu(submenu);

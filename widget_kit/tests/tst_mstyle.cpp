@@ -570,7 +570,7 @@ private slots:
         window.resize(140, 80);
         window.show();
         window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, 30000));
         (focused ? lineEdit : other)->setFocus();
         QCOMPARE(lineEdit->hasFocus(), focused);
 

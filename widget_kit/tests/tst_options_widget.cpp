@@ -347,7 +347,7 @@ private slots:
     {
         Fixture f(m_profile, 800);
         f.widget->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.widget));
+        QVERIFY(QTest::qWaitForWindowActive(f.widget, 30000));
         f.page->edit()->setFocus();
         edit(f.page, QStringLiteral("changed"));
         QCOMPARE(QApplication::focusWidget(), f.page->edit());
@@ -367,7 +367,7 @@ private slots:
     {
         Fixture f(m_profile, 800);
         f.widget->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.widget));
+        QVERIFY(QTest::qWaitForWindowActive(f.widget, 30000));
         f.page->edit()->setFocus();
         QSet<QWidget*> visited;
         for (int i = 0; i < 12; ++i) {

@@ -295,7 +295,7 @@ private slots:
         overlay->setHostedWidget(hosted);
         window.show();
         window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, 30000));
         edits.last()->setFocus();
         QTest::keyClick(edits.last(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), edits.first());

@@ -58,7 +58,7 @@ private slots:
     {
         PopupWindow owner;
         PopupWindow active;
-        QVERIFY(QTest::qWaitForWindowActive(&active.widget));
+        QVERIFY(QTest::qWaitForWindowActive(&active.widget, 30000));
         auto* anchor = new QWidget(&owner.widget);
         auto* box = new FixedBox(QSize(200, 100), anchor);
         box->setCentered(true);
@@ -73,7 +73,7 @@ private slots:
     void withoutParentPopsUpInTheActiveWindow()
     {
         PopupWindow active;
-        QVERIFY(QTest::qWaitForWindowActive(&active.widget));
+        QVERIFY(QTest::qWaitForWindowActive(&active.widget, 30000));
         auto* box = new FixedBox(QSize(200, 100));
         box->setCentered(true);
         box->popup();

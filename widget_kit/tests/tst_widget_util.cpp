@@ -193,7 +193,7 @@ private slots:
         second->move(0, 30);
         window.show();
         window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, 30000));
         first->setFocus();
         WidgetUtil::setFocusLater(second);
         QVERIFY(first->hasFocus());

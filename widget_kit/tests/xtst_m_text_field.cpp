@@ -99,7 +99,7 @@ private slots:
         QFETCH(FieldRow, row);
         QFETCH(bool, dark);
         Form form(dark);
-        QVERIFY(QTest::qWaitForWindowActive(&form.window));
+        QVERIFY(QTest::qWaitForWindowActive(&form.window, 30000));
         form.field->setValidator(new AbstractInputValidator(row.minLength, 10, nullptr));
         form.field->setText(row.text);
         if (row.focused)
@@ -167,7 +167,7 @@ private slots:
     void focusOutHidesTheMessageButKeepsTheFrame()
     {
         Form form(false);
-        QVERIFY(QTest::qWaitForWindowActive(&form.window));
+        QVERIFY(QTest::qWaitForWindowActive(&form.window, 30000));
         form.field->setValidator(new AbstractInputValidator(3, 10, nullptr));
         form.field->editor()->setFocus();
         QTest::keyClicks(form.field->editor(), QStringLiteral("a"));

@@ -230,7 +230,7 @@ private slots:
         fixture.pool()->setCannedResponses(viewTestPool());
         fixture.window.show();
         fixture.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
+        QVERIFY(QTest::qWaitForWindowActive(&fixture.window, 30000));
         fixture.item("Bye")->setExpanded(true);
         auto* content = static_cast<canned_responses_view_impl::TitleTreeItem*>(fixture.item("Bye"))
                             ->contentItem();
@@ -330,7 +330,7 @@ private slots:
 
         fixture.window.show();
         fixture.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
+        QVERIFY(QTest::qWaitForWindowActive(&fixture.window, 30000));
         QTest::keyClick(&fixture.window, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(fixture.view->searchField()->hasFocus());
         QTest::keyClick(&fixture.window, Qt::Key_R, Qt::ControlModifier);

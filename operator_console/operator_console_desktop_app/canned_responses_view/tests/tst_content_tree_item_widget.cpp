@@ -42,7 +42,7 @@ struct ContentRowFixture
     {
         window.show();
         window.activateWindow();
-        return QTest::qWaitForWindowActive(&window);
+        return QTest::qWaitForWindowActive(&window, 30000);
     }
 
     QList<MButton*> visibleButtons() const

@@ -166,7 +166,7 @@ private slots:
         installCoreActions(fixture);
         fixture.window()->show();
         fixture.window()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fixture.window()));
+        QVERIFY(QTest::qWaitForWindowActive(fixture.window(), 30000));
         QTest::keyClick(fixture.window(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(loginDialogsOf(fixture).size(), 1);
         // The dialog may hold the focus now: the shortcut still reaches the window.

@@ -102,7 +102,7 @@ private slots:
         LoginLogoutAction* action = loginLogoutActionOf(fixture);
         fixture.window()->show();
         fixture.window()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fixture.window()));
+        QVERIFY(QTest::qWaitForWindowActive(fixture.window(), 30000));
         QTest::keyClick(fixture.window(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
         action->trigger();
 
