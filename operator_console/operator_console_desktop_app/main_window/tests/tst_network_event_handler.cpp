@@ -169,12 +169,15 @@ private slots:
     void loginErrorsShowTheirBoxOverTheWindow()
     {
         HandlerFixture f;
-        emit f.views.network()->networkEvent(OperatorLoginErrorNetworkEvent("Wrong password"));
+        // The server's words stay words, whatever markup they hold.
+        emit f.views.network()->networkEvent(
+            OperatorLoginErrorNetworkEvent("Wrong <b>password</b> & 'name\""));
         QList<QWidget*> shown = f.shownContents();
         QCOMPARE(shown.size(), 1);
         auto* loginError = qobject_cast<OperatorLoginErrorMessageBox*>(shown[0]);
         QVERIFY(loginError);
-        QVERIFY(loginError->html().contains("<body>Wrong password</body>"));
+        QVERIFY2(loginError->html().contains("Wrong &lt;b&gt;password&lt;/b&gt; &amp;"),
+                 qPrintable(loginError->html()));
         QVERIFY(loginError->isVisible());
         delete loginError;
 

@@ -3,6 +3,7 @@
 
 #include "application_logger_config.h"
 #include "application_logger_settings_widget.h"
+#include "child_test_run.h"
 #include "common_config.h"
 #include "config.h"
 #include "diagnostics_config.h"
@@ -19,7 +20,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
-#include <QProcess>
 #include <QSettings>
 #include <QTest>
 #include <QTextEdit>
@@ -66,23 +66,11 @@ QStringList groupTitles(QWidget* page)
 }
 
 // Runs the test function again in a child whose command line holds
-// "--diagnostics"; the child sees isChildTestRun().
-QString runWithDiagnosticsOption(const QString& function,
-                                 const QList<QPair<QString, QString>>& environment = {})
+// "--diagnostics"; the child sees isChildTestRun(). Empty when it passed.
+QString runWithDiagnosticsOption(const QString& function)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QM_CHILD_TEST_RUN", "1");
-    for (const auto& [name, value] : environment)
-        env.insert(name, value);
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {function, diagnosticsOption});
-    if (!child.waitForFinished(120000))
-        return "the child did not finish";
-    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
-        return QString::fromLocal8Bit(child.readAll());
-    return QString();
+    const ChildTestRun run = runTestFunctionInChild(function, {}, QString(), {diagnosticsOption});
+    return run.exitCode == 0 ? QString() : run.output;
 }
 
 } // namespace
@@ -290,14 +278,10 @@ private slots:
                 QFile::remove(file);
                 const QList<QPair<QString, QString>> environment = {
                     {"QT_SCALE_FACTOR", ratio}, {"QM_PAGES_PICTURE_PART", file}};
-                QString failure;
-                if (withOption) {
-                    failure = runWithDiagnosticsOption("pictures", environment);
-                } else {
-                    const ChildTestRun run = runTestFunctionInChild("pictures", environment);
-                    failure = run.exitCode == 0 ? QString() : run.output;
-                }
-                QVERIFY2(failure.isEmpty(), qPrintable(failure));
+                const ChildTestRun run = runTestFunctionInChild(
+                    "pictures", environment, QString(),
+                    withOption ? QStringList{diagnosticsOption} : QStringList());
+                QVERIFY2(run.exitCode == 0, qPrintable(run.output));
                 const QImage row(file);
                 QVERIFY(!row.isNull());
                 rows << row;
