@@ -38,6 +38,7 @@ public:
     int logoutCount() const { return m_logoutCount; }
     int connectCount() const { return m_connectCount; }
     int forceLogoutCount() const { return m_forceLogoutCount; }
+    int disconnectCount() const { return m_disconnectCount; }
     // Takes effect with the next state change, as in the connection.
     void setSslSecured(bool secured) { m_isSslSecured = secured; }
 
@@ -61,7 +62,7 @@ public:
 public slots:
     void connectToChatServer() override { ++m_connectCount; }
     void reconnectToChatServer() override { ++m_reconnectCount; }
-    void disconnectFromChatServer() override {}
+    void disconnectFromChatServer() override { ++m_disconnectCount; }
     void logout() override { ++m_logoutCount; }
     void forceLogout() override { ++m_forceLogoutCount; }
 
@@ -77,5 +78,6 @@ private:
     int m_logoutCount = 0;
     int m_connectCount = 0;
     int m_forceLogoutCount = 0;
+    int m_disconnectCount = 0;
     UndeliveredCommandHandler* m_undeliveredCommandHandler = nullptr;
 };

@@ -135,7 +135,7 @@ void ViewContextFixture::openInvitation(qint64 visitorId, bool pending)
 
 void ViewContextFixture::closeWindow()
 {
-    delete m_window;
+    delete m_window.data();
     m_window = nullptr;
     m_context = nullptr;
     m_network = nullptr;

@@ -5,6 +5,7 @@
 #include "main_window.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 class FakeNetwork;
@@ -91,7 +92,8 @@ class ViewContextFixture
 {
 public:
     ViewContextFixture();
-    // Deletes the window, and with it the context, and what waits for deletion.
+    // Deletes the window, unless something else did, and with it the context,
+    // and what waits for deletion.
     ~ViewContextFixture();
     ViewContextFixture(const ViewContextFixture&) = delete;
     ViewContextFixture& operator=(const ViewContextFixture&) = delete;
@@ -116,5 +118,5 @@ private:
     Profile* m_profile;
     FakeNetwork* m_network = nullptr;
     ViewContext* m_context;
-    TestMainWindow* m_window;
+    QPointer<TestMainWindow> m_window;
 };

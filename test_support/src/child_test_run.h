@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 // Some cases need a process set up differently from the start, such as a
 // screen of another DPI: the test function runs again in a child process of
@@ -22,9 +23,11 @@ inline bool isChildTestRun()
 }
 
 // `program` runs in place of this one when given: a copy of it elsewhere.
+// `arguments` follow the function's name, for options the program reads itself.
 inline ChildTestRun runTestFunctionInChild(const QString& function,
                                            const QList<QPair<QString, QString>>& environment,
-                                           const QString& program = QString())
+                                           const QString& program = QString(),
+                                           const QStringList& arguments = {})
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QM_CHILD_TEST_RUN"), QStringLiteral("1"));
@@ -34,7 +37,7 @@ inline ChildTestRun runTestFunctionInChild(const QString& function,
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program.isEmpty() ? QCoreApplication::applicationFilePath() : program,
-                  {function});
+                  QStringList{function} + arguments);
     ChildTestRun run;
     if (!process.waitForFinished(120000)) {
         process.kill();
