@@ -6,7 +6,6 @@
 #include "impl/visitors_layer.h"
 
 #include <QCoreApplication>
-#include <QMutexLocker>
 #include <QThread>
 #include <QTimer>
 
@@ -47,7 +46,7 @@ Scene::~Scene() = default;
 QImage Scene::viewportImage() const
 {
     requireGuiThread();
-    QMutexLocker locker(&m_viewportImageMutex);
+    const std::lock_guard locker(m_viewportImageMutex);
     return m_viewportImage;
 }
 
@@ -105,7 +104,7 @@ void Scene::updateViewportImage()
         m_animationsLayer->draw(&image);
     }
     {
-        QMutexLocker locker(&m_viewportImageMutex);
+        const std::lock_guard locker(m_viewportImageMutex);
         m_viewportImage.swap(image);
     }
     emit updated();

@@ -4,8 +4,9 @@
 
 #include <QImage>
 #include <QList>
-#include <QMutex>
 #include <QObject>
+
+#include <mutex>
 
 struct GeoMapImage;
 
@@ -62,7 +63,7 @@ private:
     SceneModel* m_sceneModel;
     VisitorsLayer* m_visitorsLayer;
     AnimationsLayer* m_animationsLayer;
-    mutable QMutex m_viewportImageMutex;
+    mutable std::mutex m_viewportImageMutex;
     QImage m_viewportImage;
     SceneCommandQueue m_commandQueue;
     SceneCommandHandler* m_commandHandler;

@@ -1,14 +1,12 @@
 #include "impl/scene_command_queue.h"
 
-#include <QMutexLocker>
-
 #include <vector>
 
 namespace geo_location_map_view_impl {
 
 SceneCommandQueue::~SceneCommandQueue()
 {
-    QMutexLocker locker(&m_mutex);
+    const std::lock_guard locker(m_mutex);
     qDeleteAll(m_commands);
     m_commands.clear();
 }
@@ -19,7 +17,7 @@ void SceneCommandQueue::push(std::unique_ptr<SceneCommand> command)
     // images and lists may be the last copies.
     std::vector<std::unique_ptr<SceneCommand>> replaced;
     {
-        QMutexLocker locker(&m_mutex);
+        const std::lock_guard locker(m_mutex);
         if (command->type != SceneCommand::UpdateVisitors) {
             m_commands.removeIf([&](SceneCommand* queued) {
                 if (queued->type != command->type)
@@ -34,7 +32,7 @@ void SceneCommandQueue::push(std::unique_ptr<SceneCommand> command)
 
 std::unique_ptr<SceneCommand> SceneCommandQueue::pop()
 {
-    QMutexLocker locker(&m_mutex);
+    const std::lock_guard locker(m_mutex);
     if (m_commands.isEmpty())
         return nullptr;
     return std::unique_ptr<SceneCommand>(m_commands.takeFirst());

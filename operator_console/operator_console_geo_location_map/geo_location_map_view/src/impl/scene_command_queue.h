@@ -3,9 +3,9 @@
 #include "impl/scene_commands.h"
 
 #include <QList>
-#include <QMutex>
 
 #include <memory>
+#include <mutex>
 
 namespace geo_location_map_view_impl {
 
@@ -25,7 +25,9 @@ public:
     std::unique_ptr<SceneCommand> pop();
 
 private:
-    QMutex m_mutex;
+    // A standard mutex, which the thread sanitizer can follow (it cannot see
+    // into Qt's).
+    std::mutex m_mutex;
     QList<SceneCommand*> m_commands;
 };
 
