@@ -5,6 +5,7 @@
 
 #include "geo_map_renderer.h"
 #include "geo_map_rendering_parameters.h"
+#include "map_test_places.h"
 #include "palette/m_palette.h"
 #include "picture_sheet.h"
 #include "scene_test_theme.h"
@@ -95,17 +96,7 @@ QImage sceneOverTheMap(MPalette* palette)
     AnimationsLayer animations(&model, nullptr);
     model.setGeoMapImage(renderer.geoMapImage(QSize(1202, 603)));
     model.setTheme(SceneThemeBuilder(palette).build());
-    static const QList<QPointF> places{
-        {52.5, 13.4},   {48.9, 2.35},   {51.5, -0.13},  {40.4, -3.7},   {41.9, 12.5},
-        {59.3, 18.1},   {55.8, 37.6},   {40.7, -74.0},  {34.1, -118.2}, {41.9, -87.6},
-        {29.8, -95.4},  {49.3, -123.1}, {19.4, -99.1},  {-23.5, -46.6}, {-34.6, -58.4},
-        {-12.0, -77.0}, {4.7, -74.1},   {30.0, 31.2},   {6.5, 3.4},     {-1.3, 36.8},
-        {-33.9, 18.4},  {25.2, 55.3},   {28.6, 77.2},   {19.1, 72.9},   {13.8, 100.5},
-        {1.35, 103.8},  {39.9, 116.4},  {31.2, 121.5},  {35.7, 139.7},  {37.6, 127.0},
-        {-33.9, 151.2}, {-37.8, 145.0}, {-36.8, 174.8}, {64.1, -21.9},  {60.2, 24.9},
-        {50.1, 14.4},   {47.5, 19.0},   {38.7, -9.1},   {45.5, -73.6},  {21.3, -157.9},
-        {61.2, -149.9}, {-4.3, 15.3},   {14.7, -17.4},  {33.9, -6.9},   {35.7, 51.4},
-        {24.9, 67.0},   {23.8, 90.4},   {14.6, 121.0},  {-6.2, 106.8},  {43.1, 131.9}};
+    const QList<QPointF>& places = mapTestPlaces();
     QList<VisitorItem> items;
     for (int i = 0; i < places.size(); ++i)
         items.append(layersVisitor(i, places.at(i).x(), places.at(i).y(), i % 4, i % 3 != 2,
