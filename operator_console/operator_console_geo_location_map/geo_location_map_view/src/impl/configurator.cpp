@@ -56,8 +56,9 @@ void Configurator::apply()
 
     const GeoMapRenderingParameters& held = renderer->parameters();
     if (!held.showDayNightShadow && !held.showClocks) {
-        if (m_clockTimer)
-            m_clockTimer->deleteLater();
+        // Deleted at once: a timer handed to deleteLater would still fire
+        // until the event loop got round to it.
+        delete m_clockTimer;
         m_clockTimer = nullptr;
     } else if (!m_clockTimer) {
         m_clockTimer = new QTimer(this);

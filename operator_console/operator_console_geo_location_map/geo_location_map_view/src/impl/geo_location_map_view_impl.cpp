@@ -63,10 +63,16 @@ GeoLocationMapViewImpl::GeoLocationMapViewImpl(Profile* profile, GeoLocationMapV
 
 GeoLocationMapViewImpl::~GeoLocationMapViewImpl()
 {
+    // Children go only after this body, when the scene is gone: nothing
+    // that hands the scene commands may outlive it.
+    delete m_configurator;
+    m_configurator = nullptr;
+    disconnect(m_geoMapRenderer, nullptr, this, nullptr);
     m_sceneThread->quit();
     m_sceneThread->wait();
     // The scene was deleted on its thread as the thread finished.
     delete m_sceneThread;
+    m_scene = nullptr;
 }
 
 QSize GeoLocationMapViewImpl::geoMapImageSize(const QSize& size, qreal devicePixelRatio)

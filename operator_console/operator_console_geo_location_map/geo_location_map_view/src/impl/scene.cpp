@@ -80,10 +80,12 @@ void Scene::updateVisitors(const QList<VisitorItem>& newVisitorItems,
 void Scene::start()
 {
     requireSceneThread();
-    auto* timer = new QTimer(this);
-    timer->setInterval(serviceIntervalMs);
-    connect(timer, &QTimer::timeout, this, &Scene::onService);
-    timer->start();
+    if (m_serviceTimer)
+        return;
+    m_serviceTimer = new QTimer(this);
+    m_serviceTimer->setInterval(serviceIntervalMs);
+    connect(m_serviceTimer, &QTimer::timeout, this, &Scene::onService);
+    m_serviceTimer->start();
 }
 
 void Scene::onService()

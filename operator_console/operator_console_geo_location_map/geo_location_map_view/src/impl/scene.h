@@ -9,6 +9,7 @@
 #include <mutex>
 
 struct GeoMapImage;
+class QTimer;
 
 namespace geo_location_map_view_model {
 class VisitorItem;
@@ -49,7 +50,8 @@ public:
                         const QList<qint64>& removedVisitorIds, int newMarkFrames);
 
 public slots:
-    // Scene thread: services the queue every 50 ms from now on.
+    // Scene thread: services the queue every 50 ms from now on. A second
+    // call changes nothing.
     void start();
 
 signals:
@@ -67,6 +69,7 @@ private:
     QImage m_viewportImage;
     SceneCommandQueue m_commandQueue;
     SceneCommandHandler* m_commandHandler;
+    QTimer* m_serviceTimer = nullptr;
 };
 
 } // namespace geo_location_map_view_impl
