@@ -270,6 +270,24 @@ private slots:
         // Slots once written stay counted: no empty slot reappears.
         QVERIFY(!ring.contains(0));
     }
+
+    void ringKnowsAnIdWhileOneOfItsSlotsStands()
+    {
+        DataFrameIdRing ring;
+        ring.add(7);
+        for (qint64 id = 1; id < DataFrameIdRing::capacity - 1; ++id)
+            ring.add(1000 + id);
+        ring.add(7);
+        // The first 7 leaves the ring; the second still stands.
+        ring.add(99);
+        QVERIFY(ring.contains(7));
+        ring.add(98);
+        QVERIFY(!ring.contains(1001));
+        for (qint64 id = 0; id < DataFrameIdRing::capacity; ++id)
+            ring.add(50000 + id);
+        QVERIFY(!ring.contains(7));
+        QVERIFY(!ring.contains(99));
+    }
 };
 
 QTEST_GUILESS_MAIN(DataFrameDeliveryTest)
