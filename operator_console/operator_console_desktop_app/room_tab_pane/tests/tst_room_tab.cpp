@@ -263,8 +263,17 @@ private slots:
         QVERIFY(tag.isHidden());
     }
 
+    void tagCountsNewIncomingMessagesUntilTheRoomIsSeen_data()
+    {
+        // Whether the room becomes current while another view is shown, and
+        // the chats view comes afterwards.
+        QTest::addColumn<bool>("chatsViewLast");
+        QTest::newRow("room made current in the chats view") << false;
+        QTest::newRow("chats view shown on the current room") << true;
+    }
     void tagCountsNewIncomingMessagesUntilTheRoomIsSeen()
     {
+        QFETCH(bool, chatsViewLast);
         TabFixture f;
         QCOMPARE(f.views.context()->currentRoomId(), firstRoomId);
         ShownList list({secondRoomId}, f.views.context());
@@ -286,6 +295,11 @@ private slots:
         f.addMessage(messageAt(13, 99, TextMessageType::Visitor, 13, secondRoomId));
         QVERIFY(tag->image() != twelve);
 
+        if (chatsViewLast) {
+            f.views.context()->setCurrentViewIndex(CurrentViewIndex::Visitors);
+            f.views.context()->setCurrentRoomId(secondRoomId);
+            QVERIFY(tag->isVisible());
+        }
         f.views.context()->setCurrentViewIndex(CurrentViewIndex::Chats);
         f.views.context()->setCurrentRoomId(secondRoomId);
         QCOMPARE(f.room(secondRoomId)->newIncomingMessagesCount(), 0);

@@ -35,6 +35,11 @@ NewMessagesIndicator::NewMessagesIndicator(qint64 roomId, ViewContext* viewConte
                 if (currentRoomId == m_roomId)
                     adjust();
             });
+    // Showing the chats view marks the current room's messages as seen too.
+    connect(viewContext, &ViewContext::currentViewChanged, this, [this] {
+        if (m_viewContext->currentRoomId() == m_roomId)
+            adjust();
+    });
     connect(viewContext->model(), &Model::modelEvent, this, &NewMessagesIndicator::onModelEvent);
     connect(viewContext->profile(), &Profile::profileUpdated, this,
             &NewMessagesIndicator::onProfileUpdated);

@@ -9,7 +9,7 @@ class ProfileUpdatedEvent;
 
 namespace room_tab_pane_impl {
 
-// The room a tab's part listens for: that of a name, relation, status,
+// The room of the events a tab's widgets listen for: that of a name, relation, status,
 // typing or message event; -1 for any other kind.
 qint64 roomIdOf(const ModelEvent& event);
 
