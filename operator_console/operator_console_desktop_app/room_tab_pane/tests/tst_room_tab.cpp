@@ -476,6 +476,20 @@ private slots:
         QVERIFY(!dots->typingIndicator());
     }
 
+    void typingDotsFollowAPaletteSwitch()
+    {
+        MPalette palette;
+        palette.setLightPalette(QColor(0x808080));
+        TabFixture f;
+        f.room(secondRoomId)->setTypingNickNames(QStringLiteral("Hans"));
+        ShownList list({secondRoomId}, f.views.context(), &palette);
+        TypingIndicatorWidget* dots = list.tabs[0]->typingIndicatorWidget();
+        QCOMPARE(inkOf(dots->typingIndicator()).rgb(), palette.accent().rgb());
+        palette.setDarkPalette(QColor(0x808080));
+        QCOMPARE(inkOf(dots->typingIndicator()).rgb(),
+                 ColorFilter(0, 0, 50, QColor()).apply(palette.accent()).rgb());
+    }
+
     // Built while somebody types, before the tab is on screen: the dots come
     // with the tab.
     void tabBuiltWhileSomebodyTypesShowsDotsOnceShown()

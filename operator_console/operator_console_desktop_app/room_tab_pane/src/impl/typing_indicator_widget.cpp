@@ -13,6 +13,7 @@
 #include "graphics/color_filter.h"
 #include "graphics/dpi_info.h"
 #include "palette/m_palette.h"
+#include "palette_watcher/m_palette_follower.h"
 #include "small_widgets/typing_indicator.h"
 
 #include <QDebug>
@@ -39,7 +40,23 @@ TypingIndicatorWidget::TypingIndicatorWidget(qint64 roomId, ViewContext* viewCon
     connect(viewContext->model(), &Model::modelEvent, this, &TypingIndicatorWidget::onModelEvent);
     connect(viewContext->profile(), &Profile::profileUpdated, this,
             &TypingIndicatorWidget::onProfileUpdated);
+    // Dots shown across a switch between light and dark take the new accent.
+    new MPaletteFollower(this, [this] {
+        if (m_typingIndicator)
+            m_typingIndicator->setColor(dotColour());
+    });
     adjust();
+}
+
+QColor TypingIndicatorWidget::dotColour() const
+{
+    if (m_viewContext->currentRoomId() == m_roomId)
+        return Qt::white;
+    const MPalette* palette = MPalette::forObject(this);
+    QColor colour = palette->accent();
+    if (palette->isDark())
+        ColorFilter(0, 0, 50, QColor()).apply(colour);
+    return colour;
 }
 
 void TypingIndicatorWidget::adjust()
@@ -56,16 +73,9 @@ void TypingIndicatorWidget::adjust()
     if (!isVisible())
         return;
     const DpiInfo dpi(this);
-    QColor colour = Qt::white;
-    if (m_viewContext->currentRoomId() != m_roomId) {
-        const MPalette* palette = MPalette::forObject(this);
-        colour = palette->accent();
-        if (palette->isDark())
-            ColorFilter(0, 0, 50, QColor()).apply(colour);
-    }
     m_typingIndicator = new TypingIndicator(this);
     m_typingIndicator->setFixedSize(dpi.scaled(QSize(21, 6)));
-    m_typingIndicator->setColor(colour);
+    m_typingIndicator->setColor(dotColour());
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(m_typingIndicator);

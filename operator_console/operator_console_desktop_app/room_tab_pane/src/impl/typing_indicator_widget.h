@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPointer>
 #include <QWidget>
 
@@ -28,6 +29,8 @@ protected:
 private:
     void onModelEvent(const ModelEvent& event);
     void onProfileUpdated(const ProfileUpdatedEvent& event);
+    // White on the current room, else the accent (lighter in a dark palette).
+    QColor dotColour() const;
 
     qint64 m_roomId;
     ViewContext* m_viewContext;
