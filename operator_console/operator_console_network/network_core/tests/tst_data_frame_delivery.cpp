@@ -7,8 +7,12 @@
 #include "manual_clock.h"
 #include "message_recorder.h"
 
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <deque>
+#include <set>
 
 using namespace network_core_impl;
 
@@ -269,6 +273,60 @@ private slots:
         QVERIFY(ring.contains(DataFrameIdRing::capacity + 1));
         // Slots once written stay counted: no empty slot reappears.
         QVERIFY(!ring.contains(0));
+    }
+
+    void ringKnowsAnIdWhileOneOfItsSlotsStands()
+    {
+        DataFrameIdRing ring;
+        ring.add(7);
+        for (qint64 id = 1; id < DataFrameIdRing::capacity - 1; ++id)
+            ring.add(1000 + id);
+        ring.add(7);
+        // The first 7 leaves the ring; the second still stands.
+        ring.add(99);
+        QVERIFY(ring.contains(7));
+        ring.add(98);
+        QVERIFY(!ring.contains(1001));
+        for (qint64 id = 0; id < DataFrameIdRing::capacity; ++id)
+            ring.add(50000 + id);
+        QVERIFY(!ring.contains(7));
+        QVERIFY(!ring.contains(99));
+    }
+
+    // Against a plain window of the last ids given: repeated, zero and
+    // negative ids, several wraps and a clear while full.
+    void ringAnswersAsTheWindowOfTheLastIds()
+    {
+        constexpr int capacity = DataFrameIdRing::capacity;
+        DataFrameIdRing ring;
+        std::deque<qint64> window;
+        // The same ids as the window, for quick questions.
+        std::multiset<qint64> inWindow;
+        QRandomGenerator random(59);
+        const auto randomId = [&random] { return qint64(random.bounded(capacity + 600)) - 3; };
+        const auto windowHas = [&inWindow](qint64 id) { return inWindow.count(id) > 0; };
+        for (int step = 0; step < 4 * capacity; ++step) {
+            if (step == 2 * capacity + 17) {
+                ring.clear();
+                window.clear();
+                inWindow.clear();
+            }
+            const qint64 id = randomId();
+            const qint64 evicted = int(window.size()) == capacity ? window.front() : id;
+            ring.add(id);
+            window.push_back(id);
+            inWindow.insert(id);
+            if (int(window.size()) > capacity) {
+                inWindow.erase(inWindow.find(window.front()));
+                window.pop_front();
+            }
+            const qint64 probe = randomId();
+            QVERIFY(ring.contains(id));
+            QCOMPARE(ring.contains(evicted), windowHas(evicted));
+            QCOMPARE(ring.contains(probe), windowHas(probe));
+        }
+        for (qint64 id = -3; id < capacity + 597; ++id)
+            QCOMPARE(ring.contains(id), windowHas(id));
     }
 };
 

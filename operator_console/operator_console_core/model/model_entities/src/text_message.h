@@ -61,6 +61,10 @@ private:
     qint64 m_updateValue = 0;
 };
 
+// Only values and implicitly shared strings: a room's list grows by moving its
+// bytes, not by constructing each message anew.
+Q_DECLARE_TYPEINFO(TextMessage, Q_RELOCATABLE_TYPE);
+
 // The messages of a room.
 class TextMessageList : public QList<TextMessage>
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QtGlobal>
 
 #include <array>
@@ -7,11 +8,14 @@
 namespace network_core_impl {
 
 // The ids of the last 8192 frames received, so that a frame the server sends
-// again is handled only once.
+// again is handled only once. Every received frame asks, so the question is
+// answered from a hash of the ring's ids, not by walking the ring.
 class DataFrameIdRing
 {
 public:
     static constexpr int capacity = 8192;
+
+    DataFrameIdRing();
 
     void add(qint64 dataFrameId);
     bool contains(qint64 dataFrameId) const;
@@ -22,6 +26,8 @@ private:
     int m_writeIndex = 0;
     // Only written slots count: an empty slot must not match a frame with id 0.
     int m_filled = 0;
+    // How many times each id stands in the ring's written slots.
+    QHash<qint64, int> m_counts;
 };
 
 } // namespace network_core_impl
