@@ -14,6 +14,7 @@
 #include "room_pool.h"
 #include "room_tab_pane_config.h"
 #include "text_message_pane_config.h"
+#include "view_config.h"
 #include "view_context.h"
 #include "visitor_pool.h"
 
@@ -75,7 +76,7 @@ namespace {
 ConfigSections viewContextSections()
 {
     return ConfigSections({new GeneralConfig, new LoginConfig, new PaletteConfig,
-                           new RoomTabPaneConfig, new TextMessagePaneConfig});
+                           new RoomTabPaneConfig, new TextMessagePaneConfig, new ViewConfig});
 }
 
 } // namespace
