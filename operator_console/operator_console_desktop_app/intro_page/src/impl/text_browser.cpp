@@ -18,12 +18,8 @@ TextBrowser::TextBrowser(ViewContext* context, QWidget* parent)
     : QTextBrowser(parent)
     , m_viewContext(context)
 {
-    auto* vertical = new MScrollBar(this);
-    vertical->setOrientation(Qt::Vertical);
-    setVerticalScrollBar(vertical);
-    auto* horizontal = new MScrollBar(this);
-    horizontal->setOrientation(Qt::Horizontal);
-    setHorizontalScrollBar(horizontal);
+    setVerticalScrollBar(new MScrollBar(Qt::Vertical, this));
+    setHorizontalScrollBar(new MScrollBar(Qt::Horizontal, this));
     setFrameShape(QFrame::NoFrame);
 
     const MPalette* mpalette = MPalette::forObject(parent);
