@@ -54,7 +54,7 @@ QList<WebPage> threePages()
     return {
         visitedPage(0, QStringLiteral("https://shop.example/"), nineOClock - 30 * minute),
         visitedPage(1, QStringLiteral("https://shop.example/Pricing"), nineOClock - 20 * minute),
-        visitedPage(2, QStringLiteral("https://shop.example/contact?from=<b>x</b>"),
+        visitedPage(2, QStringLiteral("https://shop.example/contact?from=<script>x</script>"),
                     nineOClock - 5 * minute)};
 }
 
@@ -110,7 +110,7 @@ private slots:
         list.setVisitorId(shownVisitorId);
         const QString text = list.textBrowser()->toPlainText();
         QVERIFY(text.contains(QStringLiteral("Visited 3 pages in 0 h 30 min")));
-        QVERIFY(text.contains(QStringLiteral("contact?from=<b>x</b>")));
+        QVERIFY(text.contains(QStringLiteral("contact?from=<script>x</script>")));
         QVERIFY(text.indexOf(QStringLiteral("3  https")) <
                 text.indexOf(QStringLiteral("1  https")));
 
