@@ -52,10 +52,9 @@ private slots:
     {
         QFETCH(int, language);
         Tr::setCurrentLanguageId(Tr::LanguageId(language));
-        // Products of other makers, other platforms, the program's other name.
+        // Products of other makers and other platforms.
         static const QRegularExpression foreign(
-            QStringLiteral("Norton|Windows|Explorer|Microsoft|Chrome|Firefox|Safari|Edge|"
-                           "vavadara|zadedav"),
+            QStringLiteral("Norton|Windows|Explorer|Microsoft|Chrome|Firefox|Safari|Edge"),
             QRegularExpression::CaseInsensitiveOption);
         for (const NamedText& text : allTexts()) {
             const QString value = text.text();

@@ -220,18 +220,22 @@ private slots:
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("count");
-        QTest::newRow("row before the first") << -1 << 1;
-        QTest::newRow("row past the last") << 2 << 1;
-        QTest::newRow("no rows") << 0 << 0;
-        QTest::newRow("negative count") << 0 << -1;
+        QTest::addColumn<bool>("underACell");
+        QTest::newRow("row before the first") << -1 << 1 << false;
+        QTest::newRow("row past the last") << 2 << 1 << false;
+        QTest::newRow("no rows") << 0 << 0 << false;
+        QTest::newRow("negative count") << 0 << -1 << false;
+        QTest::newRow("under a cell") << 0 << 1 << true;
     }
 
     void removeRowsRefuses()
     {
         QFETCH(int, row);
         QFETCH(int, count);
+        QFETCH(bool, underACell);
         Navigation navigation({page(0), page(1)});
-        QVERIFY(!navigation.tableModel->removeRows(row, count));
+        const QModelIndex parent = underACell ? navigation.tableModel->index(0, 0) : QModelIndex();
+        QVERIFY(!navigation.tableModel->removeRows(row, count, parent));
         QCOMPARE(navigation.tableModel->rowCount(), 2);
     }
 

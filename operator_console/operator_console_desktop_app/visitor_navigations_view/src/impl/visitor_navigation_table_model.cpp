@@ -293,7 +293,7 @@ void VisitorNavigationTableModel::removePages(const QList<int>& pageNumbers)
 
 bool VisitorNavigationTableModel::removeRows(int row, int count, const QModelIndex& parent)
 {
-    if (row < 0 || row >= rowCount() || count <= 0)
+    if (parent.isValid() || row < 0 || row >= rowCount() || count <= 0)
         return false;
     count = std::min(count, rowCount() - row);
     QList<int> pageIndexes(m_rows.begin() + row, m_rows.begin() + row + count);
