@@ -42,7 +42,7 @@ public:
     // Takes effect with the next state change, as in the connection.
     void setSslSecured(bool secured) { m_isSslSecured = secured; }
 
-    LoggedNetworkAccessManager* networkAccessManager() override { return nullptr; }
+    LoggedNetworkAccessManager* networkAccessManager() override { return accessManager; }
     NetworkState networkState() const override { return m_state; }
     HttpChannelState httpChannelState() const override { return HttpChannelState(); }
     NetworkDiagnostics* networkDiagnostics() override { return &diagnostics; }
@@ -69,6 +69,8 @@ public slots:
 public:
     // Its figures are the test's to set.
     FakeNetworkDiagnostics diagnostics;
+    // None unless the test sets one (it stays the test's).
+    LoggedNetworkAccessManager* accessManager = nullptr;
 
 private:
     NetworkState m_state = NetworkState::SteadyOffline;

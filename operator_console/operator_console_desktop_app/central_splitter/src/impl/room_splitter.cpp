@@ -1,0 +1,43 @@
+#include "impl/room_splitter.h"
+
+#include "impl/splitter_position.h"
+#include "pane_place.h"
+
+#include "profile.h"
+#include "view_context.h"
+
+namespace central_splitter_impl {
+
+RoomSplitter::RoomSplitter(qint64 roomId, ViewContext* context, QWidget* parent)
+    : SplitterWidget(parent)
+    , m_roomId(roomId)
+    , m_context(context)
+    , m_profile(context->profile())
+    , m_textMessagePanePlace(new PanePlace(this))
+    , m_inputPanePlace(new PanePlace(this))
+{
+    setOrientation(Qt::Vertical);
+    setPositionFromStart(false);
+    setBoundaryWidgetMarginAfter(0);
+    setFirstWidget(m_textMessagePanePlace);
+    setSecondWidget(m_inputPanePlace);
+    // Not scaled: the stored value and its default are device pixels alike.
+    restoreSplitterPosition(this, context, QStringLiteral("RoomSplitter"), 192);
+}
+
+RoomSplitter::~RoomSplitter()
+{
+    saveSplitterPosition(this, m_profile, QStringLiteral("RoomSplitter"));
+}
+
+void RoomSplitter::insertTextIntoInputPane(const QString& text)
+{
+    emit insertTextIntoInputPaneRequested(text);
+}
+
+void RoomSplitter::focusInputPane()
+{
+    emit focusInputPaneRequested();
+}
+
+} // namespace central_splitter_impl

@@ -1,0 +1,316 @@
+#include "impl/central_splitter.h"
+#include "impl/left_pane.h"
+#include "impl/room_splitter.h"
+#include "impl/room_splitter_stacked_widget.h"
+#include "impl/top_splitter_impl.h"
+#include "impl/workspace_splitter.h"
+#include "info_pane_place.h"
+#include "pane_place.h"
+
+#include "fake_network.h"
+#include "model.h"
+#include "profile.h"
+#include "room_pool.h"
+#include "view_config.h"
+#include "view_context.h"
+#include "view_context_fixture.h"
+
+#include "child_test_run.h"
+#include "impl/settings_access.h"
+#include "message_recorder.h"
+#include "mstyle/m_style.h"
+#include "ui_prefs/ui_prefs.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace central_splitter_impl;
+
+namespace {
+
+std::unique_ptr<TopSplitterImpl> makeTopSplitter(ViewContextFixture& fixture)
+{
+    auto splitter = std::make_unique<TopSplitterImpl>(fixture.context(), nullptr);
+    splitter->resize(1000, 700);
+    return splitter;
+}
+
+WorkspaceSplitter* workspaceOf(TopSplitterImpl* top)
+{
+    return top->centralSplitter()->workspaceSplitter();
+}
+
+void changeViewConfig(Profile* profile, const std::function<void(ViewConfig&)>& change)
+{
+    ViewConfig config = ViewConfig::getFrom(profile);
+    change(config);
+    if (config == ViewConfig::getFrom(profile))
+        return;
+    QSignalSpy updated(profile, &Profile::profileUpdated);
+    config.saveTo(profile);
+    QVERIFY(updated.wait(2000));
+}
+
+// The first room: the context picks it on its next turn, after the stack is built.
+void createFirstRoom(ViewContextFixture& fixture, qint64 roomId)
+{
+    QTest::ignoreMessage(QtCriticalMsg, "Current room wasn't set yet");
+    fixture.createRoom(roomId);
+    QSignalSpy picked(fixture.context(), &ViewContext::currentRoomChanged);
+    QVERIFY(picked.wait(2000));
+}
+
+} // namespace
+
+class CentralSplitterTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setStyle(MStyle::create(QApplication::style())); }
+
+    void introPageStandsInForTheRooms()
+    {
+        ViewContextFixture fixture;
+        auto top = makeTopSplitter(fixture);
+        WorkspaceSplitter* workspace = workspaceOf(top.get());
+        QVERIFY(workspace->introPage());
+        QCOMPARE(workspace->firstWidget(), workspace->introPage());
+        QVERIFY(!workspace->roomStack());
+
+        QTest::ignoreMessage(QtCriticalMsg, "Current room wasn't set yet");
+        fixture.createRoom(100);
+        QVERIFY(!workspace->introPage());
+        RoomSplitterStackedWidget* stack = workspace->roomStack();
+        QVERIFY(stack);
+        QCOMPARE(workspace->firstWidget(), stack);
+        QCOMPARE(stack->currentRoomSplitter()->roomId(), 100);
+
+        QSignalSpy picked(fixture.context(), &ViewContext::currentRoomChanged);
+        QVERIFY(picked.wait(2000));
+        fixture.createRoom(101);
+        QCOMPARE(stack->roomSplitters().size(), 2);
+        QCOMPARE(stack->currentRoomSplitter()->roomId(), 100);
+        fixture.context()->setCurrentRoomId(101);
+        QCOMPARE(stack->currentRoomSplitter()->roomId(), 101);
+
+        fixture.context()->model()->roomPool()->removeRoom(101);
+        QCOMPARE(stack->roomSplitters().size(), 1);
+        QVERIFY(workspace->roomStack());
+        fixture.context()->model()->roomPool()->removeRoom(100);
+        QVERIFY(!workspace->roomStack());
+        QVERIFY(workspace->introPage());
+        QCOMPARE(workspace->firstWidget(), workspace->introPage());
+    }
+
+    void switchingToAMissingRoomKeepsThePage()
+    {
+        ViewContextFixture fixture;
+        auto top = makeTopSplitter(fixture);
+        createFirstRoom(fixture, 100);
+        RoomSplitterStackedWidget* stack = workspaceOf(top.get())->roomStack();
+        QTest::ignoreMessage(QtCriticalMsg, "Failed to switch room: RoomSplitter was not found");
+        fixture.context()->setCurrentRoomId(555);
+        QCOMPARE(stack->currentRoomSplitter()->roomId(), 100);
+    }
+
+    void splitModeInfoPanePlace_data()
+    {
+        QTest::addColumn<bool>("splitMode");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("split, logged in") << true << int(NetworkState::LoggedIn) << true;
+        QTest::newRow("split, reconnecting") << true << int(NetworkState::Reconnecting) << true;
+        QTest::newRow("split, offline") << true << int(NetworkState::SteadyOffline) << false;
+        QTest::newRow("split, connecting") << true << int(NetworkState::Connecting) << false;
+        QTest::newRow("not split, logged in") << false << int(NetworkState::LoggedIn) << false;
+    }
+
+    void splitModeInfoPanePlace()
+    {
+        QFETCH(bool, splitMode);
+        QFETCH(int, state);
+        QFETCH(bool, shown);
+        ViewContextFixture fixture;
+        auto top = makeTopSplitter(fixture);
+        changeViewConfig(fixture.profile(), [splitMode](ViewConfig& config) {
+            config.m_isSplitModeEnabled = splitMode;
+        });
+        WorkspaceSplitter* workspace = workspaceOf(top.get());
+        QVERIFY(!workspace->infoPanePlace());
+        fixture.network()->setState(NetworkState::fromInt(state));
+        QCOMPARE(bool(workspace->infoPanePlace()), shown);
+        if (shown) {
+            QCOMPARE(workspace->secondWidget(), workspace->infoPanePlace());
+            QVERIFY(workspace->infoPanePlace()->isTabBarVisible());
+            // Offline again, or split mode off: gone.
+            fixture.network()->setState(NetworkState::SteadyOffline);
+            QVERIFY(!workspace->infoPanePlace());
+            QVERIFY(!workspace->secondWidget());
+        }
+    }
+
+    void splitModeSwitchedOffWhileLoggedIn()
+    {
+        ViewContextFixture fixture;
+        fixture.network()->setState(NetworkState::LoggedIn);
+        changeViewConfig(fixture.profile(),
+                         [](ViewConfig& config) { config.m_isSplitModeEnabled = true; });
+        auto top = makeTopSplitter(fixture);
+        WorkspaceSplitter* workspace = workspaceOf(top.get());
+        QVERIFY(workspace->infoPanePlace());
+        changeViewConfig(fixture.profile(),
+                         [](ViewConfig& config) { config.m_isSplitModeEnabled = false; });
+        QVERIFY(!workspace->infoPanePlace());
+    }
+
+    void sideBarPlace()
+    {
+        ViewContextFixture fixture;
+        auto top = makeTopSplitter(fixture);
+        top->show();
+        QVERIFY(top->sideBarPlace());
+        QCOMPARE(top->sideBarPlace()->geometry(), QRect(680, 0, 320, 700));
+
+        top->setBoundaryPosition(500);
+        changeViewConfig(fixture.profile(),
+                         [](ViewConfig& config) { config.m_isSideBarVisible = false; });
+        QVERIFY(!top->sideBarPlace());
+        QVERIFY(!top->secondWidget());
+        QCOMPARE(top->centralSplitter()->geometry(), QRect(0, 0, 1000, 700));
+
+        changeViewConfig(fixture.profile(),
+                         [](ViewConfig& config) { config.m_isSideBarVisible = true; });
+        QVERIFY(top->sideBarPlace());
+        QCOMPARE(top->secondWidget(), top->sideBarPlace());
+        QCOMPARE(top->sideBarPlace()->geometry(), QRect(680, 0, 320, 700));
+    }
+
+    void textReachesOnlyTheCurrentRoomsPage()
+    {
+        ViewContextFixture fixture;
+        auto top = makeTopSplitter(fixture);
+        createFirstRoom(fixture, 100);
+        fixture.createRoom(101);
+        fixture.context()->setCurrentRoomId(101);
+        const QList<RoomSplitter*> pages = workspaceOf(top.get())->roomStack()->roomSplitters();
+        QSignalSpy otherText(pages[0], &RoomSplitter::insertTextIntoInputPaneRequested);
+        QSignalSpy currentText(pages[1], &RoomSplitter::insertTextIntoInputPaneRequested);
+        QSignalSpy otherFocus(pages[0], &RoomSplitter::focusInputPaneRequested);
+        QSignalSpy currentFocus(pages[1], &RoomSplitter::focusInputPaneRequested);
+
+        top->insertTextIntoCurrentInputPane(QStringLiteral("Thank you for waiting."));
+        top->focusInputPane();
+        QCOMPARE(currentText.size(), 1);
+        QCOMPARE(currentText[0][0].toString(), QStringLiteral("Thank you for waiting."));
+        QCOMPARE(currentFocus.size(), 1);
+        QCOMPARE(otherText.size(), 0);
+        QCOMPARE(otherFocus.size(), 0);
+    }
+
+    void textWithoutACurrentRoom()
+    {
+        ViewContextFixture fixture;
+        auto top = makeTopSplitter(fixture);
+        createFirstRoom(fixture, 100);
+        RoomSplitter* page = workspaceOf(top.get())->roomStack()->currentRoomSplitter();
+        QSignalSpy text(page, &RoomSplitter::insertTextIntoInputPaneRequested);
+        // The context points at a room the stack has no page for.
+        QTest::ignoreMessage(QtCriticalMsg, "Failed to switch room: RoomSplitter was not found");
+        fixture.context()->setCurrentRoomId(-1);
+        QTest::ignoreMessage(QtCriticalMsg,
+                             "Cannot insert text ito input pane: current room is NULL");
+        top->insertTextIntoCurrentInputPane(QStringLiteral("Hello"));
+        QCOMPARE(text.size(), 0);
+    }
+
+    void noRoomsNothingHappensOrIsLogged()
+    {
+        ViewContextFixture fixture;
+        auto top = makeTopSplitter(fixture);
+        MessageRecorder recorder;
+        top->insertTextIntoCurrentInputPane(QStringLiteral("Hello"));
+        top->focusInputPane();
+        QCOMPARE(recorder.count(), 0);
+    }
+
+    void movedCentralBoundarySurvivesRebuilding()
+    {
+        ViewContextFixture fixture;
+        const UiPrefs prefs(fixture.profile()->profileName(), QStringLiteral("CentralSplitter"));
+        {
+            auto top = makeTopSplitter(fixture);
+            top->show();
+            QCOMPARE(top->centralSplitter()->leftPane()->width(), 200);
+            top->centralSplitter()->setBoundaryPosition(260);
+        }
+        QCOMPARE(prefs.intValue(QStringLiteral("PreferableMasterExtent"), -1), 260);
+        auto top = makeTopSplitter(fixture);
+        top->show();
+        QCOMPARE(top->centralSplitter()->leftPane()->width(), 260);
+    }
+
+    void roomBoundaryIsSharedAndOnlyThreeSplittersSave()
+    {
+        ViewContextFixture fixture;
+        {
+            auto top = makeTopSplitter(fixture);
+            top->show();
+            createFirstRoom(fixture, 100);
+            RoomSplitter* page = workspaceOf(top.get())->roomStack()->currentRoomSplitter();
+            QCOMPARE(page->storedBoundaryPosition(), 192);
+            page->setBoundaryPosition(150);
+        }
+        fixture.createRoom(101);
+        auto top = makeTopSplitter(fixture);
+        for (RoomSplitter* page : workspaceOf(top.get())->roomStack()->roomSplitters())
+            QCOMPARE(page->storedBoundaryPosition(), 150);
+        top.reset();
+
+        application_config_core_impl::SettingsAccess access(
+            application_config_core_impl::SettingsAccess::ForReading);
+        access.settings().beginGroup(UiPrefs(fixture.profile()->profileName(), QString()).group());
+        QStringList saved = access.settings().childGroups();
+        saved.sort();
+        QCOMPARE(saved,
+                 QStringList({QStringLiteral("CentralSplitter"), QStringLiteral("RoomSplitter"),
+                              QStringLiteral("WorkspaceSplitter")}));
+    }
+
+    void defaultsAt144Dpi()
+    {
+        if (isChildTestRun()) {
+            ViewContextFixture fixture;
+            // The parent's fixtures stored theirs under the same profile names.
+            application_config_core_impl::SettingsAccess(
+                application_config_core_impl::SettingsAccess::ForWriting)
+                .settings()
+                .remove(UiPrefs(fixture.profile()->profileName(), QString()).group());
+            QTest::ignoreMessage(QtCriticalMsg, "Current room wasn't set yet");
+            fixture.createRoom(100);
+            auto top = makeTopSplitter(fixture);
+            QCOMPARE(top->logicalDpiY(), 144);
+            QCOMPARE(top->centralSplitter()->storedBoundaryPosition(), 300);
+            QCOMPARE(workspaceOf(top.get())->storedBoundaryPosition(), 300);
+            QCOMPARE(workspaceOf(top.get())
+                         ->roomStack()
+                         ->currentRoomSplitter()
+                         ->storedBoundaryPosition(),
+                     192);
+            top->show();
+            QCOMPARE(top->sideBarPlace()->width(), 480);
+            return;
+        }
+        const ChildTestRun run = runTestFunctionInChild(
+            QStringLiteral("defaultsAt144Dpi"), {{QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"), "0"},
+                                                 {QStringLiteral("QT_FONT_DPI"), "144"}});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+    }
+};
+
+QTEST_MAIN(CentralSplitterTest)
+#include "tst_central_splitter.moc"

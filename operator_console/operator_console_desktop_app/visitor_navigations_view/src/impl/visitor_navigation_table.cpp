@@ -1,0 +1,114 @@
+#include "impl/visitor_navigation_table.h"
+
+#include "impl/visitor_navigation_table_model.h"
+
+#include "profile.h"
+
+#include "change_watchers/header_view_change_watcher.h"
+#include "graphics/dpi_info.h"
+#include "links/link_opener.h"
+#include "mscroll/m_scroll_bar.h"
+#include "ui_prefs/ui_prefs.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QUrl>
+
+namespace visitor_navigations_view_impl {
+
+namespace {
+
+const QString& layoutPrefsName()
+{
+    static const QString name = QStringLiteral("VisitorNavigationTableView");
+    return name;
+}
+
+const QString& layoutKey()
+{
+    static const QString key = QStringLiteral("Layout");
+    return key;
+}
+
+} // namespace
+
+VisitorNavigationTable::VisitorNavigationTable(Profile* profile, Model* model, QWidget* parent)
+    : StyledTableView(parent)
+    , m_profile(profile)
+    , m_tableModel(new VisitorNavigationTableModel(model, this))
+{
+    setModel(m_tableModel);
+    setFrameStyle(0);
+    setVerticalScrollBar(new MScrollBar(Qt::Vertical, this));
+    setHorizontalScrollBar(new MScrollBar(Qt::Horizontal, this));
+    setVerticalScrollMode(ScrollPerPixel);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+
+    QHeaderView* header = horizontalHeader();
+    header->setSectionsMovable(true);
+    header->setHighlightSections(false);
+    header->setMinimumSectionSize(20);
+    verticalHeader()->hide();
+
+    setSortingEnabled(true);
+    connect(this, &QTableView::clicked, this, &VisitorNavigationTable::onClicked);
+    sortByColumn(VisitorNavigationTableModel::NumberColumn, Qt::DescendingOrder);
+    restoreLayout();
+    connect(new HeaderViewChangeWatcher(header), &HeaderViewChangeWatcher::changed, this,
+            &VisitorNavigationTable::saveLayout);
+    setAttribute(Qt::WA_MouseTracking);
+}
+
+void VisitorNavigationTable::restoreLayout()
+{
+    const QByteArray state = UiPrefs(m_profile->profileName(), layoutPrefsName())
+                                 .value(layoutKey(), QByteArray())
+                                 .toByteArray();
+    if (horizontalHeader()->restoreState(state))
+        return;
+    const DpiInfo dpi(this);
+    const int widths[] = {25, 80, 95, 400};
+    for (int column = 0; column < VisitorNavigationTableModel::ColumnCount; ++column)
+        horizontalHeader()->resizeSection(column, dpi.scaled(widths[column]));
+    horizontalHeader()->setSortIndicator(VisitorNavigationTableModel::NumberColumn,
+                                         Qt::DescendingOrder);
+    saveLayout();
+}
+
+void VisitorNavigationTable::saveLayout()
+{
+    UiPrefs(m_profile->profileName(), layoutPrefsName())
+        .setValue(layoutKey(), horizontalHeader()->saveState());
+}
+
+void VisitorNavigationTable::onClicked(const QModelIndex& index)
+{
+    if (index.column() != VisitorNavigationTableModel::UrlColumn)
+        return;
+    const QString url = m_tableModel->data(index, Qt::UserRole).toString();
+    if (!url.isEmpty())
+        LinkOpener::open(QUrl(url, QUrl::TolerantMode));
+}
+
+void VisitorNavigationTable::mouseMoveEvent(QMouseEvent* event)
+{
+    StyledTableView::mouseMoveEvent(event);
+    const QModelIndex index = indexAt(event->position().toPoint());
+    m_tableModel->setHoverIndex(index);
+    const bool link = index.isValid() && index.column() == VisitorNavigationTableModel::UrlColumn;
+    viewport()->setCursor(link ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+bool VisitorNavigationTable::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Leave) {
+        m_tableModel->setHoverIndex(QModelIndex());
+        viewport()->setCursor(Qt::ArrowCursor);
+    }
+    return StyledTableView::viewportEvent(event);
+}
+
+} // namespace visitor_navigations_view_impl
