@@ -7,6 +7,7 @@
 #include "impl/canned_response_create_widget.h"
 #include "impl/canned_response_edit_base_widget.h"
 #include "impl/canned_response_edit_process_widget.h"
+#include "impl/canned_response_process_box.h"
 #include "impl/canned_response_update_widget.h"
 #include "impl/canned_responses_tree_view.h"
 #include "impl/canned_responses_view_impl.h"
@@ -407,7 +408,9 @@ private slots:
                                                            &f.window);
         QPointer<CannedResponseEditProcessWidget> alive = box;
         QSignalSpy success(box, &CannedResponseEditProcessWidget::success);
-        OverlayWidget::showWidget(box, &f.window);
+        CannedResponseProcessBox::showOver(box, &f.window);
+        // The box goes by its own Close button, not by the overlay's.
+        QVERIFY(!f.window.findChild<OverlayWidgetCloseButton*>()->isVisible());
         QCOMPARE(editBoxBody(box), running);
         QVERIFY(box->buttons().isEmpty());
 
