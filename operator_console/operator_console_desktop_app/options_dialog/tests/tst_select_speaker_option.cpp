@@ -4,6 +4,7 @@
 
 #include "mlabel/m_label.h"
 #include "mlabel/mouse_click_watcher.h"
+#include "mmenu/action_widget.h"
 #include "mstyle/m_style.h"
 
 #include <QAction>
@@ -40,7 +41,7 @@ QStringList speakerEntries(const SelectSpeakerOptionMenu& menu)
 {
     QStringList entries;
     for (const QAction* action : menu.deviceActions()) {
-        QString entry = action->text();
+        QString entry = ActionWidget::displayText(action->text());
         if (action->isChecked())
             entry.prepend("[x] ");
         if (!action->isEnabled())
@@ -78,6 +79,9 @@ private slots:
         QTest::newRow("no outputs, a stored name")
             << QStringList{} << -1 << "USB Headset"
             << "Output devices" << QStringList{"([x] USB Headset)"};
+        QTest::newRow("an \"&\" in a description shows as it is")
+            << QStringList{"Speakers & Headphones"} << 0 << "Speakers & Headphones"
+            << "Output devices" << QStringList{"[x] Speakers & Headphones"};
         QTest::newRow("no outputs, nothing stored")
             << QStringList{} << -1 << QString() << "No audio devices" << QStringList{};
     }
@@ -101,12 +105,13 @@ private slots:
         QTest::addColumn<QStringList>("changes");
         QTest::newRow("another output") << "Headset" << QStringList{"Headset"};
         QTest::newRow("the checked one") << "Speakers" << QStringList{};
+        QTest::newRow("an output with \"&\"") << "Tom & Jerry" << QStringList{"Tom & Jerry"};
     }
     void pickingAnEntry()
     {
         QFETCH(QString, picked);
         QFETCH(QStringList, changes);
-        SpeakerOutputs system({"Speakers", "Headset"}, 0);
+        SpeakerOutputs system({"Speakers", "Headset", "Tom & Jerry"}, 0);
         QWidget window;
         window.resize(300, 200);
         window.show();
@@ -118,7 +123,7 @@ private slots:
         QVERIFY(menu);
         QSignalSpy changed(menu.data(), &SelectSpeakerOptionMenu::changed);
         for (QAction* action : menu->deviceActions()) {
-            if (action->text() == picked)
+            if (ActionWidget::displayText(action->text()) == picked)
                 action->trigger();
         }
         QStringList emitted;

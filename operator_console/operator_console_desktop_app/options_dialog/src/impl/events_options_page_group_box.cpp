@@ -1,6 +1,7 @@
 #include "impl/events_options_page_group_box.h"
 
 #include "graphics/dpi_info.h"
+#include "html_util/html_util.h"
 #include "icons/glyphs.h"
 #include "impl/options_dialog_texts.h"
 #include "mbutton/m_button.h"
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -200,7 +202,7 @@ void EventsOptionsPageGroupBox::adjustControls()
         m_fileError->clear();
     } else {
         m_fileError->setText(QStringLiteral("<span style=\"color: red;\">") +
-                             message.toHtmlEscaped() + QStringLiteral("</span>"));
+                             HtmlUtil::escape(message) + QStringLiteral("</span>"));
         m_fileError->show();
     }
 
@@ -230,10 +232,12 @@ void EventsOptionsPageGroupBox::onBrowseCustomSoundFileButtonClicked()
     static QFileInfo rememberedFile(m_soundFile->text().trimmed());
     const QString startFolder = rememberedFile.isFile() ? rememberedFile.absolutePath()
                                                         : QDir(QDir::homePath()).absolutePath();
+    // The box may go while the modal dialog runs its own event loop.
+    const QPointer<EventsOptionsPageGroupBox> alive = this;
     const QString fileName =
         QFileDialog::getOpenFileName(this, OptionsDialogTexts::chooseSoundFile(), startFolder,
                                      QStringLiteral("Sound Files (*.wav *.wave);;Any Files (*.*)"));
-    if (fileName.isEmpty())
+    if (!alive || fileName.isEmpty())
         return;
     rememberedFile = QFileInfo(fileName);
     m_soundFile->setText(fileName);

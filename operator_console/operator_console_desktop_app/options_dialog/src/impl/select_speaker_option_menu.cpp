@@ -44,7 +44,9 @@ void SelectSpeakerOptionMenu::refresh()
         action->deleteLater();
     m_actions.clear();
     const auto makeAction = [this](const QString& name) {
-        auto* action = new QAction(name, this);
+        // A description is shown as it is: an "&" in it is no mnemonic.
+        auto* action =
+            new QAction(QString(name).replace(QLatin1Char('&'), QLatin1String("&&")), this);
         action->setProperty(deviceNameProperty, name);
         action->setCheckable(true);
         action->setChecked(name == m_currentDeviceName);
