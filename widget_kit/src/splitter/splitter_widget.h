@@ -35,6 +35,9 @@ public:
     void setSecondWidgetMinimumSize(int size);
     void setBoundaryWidgetMarginBefore(int margin);
     void setBoundaryWidgetMarginAfter(int margin);
+    int boundaryWidgetMarginBefore() const { return m_boundaryWidgetMarginBefore; }
+    int boundaryWidgetMarginAfter() const { return m_boundaryWidgetMarginAfter; }
+    int secondWidgetMinimumSize() const { return m_secondWidgetMinimumSize; }
     // At 96 DPI.
     void setBoundaryWidgetMarginBeforeDip(double margin);
     void setBoundaryWidgetMarginAfterDip(double margin);

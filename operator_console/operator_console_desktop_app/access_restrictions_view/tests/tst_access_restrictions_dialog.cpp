@@ -14,6 +14,7 @@
 #include "palette_watcher/m_palette_watcher.h"
 #include "picture_sheet.h"
 #include "profile.h"
+#include "test_window_actions.h"
 #include "ui_prefs/ui_prefs.h"
 #include "view_context.h"
 #include "view_context_fixture.h"
@@ -28,39 +29,12 @@ using access_restrictions_view_impl::AccessRestrictionsDeleteConfirmDialog;
 
 namespace {
 
-class TestGlobalActions : public GlobalActions
-{
-public:
-    explicit TestGlobalActions(QObject* parent)
-        : GlobalActions(parent)
-        , m_exit(new QAction(QStringLiteral("Exit"), this))
-    {}
-
-    QAction* exitAction() override { return m_exit; }
-    QAction* profileManagerAction() override { return m_exit; }
-    QAction* languageAction() override { return m_exit; }
-    QAction* simulateDivisionByZeroAction() override { return m_exit; }
-    QAction* simulateAssertFailureAction() override { return m_exit; }
-    QAction* simulateFatalErrorAction() override { return m_exit; }
-    QAction* openLogViewerAction() override { return m_exit; }
-    QAction* onlineUserManualAction() override { return m_exit; }
-    QAction* faqAction() override { return m_exit; }
-    QAction* faqShortcutsAction() override { return m_exit; }
-    QAction* homePageAction() override { return m_exit; }
-    QAction* pricesAction() override { return m_exit; }
-    QMenu* createLanguageMenu(QWidget* parent) override { return new QMenu(parent); }
-    void retranslate() override {}
-
-private:
-    QAction* m_exit;
-};
-
 // Does what the main window does with its show action: makes the dialog on
 // the first trigger and shows it on every one. Enabled with the permission.
-class TestMainWindowActions : public MainWindowActions
+class BlockedIpsWindowActions : public MainWindowActions
 {
 public:
-    explicit TestMainWindowActions(ViewContext* context)
+    explicit BlockedIpsWindowActions(ViewContext* context)
         : MainWindowActions(context)
         , m_context(context)
         , m_show(new QAction(QStringLiteral("Blocked IPs"), this))
@@ -99,7 +73,7 @@ struct DialogFixture
 {
     DialogFixture()
         : globalActions(new TestGlobalActions(views.context()))
-        , actions(new TestMainWindowActions(views.context()))
+        , actions(new BlockedIpsWindowActions(views.context()))
     {
         views.context()->setGlobalActions(globalActions);
         views.context()->setMainWindowActions(actions);
@@ -118,7 +92,7 @@ struct DialogFixture
 
     ViewContextFixture views;
     TestGlobalActions* globalActions;
-    TestMainWindowActions* actions;
+    BlockedIpsWindowActions* actions;
 };
 
 void setDialogAddresses(ViewContext* context, const QList<std::pair<QString, QString>>& entries)

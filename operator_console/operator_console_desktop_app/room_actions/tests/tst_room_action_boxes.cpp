@@ -6,12 +6,11 @@
 
 #include "controller.h"
 #include "controller_async_job.h"
-#include "fake_network_reply.h"
+#include "fake_controller_async_job.h"
 #include "model.h"
 #include "my_operator_permissions.h"
 #include "view_context.h"
 #include "view_context_fixture.h"
-#include "web_api_response_job.h"
 
 #include "mbutton/m_button.h"
 #include "mstyle/m_style.h"
@@ -29,38 +28,6 @@ using namespace room_actions_impl;
 
 namespace {
 
-// A request whose outcome the test sets.
-class BoxesFakeJob : public ControllerAsyncJob
-{
-public:
-    explicit BoxesFakeJob(QObject* parent)
-        : ControllerAsyncJob(unansweredResponse(), parent)
-    {}
-
-    State state() const override { return m_fakeState; }
-    QString errorText() const override { return m_fakeError; }
-
-    void end(State state, const QString& error = QString())
-    {
-        m_fakeState = state;
-        m_fakeError = error;
-        emit finished();
-    }
-
-private:
-    // Never finishes: the test decides the outcome.
-    static WebApiResponseJob* unansweredResponse()
-    {
-        auto* reply = new FakeNetworkReply;
-        auto* response = new WebApiResponseJob(reply, nullptr);
-        reply->setParent(response);
-        return response;
-    }
-
-    State m_fakeState = Running;
-    QString m_fakeError;
-};
-
 // Records what is asked of it, in order.
 class BoxesFakeController : public Controller
 {
@@ -70,7 +37,7 @@ public:
     {}
 
     QStringList calls;
-    QPointer<BoxesFakeJob> lastJob;
+    QPointer<FakeControllerAsyncJob> lastJob;
 
     void changeMyPresenceStatus(bool) override {}
     void onSyncEvent(const QList<qint64>&) override {}
@@ -99,7 +66,7 @@ public:
                                        const QString& description) override
     {
         calls.append(QStringLiteral("blockIpAddress %1|%2").arg(ipAddress, description));
-        lastJob = new BoxesFakeJob(this);
+        lastJob = new FakeControllerAsyncJob(this);
         return lastJob;
     }
     ControllerAsyncJob* unblockIpAddress(const QString&) override { return nullptr; }
@@ -215,7 +182,7 @@ private slots:
         QFETCH(QString, html);
         QFETCH(QStringList, buttons);
         QWidget window;
-        auto* job = new BoxesFakeJob(nullptr);
+        auto* job = new FakeControllerAsyncJob(nullptr);
         QPointer<BlockVisitorByIPProcessWidget> widget =
             new BlockVisitorByIPProcessWidget(job, &window);
         QCOMPARE(job->parent(), widget.data());
@@ -287,7 +254,7 @@ private slots:
                     &host);
                 box->setParent(nullptr);
             } else {
-                auto* job = new BoxesFakeJob(nullptr);
+                auto* job = new FakeControllerAsyncJob(nullptr);
                 box = new BlockVisitorByIPProcessWidget(job, nullptr);
                 if (which == QLatin1String("block_failed"))
                     job->end(ControllerAsyncJob::Failed, QStringLiteral("Access denied"));

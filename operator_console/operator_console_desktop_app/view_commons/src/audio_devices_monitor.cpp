@@ -1,6 +1,7 @@
 #include "audio_devices_monitor.h"
 
 #include "impl/audio_devices_monitor_pool.h"
+#include "impl/linux_audio_devices_monitor.h"
 
 using view_commons_impl::AudioDevicesMonitorPool;
 
@@ -28,4 +29,16 @@ void AudioDevicesMonitor::stop()
         return;
     m_started = false;
     AudioDevicesMonitorPool::instance()->removeMonitor(this);
+}
+
+QStringList AudioDevicesMonitor::outputDescriptions()
+{
+    return view_commons_impl::LinuxAudioDevicesMonitor::outputs().descriptions;
+}
+
+QString AudioDevicesMonitor::defaultOutputDescription()
+{
+    const auto outputs = view_commons_impl::LinuxAudioDevicesMonitor::outputs();
+    const qsizetype index = outputs.ids.indexOf(outputs.defaultId);
+    return outputs.defaultId.isEmpty() ? QString() : outputs.descriptions.value(index);
 }

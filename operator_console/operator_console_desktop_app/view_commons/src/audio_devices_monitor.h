@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <QStringList>
 
 // Tells that the system's audio outputs or its default output changed, so
 // that a list of outputs can be refreshed. Every started monitor shares one
@@ -13,6 +15,11 @@ public:
     explicit AudioDevicesMonitor(QObject* parent = nullptr);
     // Stops it, so a started monitor may simply be deleted.
     ~AudioDevicesMonitor() override;
+
+    // The outputs' descriptions in the system's order, and the default
+    // output's ("" without one); a test's outputs when it set its own.
+    static QStringList outputDescriptions();
+    static QString defaultOutputDescription();
 
 signals:
     void availableAudioDevicesChanged();

@@ -3,8 +3,7 @@
 #include "canned_responses_view_texts.h"
 #include "controller_async_job.h"
 #include "html_util/html_util.h"
-#include "mbutton/m_button.h"
-#include "overlay/overlay_widget.h"
+#include "impl/canned_response_process_box.h"
 
 namespace canned_responses_view_impl {
 
@@ -23,14 +22,7 @@ CannedResponseDeleteProcessWidget*
 CannedResponseDeleteProcessWidget::showOver(ControllerAsyncJob* job, QWidget* window)
 {
     auto* process = new CannedResponseDeleteProcessWidget(job, window);
-    OverlayWidget::showWidget(process, window);
-    for (QWidget* ancestor = process->parentWidget(); ancestor;
-         ancestor = ancestor->parentWidget()) {
-        if (auto* overlay = qobject_cast<OverlayWidget*>(ancestor)) {
-            overlay->setCloseButtonVisible(false);
-            break;
-        }
-    }
+    CannedResponseProcessBox::showOver(process, window);
     return process;
 }
 
@@ -44,14 +36,9 @@ void CannedResponseDeleteProcessWidget::updateView()
     case ControllerAsyncJob::Succeeded:
         deleteLater();
         break;
-    case ControllerAsyncJob::Failed: {
-        // The service's words are outside text.
-        setText(HtmlUtil::escape(CannedResponsesViewTexts::error() + m_job->errorText()));
-        auto* close = new MButton(CannedResponsesViewTexts::close(), this);
-        connect(close, &QAbstractButton::clicked, this, &QObject::deleteLater);
-        setButtons({close});
+    case ControllerAsyncJob::Failed:
+        CannedResponseProcessBox::showFailure(this, m_job);
         break;
-    }
     }
     updateGeometry();
 }

@@ -53,6 +53,11 @@ void LinuxAudioDevicesMonitor::reportDefaultAudioDeviceChanged()
     emit defaultAudioDeviceChanged_private();
 }
 
+LinuxAudioDevicesMonitor::Outputs LinuxAudioDevicesMonitor::outputs()
+{
+    return currentOutputs();
+}
+
 void LinuxAudioDevicesMonitor::setOutputsSourceForTesting(OutputsSource source)
 {
     QMutexLocker locker(&outputsSourceMutex);

@@ -36,6 +36,8 @@ public:
     // Any thread: the default output changed.
     void reportDefaultAudioDeviceChanged();
 
+    // The system's outputs, or the test's.
+    static Outputs outputs();
     // Tests list their own outputs; empty for the system's.
     static void setOutputsSourceForTesting(OutputsSource source);
     QTimer* defaultDeviceChangedTimer() const { return m_defaultDeviceChangedTimer; }
