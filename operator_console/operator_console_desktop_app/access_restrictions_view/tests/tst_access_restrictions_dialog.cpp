@@ -14,7 +14,7 @@
 #include "palette_watcher/m_palette_watcher.h"
 #include "picture_sheet.h"
 #include "profile.h"
-#include "test_window_actions.h"
+#include "test_action_sets.h"
 #include "ui_prefs/ui_prefs.h"
 #include "view_context.h"
 #include "view_context_fixture.h"

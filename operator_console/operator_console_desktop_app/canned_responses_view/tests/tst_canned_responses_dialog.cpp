@@ -18,7 +18,7 @@
 #include "picture_sheet.h"
 #include "profile.h"
 #include "splitter/splitter_widget.h"
-#include "test_window_actions.h"
+#include "test_action_sets.h"
 #include "ui_prefs/ui_prefs.h"
 #include "view_context.h"
 #include "view_context_fixture.h"
