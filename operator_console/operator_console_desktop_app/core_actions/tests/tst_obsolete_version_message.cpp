@@ -22,6 +22,7 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -124,8 +125,13 @@ private slots:
         // Closing it starts one check for the new version.
         const int before = manualChecks();
         QPointer<QMessageBox> guard = message;
+        QSignalSpy checkToggled(service(),
+                                &live_update_impl::LiveUpdateImpl::manualCheckForUpdateToggled);
         message->button(QMessageBox::Ok)->click();
         QTRY_COMPARE(manualChecks(), before + 1);
+        // The check's answer opens a window; it must come up within this row,
+        // or it takes the focus from the next row's window.
+        QTRY_VERIFY(!checkToggled.isEmpty() && !checkToggled.last().first().toBool());
         QTRY_VERIFY(!guard);
         // Whatever was queued has run: still one check.
         QCoreApplication::sendPostedEvents();
