@@ -15,13 +15,6 @@
 
 using option_widgets_impl::OptionWidgetsTexts;
 
-namespace {
-
-const int kMinZoom = 75;
-const int kMaxZoom = 300;
-
-} // namespace
-
 ZoomAndFontWidget::ZoomAndFontWidget(QWidget* parent)
     : QWidget(parent)
     , m_defaultFontFamily(Typography::instance().applicationFont().family())
@@ -81,7 +74,7 @@ void ZoomAndFontWidget::setFontFamily(const QString& family)
 
 void ZoomAndFontWidget::changeZoom(int percent)
 {
-    const int bounded = std::clamp(percent, kMinZoom, kMaxZoom);
+    const int bounded = std::clamp(percent, zoomSteps().front(), zoomSteps().back());
     if (bounded == m_zoom)
         return;
     m_zoom = bounded;
