@@ -58,12 +58,6 @@ QColor LeftToolBarLoginButtonStyle::iconColor(const MButton* button) const
     case MyDisplayPresenceStatus::Offline:
         colour = palette->red();
         break;
-    case MyDisplayPresenceStatus::ChoosingServer:
-    case MyDisplayPresenceStatus::Connecting:
-    case MyDisplayPresenceStatus::Reconnecting:
-    case MyDisplayPresenceStatus::Authenticating:
-        colour = palette->teal();
-        break;
     case MyDisplayPresenceStatus::Online:
         colour = palette->green();
         break;
@@ -71,7 +65,10 @@ QColor LeftToolBarLoginButtonStyle::iconColor(const MButton* button) const
         colour = palette->yellow();
         break;
     default:
-        return QColor();
+        if (!isConnecting(status))
+            return QColor();
+        colour = palette->teal();
+        break;
     }
     if (button->testAttribute(Qt::WA_UnderMouse))
         return colour.lighter(150);
