@@ -70,6 +70,16 @@ bool VisitorDetailsView::isWebAddress(const QUrl& url)
     return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
+QString VisitorDetailsView::linkHtml(const QString& href, const QString& text,
+                                     const QString& linkColour)
+{
+    if (!isWebAddress(QUrl(href)))
+        return HtmlUtil::escape(text);
+    return QStringLiteral("<a style=\"color:") + linkColour + QStringLiteral("\" href=\"") +
+           HtmlUtil::escape(href) + QStringLiteral("\">") + HtmlUtil::escape(text) +
+           QStringLiteral("</a>");
+}
+
 QString VisitorDetailsView::locationText(const GeoLocationInfo& location)
 {
     const CountryInfo& country = CountryInfo::byCode(location.countryCode());

@@ -35,6 +35,8 @@ public:
     static QString linkifiedHtml(const QString& text, const QString& linkColour = QString());
     // The only addresses the details pages link: valid http and https ones.
     static bool isWebAddress(const QUrl& url);
+    // A link to a web address in the given colour; any other address gives the text alone.
+    static QString linkHtml(const QString& href, const QString& text, const QString& linkColour);
     // "Country, region, city, zip code" with the parts there are; the code
     // itself for an unknown country, and empty without any country.
     static QString locationText(const GeoLocationInfo& location);

@@ -226,10 +226,7 @@ QString RoomDetailsHtmlGenerator::generateImageHtml(const QImage& image) const
 
 QString RoomDetailsHtmlGenerator::generateLinkHtml(const QString& url, const QString& text) const
 {
-    if (!VisitorDetailsView::isWebAddress(QUrl(url)))
-        return HtmlUtil::escape(text);
-    return QStringLiteral("<a style=\"color:%1\" href=\"%2\">%3</a>")
-        .arg(colour(m_palette->link()), HtmlUtil::escape(url), HtmlUtil::escape(text));
+    return VisitorDetailsView::linkHtml(url, text, colour(m_palette->link()));
 }
 
 QString RoomDetailsHtmlGenerator::linkifyText(const QString& text) const

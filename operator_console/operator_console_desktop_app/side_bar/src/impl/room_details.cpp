@@ -241,11 +241,7 @@ QString RoomDetails::coloredText(const QString& text) const
 
 QString RoomDetails::linkHtml(const QString& href, const QString& text) const
 {
-    if (!VisitorDetailsView::isWebAddress(QUrl(href)))
-        return HtmlUtil::escape(text);
-    return QStringLiteral("<a style=\"color:") + MPalette::forObject(this)->link().name() +
-           QStringLiteral("\" href=\"") + HtmlUtil::escape(href) + QStringLiteral("\">") +
-           HtmlUtil::escape(text) + QStringLiteral("</a>");
+    return VisitorDetailsView::linkHtml(href, text, MPalette::forObject(this)->link().name());
 }
 
 QString RoomDetails::linkLine(const QString& caption, const QString& url) const
