@@ -15,6 +15,9 @@ VisitorsLayer::VisitorsLayer(SceneModel* sceneModel, QObject* parent)
 {
     connect(sceneModel, &SceneModel::visitorItemsUpdated, this,
             &VisitorsLayer::onVisitorItemsUpdated);
+    // Another map area puts every mark at another point.
+    connect(sceneModel, &SceneModel::geoMapImageUpdated, this,
+            &VisitorsLayer::onVisitorItemsUpdated);
 }
 
 void VisitorsLayer::onVisitorItemsUpdated()
