@@ -2,10 +2,24 @@
 
 #include "styled_item_delegate.h"
 
+#include "graphics/dpi_info.h"
+#include "mscroll/m_scroll_bar.h"
 #include "palette/m_palette.h"
+#include "ui_prefs/ui_prefs.h"
 
+#include <QByteArray>
 #include <QHeaderView>
 #include <QPalette>
+
+namespace {
+
+const QString& layoutKey()
+{
+    static const QString key = QStringLiteral("Layout");
+    return key;
+}
+
+} // namespace
 
 StyledTableView::StyledTableView(QWidget* parent)
     : QTableView(parent)
@@ -23,4 +37,43 @@ void StyledTableView::updatePalette()
     setPalette(palette);
     horizontalHeader()->setPalette(palette);
     verticalHeader()->setPalette(palette);
+}
+
+void StyledTableView::setUpListLook()
+{
+    setFrameStyle(0);
+    setVerticalScrollBar(new MScrollBar(Qt::Vertical, this));
+    setHorizontalScrollBar(new MScrollBar(Qt::Horizontal, this));
+    setVerticalScrollMode(ScrollPerPixel);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+
+    QHeaderView* header = horizontalHeader();
+    header->setSectionsMovable(true);
+    header->setHighlightSections(false);
+    header->setMinimumSectionSize(20);
+    verticalHeader()->hide();
+}
+
+bool StyledTableView::restoreHeaderLayout(const QString& profileName, const QString& prefsName,
+                                          const QList<int>& defaultWidths, int sortColumn,
+                                          Qt::SortOrder sortOrder)
+{
+    QHeaderView* header = horizontalHeader();
+    const QByteArray state =
+        UiPrefs(profileName, prefsName).value(layoutKey(), QByteArray()).toByteArray();
+    if (header->restoreState(state))
+        return true;
+    const DpiInfo dpi(this);
+    for (int column = 0; column < defaultWidths.size(); ++column)
+        header->resizeSection(column, dpi.scaled(defaultWidths.at(column)));
+    header->setSortIndicator(sortColumn, sortOrder);
+    saveHeaderLayout(profileName, prefsName);
+    return false;
+}
+
+void StyledTableView::saveHeaderLayout(const QString& profileName, const QString& prefsName) const
+{
+    UiPrefs(profileName, prefsName).setValue(layoutKey(), horizontalHeader()->saveState());
 }

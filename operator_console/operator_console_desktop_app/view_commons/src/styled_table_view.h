@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QString>
 #include <QTableView>
 
 // The table every list of the console is shown in: it takes its colours,
@@ -12,4 +14,17 @@ public:
 
     // Subclasses that keep colours of their own extend it.
     virtual void updatePalette();
+
+    // The look of the lists: no frame, the kit's scroll bars scrolling by
+    // pixel, one whole row selected at a time, movable columns of at least
+    // 20 pixels, no row numbers.
+    void setUpListLook();
+    // The column layout kept under "Layout" of the profile's UI preferences
+    // `prefsName`. When none is stored or the header refuses it: the widths
+    // given (at 96 DPI, in column order) and the sort indicator given, stored
+    // at once. False then.
+    bool restoreHeaderLayout(const QString& profileName, const QString& prefsName,
+                             const QList<int>& defaultWidths, int sortColumn,
+                             Qt::SortOrder sortOrder);
+    void saveHeaderLayout(const QString& profileName, const QString& prefsName) const;
 };

@@ -5,10 +5,7 @@
 #include "profile.h"
 
 #include "change_watchers/header_view_change_watcher.h"
-#include "graphics/dpi_info.h"
 #include "links/link_opener.h"
-#include "mscroll/m_scroll_bar.h"
-#include "ui_prefs/ui_prefs.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -25,12 +22,6 @@ const QString& layoutPrefsName()
     return name;
 }
 
-const QString& layoutKey()
-{
-    static const QString key = QStringLiteral("Layout");
-    return key;
-}
-
 } // namespace
 
 VisitorNavigationTable::VisitorNavigationTable(Profile* profile, Model* model, QWidget* parent)
@@ -39,19 +30,8 @@ VisitorNavigationTable::VisitorNavigationTable(Profile* profile, Model* model, Q
     , m_tableModel(new VisitorNavigationTableModel(model, this))
 {
     setModel(m_tableModel);
-    setFrameStyle(0);
-    setVerticalScrollBar(new MScrollBar(Qt::Vertical, this));
-    setHorizontalScrollBar(new MScrollBar(Qt::Horizontal, this));
-    setVerticalScrollMode(ScrollPerPixel);
-    setHorizontalScrollMode(ScrollPerPixel);
-    setSelectionBehavior(SelectRows);
-    setSelectionMode(SingleSelection);
-
+    setUpListLook();
     QHeaderView* header = horizontalHeader();
-    header->setSectionsMovable(true);
-    header->setHighlightSections(false);
-    header->setMinimumSectionSize(20);
-    verticalHeader()->hide();
 
     setSortingEnabled(true);
     connect(this, &QTableView::clicked, this, &VisitorNavigationTable::onClicked);
@@ -64,24 +44,13 @@ VisitorNavigationTable::VisitorNavigationTable(Profile* profile, Model* model, Q
 
 void VisitorNavigationTable::restoreLayout()
 {
-    const QByteArray state = UiPrefs(m_profile->profileName(), layoutPrefsName())
-                                 .value(layoutKey(), QByteArray())
-                                 .toByteArray();
-    if (horizontalHeader()->restoreState(state))
-        return;
-    const DpiInfo dpi(this);
-    const int widths[] = {25, 80, 95, 400};
-    for (int column = 0; column < VisitorNavigationTableModel::ColumnCount; ++column)
-        horizontalHeader()->resizeSection(column, dpi.scaled(widths[column]));
-    horizontalHeader()->setSortIndicator(VisitorNavigationTableModel::NumberColumn,
-                                         Qt::DescendingOrder);
-    saveLayout();
+    restoreHeaderLayout(m_profile->profileName(), layoutPrefsName(), {25, 80, 95, 400},
+                        VisitorNavigationTableModel::NumberColumn, Qt::DescendingOrder);
 }
 
 void VisitorNavigationTable::saveLayout()
 {
-    UiPrefs(m_profile->profileName(), layoutPrefsName())
-        .setValue(layoutKey(), horizontalHeader()->saveState());
+    saveHeaderLayout(m_profile->profileName(), layoutPrefsName());
 }
 
 void VisitorNavigationTable::onClicked(const QModelIndex& index)
