@@ -9,6 +9,8 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLayout>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
 #include <QTemporaryFile>
@@ -180,22 +182,23 @@ private slots:
     void hides_data()
     {
         QTest::addColumn<Hider>("hide");
+        QTest::addColumn<bool>("focusOnTable");
         QTest::newRow("click") << Hider([](ShownTable& table) {
             QTest::mouseClick(table.f.table()->viewport(), Qt::LeftButton, Qt::NoModifier,
                               table.f.centreOf(table.f.cell(2, 0)));
-        });
+        }) << true;
         QTest::newRow("wheel") << Hider([](ShownTable& table) {
             QWidget* viewport = table.f.table()->viewport();
             const QPoint position = table.f.centreOf(table.f.cell(2, 0));
             QWheelEvent wheel(position, viewport->mapToGlobal(position), QPoint(), QPoint(0, -120),
                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(viewport, &wheel);
-        });
-        QTest::newRow("leaving") << Hider([](ShownTable& table) { table.f.leave(); });
+        }) << true;
+        QTest::newRow("leaving") << Hider([](ShownTable& table) { table.f.leave(); }) << true;
         QTest::newRow("moving off the rows") << Hider([](ShownTable& table) {
             table.f.moveTo(QPoint(5, table.f.table()->viewport()->height() - 5));
-        });
-        QTest::newRow("another window") << Hider([](ShownTable&) {
+        }) << true;
+        const Hider anotherWindow([](ShownTable&) {
             auto* other = new QWidget(nullptr, Qt::Window);
             other->setAttribute(Qt::WA_DeleteOnClose);
             other->setGeometry(900, 100, 200, 100);
@@ -204,14 +207,26 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(other, 30000));
             other->close();
         });
+        QTest::newRow("another window") << anotherWindow << true;
+        QTest::newRow("another window, the focus elsewhere") << anotherWindow << false;
     }
 
     void hides()
     {
         QFETCH(Hider, hide);
+        QFETCH(bool, focusOnTable);
         ShownTable table;
         QVERIFY(table.isActive());
-        table.f.table()->setFocus();
+        if (!focusOnTable) {
+            // As when the operator types a reply while the mouse rests on the list.
+            auto* edit = new QLineEdit(table.f.window());
+            table.f.window()->layout()->addWidget(edit);
+            edit->show();
+            edit->setFocus();
+            QVERIFY(!table.f.table()->hasFocus());
+        } else {
+            table.f.table()->setFocus();
+        }
         table.restOn(table.f.cell(1, VisitorTableColumn::HostColumn));
         QVERIFY(table.tip()->isVisible());
 

@@ -215,8 +215,10 @@ bool VisitorListToolTip::eventFilter(QObject* watched, QEvent* event)
         reset();
         return false;
     }
+    // The window going inactive hides it too: the table loses no focus when
+    // it had none, and the tip would stay above the other program.
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::FocusOut &&
-        type != QEvent::Leave && type != QEvent::Wheel)
+        type != QEvent::Leave && type != QEvent::Wheel && type != QEvent::WindowDeactivate)
         return false;
     if (!m_tableView->tableModel()->config().m_showGeneralInfoTooltip)
         return false;
