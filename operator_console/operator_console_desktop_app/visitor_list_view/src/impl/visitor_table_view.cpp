@@ -28,7 +28,6 @@
 #include <QUrl>
 
 #include <array>
-#include <cmath>
 
 namespace visitor_list_view_impl {
 
@@ -64,12 +63,6 @@ bool opensWebAddress(int column)
     return column == VisitorTableColumn::IspColumn ||
            column == VisitorTableColumn::CurrentPageColumn ||
            column == VisitorTableColumn::ReferrerColumn;
-}
-
-// Half away from zero, as the press position is taken.
-QPoint roundedPosition(const QPointF& position)
-{
-    return QPoint(int(std::round(position.x())), int(std::round(position.y())));
 }
 
 } // namespace
@@ -248,7 +241,7 @@ void VisitorTableView::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     m_tableModel->setFindText(QString());
-    const QModelIndex index = indexAt(roundedPosition(event->position()));
+    const QModelIndex index = indexAt(event->position().toPoint());
     if (!index.isValid() || !index.data(VisitorTableModel::VisitorRole).value<const Visitor*>())
         return;
     if (opensWebAddress(index.column())) {
