@@ -139,18 +139,26 @@ public:
     QString dialogCaption;
     QString proposedPath;
     QStringList warnings;
+    bool refused = false;
 
 private:
     void answer()
     {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            // Still open after an accept: the dialog refused the name.
+            if (m_accepted) {
+                refused = true;
+                dialog->reject();
+                return;
+            }
             dialogCaption = dialog->windowTitle();
             proposedPath = dialog->selectedFiles().value(0);
             if (m_path.isEmpty()) {
                 dialog->reject();
                 return;
             }
+            m_accepted = true;
             dialog->selectFile(m_path);
             // Its own accept, which QFileDialog keeps protected.
             static_cast<QDialog*>(dialog)->accept();
@@ -161,6 +169,7 @@ private:
     }
 
     QString m_path;
+    bool m_accepted = false;
     QTimer m_poll;
 };
 
@@ -422,12 +431,47 @@ private slots:
         QTest::newRow("escape and delete") << QString("a") + QChar(0x1b) + QChar(0x7f) << "a__";
         QTest::newRow("letters of other scripts") << "Zoë 张"
                                                   << "Zoë 张";
+        QTest::newRow("200 bytes kept") << QString(200, 'a') << QString(200, 'a');
+        QTest::newRow("longer cut at 200 bytes") << QString(300, 'a') << QString(200, 'a');
+        // 66 three-byte characters are 198 bytes; the 67th would pass 200.
+        QTest::newRow("cut between characters")
+            << QString(100, QChar(0x5F20)) << QString(66, QChar(0x5F20));
+        QTest::newRow("no half of a pair")
+            << QString(199, 'a') + QString::fromUcs4(U"\U0001F600") + "b" << QString(199, 'a');
     }
     void safeFileName()
     {
         QFETCH(QString, name);
         QFETCH(QString, safe);
         QCOMPARE(Actions::safeFileName(name), safe);
+    }
+
+    // Many operators with long names: still a name the folder and the file dialog take.
+    void aLongProposedNameCanBeSaved()
+    {
+        PageFixture fixture;
+        QList<Operator> operators;
+        RoomTalkerList talkers;
+        for (int i = 0; i < 12; ++i) {
+            const QString nick = QStringLiteral("operator%1").arg(i);
+            operators.append(namedOperator(i + 1, 1000 + i, nick, QString(30, QChar(0x5F20))));
+            talkers.append(RoomTalker(1000 + i, nick, TalkerDetails(), true));
+        }
+        fixture.model()->operatorPool()->setOperators(operators);
+        fixture.addRoom(roomB, "Zoe");
+        fixture.model()->roomPool()->findRoomById(roomB)->setOnlineTalkers(talkers);
+        fixture.views.context()->setCurrentRoomId(roomB);
+        const QString proposed = Actions::proposedPath(
+            fixture.model(), fixture.model()->roomPool()->findRoomById(roomB), QDate(2025, 3, 5));
+        QVERIFY(QFileInfo(proposed).fileName().toUtf8().size() <= 200);
+        QVERIFY(QFileInfo(proposed).fileName().startsWith("Room details of 05-03-2025."));
+
+        ModalAnswers answers(proposed);
+        fixture.page->saveButton()->click();
+        QCOMPARE(answers.proposedPath, proposed);
+        QVERIFY(!answers.refused);
+        QCOMPARE(answers.warnings, QStringList());
+        QVERIFY(QFile::exists(proposed));
     }
 
     void savesUtf8WithCrLfAndCopiesTheSameText()

@@ -74,7 +74,22 @@ QString Actions::safeFileName(const QString& name)
     qsizetype dots = 0;
     while (dots < safe.size() && safe.at(dots) == QLatin1Char('.'))
         ++dots;
-    return safe.mid(dots);
+    safe.remove(0, dots);
+    // Folders take names of at most 255 bytes, and the file dialog silently
+    // refuses a longer one; room for an extension stays.
+    constexpr qsizetype maxUtf8Bytes = 200;
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < safe.size(); ++i) {
+        const bool pair = safe.at(i).isHighSurrogate() && i + 1 < safe.size();
+        const char32_t code = pair ? QChar::surrogateToUcs4(safe.at(i), safe.at(i + 1))
+                                   : char32_t(safe.at(i).unicode());
+        bytes += code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+        if (bytes > maxUtf8Bytes)
+            return safe.left(i);
+        if (pair)
+            ++i;
+    }
+    return safe;
 }
 
 QString Actions::proposedPath(const Model* model, const Room* room, const QDate& today)
