@@ -353,37 +353,56 @@ private slots:
     {
         QTest::addColumn<QString>("roomName");
         QTest::addColumn<bool>("withRoom");
-        QTest::addColumn<bool>("withOperators");
+        QTest::addColumn<QList<qint64>>("talkers");
+        QTest::addColumn<QList<qint64>>("leftLater");
         QTest::addColumn<QString>("expected");
+        const QList<qint64> annBobCarl{annSession, bobSession, carlSession};
         QTest::newRow("room with operators")
-            << "Ann" << true << true
+            << "Ann" << true << annBobCarl << QList<qint64>()
             << "Room details of 05-03-2025. Visitor - Ann. Operators - Bob Smith (bob), Carl "
                "Jones (carl)";
+        QTest::newRow("an operator who left is not named")
+            << "Ann" << true << annBobCarl << QList<qint64>{bobSession}
+            << "Room details of 05-03-2025. Visitor - Ann. Operators - Carl Jones (carl)";
+        QTest::newRow("every operator left")
+            << "Ann" << true << annBobCarl << QList<qint64>{bobSession, carlSession}
+            << "Room details of 05-03-2025. Visitor - Ann.";
         QTest::newRow("no operator talks")
-            << "Ann" << true << false << "Room details of 05-03-2025. Visitor - Ann.";
-        QTest::newRow("no room") << "Ann" << false << true << "Room details of 05-03-2025.";
+            << "Ann" << true << QList<qint64>{annSession} << QList<qint64>()
+            << "Room details of 05-03-2025. Visitor - Ann.";
+        QTest::newRow("no room") << "Ann" << false << annBobCarl << QList<qint64>()
+                                 << "Room details of 05-03-2025.";
         QTest::newRow("name with a placeholder")
-            << "%1 %2" << true << false << "Room details of 05-03-2025. Visitor - %1 %2.";
+            << "%1 %2" << true << QList<qint64>{annSession} << QList<qint64>()
+            << "Room details of 05-03-2025. Visitor - %1 %2.";
     }
     void defaultFileName()
     {
         QFETCH(QString, roomName);
         QFETCH(bool, withRoom);
-        QFETCH(bool, withOperators);
+        QFETCH(QList<qint64>, talkers);
+        QFETCH(QList<qint64>, leftLater);
         QFETCH(QString, expected);
         PageFixture fixture;
         fixture.addRoom(roomB, roomName);
-        RoomTalkerList talkers;
-        if (withOperators) {
-            talkers.append(RoomTalker(annSession, "Ann", TalkerDetails(), true));
-            talkers.append(RoomTalker(bobSession, "bob", TalkerDetails(), true));
-            talkers.append(RoomTalker(carlSession, "carl", TalkerDetails(), true));
-        } else {
-            talkers.append(RoomTalker(600, "Zoe", TalkerDetails(), true));
+        Room* room = fixture.model()->roomPool()->findRoomById(roomB);
+        const auto talkersOf = [](const QList<qint64>& sessions) {
+            RoomTalkerList list;
+            for (qint64 session : sessions)
+                list.append(RoomTalker(session, QString::number(session), TalkerDetails(), true));
+            return list;
+        };
+        room->setOnlineTalkers(talkersOf(talkers));
+        // The room keeps those who left, offline.
+        if (!leftLater.isEmpty()) {
+            QList<qint64> stayed = talkers;
+            for (qint64 session : leftLater)
+                stayed.removeAll(session);
+            room->setOnlineTalkers(talkersOf(stayed));
         }
-        fixture.model()->roomPool()->findRoomById(roomB)->setOnlineTalkers(talkers);
-        const Room* room = withRoom ? fixture.model()->roomPool()->findRoomById(roomB) : nullptr;
-        QCOMPARE(Actions::defaultFileName(fixture.model(), room, QDate(2025, 3, 5)), expected);
+        QCOMPARE(
+            Actions::defaultFileName(fixture.model(), withRoom ? room : nullptr, QDate(2025, 3, 5)),
+            expected);
     }
 
     void proposedFileStaysInTheHomeFolder_data()
