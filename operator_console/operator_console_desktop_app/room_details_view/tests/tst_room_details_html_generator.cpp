@@ -203,6 +203,22 @@ private slots:
         QVERIFY(html.generateRoomTalkersHtml(room(), true).contains("Operator - bob"));
     }
 
+    // The room keeps those who left as offline talkers; they take no part.
+    void talkersWhoLeftAreLeftOut()
+    {
+        RoomDetailsHtmlGenerator html(m_model.get(), &m_palette);
+        QVERIFY(html.hasVisitorTalker(room()));
+        room()->setOnlineTalkers({RoomTalker(operatorSession, "bob", TalkerDetails(), true)});
+        QVERIFY(!room()->visitorTalker().isNull());
+        QVERIFY(!html.hasVisitorTalker(room()));
+        QCOMPARE(html.generateRoomTalkersHtml(room(), false), QString());
+
+        room()->setOnlineTalkers({RoomTalker(visitorSession, "Ann", annDetails(), true)});
+        QVERIFY(html.hasVisitorTalker(room()));
+        QVERIFY(html.generateRoomTalkersHtml(room(), false).contains("Visitor - Ann"));
+        QCOMPARE(html.generateRoomTalkersHtml(room(), true), QString());
+    }
+
     void talkerDetailKeys_data()
     {
         QTest::addColumn<QString>("key");

@@ -1,17 +1,15 @@
 #include "impl/dictionary_files.h"
 #include "impl/user_dictionary.h"
 #include "message_recorder.h"
+#include "unwritable_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <unistd.h>
 
 using spell_checker_impl::DictionaryInfo;
 using spell_checker_impl::DictionaryType;
@@ -37,33 +35,6 @@ QString homeUserDictionary()
     return QDir(QStandardPaths::writableLocation(QStandardPaths::HomeLocation))
         .filePath(QStringLiteral("user-dict.dic"));
 }
-
-// The folder made unwritable, for root too (which permissions do not stop).
-class UnwritableFolder
-{
-public:
-    explicit UnwritableFolder(const QString& path)
-        : m_path(path)
-    {
-        if (geteuid() == 0)
-            m_done = QProcess::execute(QStringLiteral("chattr"), {"+i", m_path}) == 0;
-        else
-            m_done = QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    }
-    ~UnwritableFolder()
-    {
-        if (geteuid() == 0)
-            QProcess::execute(QStringLiteral("chattr"), {"-i", m_path});
-        else
-            QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ExeOwner);
-    }
-    bool isDone() const { return m_done; }
-
-private:
-    QString m_path;
-    bool m_done = false;
-};
 
 } // namespace
 

@@ -1,19 +1,38 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
 
-class GeoLocationInfo;
 class MPalette;
-class QImage;
-class QUrl;
+class ViewContext;
 class Visitor;
 
-// The visitor details view. So far only what other views share of it: the
-// visitor's general information as one HTML page (the visitor list's tool tip
-// shows it as it is).
-class VisitorDetailsView
+// One visitor of the live list in detail, on three pages chosen by tab
+// buttons: the general information, the pages the visitor has seen and the
+// room the visitor chats in. Also the general information as one HTML page,
+// which the visitor list's tool tip shows as it is.
+class VisitorDetailsView : public QWidget
 {
+    Q_OBJECT
+
 public:
+    enum TypeVisitorDetailsTab
+    {
+        GeneralInfoTab = 0,
+        NavigationsTab = 1,
+    };
+    Q_ENUM(TypeVisitorDetailsTab)
+
+    using QWidget::QWidget;
+
+    static VisitorDetailsView* create(ViewContext* viewContext, QWidget* parent);
+
+    virtual void showGeneralInfo() = 0;
+    virtual void showNavigations() = 0;
+    // Shows the visitor on every page; Room Details is usable while the
+    // visitor is in a room.
+    virtual void setVisitorId(qint64 visitorId) = 0;
+
     // Class names of the page's section heading rows and field caption cells.
     static const QString& sectionNameClass();
     static const QString& fieldNameClass();
@@ -28,20 +47,4 @@ public:
     // HTML text to plain display text: entities decoded (twice, as the server
     // may escape twice) and images shown as "[image]".
     static QString decodeHtmlText(const QString& text);
-
-    // Outside text as markup: escaped, with http and https addresses and www
-    // hosts as anchors (coloured when a colour is given); e-mail addresses and
-    // other schemes stay text.
-    static QString linkifiedHtml(const QString& text, const QString& linkColour = QString());
-    // The only addresses the details pages link: valid http and https ones.
-    static bool isWebAddress(const QUrl& url);
-    // A link to a web address in the given colour; any other address gives the text alone.
-    static QString linkHtml(const QString& href, const QString& text, const QString& linkColour);
-    // "Country, region, city, zip code" with the parts there are; the code
-    // itself for an unknown country, and empty without any country.
-    static QString locationText(const GeoLocationInfo& location);
-    // The visitor's time of day now, short form of the display locale.
-    static QString localTimeText(const GeoLocationInfo& location);
-    // "data:image/png;base64,..." of the image, for inline pictures.
-    static QString pngDataUrl(const QImage& image);
 };

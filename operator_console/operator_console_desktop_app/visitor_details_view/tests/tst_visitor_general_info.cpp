@@ -4,6 +4,7 @@
 #include "visitor_details_view.h"
 
 #include "country_info.h"
+#include "details_html.h"
 #include "internationalization/tr.h"
 #include "links/link_opener.h"
 #include "model.h"
@@ -382,7 +383,7 @@ private slots:
 
         QVERIFY(!pane.resource(QUrl("file:///etc/hostname")).isValid());
         QVERIFY(!pane.resource(QUrl("https://shop.example/a.png")).isValid());
-        const QString inlineFlag = VisitorDetailsView::pngDataUrl(CountryInfo::byCode("DE").flag());
+        const QString inlineFlag = DetailsHtml::pngDataUrl(CountryInfo::byCode("DE").flag());
         QCOMPARE(pane.resource(QUrl(inlineFlag)).value<QImage>().size(),
                  CountryInfo::byCode("DE").flag().size());
     }

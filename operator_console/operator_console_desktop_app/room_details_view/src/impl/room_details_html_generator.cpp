@@ -3,6 +3,7 @@
 #include "impl/room_details_dialog_texts.h"
 
 #include "country_info.h"
+#include "details_html.h"
 #include "graphics/image_util.h"
 #include "html_util/html_util.h"
 #include "model.h"
@@ -14,7 +15,6 @@
 #include "room.h"
 #include "user_agent_http_header_parser.h"
 #include "visitor.h"
-#include "visitor_details_view.h"
 #include "visitor_pool.h"
 #include "visitor_to_room_relations.h"
 
@@ -61,7 +61,8 @@ bool RoomDetailsHtmlGenerator::hasVisitorTalker(const Room* room) const
     if (!room)
         return false;
     for (const RoomTalker& talker : room->talkers()) {
-        if (!m_model->operatorPool()->findOperatorBySessionId(talker.sessionId()))
+        if (talker.isOnline() &&
+            !m_model->operatorPool()->findOperatorBySessionId(talker.sessionId()))
             return true;
     }
     return false;
@@ -73,6 +74,9 @@ QString RoomDetailsHtmlGenerator::generateRoomTalkersHtml(const Room* room, bool
         return QString();
     QString html;
     for (const RoomTalker& talker : room->talkers()) {
+        // The room keeps those who left, marked offline; the page shows who takes part.
+        if (!talker.isOnline())
+            continue;
         const Operator* anOperator =
             m_model->operatorPool()->findOperatorBySessionId(talker.sessionId());
         if (anOperator) {
@@ -151,7 +155,7 @@ QString RoomDetailsHtmlGenerator::generateTalkerDetailsHtml(const RoomTalker& ta
         const QString key = StringUtil::trimRightChars(detail.first, QStringLiteral(":"));
         const QString& value = detail.second;
         if (!m_standardKeys.contains(key)) {
-            html += generateRowHtml(key, VisitorDetailsView::decodeHtmlText(value));
+            html += generateRowHtml(key, DetailsHtml::decodeHtmlText(value));
         } else if (!isVisitorMissing) {
             // The visitor record shows these itself.
             continue;
@@ -187,13 +191,13 @@ QString RoomDetailsHtmlGenerator::generateReferrerHtml(const QString& referrer) 
 
 QString RoomDetailsHtmlGenerator::generateLocationText(const GeoLocationInfo& location) const
 {
-    return VisitorDetailsView::locationText(location);
+    return DetailsHtml::locationText(location);
 }
 
 QString RoomDetailsHtmlGenerator::generateLocalTimeHtml(const GeoLocationInfo& location) const
 {
     return generateRowHtml(RoomDetailsDialogTexts::localTime(),
-                           VisitorDetailsView::localTimeText(location));
+                           DetailsHtml::localTimeText(location));
 }
 
 QString RoomDetailsHtmlGenerator::generateTitleHtml(const QString& text) const
@@ -220,18 +224,18 @@ QString RoomDetailsHtmlGenerator::generateImageHtml(const QImage& image) const
         return QString();
     const QSize size = ImageUtil::logicalSize(image);
     return QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\"/> ")
-        .arg(VisitorDetailsView::pngDataUrl(image), QString::number(size.width()),
+        .arg(DetailsHtml::pngDataUrl(image), QString::number(size.width()),
              QString::number(size.height()));
 }
 
 QString RoomDetailsHtmlGenerator::generateLinkHtml(const QString& url, const QString& text) const
 {
-    return VisitorDetailsView::linkHtml(url, text, colour(m_palette->link()));
+    return DetailsHtml::linkHtml(url, text, colour(m_palette->link()));
 }
 
 QString RoomDetailsHtmlGenerator::linkifyText(const QString& text) const
 {
-    return VisitorDetailsView::linkifiedHtml(text, colour(m_palette->link()));
+    return DetailsHtml::linkifiedHtml(text, colour(m_palette->link()));
 }
 
 QString RoomDetailsHtmlGenerator::rowHtml(const QString& label, const QString& valueHtml) const

@@ -31,7 +31,9 @@ public:
     const GeoLocationInfo& location() const { return m_location; }
     void setLocation(const GeoLocationInfo& location) { m_location = location; }
 
-    // A talker no operator has the session id of.
+    // Only talkers online count, here and in the blocks: the room keeps
+    // those who left, marked offline.
+    // An online talker no operator has the session id of.
     bool hasVisitorTalker(const Room* room) const;
     QString generateRoomTalkersHtml(const Room* room, bool operators) const;
     QString generateVisitorDetailsHtml(const Visitor* visitor, const RoomTalker& talker) const;

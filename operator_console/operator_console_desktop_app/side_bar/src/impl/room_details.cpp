@@ -9,6 +9,7 @@
 #include "side_bar_texts.h"
 
 #include "country_info.h"
+#include "details_html.h"
 #include "model.h"
 #include "model_event.h"
 #include "room.h"
@@ -17,7 +18,6 @@
 #include "user_agent_http_header_parser.h"
 #include "view_context.h"
 #include "visitor.h"
-#include "visitor_details_view.h"
 #include "visitor_pool.h"
 #include "visitor_to_room_relations.h"
 
@@ -189,8 +189,8 @@ void RoomDetails::updateFromVisitor()
 
     const GeoLocationInfo& location = visitor->geoLocationInfo();
     m_generalSection->setLocation(CountryInfo::byCode(location.countryCode()).flag(),
-                                  VisitorDetailsView::locationText(location));
-    m_generalSection->setLocalTime(VisitorDetailsView::localTimeText(location));
+                                  DetailsHtml::locationText(location));
+    m_generalSection->setLocalTime(DetailsHtml::localTimeText(location));
     const ReferrerDisplayInfo& referrer = visitor->referrerDisplayInfo();
     QString referrerHtml;
     if (visitor->referrer() != QLatin1String("Unknown"))
@@ -241,7 +241,7 @@ QString RoomDetails::coloredText(const QString& text) const
 
 QString RoomDetails::linkHtml(const QString& href, const QString& text) const
 {
-    return VisitorDetailsView::linkHtml(href, text, MPalette::forObject(this)->link().name());
+    return DetailsHtml::linkHtml(href, text, MPalette::forObject(this)->link().name());
 }
 
 QString RoomDetails::linkLine(const QString& caption, const QString& url) const

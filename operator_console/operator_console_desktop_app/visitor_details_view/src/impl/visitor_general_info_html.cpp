@@ -4,6 +4,7 @@
 #include "visitor_details_view.h"
 
 #include "country_info.h"
+#include "details_html.h"
 #include "graphics/image_util.h"
 #include "html_util/html_util.h"
 #include "palette/m_palette.h"
@@ -160,7 +161,7 @@ QString VisitorGeneralInfoHtml::otherDetailsTable() const
     if (!referrerInfo.displayName().isEmpty()) {
         // The anchor is built here, not taken from text: only a web address links.
         const QUrl url(referrer.trimmed());
-        referrerHtml = VisitorDetailsView::isWebAddress(url)
+        referrerHtml = DetailsHtml::isWebAddress(url)
                            ? QStringLiteral("<a href=\"%1\">%2</a>")
                                  .arg(HtmlUtil::escape(url.toString()),
                                       HtmlUtil::escape(referrerInfo.displayName()))
@@ -180,7 +181,7 @@ QString VisitorGeneralInfoHtml::otherDetailsTable() const
 
 QString VisitorGeneralInfoHtml::valueToHtml(const QString& value)
 {
-    return VisitorDetailsView::linkifiedHtml(value);
+    return DetailsHtml::linkifiedHtml(value);
 }
 
 QString VisitorGeneralInfoHtml::imageRow(const QString& label, const QImage& image)
@@ -201,7 +202,7 @@ QString VisitorGeneralInfoHtml::imageToHtml(const QImage& image)
     const QSize size = ImageUtil::logicalSize(image);
     return QStringLiteral("<img width=\"%1\" height=\"%2\" src=\"%3\"/>")
         .arg(QString::number(size.width()), QString::number(size.height()),
-             VisitorDetailsView::pngDataUrl(image));
+             DetailsHtml::pngDataUrl(image));
 }
 
 } // namespace visitor_details_view_impl
