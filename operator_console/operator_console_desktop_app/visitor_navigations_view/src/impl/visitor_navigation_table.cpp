@@ -3,12 +3,11 @@
 #include "impl/visitor_navigation_table_model.h"
 
 #include "profile.h"
+#include "table_layout_prefs.h"
 
 #include "change_watchers/header_view_change_watcher.h"
-#include "graphics/dpi_info.h"
 #include "links/link_opener.h"
 #include "mscroll/m_scroll_bar.h"
-#include "ui_prefs/ui_prefs.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -19,16 +18,9 @@ namespace visitor_navigations_view_impl {
 
 namespace {
 
-const QString& layoutPrefsName()
+TableLayoutPrefs layoutPrefs(const Profile* profile)
 {
-    static const QString name = QStringLiteral("VisitorNavigationTableView");
-    return name;
-}
-
-const QString& layoutKey()
-{
-    static const QString key = QStringLiteral("Layout");
-    return key;
+    return TableLayoutPrefs(profile->profileName(), QStringLiteral("VisitorNavigationTableView"));
 }
 
 } // namespace
@@ -64,24 +56,13 @@ VisitorNavigationTable::VisitorNavigationTable(Profile* profile, Model* model, Q
 
 void VisitorNavigationTable::restoreLayout()
 {
-    const QByteArray state = UiPrefs(m_profile->profileName(), layoutPrefsName())
-                                 .value(layoutKey(), QByteArray())
-                                 .toByteArray();
-    if (horizontalHeader()->restoreState(state))
-        return;
-    const DpiInfo dpi(this);
-    const int widths[] = {25, 80, 95, 400};
-    for (int column = 0; column < VisitorNavigationTableModel::ColumnCount; ++column)
-        horizontalHeader()->resizeSection(column, dpi.scaled(widths[column]));
-    horizontalHeader()->setSortIndicator(VisitorNavigationTableModel::NumberColumn,
-                                         Qt::DescendingOrder);
-    saveLayout();
+    layoutPrefs(m_profile).restore(horizontalHeader(), {25, 80, 95, 400},
+                                   VisitorNavigationTableModel::NumberColumn, Qt::DescendingOrder);
 }
 
 void VisitorNavigationTable::saveLayout()
 {
-    UiPrefs(m_profile->profileName(), layoutPrefsName())
-        .setValue(layoutKey(), horizontalHeader()->saveState());
+    layoutPrefs(m_profile).save(horizontalHeader());
 }
 
 void VisitorNavigationTable::onClicked(const QModelIndex& index)
