@@ -2,6 +2,7 @@
 
 #include "styled_item_delegate.h"
 
+#include "mscroll/m_scroll_bar.h"
 #include "palette/m_palette.h"
 
 #include <QHeaderView>
@@ -15,6 +16,21 @@ StyledTableView::StyledTableView(QWidget* parent)
     // this class's part exists.
     connect(MPalette::forObject(this), &MPalette::changed, this, [this] { updatePalette(); });
     StyledTableView::updatePalette();
+}
+
+void StyledTableView::setUpMovableColumnList()
+{
+    setVerticalScrollBar(new MScrollBar(Qt::Vertical, this));
+    setHorizontalScrollBar(new MScrollBar(Qt::Horizontal, this));
+    setVerticalScrollMode(ScrollPerPixel);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    QHeaderView* header = horizontalHeader();
+    header->setSectionsMovable(true);
+    header->setHighlightSections(false);
+    header->setMinimumSectionSize(20);
+    verticalHeader()->hide();
 }
 
 void StyledTableView::updatePalette()

@@ -10,7 +10,6 @@
 #include "profile.h"
 
 #include "change_watchers/header_view_change_watcher.h"
-#include "mscroll/m_scroll_bar.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -33,20 +32,9 @@ OperatorTableView::OperatorTableView(Profile* profile, Model* model, QWidget* pa
     : StyledTableView(parent)
     , m_profile(profile)
 {
-    setVerticalScrollBar(new MScrollBar(Qt::Vertical, this));
-    setHorizontalScrollBar(new MScrollBar(Qt::Horizontal, this));
-    setVerticalScrollMode(ScrollPerPixel);
-    setHorizontalScrollMode(ScrollPerPixel);
+    setUpMovableColumnList();
     verticalScrollBar()->setSingleStep(20);
     horizontalScrollBar()->setSingleStep(20);
-    setSelectionMode(SingleSelection);
-    setSelectionBehavior(SelectRows);
-
-    QHeaderView* header = horizontalHeader();
-    header->setSectionsMovable(true);
-    header->setHighlightSections(false);
-    header->setMinimumSectionSize(20);
-    verticalHeader()->hide();
 
     setSortingEnabled(true);
     sortByColumn(OperatorTableModel::StatusColumn, Qt::AscendingOrder);
@@ -62,7 +50,7 @@ OperatorTableView::OperatorTableView(Profile* profile, Model* model, QWidget* pa
             &OperatorTableView::restoreSelection);
     connect(this, &QWidget::customContextMenuRequested, this,
             &OperatorTableView::recordContextMenuColumn);
-    connect(header, &QWidget::customContextMenuRequested, this,
+    connect(horizontalHeader(), &QWidget::customContextMenuRequested, this,
             &OperatorTableView::recordContextMenuColumn);
     connect(m_profile, &Profile::profileUpdated, this, &OperatorTableView::onProfileUpdated);
 
@@ -70,8 +58,8 @@ OperatorTableView::OperatorTableView(Profile* profile, Model* model, QWidget* pa
     // After the layout: the settings decide which columns show, even when
     // they were changed while no list was open.
     applyColumnVisibility();
-    connect(new HeaderViewChangeWatcher(header), &HeaderViewChangeWatcher::changed, this,
-            &OperatorTableView::saveLayout);
+    connect(new HeaderViewChangeWatcher(horizontalHeader()), &HeaderViewChangeWatcher::changed,
+            this, &OperatorTableView::saveLayout);
 }
 
 void OperatorTableView::hideTableColumn(int column)

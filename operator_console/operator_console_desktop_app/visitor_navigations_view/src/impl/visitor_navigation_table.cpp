@@ -7,7 +7,6 @@
 
 #include "change_watchers/header_view_change_watcher.h"
 #include "links/link_opener.h"
-#include "mscroll/m_scroll_bar.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -32,25 +31,14 @@ VisitorNavigationTable::VisitorNavigationTable(Profile* profile, Model* model, Q
 {
     setModel(m_tableModel);
     setFrameStyle(0);
-    setVerticalScrollBar(new MScrollBar(Qt::Vertical, this));
-    setHorizontalScrollBar(new MScrollBar(Qt::Horizontal, this));
-    setVerticalScrollMode(ScrollPerPixel);
-    setHorizontalScrollMode(ScrollPerPixel);
-    setSelectionBehavior(SelectRows);
-    setSelectionMode(SingleSelection);
-
-    QHeaderView* header = horizontalHeader();
-    header->setSectionsMovable(true);
-    header->setHighlightSections(false);
-    header->setMinimumSectionSize(20);
-    verticalHeader()->hide();
+    setUpMovableColumnList();
 
     setSortingEnabled(true);
     connect(this, &QTableView::clicked, this, &VisitorNavigationTable::onClicked);
     sortByColumn(VisitorNavigationTableModel::NumberColumn, Qt::DescendingOrder);
     restoreLayout();
-    connect(new HeaderViewChangeWatcher(header), &HeaderViewChangeWatcher::changed, this,
-            &VisitorNavigationTable::saveLayout);
+    connect(new HeaderViewChangeWatcher(horizontalHeader()), &HeaderViewChangeWatcher::changed,
+            this, &VisitorNavigationTable::saveLayout);
     setAttribute(Qt::WA_MouseTracking);
 }
 
