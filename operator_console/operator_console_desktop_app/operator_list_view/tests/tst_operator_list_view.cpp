@@ -794,13 +794,23 @@ private slots:
         QCOMPARE(f.table()->viewport()->cursor().shape(), Qt::ArrowCursor);
     }
 
+    void mailAddressIsOnePath_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("question mark") << QStringLiteral("a?cc=b@x");
+        QTest::newRow("number sign") << QStringLiteral("a@x#body=hi");
+        QTest::newRow("ampersand and body") << QStringLiteral("a@x&body=hi");
+        QTest::newRow("percent stays literal") << QStringLiteral("a%3Fcc=b@x");
+        QTest::newRow("another scheme inside") << QStringLiteral("javascript:alert(1)");
+    }
+
     void mailAddressIsOnePath()
     {
+        QFETCH(QString, address);
         TeamFixture f;
-        f.setOperators(
-            {teamOperatorWithEmail(2, 20, QStringLiteral("Bob"), OperatorPresenceStatus::Online,
-                                   QStringLiteral("a?cc=b@x")),
-             teamOperator(3, 30, QStringLiteral("Cid"))});
+        f.setOperators({teamOperatorWithEmail(2, 20, QStringLiteral("Bob"),
+                                              OperatorPresenceStatus::Online, address),
+                        teamOperator(3, 30, QStringLiteral("Cid"))});
         OpenedLinks links;
         const QList<QUrl>& opened = links.urls;
         f.createView();
@@ -813,7 +823,7 @@ private slots:
         f.view->toolBar()->mailButton()->click();
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened.first().scheme(), QStringLiteral("mailto"));
-        QCOMPARE(opened.first().path(), QStringLiteral("a?cc=b@x"));
+        QCOMPARE(opened.first().path(), address);
         QVERIFY(!opened.first().hasQuery());
         QVERIFY(!opened.first().hasFragment());
 
@@ -835,6 +845,19 @@ private slots:
         QCOMPARE(f.table()->viewport()->cursor().shape(), Qt::ArrowCursor);
         QTest::mouseClick(f.table()->viewport(), Qt::LeftButton, {}, nameCell.center());
         QCOMPARE(opened.size(), 2);
+    }
+
+    // The window closes with its context first; the list goes after it.
+    void listOutlivesItsContext()
+    {
+        TeamFixture f;
+        setUpCallFixture(f);
+        f.createView();
+        f.select(QStringLiteral("Dan"));
+        f.views.closeWindow();
+        QVERIFY(f.view);
+        delete f.view;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Pictures for a person to look at: light and dark, ratio 1 above ratio 2.
