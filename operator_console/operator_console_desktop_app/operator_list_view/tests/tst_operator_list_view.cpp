@@ -41,6 +41,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTest>
 #include <QUrl>
 
@@ -232,6 +234,16 @@ void hover(QAbstractItemView* view, const QPoint& pos)
     QApplication::sendEvent(view->viewport(), &move);
 }
 
+QByteArray headerStateOfColumns(int columns)
+{
+    QStandardItemModel model(2, columns);
+    QTableView table;
+    table.setModel(&model);
+    for (int column = 0; column < columns; ++column)
+        table.horizontalHeader()->resizeSection(column, 30 + column);
+    return table.horizontalHeader()->saveState();
+}
+
 QList<int> sectionWidths(const QHeaderView* header)
 {
     QList<int> widths;
@@ -376,12 +388,40 @@ private slots:
 
     void unreadableLayoutGivesTheDefaults()
     {
+        const QByteArray stored("not a header state");
         TeamFixture f;
+        f.setOperators({teamOperator(2, 20, QStringLiteral("Bob"))});
         UiPrefs(f.views.profile()->profileName(), QStringLiteral("OperatorTable"))
-            .setValue(QStringLiteral("Layout"), QByteArray("not a header state"));
+            .setValue(QStringLiteral("Layout"), stored);
         f.createView();
         QCOMPARE(sectionWidths(f.header()), QList<int>({80, 85, 135, 175, 175, 50}));
         QCOMPARE(f.storedLayout(), f.header()->saveState());
+    }
+
+    // Qt fits a state of another column count to the table; the list keeps
+    // its six columns and works.
+    void layoutOfAnotherTableKeepsSixColumns_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::newRow("three") << 3;
+        QTest::newRow("nine") << 9;
+    }
+
+    void layoutOfAnotherTableKeepsSixColumns()
+    {
+        QFETCH(int, columns);
+        TeamFixture f;
+        f.setOperators({teamOperator(2, 20, QStringLiteral("Bob"))});
+        UiPrefs(f.views.profile()->profileName(), QStringLiteral("OperatorTable"))
+            .setValue(QStringLiteral("Layout"), headerStateOfColumns(columns));
+        f.createView();
+        f.view->resize(900, 300);
+        f.view->show();
+        QCOMPARE(f.header()->count(), 6);
+        QCOMPARE(sectionWidths(f.header()).mid(0, 3), QList<int>({30, 31, 32}));
+        f.table()->sortByColumn(OperatorTableModel::NickNameColumn, Qt::AscendingOrder);
+        QCOMPARE(f.table()->tableModel()->operatorAt(0)->nickName(), QStringLiteral("Ann"));
+        QVERIFY(!f.view->grab().isNull());
     }
 
     void hideColumnOnRoomsHidesItAndClearsTheSetting()
