@@ -637,6 +637,35 @@ private slots:
         QCOMPARE(f.view->toolBar()->inviteButton()->operatorNumber(), -1);
     }
 
+    // Hiding Offline operators drops Dan, whose private room the call button
+    // offered, from the rows: the button no longer offers it.
+    void hiddenOperatorLeavesNoCallOrRoomOffer()
+    {
+        TeamFixture f;
+        setUpCallFixture(f);
+        f.createView();
+        f.select(QStringLiteral("Dan"));
+        QAction* call = f.view->actions()->callToOperatorAction();
+        QCOMPARE(call->text(), QStringLiteral("Room"));
+
+        OperatorListViewConfig config = OperatorListViewConfig::getFrom(f.views.profile());
+        config.m_hideOfflineOperators = true;
+        config.saveTo(f.views.profile());
+        QCoreApplication::processEvents();
+        QCOMPARE(f.table()->tableModel()->rowOf(4), -1);
+        QCOMPARE(f.selectedNickName(), QString());
+        QVERIFY(!call->isEnabled());
+        QCOMPARE(call->text(), QStringLiteral("Call"));
+        QCOMPARE(call->toolTip(),
+                 QStringLiteral("Cannot call to operator because no operator selected"));
+        QVERIFY(f.view->toolBar()->callButton()->icon() == OperatorListViewIcons::instance().call);
+        const qint64 room = f.views.context()->currentRoomId();
+        f.views.network()->clearCommands();
+        f.view->toolBar()->callButton()->click();
+        QCOMPARE(f.views.context()->currentRoomId(), room);
+        QVERIFY(f.views.network()->commands().isEmpty());
+    }
+
     void toolBarMenuHidesTheToolBar()
     {
         TeamFixture f;

@@ -30,6 +30,10 @@ CallToOperatorAction::CallToOperatorAction(ViewContext* viewContext, QAbstractIt
     connect(m_viewContext->model(), &Model::modelEvent, this, &CallToOperatorAction::onModelEvent);
     connect(m_tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CallToOperatorAction::updateState);
+    // A reset that drops the selected operator (Offline ones hidden, say)
+    // empties the selection without a word.
+    connect(m_tableView->model(), &QAbstractItemModel::modelReset, this,
+            &CallToOperatorAction::updateState);
     connect(this, &QAction::triggered, this, &CallToOperatorAction::onTriggered);
     updateState();
 }
