@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QList>
-#include <QString>
 #include <QTableView>
 
 // The table every list of the console is shown in: it takes its colours,
@@ -12,19 +10,11 @@ class StyledTableView : public QTableView
 public:
     explicit StyledTableView(QWidget* parent = nullptr);
 
+    // The console's lists with movable columns: the kit's thin scroll bars
+    // scrolling per pixel, one whole row selected at a time, columns at
+    // least 20 px wide that do not light up with the selection, no row header.
+    void setUpMovableColumnList();
+
     // Subclasses that keep colours of their own extend it.
     virtual void updatePalette();
-
-    // The look of the lists: no frame, the kit's scroll bars scrolling by
-    // pixel, one whole row selected at a time, movable columns of at least
-    // 20 pixels, no row numbers.
-    void setUpListLook();
-    // The column layout kept under "Layout" of the profile's UI preferences
-    // `prefsName`. When none is stored or the header refuses it: the widths
-    // given (at 96 DPI, in column order) and the sort indicator given, stored
-    // at once. False then.
-    bool restoreHeaderLayout(const QString& profileName, const QString& prefsName,
-                             const QList<int>& defaultWidths, int sortColumn,
-                             Qt::SortOrder sortOrder);
-    void saveHeaderLayout(const QString& profileName, const QString& prefsName) const;
 };

@@ -54,6 +54,19 @@ void OperatorListViewConfig::load(const ConfigSectionData& data)
     });
 }
 
+const ColumnVisibilityFlags& columnVisibilityFlags()
+{
+    static const ColumnVisibilityFlags flags = {
+        &OperatorListViewConfig::m_showStatusColumn,
+        &OperatorListViewConfig::m_showNickNameColumn,
+        &OperatorListViewConfig::m_showFullNameColumn,
+        &OperatorListViewConfig::m_showDepartmentsColumn,
+        &OperatorListViewConfig::m_showEmailAddressColumn,
+        &OperatorListViewConfig::m_showRoomsColumn,
+    };
+    return flags;
+}
+
 void registerOperatorListViewConfig()
 {
     const OperatorListViewConfig prototype;

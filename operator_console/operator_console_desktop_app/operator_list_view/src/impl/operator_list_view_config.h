@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <array>
+
 namespace operator_list_view_impl {
 
 // Per profile: the operator list's tool bar, which operators it lists and
@@ -29,6 +31,10 @@ public:
     bool m_showEmailAddressColumn;
     bool m_showRoomsColumn;
 };
+
+// The flags that show the table's six columns, in column order.
+using ColumnVisibilityFlags = std::array<bool OperatorListViewConfig::*, 6>;
+const ColumnVisibilityFlags& columnVisibilityFlags();
 
 // Gives every profile the section; registering again does nothing. Called
 // whenever an operator list or its options page is made.

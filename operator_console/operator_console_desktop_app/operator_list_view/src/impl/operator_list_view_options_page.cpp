@@ -74,12 +74,9 @@ void OperatorListViewOptionsPage::load()
     const OperatorListViewConfig& config = OperatorListViewConfig::getFrom(profile());
     m_showToolBarCheckBox->setChecked(config.m_showToolBar);
     m_hideOfflineOperatorsCheckBox->setChecked(config.m_hideOfflineOperators);
-    m_showStatusColumnCheckBox->setChecked(config.m_showStatusColumn);
-    m_showNickNameColumnCheckBox->setChecked(config.m_showNickNameColumn);
-    m_showFullNameColumnCheckBox->setChecked(config.m_showFullNameColumn);
-    m_showDepartmentsColumnCheckBox->setChecked(config.m_showDepartmentsColumn);
-    m_showEmailAddressColumnCheckBox->setChecked(config.m_showEmailAddressColumn);
-    m_showRoomsColumnCheckBox->setChecked(config.m_showRoomsColumn);
+    const QList<MCheckBox*> columnBoxes = columnCheckBoxes();
+    for (int column = 0; column < columnBoxes.size(); ++column)
+        columnBoxes[column]->setChecked(config.*columnVisibilityFlags()[column]);
 }
 
 void OperatorListViewOptionsPage::save()
@@ -87,12 +84,9 @@ void OperatorListViewOptionsPage::save()
     OperatorListViewConfig config;
     config.m_showToolBar = m_showToolBarCheckBox->isChecked();
     config.m_hideOfflineOperators = m_hideOfflineOperatorsCheckBox->isChecked();
-    config.m_showStatusColumn = m_showStatusColumnCheckBox->isChecked();
-    config.m_showNickNameColumn = m_showNickNameColumnCheckBox->isChecked();
-    config.m_showFullNameColumn = m_showFullNameColumnCheckBox->isChecked();
-    config.m_showDepartmentsColumn = m_showDepartmentsColumnCheckBox->isChecked();
-    config.m_showEmailAddressColumn = m_showEmailAddressColumnCheckBox->isChecked();
-    config.m_showRoomsColumn = m_showRoomsColumnCheckBox->isChecked();
+    const QList<MCheckBox*> columnBoxes = columnCheckBoxes();
+    for (int column = 0; column < columnBoxes.size(); ++column)
+        config.*columnVisibilityFlags()[column] = columnBoxes[column]->isChecked();
     config.saveTo(profile());
 }
 

@@ -11,6 +11,7 @@
 #include "profile.h"
 #include "profile_updated_event.h"
 #include "room.h"
+#include "table_layout_prefs.h"
 #include "view_context.h"
 #include "visitor_table_config.h"
 #include "visitor_to_room_relations.h"
@@ -33,10 +34,9 @@ namespace visitor_list_view_impl {
 
 namespace {
 
-const QString& layoutPrefsName()
+TableLayoutPrefs layoutPrefs(const Profile* profile)
 {
-    static const QString name = QStringLiteral("VisitorList");
-    return name;
+    return TableLayoutPrefs(profile->profileName(), QStringLiteral("VisitorList"));
 }
 
 constexpr int startWatchingLayoutMs = 5000;
@@ -73,7 +73,8 @@ VisitorTableView::VisitorTableView(ViewContext* viewContext, QWidget* parent)
     , m_tableModel(new VisitorTableModel(viewContext, this))
     , m_toolTip(new VisitorListToolTip(viewContext, this))
 {
-    setUpListLook();
+    setFrameStyle(0);
+    setUpMovableColumnList();
     verticalScrollBar()->setSingleStep(20);
     horizontalScrollBar()->setSingleStep(20);
     QHeaderView* header = horizontalHeader();
@@ -177,8 +178,9 @@ void VisitorTableView::setCurrentVisitor(qint64 visitorId)
 
 void VisitorTableView::restoreLayout()
 {
-    restoreHeaderLayout(m_viewContext->profile()->profileName(), layoutPrefsName(), defaultWidths(),
-                        VisitorTableColumn::LocationColumn, Qt::DescendingOrder);
+    layoutPrefs(m_viewContext->profile())
+        .restore(horizontalHeader(), defaultWidths(), VisitorTableColumn::LocationColumn,
+                 Qt::DescendingOrder);
     // The proxy follows the restored indicator.
     sortByColumn(horizontalHeader()->sortIndicatorSection(),
                  horizontalHeader()->sortIndicatorOrder());
@@ -187,7 +189,7 @@ void VisitorTableView::restoreLayout()
 
 void VisitorTableView::saveLayout()
 {
-    saveHeaderLayout(m_viewContext->profile()->profileName(), layoutPrefsName());
+    layoutPrefs(m_viewContext->profile()).save(horizontalHeader());
 }
 
 void VisitorTableView::createHeaderViewChangeWatcher()

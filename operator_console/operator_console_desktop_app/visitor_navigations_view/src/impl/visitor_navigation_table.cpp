@@ -3,6 +3,7 @@
 #include "impl/visitor_navigation_table_model.h"
 
 #include "profile.h"
+#include "table_layout_prefs.h"
 
 #include "change_watchers/header_view_change_watcher.h"
 #include "links/link_opener.h"
@@ -16,10 +17,9 @@ namespace visitor_navigations_view_impl {
 
 namespace {
 
-const QString& layoutPrefsName()
+TableLayoutPrefs layoutPrefs(const Profile* profile)
 {
-    static const QString name = QStringLiteral("VisitorNavigationTableView");
-    return name;
+    return TableLayoutPrefs(profile->profileName(), QStringLiteral("VisitorNavigationTableView"));
 }
 
 } // namespace
@@ -30,27 +30,27 @@ VisitorNavigationTable::VisitorNavigationTable(Profile* profile, Model* model, Q
     , m_tableModel(new VisitorNavigationTableModel(model, this))
 {
     setModel(m_tableModel);
-    setUpListLook();
-    QHeaderView* header = horizontalHeader();
+    setFrameStyle(0);
+    setUpMovableColumnList();
 
     setSortingEnabled(true);
     connect(this, &QTableView::clicked, this, &VisitorNavigationTable::onClicked);
     sortByColumn(VisitorNavigationTableModel::NumberColumn, Qt::DescendingOrder);
     restoreLayout();
-    connect(new HeaderViewChangeWatcher(header), &HeaderViewChangeWatcher::changed, this,
-            &VisitorNavigationTable::saveLayout);
+    connect(new HeaderViewChangeWatcher(horizontalHeader()), &HeaderViewChangeWatcher::changed,
+            this, &VisitorNavigationTable::saveLayout);
     setAttribute(Qt::WA_MouseTracking);
 }
 
 void VisitorNavigationTable::restoreLayout()
 {
-    restoreHeaderLayout(m_profile->profileName(), layoutPrefsName(), {25, 80, 95, 400},
-                        VisitorNavigationTableModel::NumberColumn, Qt::DescendingOrder);
+    layoutPrefs(m_profile).restore(horizontalHeader(), {25, 80, 95, 400},
+                                   VisitorNavigationTableModel::NumberColumn, Qt::DescendingOrder);
 }
 
 void VisitorNavigationTable::saveLayout()
 {
-    saveHeaderLayout(m_profile->profileName(), layoutPrefsName());
+    layoutPrefs(m_profile).save(horizontalHeader());
 }
 
 void VisitorNavigationTable::onClicked(const QModelIndex& index)
