@@ -526,19 +526,36 @@ private slots:
         QVERIFY(f.talkerSection()->scrollArea()->isVisible());
     }
 
+    void foldingWithASavedBoundaryShrinksToTheHeader_data()
+    {
+        QTest::addColumn<QString>("saved");
+        // The height of "My Chats" unfolded; -1: all but the other header.
+        QTest::addColumn<int>("unfolded");
+        QTest::newRow("a boundary") << "200" << 200;
+        QTest::newRow("far below the pane") << "100000" << -1;
+        QTest::newRow("far above the pane") << "-100000" << 0;
+        QTest::newRow("not a number") << "lots" << 0;
+    }
+
+    // Whatever the store holds, both sections keep at least their headers.
     void foldingWithASavedBoundaryShrinksToTheHeader()
     {
+        QFETCH(QString, saved);
+        QFETCH(int, unfolded);
         PaneFixture f(true);
         f.prefs(QStringLiteral("RoomTabsSplitter"))
-            .setIntValue(QStringLiteral("PreferableMasterExtent"), 200);
+            .setValue(QStringLiteral("PreferableMasterExtent"), saved);
         f.createPane();
-        QCOMPARE(f.talkerSection()->height(), 200);
-        f.talkerSection()->headerSwitch()->setChecked(false);
         const int header = DpiInfo(f.splitter()).scaled(40);
+        if (unfolded == -1)
+            unfolded = f.splitter()->height() - header;
+        unfolded = qMax(unfolded, header);
+        QCOMPARE(f.talkerSection()->height(), unfolded);
+        f.talkerSection()->headerSwitch()->setChecked(false);
         QCOMPARE(f.talkerSection()->height(), header);
         QCOMPARE(f.talkerSection()->headerSwitch()->height(), header);
         f.talkerSection()->headerSwitch()->setChecked(true);
-        QCOMPARE(f.talkerSection()->height(), 200);
+        QCOMPARE(f.talkerSection()->height(), unfolded);
     }
 
     void switchesAndBoundarySurviveANewPane()

@@ -111,7 +111,10 @@ void RoomTabListWidget::reorder()
         RoomTab* tab = m_tabs.value(room->roomId());
         if (!tab)
             continue;
-        if (m_layout->indexOf(tab) != index) {
+        // Looked up by position: a search for each tab would cost the square
+        // of the rooms on every message.
+        const QLayoutItem* item = m_layout->itemAt(index);
+        if (!item || item->widget() != tab) {
             m_layout->removeWidget(tab);
             m_layout->insertWidget(index, tab);
         }
