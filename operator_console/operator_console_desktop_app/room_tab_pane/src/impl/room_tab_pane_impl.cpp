@@ -41,7 +41,7 @@ void RoomTabPaneImpl::rebuildContent()
             splitter->saveState();
         m_layout->removeWidget(m_content);
         m_content->hide();
-        // A tab of the old content may be the one whose action led here.
+        // Deleted later: one of its widgets may be on the call stack below.
         m_content->deleteLater();
     }
     if (m_viewContext->model()->myOperatorPermissions()->monitorChats()) {
