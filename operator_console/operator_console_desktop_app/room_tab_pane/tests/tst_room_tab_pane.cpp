@@ -12,6 +12,7 @@
 #include "my_operator_permissions.h"
 #include "profile.h"
 #include "room.h"
+#include "room_actions.h"
 #include "room_pool.h"
 #include "room_tab_pane_config.h"
 #include "text_message_pool.h"
@@ -119,6 +120,14 @@ struct PaneFixture
 {
     explicit PaneFixture(bool canMonitorChats = false, QSize size = QSize(260, 600))
     {
+        // The console's own room actions: a monitored chat's leave button hides.
+        ViewContext* context = views.context();
+        QObject::disconnect(context, &ViewContext::createRoomActionsRequested, views.window(),
+                            nullptr);
+        QObject::connect(context, &ViewContext::createRoomActionsRequested, context,
+                         [context](qlonglong roomId, RoomActions** out) {
+                             *out = RoomActions::create(roomId, context, nullptr);
+                         });
         views.logIn(paneSessionId);
         permissions()->setMonitorChats(canMonitorChats);
         host = std::make_unique<QWidget>();
