@@ -169,10 +169,12 @@ struct PaneFixture
             roomId, relation, name.isEmpty() ? QStringLiteral("Room %1").arg(roomId) : name,
             QString(), RoomStatus::Regular, QString(), true);
     }
-    void addMessage(qint64 roomId, const PaneMessage& message)
+    // Returns the message's id.
+    qint64 addMessage(qint64 roomId, const PaneMessage& message)
     {
         room(roomId)->textMessagePool()->addTextMessage(
             paneTextMessage(++m_lastTextMessageId, roomId, message));
+        return m_lastTextMessageId;
     }
     void setNewMessagesFirst(bool on) const
     {
@@ -491,6 +493,48 @@ private slots:
         QCOMPARE(roomIdsOf(f.talkerList()->tabs()), poolOrder);
     }
 
+    void aChangeOfRankMovesTheTabAtOnce_data()
+    {
+        // Room 3's status before and after; whether room 2 loses its only message.
+        QTest::addColumn<int>("callBefore");
+        QTest::addColumn<int>("callAfter");
+        QTest::addColumn<bool>("deleteMessage");
+        QTest::addColumn<QList<qint64>>("before");
+        QTest::addColumn<QList<qint64>>("after");
+        const int calling = int(RoomStatus::VisitorCalling);
+        const int regular = int(RoomStatus::Regular);
+        QTest::newRow("an answered call drops among the chats")
+            << calling << regular << false << QList<qint64>{3, 2, 1} << QList<qint64>{2, 3, 1};
+        QTest::newRow("a new call rises to the top")
+            << regular << calling << false << QList<qint64>{2, 3, 1} << QList<qint64>{3, 2, 1};
+        QTest::newRow("a chat whose message is deleted goes last")
+            << regular << regular << true << QList<qint64>{2, 3, 1} << QList<qint64>{3, 1, 2};
+    }
+
+    void aChangeOfRankMovesTheTabAtOnce()
+    {
+        QFETCH(int, callBefore);
+        QFETCH(int, callAfter);
+        QFETCH(bool, deleteMessage);
+        QFETCH(QList<qint64>, before);
+        QFETCH(QList<qint64>, after);
+        PaneFixture f;
+        f.setNewMessagesFirst(true);
+        f.createPane();
+        for (qint64 roomId : {1, 2, 3})
+            f.createRoom(roomId, RoomRelationType::Talker);
+        f.room(3)->setStatus(RoomStatus(callBefore));
+        f.addMessage(1, {PaneSender::Visitor, 1});
+        const qint64 message = f.addMessage(2, {PaneSender::Visitor, 5});
+        f.addMessage(3, {PaneSender::Visitor, 3});
+        QCOMPARE(roomIdsOf(f.talkerList()->tabs()), before);
+
+        f.room(3)->setStatus(RoomStatus(callAfter));
+        if (deleteMessage)
+            f.room(2)->textMessagePool()->removeTextMessageByTextMessageId(message);
+        QCOMPARE(roomIdsOf(f.talkerList()->tabs()), after);
+    }
+
     void switchingTheOrderingReordersAtOnce()
     {
         PaneFixture f(true);
@@ -605,6 +649,19 @@ private slots:
         QVERIFY(f.pane->content() != before);
         QVERIFY(!f.talkerSection()->isExpanded());
         QVERIFY(f.monitorSection()->isExpanded());
+    }
+
+    // A boundary moved since the last save is where the new sections start.
+    void aChangeOfPermissionsKeepsTheBoundary()
+    {
+        PaneFixture f(true);
+        f.createPane();
+        QVERIFY(f.talkerSection()->height() != 250);
+        f.splitter()->setBoundaryPosition(250);
+        QCOMPARE(f.talkerSection()->height(), 250);
+        f.permissions()->setEditMessages(true);
+        f.settle();
+        QCOMPARE(f.talkerSection()->height(), 250);
     }
 
     // For a person to look at: the plain list, both sections, "My Chats"
