@@ -1,3 +1,5 @@
+#include "console_room_actions.h"
+
 #include "impl/room_tab.h"
 #include "impl/room_tab_list_widget.h"
 #include "impl/room_tab_pane_impl.h"
@@ -12,7 +14,6 @@
 #include "my_operator_permissions.h"
 #include "profile.h"
 #include "room.h"
-#include "room_actions.h"
 #include "room_pool.h"
 #include "room_tab_pane_config.h"
 #include "text_message_pool.h"
@@ -121,13 +122,7 @@ struct PaneFixture
     explicit PaneFixture(bool canMonitorChats = false, QSize size = QSize(260, 600))
     {
         // The console's own room actions: a monitored chat's leave button hides.
-        ViewContext* context = views.context();
-        QObject::disconnect(context, &ViewContext::createRoomActionsRequested, views.window(),
-                            nullptr);
-        QObject::connect(context, &ViewContext::createRoomActionsRequested, context,
-                         [context](qlonglong roomId, RoomActions** out) {
-                             *out = RoomActions::create(roomId, context, nullptr);
-                         });
+        useConsoleRoomActions(views.context(), views.window());
         views.logIn(paneSessionId);
         permissions()->setMonitorChats(canMonitorChats);
         host = std::make_unique<QWidget>();

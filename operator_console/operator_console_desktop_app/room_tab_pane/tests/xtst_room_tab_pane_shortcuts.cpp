@@ -1,3 +1,5 @@
+#include "console_room_actions.h"
+
 #include "impl/leave_all_rooms_confirmation_message_box.h"
 #include "impl/room_tab.h"
 #include "impl/room_tab_list_widget.h"
@@ -14,7 +16,6 @@
 #include "model.h"
 #include "my_operator_permissions.h"
 #include "room.h"
-#include "room_actions.h"
 #include "room_pool.h"
 #include "room_tab_pane_config.h"
 #include "test_action_sets.h"
@@ -48,12 +49,7 @@ struct ShortcutFixture
     explicit ShortcutFixture(bool askBeforeClosingRoom = false)
     {
         ViewContext* context = views.context();
-        QObject::disconnect(context, &ViewContext::createRoomActionsRequested, views.window(),
-                            nullptr);
-        QObject::connect(context, &ViewContext::createRoomActionsRequested, context,
-                         [context](qlonglong roomId, RoomActions** out) {
-                             *out = RoomActions::create(roomId, context, nullptr);
-                         });
+        useConsoleRoomActions(context, views.window());
         views.logIn(shortcutSessionId);
         context->model()->myOperatorPermissions()->setMonitorChats(true);
         setConfig([askBeforeClosingRoom](RoomTabPaneConfig& config) {
