@@ -359,7 +359,9 @@ private slots:
             QCOMPARE(box->yesButton()->text(), QStringLiteral("Yes"));
             QCOMPARE(box->noButton()->text(), QStringLiteral("No"));
             // The focus goes to "Yes" on the next turn of the event loop.
-            QTRY_VERIFY_WITH_TIMEOUT(box->yesButton()->hasFocus(), 300);
+            QVERIFY(!box->yesButton()->hasFocus());
+            QCoreApplication::processEvents();
+            QVERIFY(box->yesButton()->hasFocus());
             (answer == QLatin1String("Yes") ? box->yesButton() : box->noButton())->click();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QVERIFY(!f.box<room_tab_pane_impl::LeaveAllRoomsConfirmationMessageBox>());
