@@ -11,6 +11,7 @@
 #include "model.h"
 #include "profile.h"
 #include "room_pool.h"
+#include "room_tab_pane.h"
 #include "view_config.h"
 #include "view_context.h"
 #include "view_context_fixture.h"
@@ -72,6 +73,15 @@ class CentralSplitterTest : public QObject
 
 private slots:
     void initTestCase() { QApplication::setStyle(MStyle::create(QApplication::style())); }
+
+    void theRoomTabsAreOnTheLeft()
+    {
+        ViewContextFixture fixture;
+        auto top = makeTopSplitter(fixture);
+        LeftPane* left = top->centralSplitter()->leftPane();
+        QVERIFY(dynamic_cast<RoomTabPane*>(left->pane()));
+        QCOMPARE(top->centralSplitter()->firstWidget(), left);
+    }
 
     void introPageStandsInForTheRooms()
     {

@@ -1,3 +1,5 @@
+#include "console_room_actions.h"
+
 #include "impl/accept_call_button.h"
 #include "impl/leave_room_button.h"
 #include "impl/new_messages_indicator.h"
@@ -67,14 +69,8 @@ struct TabFixture
     explicit TabFixture(bool consoleRoomActions = false)
     {
         ViewContext* context = views.context();
-        if (consoleRoomActions) {
-            QObject::disconnect(context, &ViewContext::createRoomActionsRequested, views.window(),
-                                nullptr);
-            QObject::connect(context, &ViewContext::createRoomActionsRequested, context,
-                             [context](qlonglong roomId, RoomActions** out) {
-                                 *out = RoomActions::create(roomId, context, nullptr);
-                             });
-        }
+        if (consoleRoomActions)
+            useConsoleRoomActions(context, views.window());
         // Made before any tab, as the main window makes it.
         watcher =
             std::make_unique<main_window_impl::RoomsIncomingMessagesWatcher>(context, nullptr);

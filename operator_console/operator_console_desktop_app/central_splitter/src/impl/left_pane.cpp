@@ -1,5 +1,7 @@
 #include "impl/left_pane.h"
 
+#include "room_tab_pane.h"
+
 #include "graphics/image_util.h"
 #include "palette/m_palette.h"
 
@@ -10,7 +12,9 @@ namespace central_splitter_impl {
 LeftPane::LeftPane(ViewContext* context, QWidget* parent)
     : PanePlace(parent)
     , m_context(context)
-{}
+{
+    setPane(RoomTabPane::create(context, this));
+}
 
 void LeftPane::paintEvent(QPaintEvent*)
 {

@@ -6,8 +6,7 @@ class ViewContext;
 
 namespace central_splitter_impl {
 
-// The place of the room tab pane, on its own background with a hairline
-// towards the rooms.
+// The room tab pane, on its own background with a hairline towards the rooms.
 class LeftPane : public PanePlace
 {
 public:
