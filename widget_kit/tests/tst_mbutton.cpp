@@ -55,6 +55,35 @@ private slots:
         QCOMPARE(button.sizeHint(), QSize(textImage.width() + 2 * 14, 28));
     }
 
+    void textIsDrawnWithoutShortcutMarks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("mark") << "&Open"
+                              << "Open";
+        QTest::newRow("literal") << "Sales && Support"
+                                 << "Sales & Support";
+        QTest::newRow("literal and mark") << "Q&&&A"
+                                          << "Q&A";
+    }
+    void textIsDrawnWithoutShortcutMarks()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        // Else the width below could not tell the two apart.
+        QVERIFY(textSize(text).width() > textSize(shown).width());
+        const int width = textSize(shown).width() + 2 * 14;
+
+        MButton button(text);
+        QCOMPARE(button.sizeHint().width(), width);
+
+        QWidget window;
+        auto* bound = new MButton(&window);
+        MAction action(text, nullptr);
+        bound->setAction(&action, true);
+        QCOMPARE(bound->sizeHint().width(), width);
+    }
+
     void iconAndTextAreApartByHalfTheTextHeight()
     {
         const QString text = QStringLiteral("Search");

@@ -1,4 +1,5 @@
 #include "fake_system_theme_backend.h"
+#include "generous_wait.h"
 #include "impl/portal_system_theme_backend.h"
 #include "system_theme/system_theme_watcher.h"
 
@@ -160,7 +161,7 @@ private slots:
         QSignalSpy changes(&watcher, &SystemThemeWatcher::darkThemeChanged);
         watcher.emitDarkThemeChanged(true);
         QCOMPARE(changes.count(), 0);
-        QVERIFY(changes.wait(200));
+        QVERIFY(changes.wait(generousWaitMs));
         QCOMPARE(changes.at(0).at(0).toBool(), true);
     }
 
@@ -195,11 +196,12 @@ private slots:
             QSKIP("runs without a session bus");
         QElapsedTimer elapsed;
         elapsed.start();
-        const PortalSystemThemeBackend backend;
+        // A budget no busy machine uses up: only a wait for it could.
+        const PortalSystemThemeBackend backend(generousWaitMs);
         QVERIFY(!backend.isSupported());
         QVERIFY(!backend.isDarkTheme());
         // Without a bus nothing waits for the read budget.
-        QVERIFY2(elapsed.elapsed() < PortalSystemThemeBackend::ReadTimeoutMs,
+        QVERIFY2(elapsed.elapsed() < generousWaitMs,
                  qPrintable(QString::number(elapsed.elapsed())));
         QVERIFY(!SystemThemeWatcher::isSupported());
         QVERIFY(!SystemThemeWatcher::instance()->darkTheme());
@@ -232,22 +234,24 @@ private slots:
         FakePortal portal;
 
         // No portal yet: unsupported, and at once, since the bus knows no such service.
+        // Budgets no busy machine uses up: only a wait for them could, and a
+        // portal on a loaded machine still answers within them.
         QElapsedTimer elapsed;
         elapsed.start();
-        QVERIFY(!PortalSystemThemeBackend().isSupported());
-        QVERIFY(elapsed.elapsed() < PortalSystemThemeBackend::ReadTimeoutMs);
+        QVERIFY(!PortalSystemThemeBackend(generousWaitMs).isSupported());
+        QVERIFY(elapsed.elapsed() < generousWaitMs);
 
         // An older portal: Read only, the value wrapped twice.
         QVERIFY(portal.start(new FakePortalSettings(1)));
         {
-            const PortalSystemThemeBackend backend;
+            const PortalSystemThemeBackend backend(generousWaitMs);
             QVERIFY(backend.isSupported());
             QVERIFY(backend.isDarkTheme());
         }
         portal.stop();
 
         QVERIFY(portal.start(new FakePortalSettingsV2(2)));
-        SystemThemeWatcher watcher{std::make_unique<PortalSystemThemeBackend>()};
+        SystemThemeWatcher watcher{std::make_unique<PortalSystemThemeBackend>(generousWaitMs)};
         QVERIFY(SystemThemeWatcher::isSupported());
         QVERIFY(!watcher.darkTheme());
         QSignalSpy changes(&watcher, &SystemThemeWatcher::darkThemeChanged);
@@ -265,14 +269,14 @@ private slots:
         QCOMPARE(changes.count(), 0); // neither another key nor the same scheme is a change
         portal.sendSettingChanged(QStringLiteral("org.freedesktop.appearance"),
                                   QStringLiteral("color-scheme"), 1);
-        QVERIFY(changes.wait(2000));
+        QVERIFY(changes.wait(generousWaitMs));
         QCOMPARE(changes.count(), 1);
         QCOMPARE(changes.at(0).at(0).toBool(), true);
         QVERIFY(watcher.darkTheme());
 
         portal.sendSettingChanged(QStringLiteral("org.freedesktop.appearance"),
                                   QStringLiteral("color-scheme"), 0);
-        QVERIFY(changes.wait(2000));
+        QVERIFY(changes.wait(generousWaitMs));
         QCOMPARE(changes.count(), 2);
         QCOMPARE(changes.at(1).at(0).toBool(), false);
     }

@@ -2,6 +2,7 @@
 
 #include "args.h"
 #include "chat_web_config.h"
+#include "generous_wait.h"
 #include "impl/data_frame.h"
 #include "impl/http_channel_util.h"
 #include "impl/js_stream.h"
@@ -204,14 +205,17 @@ private slots:
         QVERIFY(FakeChatServer::pingIntervalMillis < JsStream::pingTimeoutMillis / 2);
         QTcpSocket stream;
         stream.connectToHost(QStringLiteral("127.0.0.1"), m_server->httpPort());
-        QVERIFY(stream.waitForConnected(2000));
+        QVERIFY(stream.waitForConnected(generousWaitMs));
         stream.write("GET " + m_server->pathOf("jsstream") + " HTTP/1.1\r\nHost: x\r\n\r\n");
         QByteArray text;
-        QTRY_VERIFY_WITH_TIMEOUT((text += stream.readAll()).contains("top.ping(1)"), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT((text += stream.readAll()).contains("top.ping(1)"),
+                                 generousWaitMs);
         m_server->pingStreams();
-        QTRY_VERIFY_WITH_TIMEOUT((text += stream.readAll()).contains("top.ping(2)"), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT((text += stream.readAll()).contains("top.ping(2)"),
+                                 generousWaitMs);
         m_server->pingStreams();
-        QTRY_VERIFY_WITH_TIMEOUT((text += stream.readAll()).contains("top.ping(3)"), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT((text += stream.readAll()).contains("top.ping(3)"),
+                                 generousWaitMs);
     }
 
     void aFloodOfHeaderLinesClosesTheConnection()
@@ -219,12 +223,12 @@ private slots:
         QSignalSpy deviations(m_server.get(), &FakeChatServer::protocolDeviation);
         QTcpSocket peer;
         peer.connectToHost(QStringLiteral("127.0.0.1"), m_server->httpPort());
-        QVERIFY(peer.waitForConnected(2000));
+        QVERIFY(peer.waitForConnected(generousWaitMs));
         peer.write("GET " + m_server->pathOf("poll") + " HTTP/1.1\r\n");
         // Well below the bound of a whole request, well above any head the console sends.
         const QByteArray line = "X-Flood: a\r\n";
         peer.write(line.repeated(2 * FakeChatServerConnection::maxRequestHeadBytes / line.size()));
-        QTRY_COMPARE_WITH_TIMEOUT(peer.state(), QAbstractSocket::UnconnectedState, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(peer.state(), QAbstractSocket::UnconnectedState, generousWaitMs);
         QVERIFY(m_server->requests().isEmpty());
         QCOMPARE(deviations.size(), 1);
         QVERIFY(deviations[0][0].toString().contains(QLatin1String("request head longer")));
@@ -239,7 +243,7 @@ private slots:
         std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(
             QUrl(QStringLiteral("http://127.0.0.1:%1/favicon.ico").arg(m_server->httpPort())))));
         QSignalSpy finished(reply.get(), &QNetworkReply::finished);
-        QVERIFY(finished.wait(2000));
+        QVERIFY(finished.wait(generousWaitMs));
         QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 404);
         QCOMPARE(deviations.size(), 1);
         QVERIFY(deviations[0][0].toString().startsWith(QLatin1String("unknown path: GET ")));
@@ -249,16 +253,16 @@ private slots:
     {
         QTcpSocket peer;
         peer.connectToHost(QStringLiteral("127.0.0.1"), m_server->httpPort());
-        QVERIFY(peer.waitForConnected(2000));
+        QVERIFY(peer.waitForConnected(generousWaitMs));
         peer.write("GET " + m_server->pathOf("jsstream") + " HTTP/1.1\r\nHost: x\r\n\r\n");
-        QTRY_COMPARE_WITH_TIMEOUT(m_server->openStreamCount(), 1, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->openStreamCount(), 1, generousWaitMs);
         // No request is read on a streaming connection: what follows only piles up.
         const QByteArray junk(1024 * 1024, 'x');
         const qsizetype bound = FakeChatServerConnection::maxRequestHeadBytes +
                                 FakeChatServerConnection::maxRequestBytes;
         for (qsizetype sent = 0; sent <= bound; sent += junk.size())
             peer.write(junk);
-        QTRY_COMPARE_WITH_TIMEOUT(peer.state(), QAbstractSocket::UnconnectedState, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(peer.state(), QAbstractSocket::UnconnectedState, generousWaitMs);
         QCOMPARE(m_server->openStreamCount(), 0);
     }
 
@@ -295,7 +299,7 @@ private slots:
         QNetworkReply* reply = manager.get(QNetworkRequest(QUrl(
             QStringLiteral("http://127.0.0.1:%1/poll/other/operator").arg(m_server->httpPort()))));
         QSignalSpy finished(reply, &QNetworkReply::finished);
-        QVERIFY(finished.wait(2000));
+        QVERIFY(finished.wait(generousWaitMs));
         QCOMPARE(reply->error(), QNetworkReply::ContentNotFoundError);
         delete reply;
     }
@@ -331,7 +335,7 @@ private:
         QNetworkAccessManager manager;
         std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(url(kind))));
         QSignalSpy finished(reply.get(), &QNetworkReply::finished);
-        if (!finished.wait(2000))
+        if (!finished.wait(generousWaitMs))
             return "timed out";
         return reply->readAll();
     }
@@ -344,7 +348,7 @@ private:
         std::unique_ptr<QNetworkReply> reply(manager.post(request, body));
         QSignalSpy finished(reply.get(), &QNetworkReply::finished);
         // Ten thousand units take the sanitized fake seconds on a busy machine.
-        QVERIFY(finished.wait(10000));
+        QVERIFY(finished.wait(generousWaitMs));
     }
 
     std::unique_ptr<FakeChatServer> m_server;

@@ -1,3 +1,5 @@
+#include "generous_wait.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,8 +25,9 @@ echo ended >>"$STAND_IN/service-ends"
 const char standInConsole[] = R"(#!/bin/bash
 echo started >"$STAND_IN/console-started"
 case "$CONSOLE_MODE" in
-  # A program the console opened (a browser, say) that outlives it.
-  leave-child) sleep 30 </dev/null >/dev/null 2>&1 & echo $! >"$STAND_IN/child.pid" ;;
+  # A program the console opened (a browser, say) that outlives it, and the
+  # test's wait for the service too; the test ends it.
+  leave-child) sleep 300 </dev/null >/dev/null 2>&1 & echo $! >"$STAND_IN/child.pid" ;;
   wait) while [ -d "$STAND_IN" ] && [ ! -e "$STAND_IN/stop" ]; do sleep 0.02; done ;;
 esac
 exit 0
@@ -73,32 +76,33 @@ private slots:
     {
         QProcess run;
         start(run, "leave-child");
-        QVERIFY2(run.waitForFinished(3000), "still waiting for the service");
+        QVERIFY2(run.waitForFinished(generousWaitMs), "still waiting for the service");
         QCOMPARE(run.exitCode(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(readFile(m_dir->filePath("service-ends")), QByteArray("ended\n"),
-                                  1000);
+                                  generousWaitMs);
     }
 
     void aSecondRunOnTheSameFolderIsRefused()
     {
         QProcess first;
         start(first, "wait");
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_dir->filePath("console-started")), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_dir->filePath("console-started")),
+                                 generousWaitMs);
 
         QProcess second;
         start(second, "exit");
-        QVERIFY(second.waitForFinished(3000));
+        QVERIFY(second.waitForFinished(generousWaitMs));
         QCOMPARE(second.exitCode(), 1);
         QVERIFY(second.readAll().contains("Another ./dev run"));
         QCOMPARE(readFile(m_dir->filePath("service-starts")), QByteArray("started\n"));
 
         QFile(m_dir->filePath("stop")).open(QIODevice::WriteOnly);
-        QVERIFY(first.waitForFinished(3000));
+        QVERIFY(first.waitForFinished(generousWaitMs));
         QCOMPARE(first.exitCode(), 0);
         // The folder is free again.
         QProcess third;
         start(third, "exit");
-        QVERIFY(third.waitForFinished(3000));
+        QVERIFY(third.waitForFinished(generousWaitMs));
         QCOMPARE(third.exitCode(), 0);
     }
 
@@ -117,7 +121,7 @@ private slots:
 
         QProcess run;
         start(run, "exit");
-        QVERIFY(run.waitForFinished(3000));
+        QVERIFY(run.waitForFinished(generousWaitMs));
         QCOMPARE(run.exitCode(), 0);
         QCOMPARE(QFileInfo(log).permissions() & 0x0077, 0);
         QCOMPARE(readFile(log), QByteArray("ready\n"));
@@ -141,18 +145,19 @@ private slots:
                                "run_command\n";
         QProcess first;
         startScript(first, "wait", script);
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_dir->filePath("console-started")), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_dir->filePath("console-started")),
+                                 generousWaitMs);
 
         QProcess second;
         startScript(second, "exit", script);
-        QVERIFY(second.waitForFinished(3000));
+        QVERIFY(second.waitForFinished(generousWaitMs));
         QCOMPARE(second.exitCode(), 1);
         QCOMPARE(second.readAll(), "Another ./dev run is using " +
                                        QFile::encodeName(m_dir->filePath("build/demo")) +
                                        "; end it first.\n");
 
         QFile(m_dir->filePath("stop")).open(QIODevice::WriteOnly);
-        QVERIFY(first.waitForFinished(3000));
+        QVERIFY(first.waitForFinished(generousWaitMs));
         QCOMPARE(first.exitCode(), 0);
         QVERIFY(first.readAll().startsWith("checking packages\nbuilding release\n"));
     }
@@ -162,7 +167,7 @@ private:
     void start(QProcess& run, const QString& consoleMode)
     {
         startScript(run, consoleMode, "run_demo \"$@\"");
-        QVERIFY(run.waitForStarted(3000));
+        QVERIFY(run.waitForStarted(generousWaitMs));
     }
 
     // The script runs after the functions of the repository's ./dev.
@@ -180,7 +185,7 @@ private:
                                script,
                            dev, m_dir->filePath("console"), m_dir->filePath("service"),
                            m_dir->filePath("demo")});
-        QVERIFY(run.waitForStarted(3000));
+        QVERIFY(run.waitForStarted(generousWaitMs));
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;

@@ -28,8 +28,9 @@ QDBusMessage callSettings(const QString& method, int timeoutMs)
 
 } // namespace
 
-PortalSystemThemeBackend::PortalSystemThemeBackend(QObject* parent)
+PortalSystemThemeBackend::PortalSystemThemeBackend(int readTimeoutMs, QObject* parent)
     : SystemThemeBackend(parent)
+    , m_readTimeoutMs(readTimeoutMs)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
@@ -63,11 +64,11 @@ bool PortalSystemThemeBackend::readColorScheme(uint* colorScheme)
 {
     QElapsedTimer elapsed;
     elapsed.start();
-    QDBusMessage reply = callSettings(QStringLiteral("ReadOne"), ReadTimeoutMs);
+    QDBusMessage reply = callSettings(QStringLiteral("ReadOne"), m_readTimeoutMs);
     // Portals before version 2 know only Read.
     if (reply.type() == QDBusMessage::ErrorMessage &&
         reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.UnknownMethod")) {
-        const int remainingMs = ReadTimeoutMs - int(elapsed.elapsed());
+        const int remainingMs = m_readTimeoutMs - int(elapsed.elapsed());
         if (remainingMs <= 0)
             return false;
         reply = callSettings(QStringLiteral("Read"), remainingMs);

@@ -21,7 +21,8 @@ public:
     // Asked during start-up, so it must not hold the program up for long.
     static constexpr int ReadTimeoutMs = 300;
 
-    explicit PortalSystemThemeBackend(QObject* parent = nullptr);
+    // Tests on a busy machine give their own portal more time.
+    explicit PortalSystemThemeBackend(int readTimeoutMs = ReadTimeoutMs, QObject* parent = nullptr);
 
     bool isSupported() const override { return m_supported; }
     bool isDarkTheme() const override { return m_darkTheme; }
@@ -36,6 +37,7 @@ private slots:
 private:
     bool readColorScheme(uint* colorScheme);
 
+    int m_readTimeoutMs;
     bool m_supported = false;
     bool m_darkTheme = false;
 };

@@ -8,6 +8,7 @@
 #include "graphics/dpi_info.h"
 #include "graphics/image_util.h"
 #include "palette/m_palette.h"
+#include "text/mnemonic_text.h"
 
 #include <QDebug>
 #include <QKeyEvent>
@@ -84,6 +85,11 @@ void MButton::setText(const QString& text)
 {
     clearImageCache();
     QAbstractButton::setText(text);
+}
+
+QString MButton::shownText() const
+{
+    return mnemonicShown(text());
 }
 
 void MButton::setButtonStyle(MButtonStyleBase* style)
@@ -299,7 +305,7 @@ QImage MButton::contentImage() const
     const double ratio = devicePixelRatioF();
     const QImage icon = iconImage();
     QImage textImage =
-        ImageUtil::textLineImage(text(), m_style->font(this), m_style->textColor(this), ratio);
+        ImageUtil::textLineImage(shownText(), m_style->font(this), m_style->textColor(this), ratio);
     if (!textImage.isNull())
         textImage.setDevicePixelRatio(1.0);
 

@@ -29,6 +29,9 @@ public:
     void setIcon(const SvgIcon& icon);
     const SvgIcon& icon() const { return m_icon; }
     void setText(const QString& text);
+    // The text as drawn: as on every Qt button, "&" marks the shortcut letter
+    // and "&&" shows as "&".
+    QString shownText() const;
 
     // Not owned.
     void setButtonStyle(MButtonStyleBase* style);

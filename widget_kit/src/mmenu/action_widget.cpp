@@ -8,6 +8,7 @@
 #include "fonts/typography.h"
 #include "graphics/dpi_info.h"
 #include "palette/m_palette.h"
+#include "text/mnemonic_text.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -88,8 +89,8 @@ void ActionWidget::adjust()
     m_icon->setVisible(!iconHidden);
     m_label->setVisible(!separator);
     // Cleared again when the tool tip comes back to the text.
-    setToolTip(m_action->toolTip() != displayText(m_action->text()) ? m_action->toolTip()
-                                                                    : QString());
+    setToolTip(m_action->toolTip() != mnemonicShown(m_action->text()) ? m_action->toolTip()
+                                                                      : QString());
     update();
 }
 
@@ -111,22 +112,6 @@ void ActionWidget::paintEvent(QPaintEvent*)
     if (!m_current || !isEnabled())
         return;
     QPainter(this).fillRect(rect(), MouseClickWatcher::highlightShade(*MPalette::forObject(this)));
-}
-
-QString ActionWidget::displayText(const QString& actionText)
-{
-    QString text;
-    text.reserve(actionText.size());
-    for (qsizetype i = 0; i < actionText.size(); ++i) {
-        if (actionText[i] == QLatin1Char('&')) {
-            if (i + 1 < actionText.size())
-                ++i;
-            else
-                continue;
-        }
-        text += actionText[i];
-    }
-    return text;
 }
 
 void ActionWidget::click()

@@ -34,10 +34,6 @@ public:
     // What a click does.
     void click();
 
-    // The text shown for an action's text: "&" mnemonics do not show, "&&"
-    // shows as "&".
-    static QString displayText(const QString& actionText);
-
 signals:
     void beforeActionTrigger();
 

@@ -12,6 +12,7 @@
 #include "visitor_to_room_relations.h"
 
 #include "fake_chat_server.h"
+#include "generous_wait.h"
 #include "manual_clock.h"
 #include "message_recorder.h"
 #include "profile_assembly.h"
@@ -70,10 +71,10 @@ private slots:
         Controller* controller = m_profile->controller();
 
         m_profile->network()->connectToChatServer();
-        QTRY_VERIFY_WITH_TIMEOUT(pump() && model->isOperatorConsoleStateLoaded(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && model->isOperatorConsoleStateLoaded(), generousWaitMs);
         QCOMPARE(model->myOperatorSessionId(), day.myOperatorSessionId());
         QTRY_VERIFY_WITH_TIMEOUT(pump() && model->roomPool()->containsRoomId(day.runningRoomId()),
-                                 5000);
+                                 generousWaitMs);
 
         // The day goes on until its first call that a colleague would take.
         qint64 roomId = 0;
@@ -95,34 +96,38 @@ private slots:
         m_player->sendDue();
         QTRY_VERIFY_WITH_TIMEOUT(pump() && roomOf(roomId) && roomOf(roomId)->isRoomStateLoaded() &&
                                      roomOf(roomId)->textMessagePool()->textMessages().size() == 1,
-                                 5000);
+                                 generousWaitMs);
         QCOMPARE(roomOf(roomId)->status(), RoomStatus::VisitorCalling);
 
         controller->acceptVisitorCall(roomId);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            pump() && roomOf(roomId) && roomOf(roomId)->status() == RoomStatus::Regular, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && roomOf(roomId) &&
+                                     roomOf(roomId)->status() == RoomStatus::Regular,
+                                 generousWaitMs);
 
         // Messages both ways: the operator writes, the visitor answers.
         const qsizetype before = roomOf(roomId)->textMessagePool()->textMessages().size();
         controller->sendTextMessageToChatServer("Hello, how can I help?", roomId);
         QTRY_VERIFY_WITH_TIMEOUT(
-            pump() && roomOf(roomId)->textMessagePool()->textMessages().size() == before + 1, 5000);
+            pump() && roomOf(roomId)->textMessagePool()->textMessages().size() == before + 1,
+            generousWaitMs);
         m_clock->advance(chat_service_sim::SimulatedAccount::replyDelayMillis + 1);
         QTRY_VERIFY_WITH_TIMEOUT(
-            pump() && roomOf(roomId)->textMessagePool()->textMessages().size() == before + 2, 5000);
+            pump() && roomOf(roomId)->textMessagePool()->textMessages().size() == before + 2,
+            generousWaitMs);
         // The last is the visitor's answer.
         QVERIFY(roomOf(roomId)->textMessagePool()->textMessages().last().senderSessionId() !=
                 day.myOperatorSessionId());
         controller->sendTextMessageToChatServer("Thanks, one moment", roomId);
         QTRY_VERIFY_WITH_TIMEOUT(
-            pump() && roomOf(roomId)->textMessagePool()->textMessages().size() == before + 3, 5000);
+            pump() && roomOf(roomId)->textMessagePool()->textMessages().size() == before + 3,
+            generousWaitMs);
 
         // The day runs on a little, then the digests go out.
         for (int step = 0; step < 20; ++step) {
             m_clock->advance(500);
             m_player->sendDue();
         }
-        QTRY_VERIFY_WITH_TIMEOUT(pump() && m_player->isStarted(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && m_player->isStarted(), generousWaitMs);
         askSyncAndSettle(1);
         // A second round: any "SYNC" the first answer caused went out before it.
         askSyncAndSettle(2);
@@ -179,14 +184,14 @@ private slots:
         m_player = SiteDayPlayer::attach(day, m_server, m_profile.get());
         Model* model = m_profile->model();
         m_profile->network()->connectToChatServer();
-        QTRY_VERIFY_WITH_TIMEOUT(pump() && model->isOperatorConsoleStateLoaded(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && model->isOperatorConsoleStateLoaded(), generousWaitMs);
 
         // The visitor list is open: the service sends the visitors on the site,
         // one of them there since before the login and in no chat.
         model->visitorPool()->setVisitorMonitoringOn();
         const qint64 visitorId = day.visitors().at(1).visitorId;
         QCOMPARE(day.visitors().at(1).arrivesAtMillis, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(pump() && model->isVisitorInvitable(visitorId), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && model->isVisitorInvitable(visitorId), generousWaitMs);
         model->roomPool()->startProactiveChat(visitorId);
         const qint64 proactiveId = std::numeric_limits<qint64>::max();
         QVERIFY(roomOf(proactiveId));
@@ -195,7 +200,7 @@ private slots:
         QVERIFY(roomOf(proactiveId)->isProactivePending());
         QTRY_COMPARE_WITH_TIMEOUT(
             lastFrame("POPUP").networkString.section(' ', 2).section(' ', 0, 0),
-            QString::number(visitorId), 5000);
+            QString::number(visitorId), generousWaitMs);
 
         // The service opens the visitor's room with the text as its first message.
         const auto invited = [&]() -> Room* {
@@ -206,15 +211,16 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(pump() && invited() && invited()->isRoomStateLoaded() &&
                                      !model->isVisitorInvitable(visitorId),
-                                 5000);
+                                 generousWaitMs);
         const qint64 roomId = invited()->roomId();
         QCOMPARE(invited()->status(), RoomStatus::Regular);
         QCOMPARE(invited()->textMessagePool()->textMessages().size(), 1);
         QCOMPARE(invited()->textMessagePool()->textMessages().first().senderSessionId(),
                  day.myOperatorSessionId());
         m_clock->advance(chat_service_sim::SimulatedAccount::replyDelayMillis + 1);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            pump() && roomOf(roomId)->textMessagePool()->textMessages().size() == 2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(pump() &&
+                                     roomOf(roomId)->textMessagePool()->textMessages().size() == 2,
+                                 generousWaitMs);
         QCOMPARE(roomOf(roomId)->textMessagePool()->textMessages().last().senderSessionId(),
                  visitorId);
 
@@ -235,7 +241,8 @@ private slots:
             m_player->sendDue();
         }
         VisitorToRoomRelations* relations = model->visitorToRoomRelations();
-        QTRY_VERIFY_WITH_TIMEOUT(pump() && relations->roomOfVisitor(callingVisitorId), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && relations->roomOfVisitor(callingVisitorId),
+                                 generousWaitMs);
         QCOMPARE(relations->roomOfVisitor(visitorId), roomOf(roomId));
         QVERIFY2(recorder.criticals() == 0, qPrintable(recorder.texts(QtCriticalMsg).join('\n')));
         QVERIFY2(!recorder.texts().join('\n').contains(QLatin1String("Not answered:")),
@@ -254,7 +261,7 @@ private:
                 syncManager = child;
         QVERIFY(syncManager);
         QVERIFY(QMetaObject::invokeMethod(syncManager, "onDigestTimer"));
-        QTRY_VERIFY_WITH_TIMEOUT(pump() && askCount() == round, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && askCount() == round, generousWaitMs);
         Room* room =
             m_profile->model()->roomPool()->findRoomById(SimulatedSiteDay::runningRoomIdValue);
         QVERIFY(room);
@@ -266,7 +273,7 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(
             pump() && roomOf(SimulatedSiteDay::runningRoomIdValue) &&
                 roomOf(SimulatedSiteDay::runningRoomIdValue)->typingNickNames() == marker,
-            5000);
+            generousWaitMs);
     }
 
     int askCount() const

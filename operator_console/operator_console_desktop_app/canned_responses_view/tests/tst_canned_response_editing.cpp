@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
@@ -254,6 +255,37 @@ private slots:
         f.select(selected);
         QCOMPARE(f.createForm()->createButton()->text(), button);
         QCOMPARE(f.createForm()->groupPath(), group);
+    }
+
+    void ampersandsOnTheCreateButtonShowAsTheyAre_data()
+    {
+        QTest::addColumn<QString>("nickName");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("in the group") << "Anna"
+                                      << "Operator/R&D"
+                                      << "Create new canned response in R&D group";
+        QTest::newRow("in the nickname") << "Anna & Bob"
+                                         << ""
+                                         << "Create new canned response for Anna & Bob";
+    }
+    void ampersandsOnTheCreateButtonShowAsTheyAre()
+    {
+        QFETCH(QString, nickName);
+        QFETCH(QString, selected);
+        QFETCH(QString, shown);
+        EditFixture f;
+        f.logInAs(nickName);
+        f.pool()->setCannedResponses(editTestPool() << editResponse("4", 3, "[Plan]Q3", "R&D"));
+        f.select(selected);
+        MButton* button = f.createForm()->createButton();
+        QCOMPARE(button->shownText(), shown);
+        // No letter after an "&" of a name becomes an Alt shortcut of the button.
+        QVERIFY(QKeySequence::mnemonic(button->text()).isEmpty());
+        // For a person to look at: one "&", no underline.
+        f.window.show();
+        QVERIFY(button->grab().save(QStringLiteral("create_button_%1.png")
+                                        .arg(QString(QTest::currentDataTag()).replace(' ', '_'))));
     }
 
     void createButtonNamesTheOperatorOnceKnown()

@@ -4,6 +4,7 @@
 #include "impl/left_tool_bar_login_button_style.h"
 #include "impl/left_tool_bar_scroll_area.h"
 #include "impl/login_button.h"
+#include "impl/login_button_blink_timer.h"
 #include "impl/login_button_context_menu.h"
 #include "left_tool_bar.h"
 
@@ -24,7 +25,6 @@
 #include <QContextMenuEvent>
 #include <QPointer>
 #include <QTest>
-#include <QTimerEvent>
 
 using namespace left_tool_bar_impl;
 
@@ -43,13 +43,6 @@ struct LoginButtonFixture
         style = button->loginButtonStyle();
     }
 
-    // What the style's running timer would deliver.
-    void tick() const
-    {
-        QTimerEvent event(style->timerId());
-        QCoreApplication::sendEvent(style, &event);
-    }
-
     ViewContextFixture views;
     TestGlobalActions* global;
     TestMainWindowActions* actions;
@@ -57,6 +50,12 @@ struct LoginButtonFixture
     LoginButton* button;
     LeftToolBarLoginButtonStyle* style;
 };
+
+// One period of the connecting animation, for every button that blinks.
+void blinkPeriodPasses()
+{
+    QVERIFY(QMetaObject::invokeMethod(LoginButtonBlinkTimer::instance(), "onTimeout"));
+}
 
 QList<LoginButtonContextMenu*> loginMenusOf(LoginButton* button)
 {
@@ -72,36 +71,62 @@ class LeftToolBarLoginButtonTest : public QObject
 private slots:
     void initTestCase() { QApplication::setStyle(MStyle::create(QApplication::style())); }
 
-    // First: the phase of the animation is shared by the whole process.
     void connectingIconsTakeTurns()
     {
         LoginButtonFixture fixture;
         const Icons& icons = Icons::instance();
+        const LoginButtonBlinkTimer* clock = LoginButtonBlinkTimer::instance();
         QCOMPARE(fixture.button->icon(), icons.offline);
-        QCOMPARE(fixture.style->timerId(), 0);
+        QVERIFY(!fixture.style->isBlinking());
 
         fixture.views.network()->setState(NetworkState::Connecting);
-        QCOMPARE(fixture.button->icon(), icons.connecting2);
-        QVERIFY(fixture.style->timerId() != 0);
-        fixture.tick();
-        QCOMPARE(fixture.button->icon(), icons.connecting1);
+        QVERIFY(fixture.style->isBlinking());
+        QVERIFY(clock->isActive());
+        // The phase is the process's: a test before this one may have moved it.
+        const SvgIcon first = fixture.button->icon();
+        QVERIFY(first == icons.connecting1 || first == icons.connecting2);
+        const SvgIcon second = first == icons.connecting1 ? icons.connecting2 : icons.connecting1;
+        blinkPeriodPasses();
+        QCOMPARE(fixture.button->icon(), second);
         // Another connecting state keeps the running animation.
         fixture.views.network()->setState(NetworkState::Authenticating);
-        QCOMPARE(fixture.button->icon(), icons.connecting1);
-        fixture.tick();
-        QCOMPARE(fixture.button->icon(), icons.connecting2);
+        QCOMPARE(fixture.button->icon(), second);
+        blinkPeriodPasses();
+        QCOMPARE(fixture.button->icon(), first);
 
         fixture.views.logIn(10);
         QCOMPARE(fixture.button->icon(), icons.online);
-        QVERIFY(fixture.style->timerId() != 0);
-        fixture.tick();
-        QCOMPARE(fixture.style->timerId(), 0);
+        QVERIFY(!fixture.style->isBlinking());
+        // With no button left blinking, the clock rests.
+        blinkPeriodPasses();
+        QVERIFY(!clock->isActive());
         QCOMPARE(fixture.button->icon(), icons.online);
+    }
 
-        // A second window's button carries on with the shared phase.
-        LoginButtonFixture other;
-        other.views.network()->setState(NetworkState::Reconnecting);
-        QCOMPARE(other.button->icon(), icons.connecting1);
+    // Two windows connecting at once: every button changes its icon each
+    // period, and all show the same one.
+    void windowsConnectingAtOnceBlinkInStep()
+    {
+        LoginButtonFixture first;
+        LoginButtonFixture second;
+        first.views.network()->setState(NetworkState::Connecting);
+        second.views.network()->setState(NetworkState::Connecting);
+        for (int period = 0; period < 3; ++period) {
+            const SvgIcon before = first.button->icon();
+            blinkPeriodPasses();
+            QVERIFY2(!(first.button->icon() == before), qPrintable(QString::number(period)));
+            QCOMPARE(second.button->icon(), first.button->icon());
+        }
+        // A window that starts connecting later joins in step.
+        LoginButtonFixture late;
+        late.views.network()->setState(NetworkState::Reconnecting);
+        QCOMPARE(late.button->icon(), first.button->icon());
+        // One window done: the other blinks on, alone.
+        first.views.logIn(10);
+        const SvgIcon before = second.button->icon();
+        blinkPeriodPasses();
+        QVERIFY(!(second.button->icon() == before));
+        QCOMPARE(late.button->icon(), second.button->icon());
     }
 
     void iconAndColourFollowThePresence_data()

@@ -4,8 +4,8 @@
 
 #include "mlabel/m_label.h"
 #include "mlabel/mouse_click_watcher.h"
-#include "mmenu/action_widget.h"
 #include "mstyle/m_style.h"
+#include "text/mnemonic_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,7 +41,7 @@ QStringList speakerEntries(const SelectSpeakerOptionMenu& menu)
 {
     QStringList entries;
     for (const QAction* action : menu.deviceActions()) {
-        QString entry = ActionWidget::displayText(action->text());
+        QString entry = mnemonicShown(action->text());
         if (action->isChecked())
             entry.prepend("[x] ");
         if (!action->isEnabled())
@@ -123,7 +123,7 @@ private slots:
         QVERIFY(menu);
         QSignalSpy changed(menu.data(), &SelectSpeakerOptionMenu::changed);
         for (QAction* action : menu->deviceActions()) {
-            if (ActionWidget::displayText(action->text()) == picked)
+            if (mnemonicShown(action->text()) == picked)
                 action->trigger();
         }
         QStringList emitted;

@@ -66,7 +66,17 @@ const QString& RoomTabPaneTexts::joinThisChat()
     return tr.toString();
 }
 
+const QString& RoomTabPaneTexts::youPrefixedMessage()
+{
+    static const Tr tr{
+        {Tr::English, "You: %1"}, {Tr::Russian, "Вы: %1"},   {Tr::Chinese, "您：%1"},
+        {Tr::German, "Sie: %1"},  {Tr::French, "Vous : %1"},
+    };
+    return tr.toString();
+}
+
 QList<std::function<const QString&()>> RoomTabPaneTexts::all()
 {
-    return {myChats, monitoredChats, acceptCall, acceptThisCall, joinChat, joinThisChat};
+    return {myChats,  monitoredChats, acceptCall,        acceptThisCall,
+            joinChat, joinThisChat,   youPrefixedMessage};
 }

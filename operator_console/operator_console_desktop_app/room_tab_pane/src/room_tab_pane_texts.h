@@ -15,6 +15,8 @@ public:
     static const QString& acceptThisCall();
     static const QString& joinChat();
     static const QString& joinThisChat();
+    // Before the operator's own last message on a room tab; %1 is the message.
+    static const QString& youPrefixedMessage();
 
     // Every text above, for tests that walk them all.
     static QList<std::function<const QString&()>> all();

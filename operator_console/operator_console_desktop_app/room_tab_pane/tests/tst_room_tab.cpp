@@ -21,6 +21,7 @@
 #include "view_context_fixture.h"
 
 #include "graphics/color_filter.h"
+#include "internationalization/tr.h"
 #include "palette/m_palette.h"
 #include "palette_watcher/m_palette_watcher.h"
 #include "picture_sheet.h"
@@ -31,6 +32,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -220,6 +222,35 @@ private slots:
         } else {
             QCOMPARE(later.lastMessageTextLabel()->text(), laterText);
         }
+    }
+
+    void ownLastMessageIsMarkedInTheDisplayLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("English") << int(Tr::English) << "Hi"
+                                 << "You: Hi";
+        QTest::newRow("German") << int(Tr::German) << "Hallo"
+                                << "Sie: Hallo";
+        QTest::newRow("Chinese") << int(Tr::Chinese) << "你好"
+                                 << "您：你好";
+        // A "%1" in the message is the operator's text, not a place to fill.
+        QTest::newRow("marker in the message") << int(Tr::French) << "%1 %2"
+                                               << "Vous : %1 %2";
+    }
+    void ownLastMessageIsMarkedInTheDisplayLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        Tr::setCurrentLanguageId(Tr::LanguageId(language));
+        const auto english = qScopeGuard([] { Tr::setCurrentLanguageId(Tr::English); });
+        TabFixture f;
+        RoomTab tab(firstRoomId, f.views.context(), nullptr);
+        f.addMessage(TextMessage(1, firstRoomId, 7, lunchTime.toMSecsSinceEpoch(), 0, mySessionId,
+                                 "Sender", 0, message, QString(), TextMessageType::Operator, 1));
+        QCOMPARE(tab.lastMessageTextLabel()->text(), shown);
     }
 
     void editedLastMessageShowsItsNewText()

@@ -51,7 +51,7 @@ private slots:
         QFETCH(int, language);
         const QStringList english = roomTabPaneTextsIn(Tr::English);
         const QStringList texts = roomTabPaneTextsIn(Tr::LanguageId(language));
-        QCOMPARE(texts.size(), 6);
+        QCOMPARE(texts.size(), 7);
         for (int i = 0; i < texts.size(); ++i) {
             QVERIFY2(!texts[i].isEmpty(), qPrintable(english[i]));
             if (language != Tr::English)
@@ -65,7 +65,7 @@ private slots:
     {
         QCOMPARE(roomTabPaneTextsIn(Tr::English),
                  QStringList({"My Chats", "Monitored Chats", "Accept Call", "Accept this call",
-                              "Join Chat", "Join this Chat"}));
+                              "Join Chat", "Join this Chat", "You: %1"}));
         QCOMPARE(roomTabPaneTextsIn(Tr::Spanish), roomTabPaneTextsIn(Tr::English));
     }
 

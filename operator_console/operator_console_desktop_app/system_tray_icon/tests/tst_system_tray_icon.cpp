@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <memory>
@@ -237,6 +238,21 @@ private slots:
         QCOMPARE(tray->toolTip(), "Quillmere Console 7.2.3\r\nAccount Name: a\r\nOperator Login: "
                                   "b\r\n" +
                                       status);
+    }
+
+    // Linux trays show the tip as plain text: the StatusNotifierItem carries it
+    // as the title of its tool tip, which holds no markup, and the tray of the
+    // X11 fallback takes a tip as markup only when its first line looks like it.
+    void toolTipShowsNamesAsTyped()
+    {
+        TrayFixture fixture;
+        std::unique_ptr<SystemTrayIcon> tray(fixture.createTray());
+        fixture.setLogins("<b>Acme</b> & Co", "<img src=x>");
+        QVERIFY2(tray->toolTip().contains("\r\nAccount Name: <b>Acme</b> & Co\r\n"),
+                 qPrintable(tray->toolTip()));
+        QVERIFY2(tray->toolTip().contains("\r\nOperator Login: <img src=x>\r\n"),
+                 qPrintable(tray->toolTip()));
+        QVERIFY(!Qt::mightBeRichText(tray->toolTip()));
     }
 
     void blinksOnlyWhileConnecting_data()

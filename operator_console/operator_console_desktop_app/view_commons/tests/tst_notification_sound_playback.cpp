@@ -1,5 +1,6 @@
 #include "config_sections.h"
 #include "events_config.h"
+#include "generous_wait.h"
 #include "impl/notification_sound_player_worker.h"
 #include "message_recorder.h"
 #include "notification_sound_player.h"
@@ -94,7 +95,7 @@ private slots:
             QSKIP(qPrintable("pulseaudio did not start: " + m_server.errorString()));
         // A server that refuses to run (as root on some systems, without a
         // runtime folder) ends at once: skip, with its reason.
-        QDeadlineTimer deadline(5000);
+        QDeadlineTimer deadline(generousWaitMs);
         while (!QFile::exists(socket) && !deadline.hasExpired() &&
                m_server.state() == QProcess::Running)
             m_server.waitForFinished(20);
@@ -102,11 +103,11 @@ private slots:
             stopServer();
             const QString said = QString::fromLocal8Bit(m_server.readAllStandardError()).trimmed();
             QSKIP(qPrintable(QStringLiteral("pulseaudio refused to start: ") +
-                             (said.isEmpty() ? QStringLiteral("no socket after 5 s") : said)));
+                             (said.isEmpty() ? QStringLiteral("no socket in time") : said)));
         }
         qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(socket));
         QCoreApplication::setOrganizationName(QStringLiteral("QuillmereTest"));
-        QTRY_COMPARE_WITH_TIMEOUT(QMediaDevices::audioOutputs().size(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(QMediaDevices::audioOutputs().size(), 2, generousWaitMs);
     }
     void cleanupTestCase() { stopServer(); }
 
@@ -119,7 +120,10 @@ private slots:
     void cleanup()
     {
         m_profile.reset();
-        QCOMPARE(NotificationSoundPlayerWorker::instanceCount(), 0);
+        // A worker that handed its sound to the recorder goes on the sound
+        // thread's next turn, which may come after the test saw the sound.
+        QTRY_COMPARE_WITH_TIMEOUT(NotificationSoundPlayerWorker::instanceCount(), 0,
+                                  generousWaitMs);
     }
 
     void outputChosenByName_data()
@@ -144,7 +148,7 @@ private slots:
         config.saveTo(m_profile.get());
         ChosenOutputs chosen(false);
         NotificationSoundPlayer::instance(m_profile.get())->playEventSound(config.m_userMessage);
-        QTRY_COMPARE(chosen.descriptions(), QStringList{expected});
+        QTRY_COMPARE_WITH_TIMEOUT(chosen.descriptions(), QStringList{expected}, generousWaitMs);
     }
 
     void shortSoundPlaysAndItsWorkerGoes()
@@ -155,8 +159,10 @@ private slots:
         // Two at once play side by side.
         player->playEventSound(EventsConfig::getFrom(m_profile.get()).m_visitorCall);
         player->playNotOnlineAlarm();
-        QTRY_COMPARE(chosen.descriptions(), (QStringList{"Beta", "Beta"}));
-        QTRY_COMPARE_WITH_TIMEOUT(NotificationSoundPlayerWorker::instanceCount(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(chosen.descriptions(), (QStringList{"Beta", "Beta"}),
+                                  generousWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(NotificationSoundPlayerWorker::instanceCount(), 0,
+                                  generousWaitMs);
         QCOMPARE(messages.texts(QtCriticalMsg), QStringList());
     }
 
@@ -179,7 +185,8 @@ private slots:
         MessageRecorder messages;
         auto* worker = new NotificationSoundPlayerWorker;
         worker->play(QString(), path, 100);
-        QTRY_COMPARE(NotificationSoundPlayerWorker::instanceCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(NotificationSoundPlayerWorker::instanceCount(), 0,
+                                  generousWaitMs);
         QVERIFY2(
             messages.texts(QtCriticalMsg).contains("Error playing " + path + " with QSoundEffect"),
             qPrintable(messages.texts().join('\n')));

@@ -188,14 +188,18 @@ private slots:
     {
         QTest::addColumn<bool>("newList");
         QTest::addColumn<bool>("newSize");
-        QTest::newRow("palette only") << false << false;
-        QTest::newRow("then the list") << true << false;
-        QTest::newRow("then the size") << false << true;
+        QTest::addColumn<bool>("newMap");
+        QTest::newRow("palette only") << false << false << false;
+        QTest::newRow("then the list") << true << false << false;
+        QTest::newRow("then the size") << false << true << false;
+        // The map drawn anew in the new palette, at the same size.
+        QTest::newRow("then a new map") << false << false << true;
     }
     void cacheOutlivesAPaletteChangeOnly()
     {
         QFETCH(bool, newList);
         QFETCH(bool, newSize);
+        QFETCH(bool, newMap);
         LayersFixture f(QSize(400, 200), true);
         const QList<VisitorItem> visitors{layersVisitor(1, 20, 20, 0, true)};
         f.model.setVisitorItems(visitors);
@@ -210,7 +214,10 @@ private slots:
             f.model.setVisitorItems(visitors);
         if (newSize)
             f.model.setGeoMapImage(GeoMapImage(transparentMap(QSize(402, 200))));
-        const QColor expected = newList || newSize ? QColor("#ff0000") : QColor("#00ff00");
+        if (newMap)
+            f.model.setGeoMapImage(GeoMapImage(transparentMap(QSize(400, 200))));
+        const QColor expected =
+            newList || newSize || newMap ? QColor("#ff0000") : QColor("#00ff00");
         QCOMPARE(f.composed().pixelColor(f.model.geoMapImage().geoToImagePoint(20, 20)), expected);
     }
 

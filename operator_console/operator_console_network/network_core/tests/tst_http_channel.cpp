@@ -1,11 +1,14 @@
 #include "impl/http_channel.h"
 #include "impl/http_channel_state_machine.h"
+#include "impl/http_poller.h"
 #include "impl/js_stream.h"
 #include "loopback_network.h"
 
 #include "fake_http_server.h"
+#include "generous_wait.h"
 #include "test_certificates.h"
 
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -20,6 +23,7 @@
 using chat_service_sim::FakeChatServer;
 using network_core_impl::HttpChannel;
 using network_core_impl::HttpChannelStateMachine;
+using network_core_impl::HttpPoller;
 using network_core_impl::JsStream;
 
 class TestHttpChannel : public QObject
@@ -39,14 +43,16 @@ private slots:
     {
         m_channel->start();
         QCOMPARE(state(), HttpChannelState::StreamStart);
-        QTRY_COMPARE(state(), HttpChannelState::Stream);
+        QTRY_COMPARE_WITH_TIMEOUT(state(), HttpChannelState::Stream, generousWaitMs);
         QVERIFY(!pollTimer()->isActive());
         QVERIFY(!failureTimer()->isActive());
-        QTRY_COMPARE(m_loopback.server->pingAcknowledgements(), QList<qint64>{1});
+        QTRY_COMPARE_WITH_TIMEOUT(m_loopback.server->pingAcknowledgements(), QList<qint64>{1},
+                                  generousWaitMs);
         // A second ping changes nothing.
         const qsizetype historySize = machine()->history().size();
         m_loopback.server->sendPing(2);
-        QTRY_COMPARE(m_loopback.server->pingAcknowledgements(), (QList<qint64>{1, 2}));
+        QTRY_COMPARE_WITH_TIMEOUT(m_loopback.server->pingAcknowledgements(), (QList<qint64>{1, 2}),
+                                  generousWaitMs);
         QCOMPARE(machine()->history().size(), historySize);
     }
 
@@ -54,7 +60,7 @@ private slots:
     {
         m_loopback.server->setPingOnStreamOpen(false);
         m_channel->start();
-        QTRY_COMPARE(m_loopback.server->openStreamCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_loopback.server->openStreamCount(), 1, generousWaitMs);
 
         timeOutState();
         QCOMPARE(state(), HttpChannelState::StreamAndPoll);
@@ -65,21 +71,30 @@ private slots:
         timeOutState();
         QCOMPARE(state(), HttpChannelState::Poll);
         QVERIFY(pollTimer()->isActive());
-        QTRY_COMPARE(m_loopback.server->openStreamCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_loopback.server->openStreamCount(), 0, generousWaitMs);
 
         // A poll with nothing to say still counts as a sign of life.
         QSignalSpy commands(m_channel, &HttpChannel::jsCommands);
+        QElapsedTimer sincePoll;
+        sincePoll.start();
         failureTimer()->setInterval(HttpChannel::failureTimeoutMillis + 1);
         QVERIFY(QMetaObject::invokeMethod(m_channel, "poll"));
-        QTRY_COMPARE(commands.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(commands.size(), 1, generousWaitMs);
         QCOMPARE(commands[0][0].toStringList(), QStringList());
         QCOMPARE(failureTimer()->interval(), HttpChannel::failureTimeoutMillis + 1);
-        QVERIFY(failureTimer()->remainingTime() > HttpChannel::failureTimeoutMillis - 1000);
+        // Started anew since the poll went out, however long its answer took;
+        // a coarse timer may be set to fire up to 5% early.
+        const qint64 elapsed = sincePoll.elapsed();
+        QVERIFY2(failureTimer()->remainingTime() >=
+                     (HttpChannel::failureTimeoutMillis + 1) * 95 / 100 - elapsed,
+                 qPrintable(QStringLiteral("%1 ms left %2 ms after the poll")
+                                .arg(failureTimer()->remainingTime())
+                                .arg(elapsed)));
 
         // The server's commands come with the next poll.
         m_loopback.server->sendScript(QStringLiteral("top.connect()"));
         QVERIFY(QMetaObject::invokeMethod(m_channel, "poll"));
-        QTRY_COMPARE(commands.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(commands.size(), 2, generousWaitMs);
         QCOMPARE(commands[1][0].toStringList(), QStringList{"top.connect()"});
     }
 
@@ -87,11 +102,11 @@ private slots:
     {
         m_loopback.server->setPingOnStreamOpen(false);
         m_channel->start();
-        QTRY_COMPARE(m_loopback.server->openStreamCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_loopback.server->openStreamCount(), 1, generousWaitMs);
         timeOutState();
         QCOMPARE(state(), HttpChannelState::StreamAndPoll);
         m_loopback.server->sendPing(4);
-        QTRY_COMPARE(state(), HttpChannelState::Stream);
+        QTRY_COMPARE_WITH_TIMEOUT(state(), HttpChannelState::Stream, generousWaitMs);
         QVERIFY(!pollTimer()->isActive());
         QVERIFY(!failureTimer()->isActive());
         QCOMPARE(m_loopback.server->requestsTo("jsstream").size(), 1);
@@ -106,7 +121,7 @@ private slots:
         timeOutState();
         QCOMPARE(state(), HttpChannelState::Poll);
         QVERIFY(QMetaObject::invokeMethod(m_channel, "poll"));
-        QTRY_COMPARE(m_loopback.server->requestsTo("poll").size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_loopback.server->requestsTo("poll").size(), 1, generousWaitMs);
 
         QVERIFY(QMetaObject::invokeMethod(m_channel, "onFailureTimerTimeout"));
         QVERIFY(machine()->history().contains(HttpChannelState::Fail));
@@ -118,7 +133,7 @@ private slots:
     void pollTickOutsidePollingIsRefused()
     {
         m_channel->start();
-        QTRY_COMPARE(state(), HttpChannelState::Stream);
+        QTRY_COMPARE_WITH_TIMEOUT(state(), HttpChannelState::Stream, generousWaitMs);
         QTest::ignoreMessage(QtCriticalMsg, "Wrong state: Stream");
         QVERIFY(QMetaObject::invokeMethod(m_channel, "poll"));
         QTest::qWait(50);
@@ -128,37 +143,39 @@ private slots:
     void streamFailureTurnsToPolling()
     {
         m_channel->start();
-        QTRY_COMPARE(state(), HttpChannelState::Stream);
+        QTRY_COMPARE_WITH_TIMEOUT(state(), HttpChannelState::Stream, generousWaitMs);
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^NETWORK_ERROR: "));
         m_loopback.server->abortStreams();
-        QTRY_COMPARE(state(), HttpChannelState::Poll);
+        QTRY_COMPARE_WITH_TIMEOUT(state(), HttpChannelState::Poll, generousWaitMs);
         QVERIFY(pollTimer()->isActive());
     }
 
     void startFromStreamGoesThroughIdle()
     {
         m_channel->start();
-        QTRY_COMPARE(state(), HttpChannelState::Stream);
+        QTRY_COMPARE_WITH_TIMEOUT(state(), HttpChannelState::Stream, generousWaitMs);
         m_channel->start();
         const auto& history = machine()->history();
         QCOMPARE(history.mid(history.size() - 3),
                  (QList<HttpChannelState>{HttpChannelState::Stream, HttpChannelState::Idle,
                                           HttpChannelState::StreamStart}));
-        QTRY_COMPARE(m_loopback.server->requestsTo("jsstream").size(), 2);
-        QTRY_COMPARE(m_loopback.server->openStreamCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_loopback.server->requestsTo("jsstream").size(), 2,
+                                  generousWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_loopback.server->openStreamCount(), 1, generousWaitMs);
         QCOMPARE(streams().size(), 1);
     }
 
     void narrowGifReplyOpensANewStream()
     {
         m_channel->start();
-        QTRY_COMPARE(state(), HttpChannelState::Stream);
+        QTRY_COMPARE_WITH_TIMEOUT(state(), HttpChannelState::Stream, generousWaitMs);
         m_loopback.server->requestStreamReconnect();
         m_channel->send(QStringLiteral("5 OK 1"));
-        QTRY_COMPARE(m_loopback.server->requestsTo("jsstream").size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(m_loopback.server->requestsTo("jsstream").size(), 2,
+                                  generousWaitMs);
         QVERIFY(machine()->history().count(HttpChannelState::StreamStart) == 2);
-        QTRY_COMPARE(state(), HttpChannelState::Stream);
-        QTRY_COMPARE(m_loopback.server->openStreamCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(state(), HttpChannelState::Stream, generousWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_loopback.server->openStreamCount(), 1, generousWaitMs);
     }
 
     // The driver starts and stops the channel: a late reply to a command sent
@@ -169,7 +186,7 @@ private slots:
         QSignalSpy finished(m_loopback.network->networkAccessManager(),
                             &QNetworkAccessManager::finished);
         m_channel->send(QStringLiteral("5 OK 1"));
-        QTRY_COMPARE(finished.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, generousWaitMs);
         QCOMPARE(state(), HttpChannelState::Idle);
         QCOMPARE(machine()->history().size(), 1);
         QVERIFY(m_loopback.server->requestsTo("jsstream").isEmpty());
@@ -199,7 +216,8 @@ private slots:
         QFETCH(bool, holdsLogin);
         QFETCH(bool, post);
         m_channel->send(units, holdsLogin);
-        QTRY_COMPARE(m_loopback.server->requestsTo("command").size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_loopback.server->requestsTo("command").size(), 1,
+                                  generousWaitMs);
         const auto request = m_loopback.server->requestsTo("command")[0];
         QCOMPARE(request.isPost(), post);
         QStringList decoded;
@@ -233,8 +251,8 @@ private slots:
         m_loopback.network->setSslSecured(true);
 
         m_channel->start();
-        QTRY_COMPARE(state(), HttpChannelState::Stream);
-        QTRY_COMPARE(server.pingAcknowledgements(), QList<qint64>{1});
+        QTRY_COMPARE_WITH_TIMEOUT(state(), HttpChannelState::Stream, generousWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(server.pingAcknowledgements(), QList<qint64>{1}, generousWaitMs);
         for (const auto& request : server.requests())
             QVERIFY(request.isSecure);
         QVERIFY(m_loopback.server->requests().isEmpty());
@@ -277,14 +295,16 @@ private slots:
                 return request.path == "/poll/acme/operator";
             });
         };
-        QTRY_VERIFY(pollArrived());
+        QTRY_VERIFY_WITH_TIMEOUT(pollArrived(), generousWaitMs);
         if (stop) {
             // Poll to Idle is not in the table; it is made all the same.
             QTest::ignoreMessage(QtCriticalMsg,
                                  "Invalid HTTP channel transition from Poll to Idle");
             m_channel->stop();
         }
-        QTest::qWait(300);
+        // A poller goes once it has handed on its answer, or at once when
+        // abandoned: with none left, nothing more can come.
+        QTRY_VERIFY_WITH_TIMEOUT(m_channel->findChildren<HttpPoller*>().isEmpty(), generousWaitMs);
         QCOMPARE(commands.size(), stop ? 0 : 1);
     }
 

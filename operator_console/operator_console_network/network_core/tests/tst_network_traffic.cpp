@@ -6,6 +6,7 @@
 #include "impl/network_unit.h"
 #include "loopback_network.h"
 
+#include "generous_wait.h"
 #include "manual_clock.h"
 #include "message_recorder.h"
 
@@ -86,7 +87,9 @@ private slots:
         logIn();
         const qint64 id =
             server()->sendFrame(QStringLiteral("VisitorChatMessageEvent  77   4711 .5.hi yo  "));
-        QTRY_VERIFY(lastEventOf(NetworkEvent::TypeChatServerNetworkEvent).transactionId == 77);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            lastEventOf(NetworkEvent::TypeChatServerNetworkEvent).transactionId == 77,
+            generousWaitMs);
         const RecordedEvent event = lastEventOf(NetworkEvent::TypeChatServerNetworkEvent);
         QCOMPARE(event.name, QStringLiteral("VisitorChatMessageEvent"));
         QCOMPARE(event.argsString, QStringLiteral("4711 .5.hi yo"));
@@ -97,7 +100,7 @@ private slots:
         QVERIFY(!server()->receivedAcknowledgements().contains(id));
         m_clock->advance(5001);
         invokeService();
-        QTRY_VERIFY(server()->receivedAcknowledgements().contains(id));
+        QTRY_VERIFY_WITH_TIMEOUT(server()->receivedAcknowledgements().contains(id), generousWaitMs);
     }
 
     void commandIsDeliveredOnceAcknowledged()
@@ -107,7 +110,7 @@ private slots:
         args.addInt64(12);
         args.add(QStringLiteral("Hello there"));
         network()->sendCommandToServer(QStringLiteral("MESSAGE"), args);
-        QTRY_COMPARE(server()->receivedFrames().size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(server()->receivedFrames().size(), 2, generousWaitMs);
         const ReceivedFrame message = server()->receivedFrames().last();
         QCOMPARE(message.command, QStringLiteral("MESSAGE"));
         QVERIFY(message.networkString.endsWith(QLatin1String(" 12 .11.Hello there")));
@@ -125,10 +128,10 @@ private slots:
         logIn();
         server()->setAutoAcknowledge(false);
         network()->sendCommandToServer(QStringLiteral("MESSAGE"), Args());
-        QTRY_COMPARE(server()->receivedFrames().size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(server()->receivedFrames().size(), 2, generousWaitMs);
         m_clock->advance(10001);
         invokeService();
-        QTRY_COMPARE(server()->receivedFrames().size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(server()->receivedFrames().size(), 3, generousWaitMs);
         QCOMPARE(server()->receivedFrames()[2].dataFrameId,
                  server()->receivedFrames()[1].dataFrameId);
     }
@@ -140,25 +143,28 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "Server re-sent: RoomEvent 5");
         server()->sendFrameWithId(9001, QStringLiteral("RoomEvent 5"));
         server()->sendFrameWithId(9001, QStringLiteral("RoomEvent 5"));
-        QTRY_COMPARE(chatServerEventCount(), before + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(chatServerEventCount(), before + 1, generousWaitMs);
         QTest::qWait(50);
         QCOMPARE(chatServerEventCount(), before + 1);
         m_clock->advance(5001);
         invokeService();
-        QTRY_COMPARE(server()->receivedAcknowledgements().count(9001), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(server()->receivedAcknowledgements().count(9001), 2,
+                                  generousWaitMs);
     }
 
     void synchronizedFrameSendsTheAcknowledgementsAtOnce()
     {
         logIn();
         const qint64 plain = server()->sendFrame(QStringLiteral("RoomEvent 6"));
-        QTRY_COMPARE(chatServerEventCount(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(chatServerEventCount(), 2, generousWaitMs);
         m_clock->advance(5001);
         invokeService();
-        QTRY_VERIFY(server()->receivedAcknowledgements().contains(plain));
+        QTRY_VERIFY_WITH_TIMEOUT(server()->receivedAcknowledgements().contains(plain),
+                                 generousWaitMs);
         const qint64 second = server()->sendFrame(QStringLiteral("RoomEvent 7"));
         const qint64 synchronized = server()->sendFrame(QStringLiteral("RoomEvent 8"), true);
-        QTRY_VERIFY(server()->receivedAcknowledgements().contains(synchronized));
+        QTRY_VERIFY_WITH_TIMEOUT(server()->receivedAcknowledgements().contains(synchronized),
+                                 generousWaitMs);
         QVERIFY(server()->receivedAcknowledgements().contains(second));
     }
 
@@ -168,7 +174,7 @@ private slots:
         network()->logout();
         QCOMPARE(network()->networkState(), NetworkState(NetworkState::SteadyOffline));
         QCOMPARE(network()->httpChannelState(), HttpChannelState(HttpChannelState::Idle));
-        QTRY_COMPARE(server()->receivedFrames().size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(server()->receivedFrames().size(), 2, generousWaitMs);
         QCOMPARE(server()->receivedFrames().last().command, QStringLiteral("OPLOGOUT"));
         QTest::qWait(100);
         m_clock->advance(10001);
@@ -181,7 +187,8 @@ private slots:
     {
         server()->setSessionRequest(FakeChatServer::SessionRequest::Plain);
         startConnecting();
-        QTRY_COMPARE(network()->networkState(), NetworkState(NetworkState::Authenticating));
+        QTRY_COMPARE_WITH_TIMEOUT(network()->networkState(),
+                                  NetworkState(NetworkState::Authenticating), generousWaitMs);
         network()->logout();
         QCOMPARE(network()->networkState(), NetworkState(NetworkState::SteadyOffline));
         QTest::qWait(100);
@@ -197,8 +204,9 @@ private slots:
                 server()->sendFrame(QStringLiteral("ControllerError 3"));
         };
         startConnecting();
-        QTRY_COMPARE(network()->networkState(),
-                     NetworkState(NetworkState::TemporaryFailureOffline));
+        QTRY_COMPARE_WITH_TIMEOUT(network()->networkState(),
+                                  NetworkState(NetworkState::TemporaryFailureOffline),
+                                  generousWaitMs);
         QCOMPARE(
             eventTypes().mid(
                 eventTypes().lastIndexOf(NetworkEvent::TypeAuthenticationRequiredNetworkEvent) + 1),
@@ -245,7 +253,9 @@ private slots:
                                                loginArgs(QStringLiteral("s3cret pass")));
         };
         startConnecting();
-        QTRY_VERIFY(eventTypes().contains(NetworkEvent::TypeOperatorLoginErrorNetworkEvent));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            eventTypes().contains(NetworkEvent::TypeOperatorLoginErrorNetworkEvent),
+            generousWaitMs);
         const QList<NetworkEvent::NetworkEventType> types = eventTypes();
         const qsizetype error = types.indexOf(NetworkEvent::TypeOperatorLoginErrorNetworkEvent);
         QCOMPARE(m_events[error].message, message);
@@ -266,21 +276,23 @@ private slots:
                                                                "from LoggedIn to Reconnecting"));
         server()->setPingOnStreamOpen(false);
         server()->abortStreams();
-        QTRY_COMPARE(network()->httpChannelState(), HttpChannelState(HttpChannelState::Poll));
+        QTRY_COMPARE_WITH_TIMEOUT(network()->httpChannelState(),
+                                  HttpChannelState(HttpChannelState::Poll), generousWaitMs);
         network()->sendCommandToServer(QStringLiteral("MESSAGE"), Args());
-        QTRY_COMPARE(server()->receivedFrames().size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(server()->receivedFrames().size(), 2, generousWaitMs);
         QVERIFY(QMetaObject::invokeMethod(network()->httpChannel(), "onFailureTimerTimeout"));
         QCOMPARE(network()->networkState(), NetworkState(NetworkState::Reconnecting));
         QCOMPARE(network()->httpChannelState(), HttpChannelState(HttpChannelState::StreamStart));
 
         // The new stream brings commands again: logged in, same login, command kept.
         server()->setPingOnStreamOpen(true);
-        QTRY_COMPARE(server()->openStreamCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(server()->openStreamCount(), 1, generousWaitMs);
         server()->sendFrame(QStringLiteral("RoomEvent 9"));
-        QTRY_COMPARE(network()->networkState(), NetworkState(NetworkState::LoggedIn));
+        QTRY_COMPARE_WITH_TIMEOUT(network()->networkState(), NetworkState(NetworkState::LoggedIn),
+                                  generousWaitMs);
         m_clock->advance(10001);
         invokeService();
-        QTRY_COMPARE(server()->receivedFrames().size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(server()->receivedFrames().size(), 3, generousWaitMs);
         QCOMPARE(server()->receivedFrames()[2].dataFrameId,
                  server()->receivedFrames()[1].dataFrameId);
         const QList<ReceivedFrame> frames = server()->receivedFrames();
@@ -304,7 +316,8 @@ private slots:
         {
             SilentMessages silent;
             server()->sendRaw(batch);
-            QTRY_COMPARE(server()->requestsTo("jsstream").size(), streamsBefore + 1);
+            QTRY_COMPARE_WITH_TIMEOUT(server()->requestsTo("jsstream").size(), streamsBefore + 1,
+                                      generousWaitMs);
         }
         QCOMPARE(network()->networkState(), NetworkState(NetworkState::LoggedIn));
         // The new stream, and perhaps its ping's acknowledgement.
@@ -358,9 +371,12 @@ private slots:
         std::iota(expected.begin(), expected.end(), 0);
         QCOMPARE(order, expected);
 
-        QTRY_VERIFY(std::any_of(
-            server()->receivedFrames().cbegin(), server()->receivedFrames().cend(),
-            [](const ReceivedFrame& frame) { return frame.command == QLatin1String("MESSAGE"); }));
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(server()->receivedFrames().cbegin(),
+                                             server()->receivedFrames().cend(),
+                                             [](const ReceivedFrame& frame) {
+                                                 return frame.command == QLatin1String("MESSAGE");
+                                             }),
+                                 generousWaitMs);
         m_clock->advance(5001);
         invokeService();
         const auto batchAcknowledgements = [this] {
@@ -368,7 +384,7 @@ private slots:
             ids.removeIf([](qint64 id) { return id < 70000; });
             return ids;
         };
-        QTRY_COMPARE(batchAcknowledgements().size(), frameCount);
+        QTRY_COMPARE_WITH_TIMEOUT(batchAcknowledgements().size(), frameCount, generousWaitMs);
         for (int i = 0; i < frameCount; ++i)
             QCOMPARE(batchAcknowledgements().value(i), 70000 + i);
     }
@@ -425,7 +441,7 @@ private slots:
         network()->sendCommandToServer(QStringLiteral("MESSAGE"), Args());
         QVERIFY(
             QMetaObject::invokeMethod(network()->httpChannel()->stateMachine(), "onStateTimeout"));
-        QTRY_VERIFY(server()->receivedFrames().size() == 2);
+        QTRY_VERIFY_WITH_TIMEOUT(server()->receivedFrames().size() == 2, generousWaitMs);
         m_loopback.network.reset();
         QTest::qWait(50);
     }
@@ -467,7 +483,10 @@ private:
                                                loginArgs(QStringLiteral("s3cret pass")));
         };
         startConnecting();
-        [this] { QTRY_COMPARE(network()->networkState(), NetworkState(NetworkState::LoggedIn)); }();
+        [this] {
+            QTRY_COMPARE_WITH_TIMEOUT(network()->networkState(),
+                                      NetworkState(NetworkState::LoggedIn), generousWaitMs);
+        }();
         m_onEvent = nullptr;
     }
 

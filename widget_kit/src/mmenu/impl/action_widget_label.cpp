@@ -6,6 +6,7 @@
 
 #include "fonts/typography.h"
 #include "palette/m_palette.h"
+#include "text/mnemonic_text.h"
 
 #include <QAction>
 #include <QEvent>
@@ -37,7 +38,7 @@ void ActionWidgetLabel::refresh()
 {
     if (!m_action)
         return;
-    setText(ActionWidget::displayText(m_action->text()));
+    setText(mnemonicShown(m_action->text()));
     setFont(Typography::instance().menuFont());
     setElided(true);
     // The contrast level speaks only while no colour is set, so a disabled

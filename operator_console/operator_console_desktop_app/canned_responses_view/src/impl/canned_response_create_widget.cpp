@@ -11,6 +11,8 @@
 #include "model_event.h"
 #include "view_context.h"
 
+#include "text/mnemonic_text.h"
+
 #include <QLineEdit>
 #include <QTextEdit>
 
@@ -83,12 +85,13 @@ QString CannedResponseCreateWidget::titleInGroup(const QString& groupPath, const
 void CannedResponseCreateWidget::updateView()
 {
     if (!m_groupPath.isEmpty()) {
+        // Names show as typed: an "&" in them marks no shortcut.
         m_createButton->setText(CannedResponsesViewTexts::createNewCannedResponseInGroup().arg(
-            lastSegment(m_groupPath)));
+            mnemonicEscaped(lastSegment(m_groupPath))));
     } else {
         const QString& nickName = m_viewContext->model()->myNickName();
         m_createButton->setText(CannedResponsesViewTexts::createNewCannedResponseFor().arg(
-            nickName.isEmpty() ? QStringLiteral("unknown") : nickName));
+            nickName.isEmpty() ? QStringLiteral("unknown") : mnemonicEscaped(nickName)));
     }
     m_createButton->setEnabled(
         CannedResponseForm::canSave(m_viewContext, m_titleField, m_textField));

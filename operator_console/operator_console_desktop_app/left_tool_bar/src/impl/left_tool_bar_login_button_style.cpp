@@ -1,6 +1,7 @@
 #include "impl/left_tool_bar_login_button_style.h"
 
 #include "impl/left_tool_bar_icons.h"
+#include "impl/login_button_blink_timer.h"
 
 #include "my_display_presence_status_watcher.h"
 
@@ -9,14 +10,10 @@
 #include "palette/m_palette.h"
 
 #include <QDebug>
-#include <QTimerEvent>
 
 namespace left_tool_bar_impl {
 
 namespace {
-
-// One phase for every window, so that all login buttons blink alike.
-bool connectingIconPhase = false;
 
 bool isConnecting(MyDisplayPresenceStatus status)
 {
@@ -75,38 +72,26 @@ QColor LeftToolBarLoginButtonStyle::iconColor(const MButton* button) const
     return colour;
 }
 
-void LeftToolBarLoginButtonStyle::timerEvent(QTimerEvent* event)
-{
-    if (event->timerId() != m_timerId || m_timerId == 0) {
-        LeftToolBarButtonStyle::timerEvent(event);
-        return;
-    }
-    if (isConnecting(
-            MyDisplayPresenceStatusWatcher::instance(m_viewContext)->displayPresenceStatus())) {
-        showNextConnectingIcon();
-        return;
-    }
-    killTimer(m_timerId);
-    m_timerId = 0;
-}
-
 void LeftToolBarLoginButtonStyle::updateIcon()
 {
     const Icons& icons = Icons::instance();
     const MyDisplayPresenceStatus status =
         MyDisplayPresenceStatusWatcher::instance(m_viewContext)->displayPresenceStatus();
+    if (isConnecting(status)) {
+        if (!m_blinkConnection)
+            m_blinkConnection =
+                connect(LoginButtonBlinkTimer::instance(), &LoginButtonBlinkTimer::flipped, this,
+                        &LeftToolBarLoginButtonStyle::showConnectingIcon);
+        showConnectingIcon();
+        return;
+    }
+    if (m_blinkConnection) {
+        disconnect(m_blinkConnection);
+        m_blinkConnection = {};
+    }
     switch (status.value()) {
     case MyDisplayPresenceStatus::Offline:
         m_loginButton->setIcon(icons.offline);
-        break;
-    case MyDisplayPresenceStatus::ChoosingServer:
-    case MyDisplayPresenceStatus::Connecting:
-    case MyDisplayPresenceStatus::Reconnecting:
-    case MyDisplayPresenceStatus::Authenticating:
-        if (m_timerId == 0) {
-            showNextConnectingIcon();
-            m_timerId = startTimer(400, Qt::CoarseTimer);
-        }
         break;
     case MyDisplayPresenceStatus::Online:
         m_loginButton->setIcon(icons.online);
@@ -120,11 +105,11 @@ void LeftToolBarLoginButtonStyle::updateIcon()
     }
 }
 
-void LeftToolBarLoginButtonStyle::showNextConnectingIcon()
+void LeftToolBarLoginButtonStyle::showConnectingIcon()
 {
     const Icons& icons = Icons::instance();
-    m_loginButton->setIcon(connectingIconPhase ? icons.connecting1 : icons.connecting2);
-    connectingIconPhase = !connectingIconPhase;
+    m_loginButton->setIcon(LoginButtonBlinkTimer::instance()->phase() ? icons.connecting1
+                                                                      : icons.connecting2);
 }
 
 } // namespace left_tool_bar_impl

@@ -8,7 +8,8 @@ class ViewContext;
 namespace left_tool_bar_impl {
 
 // Shows the operator's presence on the login button: an icon and colour per
-// status, and two icons taking turns every 400 ms while connecting.
+// status, and while connecting two icons taking turns with the shared blink
+// clock.
 class LeftToolBarLoginButtonStyle : public LeftToolBarButtonStyle
 {
 public:
@@ -16,19 +17,15 @@ public:
 
     QColor iconColor(const MButton* button) const override;
 
-    // 0 while no animation runs.
-    int timerId() const { return m_timerId; }
-
-protected:
-    void timerEvent(QTimerEvent* event) override;
+    bool isBlinking() const { return bool(m_blinkConnection); }
 
 private:
     void updateIcon();
-    void showNextConnectingIcon();
+    void showConnectingIcon();
 
     ViewContext* m_viewContext;
     MButton* m_loginButton;
-    int m_timerId = 0;
+    QMetaObject::Connection m_blinkConnection;
 };
 
 } // namespace left_tool_bar_impl

@@ -3,6 +3,8 @@
 #include "audio_devices_monitor.h"
 #include "impl/options_dialog_texts.h"
 
+#include "text/mnemonic_text.h"
+
 #include <QAction>
 
 namespace options_dialog_impl {
@@ -45,8 +47,7 @@ void SelectSpeakerOptionMenu::refresh()
     m_actions.clear();
     const auto makeAction = [this](const QString& name) {
         // A description is shown as it is: an "&" in it is no mnemonic.
-        auto* action =
-            new QAction(QString(name).replace(QLatin1Char('&'), QLatin1String("&&")), this);
+        auto* action = new QAction(mnemonicEscaped(name), this);
         action->setProperty(deviceNameProperty, name);
         action->setCheckable(true);
         action->setChecked(name == m_currentDeviceName);

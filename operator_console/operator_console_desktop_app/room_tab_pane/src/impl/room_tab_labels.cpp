@@ -1,6 +1,7 @@
 #include "impl/room_tab_labels.h"
 
 #include "impl/room_tab_event_util.h"
+#include "room_tab_pane_texts.h"
 
 #include "model.h"
 #include "model_event.h"
@@ -101,7 +102,7 @@ void LastMessageTextLabel::updateText()
         return;
     // The same operator logged in elsewhere is another session: no prefix.
     if (message.senderSessionId() == model->myOperatorSessionId())
-        setText(QStringLiteral("You: ") + message.text());
+        setText(RoomTabPaneTexts::youPrefixedMessage().arg(message.text()));
     else
         setText(message.text());
 }

@@ -35,8 +35,8 @@ public:
     void handleModelEvent(const ModelEvent& event) override;
 };
 
-// The room's last message that is not the service's own; "You: " before it
-// when this very session sent it.
+// The room's last message that is not the service's own; "You: " (in the
+// display language) before it when this very session sent it.
 class LastMessageTextLabel : public AbstractRoomTabLabel
 {
     Q_OBJECT
