@@ -248,9 +248,9 @@ private slots:
         QCOMPARE(shown.content->plainText(), "hi " + smile);
     }
 
-    // A download address that names a local picture shows nothing of it:
-    // the document reads no file by itself.
-    void documentReadsNoLocalFile()
+    // A download address that names a local picture shows the placeholder:
+    // neither the document nor the preview code reads the file.
+    void localPictureShowsThePlaceholder()
     {
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkpath("file-transfer/download"));
@@ -260,16 +260,20 @@ private slots:
         QVERIFY(picture.save(path));
         const QString url = QUrl::fromLocalFile(path).toString();
         PaneFixture f;
+        QTest::ignoreMessage(QtDebugMsg, qPrintable("Cannot download resource: " + url));
         content_test::ShownContent shown(f.context(),
                                          messageOf(1, TextMessageType::System, myNumber,
                                                    "<a href=\"" + url + "\">secret.png</a>"));
         QCOMPARE(shown.content->imageFragments().size(), 1);
-        QVERIFY(!shown.content->document()
-                     ->resource(QTextDocument::ImageResource, QUrl(url))
-                     .isValid());
-        QCOMPARE(shown.content->maxImageWidth(), 0);
-        for (int y = 0; y < shown.content->height(); y += 2)
-            QVERIFY(shown.content->imageAt(QPoint(5, y)).isNull());
+        const QImage shownImage = shown.content->document()
+                                      ->resource(QTextDocument::ImageResource, QUrl(url))
+                                      .value<QImage>();
+        QCOMPARE(shownImage.size(), QSize(245, 140));
+        QCOMPARE(shown.content->maxImageWidth(), 245);
+        const QImage argb = shownImage.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < argb.height(); y += 7)
+            for (int x = 0; x < argb.width(); x += 7)
+                QVERIFY(argb.pixelColor(x, y) != QColor(Qt::red));
     }
 };
 

@@ -1,7 +1,9 @@
 #include "impl/text_message_content_widget.h"
 
 #include "impl/message_document_util.h"
+#include "impl/scroll_area_viewport_size_watcher.h"
 #include "impl/text_message_content_widget_mouse_engine.h"
+#include "impl/text_message_content_widget_resources_watcher.h"
 
 #include "emoticon_text_util.h"
 
@@ -13,10 +15,12 @@
 #include <QEvent>
 #include <QImage>
 #include <QPixmap>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextImageFormat>
 #include <QUrl>
 #include <QVariant>
 
@@ -76,6 +80,9 @@ TextMessageContentWidget::TextMessageContentWidget(qint64 roomId, ViewContext* v
     , m_mouseEngine(new TextMessageContentWidgetMouseEngine(this))
 {
     MessageDocumentUtil::prepare(m_document, this);
+    // Plain text holds no pictures: no watcher needs to follow its edits.
+    if (m_data.m_contentKind == TextMessageContentKind::Html)
+        m_resourcesWatcher = new TextMessageContentWidgetResourcesWatcher(this);
     rebuild();
     new MPaletteFollower(this, [this] {
         formatLinks();
@@ -102,12 +109,6 @@ void TextMessageContentWidget::rebuild()
     }
     formatLinks();
     EmoticonTextUtil::substituteEmoticons(m_document);
-    // Registering makes the document's layout, which then follows every edit:
-    // made after the first content is in place, it lays the text out once.
-    if (!m_textObjectRegistered) {
-        EmoticonTextUtil::registerTextObject(m_document, this);
-        m_textObjectRegistered = true;
-    }
     relayout();
     m_naturalWidth = m_document->size().width() + 1;
 }
@@ -149,7 +150,47 @@ void TextMessageContentWidget::formatLinks()
     }
 }
 
-void TextMessageContentWidget::scaleImagePreviews() {}
+void TextMessageContentWidget::scaleImagePreviews()
+{
+    if (m_data.m_contentKind != TextMessageContentKind::Html)
+        return;
+    const QList<QTextFragment> fragments = imageFragments();
+    if (fragments.isEmpty())
+        return;
+    ScrollAreaViewportSizeWatcher* viewport = ScrollAreaViewportSizeWatcher::find(this);
+    if (!viewport) {
+        viewport = ScrollAreaViewportSizeWatcher::findOrCreate(this);
+        connect(viewport, &ScrollAreaViewportSizeWatcher::changed, this,
+                &TextMessageContentWidget::relayout);
+    }
+    const QSize viewportSize = viewport->size();
+    const bool limitHeight = viewportSize.isValid() && !viewportSize.isNull();
+    const double ratio = devicePixelRatioF();
+    // Format changes must not load the pictures again.
+    const QSignalBlocker blocker(m_document);
+    for (const QTextFragment& fragment : fragments) {
+        QTextImageFormat format = fragment.charFormat().toImageFormat();
+        const QImage image = imageOfResource(m_document->resource(
+            QTextDocument::ImageResource, QUrl(format.name(), QUrl::TolerantMode)));
+        const int maxHeight =
+            limitHeight ? std::min(image.height(), viewportSize.height() / 2) : image.height();
+        const int maxWidth = std::min(image.width(), roundedHalfAway(m_textWidth));
+        const QSize scaled =
+            image.size().scaled(std::max(maxWidth, 0), std::max(maxHeight, 0), Qt::KeepAspectRatio);
+        const int width = roundedHalfAway(scaled.width() / ratio);
+        const int height = roundedHalfAway(scaled.height() / ratio);
+        if (format.hasProperty(QTextFormat::ImageWidth) &&
+            format.hasProperty(QTextFormat::ImageHeight) && format.width() == width &&
+            format.height() == height)
+            continue;
+        format.setWidth(width);
+        format.setHeight(height);
+        QTextCursor cursor(m_document);
+        cursor.setPosition(fragment.position());
+        cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+        cursor.setCharFormat(format);
+    }
+}
 
 void TextMessageContentWidget::setAvailableWidth(double width)
 {
@@ -163,12 +204,22 @@ void TextMessageContentWidget::setAvailableWidth(double width)
 
 void TextMessageContentWidget::relayout()
 {
+    // Registering makes the document's layout, which then follows every edit:
+    // made once the first content is in place, it lays the text out once.
+    if (!m_textObjectRegistered) {
+        EmoticonTextUtil::registerTextObject(m_document, this);
+        m_textObjectRegistered = true;
+    }
     scaleImagePreviews();
     m_document->setTextWidth(m_textWidth);
-    const double idealWidth = m_document->idealWidth();
-    // Wrapped lines leave room at their ends: shrink to the longest line.
-    if (std::abs(idealWidth - m_textWidth) > 1e-12 * std::max(std::abs(idealWidth), 1.0))
-        m_document->setTextWidth(idealWidth);
+    // Wrapped lines leave room at their ends: shrink to the longest line. An
+    // unwrapped document (while the width is not negotiated) is as wide as
+    // that already, and the next offer lays it out anew.
+    if (m_textWidth != -1) {
+        const double idealWidth = m_document->idealWidth();
+        if (std::abs(idealWidth - m_textWidth) > 1e-12 * std::max(std::abs(idealWidth), 1.0))
+            m_document->setTextWidth(idealWidth);
+    }
     updateGeometry();
     update();
 }

@@ -14,6 +14,7 @@ class ViewContext;
 namespace text_message_pane_impl {
 
 class TextMessageContentWidgetMouseEngine;
+class TextMessageContentWidgetResourcesWatcher;
 
 // A message's content laid out in a text document of its own: the text,
 // the translation under a rule, coloured and underlined links, emoticons as
@@ -30,6 +31,11 @@ public:
     ViewContext* viewContext() const { return m_viewContext; }
     const TextMessageWidgetData& data() const { return m_data; }
     QTextDocument* document() const { return m_document; }
+    // Null for plain text.
+    TextMessageContentWidgetResourcesWatcher* resourcesWatcher() const
+    {
+        return m_resourcesWatcher;
+    }
 
     void setAvailableWidth(double width);
     void relayout();
@@ -44,6 +50,8 @@ public:
     int maxImageWidth() const;
     // In document order.
     QList<QTextFragment> imageFragments() const;
+    // Each preview no wider than the text, no taller than half the pane.
+    void scaleImagePreviews();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -55,7 +63,6 @@ protected:
 private:
     void rebuild();
     void formatLinks();
-    void scaleImagePreviews();
 
     qint64 m_roomId;
     ViewContext* m_viewContext;
@@ -67,6 +74,7 @@ private:
     // Painted as they are; the selection across messages fills them.
     QList<QAbstractTextDocumentLayout::Selection> m_selections;
     TextMessageContentWidgetMouseEngine* m_mouseEngine;
+    TextMessageContentWidgetResourcesWatcher* m_resourcesWatcher = nullptr;
 };
 
 } // namespace text_message_pane_impl

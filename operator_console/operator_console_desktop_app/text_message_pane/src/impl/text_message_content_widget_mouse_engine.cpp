@@ -1,8 +1,10 @@
 #include "impl/text_message_content_widget_mouse_engine.h"
 
+#include "impl/image_view_widget.h"
 #include "impl/text_message_content_widget.h"
 
 #include "links/link_opener.h"
+#include "overlay/overlay_widget.h"
 
 #include <QApplication>
 #include <QImage>
@@ -76,6 +78,17 @@ void TextMessageContentWidgetMouseEngine::onRelease(const QPoint& position)
         if (anchor == pressAnchor)
             LinkOpener::open(QUrl(anchor, QUrl::TolerantMode));
         return;
+    }
+    const QImage image = m_contentWidget->imageAt(position);
+    if (image.isNull())
+        return;
+    auto* view = new ImageViewWidget(image, nullptr);
+    OverlayWidget::showWidget(view, m_contentWidget->window());
+    for (QWidget* ancestor = view->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (auto* overlay = qobject_cast<OverlayWidget*>(ancestor)) {
+            overlay->setCloseOnOutsideClick(true);
+            break;
+        }
     }
 }
 
