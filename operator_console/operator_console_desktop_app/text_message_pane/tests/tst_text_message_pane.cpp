@@ -1,5 +1,6 @@
 #include "impl/scroll_area_stick_to_bottom_watcher.h"
 #include "impl/text_message_content_widget.h"
+#include "impl/text_message_edited_time_widget.h"
 #include "impl/text_message_pane_impl.h"
 #include "impl/text_message_widget.h"
 #include "impl/text_message_widgets.h"
@@ -295,7 +296,7 @@ private slots:
         QFETCH(int, zoom);
         QFETCH(int, pixelSize);
         PaneFixture f;
-        f.add(messageOf(1, TextMessageType::Visitor, strangerNumber, "hi"));
+        f.add(messageOf(1, TextMessageType::Visitor, strangerNumber, "hi", 0, roomA, {}, noon));
         pane_test::ShownPane shown(f.context());
         QCOMPARE(DpiInfo(shown.pane).logicalDpiY(), 96);
         pane_test::setPaneConfig(f.views.profile(), [zoom](TextMessagePaneConfig& c) {
@@ -306,6 +307,8 @@ private slots:
         QCOMPARE(shown.pane->font().family(), "DejaVu Serif");
         const TextMessageWidget* message = shown.list()->textMessageWidgets().first();
         QCOMPARE(message->contentWidget()->font().pixelSize(), pixelSize);
+        QCOMPARE(message->editedTimeWidget()->font().pixelSize(), qRound(pixelSize * 0.85));
+        QCOMPARE(message->editedTimeWidget()->font().family(), "DejaVu Serif");
     }
 
     void fontPixelSizeAtOtherDpi_data()

@@ -2,6 +2,7 @@
 #include "impl/text_message_edited_time_widget.h"
 #include "impl/text_message_pane_impl.h"
 #include "impl/text_message_user_nickname_widget.h"
+#include "impl/text_message_user_nickname_widget_context_menu.h"
 #include "impl/text_message_widget.h"
 #include "impl/text_message_widgets.h"
 #include "impl/text_message_widgets_scroll_area.h"
@@ -16,6 +17,9 @@
 #include "palette_watcher/m_palette_watcher.h"
 #include "picture_sheet.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -248,6 +252,25 @@ private slots:
         QCOMPARE(bubble_test::near(topRight, fill), !ltr);
         QVERIFY(!bubble_test::near(shown.pixelAt(widget, bubble.bottomLeft()), fill));
         QVERIFY(!bubble_test::near(shown.pixelAt(widget, bubble.bottomRight()), fill));
+    }
+
+    void nicknameMenuCopiesTheNickname()
+    {
+        PaneFixture f;
+        f.add(messageOf(1, TextMessageType::Operator, colleagueNumber, "hi"));
+        TextMessageUserNicknameWidgetContextMenu menu(roomA, f.context(), 1, nullptr);
+        QAction* copy = nullptr;
+        for (QAction* action : menu.actions())
+            if (action->text() == "Copy Nickname")
+                copy = action;
+        QVERIFY(copy);
+        QGuiApplication::clipboard()->clear();
+        copy->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), "Bob");
+
+        // The message went meanwhile: nothing to offer.
+        TextMessageUserNicknameWidgetContextMenu gone(roomA, f.context(), 2, nullptr);
+        QVERIFY(gone.actions().isEmpty());
     }
 
     // Pictures for a person to look at: the four looks, an edited message,

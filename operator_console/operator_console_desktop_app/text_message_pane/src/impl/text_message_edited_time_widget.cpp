@@ -13,11 +13,19 @@ TextMessageEditedTimeWidget::TextMessageEditedTimeWidget(const TextMessageWidget
         hide();
         return;
     }
-    Typography::scaleWidgetFont(0.85, this);
+    if (parent)
+        followFont(parent->font());
     setElided(false);
     setContrastLevel(2);
     // The same in every display language.
     setText(QLatin1String("edited: ") + shortLocalTime(m_data.m_editedUtcMillis));
+}
+
+void TextMessageEditedTimeWidget::followFont(const QFont& messageFont)
+{
+    QFont smaller = messageFont;
+    Typography::scaleFont(0.85, smaller);
+    setFont(smaller);
 }
 
 } // namespace text_message_pane_impl

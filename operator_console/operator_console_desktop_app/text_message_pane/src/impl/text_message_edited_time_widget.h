@@ -13,6 +13,10 @@ class TextMessageEditedTimeWidget : public MLabel
 public:
     TextMessageEditedTimeWidget(const TextMessageWidgetData& data, QWidget* parent);
 
+    // Smaller than the message's font; its own font does not follow the
+    // message's by itself, so the message hands each change on.
+    void followFont(const QFont& messageFont);
+
 private:
     TextMessageWidgetData m_data;
 };

@@ -224,6 +224,8 @@ void TextMessageWidget::changeEvent(QEvent* event)
     // The square corner changes sides once the children follow the direction.
     if (event->type() == QEvent::LayoutDirectionChange)
         QTimer::singleShot(0, this, qOverload<>(&QWidget::update));
+    else if (event->type() == QEvent::FontChange && m_editedTimeWidget)
+        m_editedTimeWidget->followFont(font());
     QWidget::changeEvent(event);
 }
 
