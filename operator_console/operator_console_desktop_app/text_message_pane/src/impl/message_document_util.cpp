@@ -3,6 +3,7 @@
 #include "palette/m_palette.h"
 
 #include <QPainter>
+#include <QPalette>
 #include <QTextDocument>
 #include <QTextOption>
 #include <QWidget>
@@ -41,7 +42,11 @@ void MessageDocumentUtil::draw(QTextDocument* document, QWidget* widget,
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     QAbstractTextDocumentLayout::PaintContext context;
     context.cursorPosition = -1;
-    context.palette = MPalette::forObject(widget)->palette();
+    const MPalette* palette = MPalette::forObject(widget);
+    context.palette = palette->palette();
+    // The rule above a translation is drawn in this role; the palette's own
+    // is lost on a dark background.
+    context.palette.setColor(QPalette::Dark, palette->text(3));
     context.selections = selections;
     document->documentLayout()->draw(&painter, context);
 }
