@@ -8,7 +8,14 @@
 #include "fake_network.h"
 #include "undelivered_command_handler.h"
 
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace text_message_pane_impl;
 using namespace message_pane_test;
@@ -258,6 +265,41 @@ private slots:
             QVERIFY(data.m_text.isEmpty());
             QCOMPARE(data.headerLine(), QString());
         }
+    }
+
+    // Server markup may name a local file as a background; reading the text of
+    // a notice must not open it (a device file would never end).
+    void noticeMarkupOpensNoLocalFile_data()
+    {
+        QTest::addColumn<QString>("markup");
+        QTest::newRow("css background") << "<p style=\"background-image: url(%1)\">hi</p>";
+        QTest::newRow("table background")
+            << "<table background=\"%1\"><tr><td>hi</td></tr></table>";
+        QTest::newRow("body background") << "<body background=\"%1\">hi</body>";
+        QTest::newRow("inside a download link")
+            << "<a href=\"" + record_test::zipDownload() +
+                   "\"><span style=\"background-image: url(%1)\">hi</span></a>";
+    }
+    void noticeMarkupOpensNoLocalFile()
+    {
+        QFETCH(QString, markup);
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/secret.png";
+        QImage picture(4, 4, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(path));
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        QVERIFY(inotify_add_watch(watch, QFile::encodeName(path).constData(), IN_OPEN) >= 0);
+        PaneFixture f;
+        const TextMessageWidgetData data = TextMessageWidgetData::fromTextMessage(
+            f.context(), messageOf(1, TextMessageType::System, myNumber,
+                                   markup.arg(QUrl::fromLocalFile(path).toString())));
+        char events[4096];
+        const ssize_t read = ::read(watch, events, sizeof events);
+        ::close(watch);
+        QVERIFY2(read <= 0, "the local file was opened");
+        QVERIFY(data.m_text.contains("hi"));
     }
 
     void headerLineHasNicknameAndIsolatedTime()

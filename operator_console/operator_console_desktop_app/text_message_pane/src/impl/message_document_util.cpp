@@ -6,11 +6,17 @@
 #include <QPalette>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QVariant>
 #include <QWidget>
 
 #include <cmath>
 
 namespace text_message_pane_impl {
+
+QVariant MessageTextDocument::loadResource(int, const QUrl&)
+{
+    return QVariant();
+}
 
 void MessageDocumentUtil::prepare(QTextDocument* document, const QWidget* widget)
 {

@@ -3,11 +3,23 @@
 #include <QAbstractTextDocumentLayout>
 #include <QList>
 #include <QSize>
+#include <QTextDocument>
 
-class QTextDocument;
 class QWidget;
 
 namespace text_message_pane_impl {
+
+// A message's markup comes from the chat: a document that holds it fetches
+// nothing by itself, no local file either. Pictures arrive only as resources
+// that the preview code adds.
+class MessageTextDocument : public QTextDocument
+{
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int, const QUrl&) override;
+};
 
 // What the message widgets that lay their text out in a document of their
 // own share.

@@ -32,18 +32,6 @@ namespace text_message_pane_impl {
 
 namespace {
 
-// A message's markup comes from the chat: its document fetches nothing by
-// itself, no local file either. Pictures arrive only as resources that the
-// preview code adds.
-class MessageTextDocument : public QTextDocument
-{
-public:
-    using QTextDocument::QTextDocument;
-
-protected:
-    QVariant loadResource(int, const QUrl&) override { return QVariant(); }
-};
-
 QTextCharFormat messageLinkFormat(const MPalette* palette)
 {
     QTextCharFormat format;

@@ -1,6 +1,7 @@
 #include "impl/text_message_widget_data.h"
 
 #include "impl/message_anchor.h"
+#include "impl/message_document_util.h"
 
 #include "model.h"
 #include "operator_pool.h"
@@ -69,7 +70,9 @@ QString shortLocalTime(qint64 utcMillis)
 
 QString plainTextOfHtml(const QString& html)
 {
-    QTextDocument document;
+    // Reading the markup loads its backgrounds: a plain document would open
+    // any local file the server names.
+    MessageTextDocument document;
     document.setHtml(html);
     return document.toPlainText().trimmed().replace(QChar::ObjectReplacementCharacter, u' ');
 }
