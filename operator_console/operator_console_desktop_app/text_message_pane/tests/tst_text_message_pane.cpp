@@ -269,6 +269,22 @@ private slots:
         }
     }
 
+    // Somebody typing in a room in the background shows as soon as the operator
+    // turns to that room, and hides again when the operator turns away.
+    void typingLineFollowsTheCurrentRoom()
+    {
+        PaneFixture f;
+        pane_test::ShownPane pane(f.context(), roomB);
+        TypingIndicatorWidget* line = pane.pane->typingIndicatorWidget();
+        f.room(roomB)->setTypingNickNames("Ann");
+        QVERIFY(!line->isVisible());
+        f.context()->setCurrentRoomId(roomB);
+        QVERIFY(line->isVisible());
+        QCOMPARE(line->label()->text(), "Ann is typing...");
+        f.context()->setCurrentRoomId(roomA);
+        QVERIFY(!line->isVisible());
+    }
+
     void typingLineStaysBottomLeft()
     {
         PaneFixture f;

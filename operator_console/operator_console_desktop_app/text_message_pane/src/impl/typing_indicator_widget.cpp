@@ -31,6 +31,13 @@ TypingIndicatorWidget::TypingIndicatorWidget(qint64 roomId, ViewContext* viewCon
     if (parent)
         parent->installEventFilter(this);
     new MPaletteFollower(this, [this] { adjust(); });
+    // The line shows only in the current room: turning to a room where
+    // somebody already types must show it without waiting for a change.
+    connect(viewContext, &ViewContext::currentRoomChanged, this,
+            [this](qlonglong currentRoomId, qlonglong oldCurrentRoomId) {
+                if (currentRoomId == m_roomId || oldCurrentRoomId == m_roomId)
+                    adjust();
+            });
     connect(viewContext->model(), &Model::modelEvent, this, &TypingIndicatorWidget::onModelEvent);
     adjust();
 }
