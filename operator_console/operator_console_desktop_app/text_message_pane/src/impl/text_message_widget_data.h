@@ -56,7 +56,7 @@ public:
 // The time of day of a moment in local time, in the locale's short format.
 QString shortLocalTime(qint64 utcMillis);
 
-// What a piece of markup shows as plain text, trimmed, with object
+// What markup shows as plain text, trimmed, with object
 // characters (images, emoticons) as blanks.
 QString plainTextOfHtml(const QString& html);
 
