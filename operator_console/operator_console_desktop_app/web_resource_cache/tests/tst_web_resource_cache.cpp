@@ -2,6 +2,7 @@
 #include "web_resource_cache.h"
 
 #include "fake_http_server.h"
+#include "logged_network_access_manager.h"
 #include "message_recorder.h"
 
 #include <QBuffer>
@@ -94,6 +95,25 @@ private slots:
         QCOMPARE(f.loaded[0].url, url);
         QCOMPARE(f.loaded[0].data, cache_test::pngBytes());
         QCOMPARE(f.loaded[0].needies, (QObjectList{&second, &first}));
+    }
+
+    // The profile's logging access manager numbers every request; a download
+    // without a number is reported as a fault.
+    void downloadThroughTheLoggingManagerCarriesARequestNumber()
+    {
+        FakeHttpServer server;
+        server.addReply("/cat.png", FakeHttpReply().withBody(cache_test::pngBytes()));
+        server.listen();
+        LoggedNetworkAccessManager manager;
+        QObject owner;
+        WebResourceCache* cache = WebResourceCache::create(&manager, &owner);
+        QSignalSpy loaded(cache, &WebResourceCache::webResourceLoaded);
+        MessageRecorder recorder;
+        QObject needy;
+        QVERIFY(cache->webResource(server.url("/cat.png"), &needy).isEmpty());
+        QVERIFY(loaded.wait(5000));
+        QCOMPARE(loaded.first().at(1).toByteArray(), cache_test::pngBytes());
+        QCOMPARE(recorder.texts(QtWarningMsg), QStringList());
     }
 
     void oneNeedyAskingThriceIsListedOnceWithoutAWord()

@@ -2,6 +2,7 @@
 
 #include "web_resource_cache.h"
 
+#include "logged_network_access_manager.h"
 #include "reply_body_limit.h"
 
 #include <QDebug>
@@ -51,7 +52,10 @@ void WebResourceDownloader::onResourceNeedyDestroyed(QObject* resourceNeedy)
 
 void WebResourceDownloader::start()
 {
-    m_reply = m_networkAccessManager->get(QNetworkRequest(m_resourceUrl));
+    QNetworkRequest request(m_resourceUrl);
+    // The profile's access manager logs each request under its number.
+    LoggedNetworkAccessManager::assignNetworkRequestId(request);
+    m_reply = m_networkAccessManager->get(request);
     // A preview is a picture, not a whole disk image.
     ReplyBodyLimit::watch(m_reply, WebResourceCache::maxResourceBytes);
     connect(m_reply, &QNetworkReply::finished, this,
