@@ -10,6 +10,7 @@
 #include "operator_pool.h"
 #include "palette_settings/palette_config.h"
 #include "profile.h"
+#include "regional_config.h"
 #include "room.h"
 #include "room_pool.h"
 #include "room_tab_pane_config.h"
@@ -76,7 +77,8 @@ namespace {
 ConfigSections viewContextSections()
 {
     return ConfigSections({new GeneralConfig, new LoginConfig, new PaletteConfig,
-                           new RoomTabPaneConfig, new TextMessagePaneConfig, new ViewConfig});
+                           new RegionalConfig, new RoomTabPaneConfig, new TextMessagePaneConfig,
+                           new ViewConfig});
 }
 
 } // namespace

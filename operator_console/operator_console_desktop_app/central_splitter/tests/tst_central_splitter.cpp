@@ -2,6 +2,7 @@
 #include "impl/left_pane.h"
 #include "impl/room_splitter.h"
 #include "impl/room_splitter_stacked_widget.h"
+#include "impl/text_message_pane_impl.h"
 #include "impl/top_splitter_impl.h"
 #include "impl/workspace_splitter.h"
 #include "info_pane_place.h"
@@ -107,6 +108,14 @@ private slots:
         QCOMPARE(stack->currentRoomSplitter()->roomId(), 100);
         fixture.context()->setCurrentRoomId(101);
         QCOMPARE(stack->currentRoomSplitter()->roomId(), 101);
+
+        // Each room's page shows that room's messages.
+        for (RoomSplitter* page : stack->roomSplitters()) {
+            const auto* pane = dynamic_cast<text_message_pane_impl::TextMessagePaneImpl*>(
+                page->textMessagePanePlace()->pane());
+            QVERIFY(pane);
+            QCOMPARE(pane->roomId(), page->roomId());
+        }
 
         fixture.context()->model()->roomPool()->removeRoom(101);
         QCOMPARE(stack->roomSplitters().size(), 1);

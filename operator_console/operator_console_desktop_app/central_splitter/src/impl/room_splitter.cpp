@@ -4,6 +4,7 @@
 #include "pane_place.h"
 
 #include "profile.h"
+#include "text_message_pane.h"
 #include "view_context.h"
 
 namespace central_splitter_impl {
@@ -21,6 +22,8 @@ RoomSplitter::RoomSplitter(qint64 roomId, ViewContext* context, QWidget* parent)
     setBoundaryWidgetMarginAfter(0);
     setFirstWidget(m_textMessagePanePlace);
     setSecondWidget(m_inputPanePlace);
+    m_textMessagePanePlace->setPane(
+        TextMessagePane::create(roomId, context, m_textMessagePanePlace));
     // Not scaled: the stored value and its default are device pixels alike.
     restoreSplitterPosition(this, context, QStringLiteral("RoomSplitter"), 192);
 }

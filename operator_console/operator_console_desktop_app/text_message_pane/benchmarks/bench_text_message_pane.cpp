@@ -1,0 +1,139 @@
+// What a busy room's message list costs: building the pane of a room of
+// 2,000 messages until it is laid out, and taking in one more message.
+
+#include "text_message_pane.h"
+
+#include "config_sections.h"
+#include "general_config.h"
+#include "login_config.h"
+#include "model.h"
+#include "profile.h"
+#include "regional_config.h"
+#include "room.h"
+#include "room_pool.h"
+#include "text_message.h"
+#include "text_message_pane_config.h"
+#include "text_message_pool.h"
+#include "view_context.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int messageCount = 2000;
+constexpr qint64 roomId = 100;
+
+QApplication* application()
+{
+    static int argc = 1;
+    static char name[] = "bench_text_message_pane";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    return app;
+}
+
+TextMessage chatMessage(qint64 id)
+{
+    static const QString texts[] = {
+        QStringLiteral("Hello, I have a question about my order."),
+        QStringLiteral("Sure, what is the order number? You can also look at "
+                       "www.quillmere.example/orders"),
+        QStringLiteral("It is 4711. The parcel has not arrived yet and the tracking page "
+                       "shows nothing since Monday."),
+        QStringLiteral("Thanks \xF0\x9F\x98\x80"),
+    };
+    const bool visitor = id % 2 == 0;
+    return TextMessage(
+        id, roomId, visitor ? 77 : 1, 1'700'000'000'000 + id * 20'000, 0, visitor ? 770 : 10,
+        visitor ? QStringLiteral("Visitor") : QStringLiteral("Ann"), 0, texts[id % 4], QString(),
+        visitor ? TextMessageType::Visitor : TextMessageType::Operator, 1);
+}
+
+// One profile's context over the real (idle) connection with a room of
+// 2,000 messages.
+class BusyRoom
+{
+public:
+    BusyRoom()
+        : m_profile(QString(), ConfigSections({new GeneralConfig, new LoginConfig,
+                                               new RegionalConfig, new TextMessagePaneConfig}))
+        , m_context(&m_profile, nullptr)
+    {
+        RoomPool* rooms = m_context.model()->roomPool();
+        rooms->createOrUpdateRoom(roomId, RoomRelationType::Talker, QStringLiteral("Room"),
+                                  QString(), RoomStatus::Regular, QString(), true);
+        m_context.setCurrentRoomId(roomId);
+        TextMessagePool* pool = rooms->findRoomById(roomId)->textMessagePool();
+        for (qint64 id = 1; id <= messageCount; ++id)
+            pool->addTextMessage(chatMessage(id));
+        m_window.resize(600, 800);
+        m_window.show();
+    }
+
+    ViewContext* context() { return &m_context; }
+    QWidget* window() { return &m_window; }
+    TextMessagePool* pool()
+    {
+        return m_context.model()->roomPool()->findRoomById(roomId)->textMessagePool();
+    }
+
+private:
+    Profile m_profile;
+    ViewContext m_context;
+    QWidget m_window;
+};
+
+// Until the list is laid out and painted.
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+TextMessagePane* shownPane(BusyRoom& room)
+{
+    TextMessagePane* pane = TextMessagePane::create(roomId, room.context(), room.window());
+    pane->resize(room.window()->size());
+    pane->show();
+    settle();
+    return pane;
+}
+
+void BM_BuildPaneOfTwoThousandMessages(benchmark::State& state)
+{
+    application();
+    BusyRoom room;
+    for (auto _ : state) {
+        std::unique_ptr<TextMessagePane> pane(shownPane(room));
+        state.PauseTiming();
+        pane.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildPaneOfTwoThousandMessages)->Unit(benchmark::kMillisecond);
+
+void BM_AppendOneMessage(benchmark::State& state)
+{
+    application();
+    BusyRoom room;
+    std::unique_ptr<TextMessagePane> pane(shownPane(room));
+    qint64 nextId = messageCount + 1;
+    // The room grows by one message per run: 2,000 and a few more.
+    for (auto _ : state) {
+        room.pool()->addTextMessage(chatMessage(nextId++));
+        settle();
+    }
+    state.counters["messages"] = double(nextId - 1);
+}
+BENCHMARK(BM_AppendOneMessage)->Unit(benchmark::kMillisecond);
+
+} // namespace

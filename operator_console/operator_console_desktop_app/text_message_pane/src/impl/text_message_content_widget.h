@@ -1,0 +1,80 @@
+#pragma once
+
+#include "impl/text_message_widget_data.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QList>
+#include <QTextFragment>
+#include <QWidget>
+
+class QImage;
+class QTextDocument;
+class ViewContext;
+
+namespace text_message_pane_impl {
+
+class TextMessageContentWidgetMouseEngine;
+class TextMessageContentWidgetResourcesWatcher;
+
+// A message's content laid out in a text document of its own: the text,
+// the translation under a rule, coloured and underlined links, emoticons as
+// inline objects. It takes the width of its longest line, never more than
+// the message widget offers.
+class TextMessageContentWidget : public QWidget
+{
+public:
+    TextMessageContentWidget(qint64 roomId, ViewContext* viewContext,
+                             const TextMessageWidgetData& data, QWidget* parent);
+    ~TextMessageContentWidget() override;
+
+    qint64 roomId() const { return m_roomId; }
+    ViewContext* viewContext() const { return m_viewContext; }
+    const TextMessageWidgetData& data() const { return m_data; }
+    QTextDocument* document() const { return m_document; }
+    // Null for plain text.
+    TextMessageContentWidgetResourcesWatcher* resourcesWatcher() const
+    {
+        return m_resourcesWatcher;
+    }
+
+    void setAvailableWidth(double width);
+    void relayout();
+
+    // Empty over no link.
+    QString anchorAt(const QPoint& point) const;
+    // Null over no image the document holds.
+    QImage imageAt(const QPoint& point) const;
+    // Emoticons as their codes, paragraphs joined by "\n".
+    QString plainText() const;
+    // The widest image the document holds for its previews; 0 for plain text.
+    int maxImageWidth() const;
+    // In document order.
+    QList<QTextFragment> imageFragments() const;
+    // Each preview no wider than the text, no taller than half the pane.
+    void scaleImagePreviews();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void rebuild();
+    void formatLinks();
+
+    qint64 m_roomId;
+    ViewContext* m_viewContext;
+    TextMessageWidgetData m_data;
+    QTextDocument* m_document;
+    double m_textWidth = -1;
+    double m_naturalWidth = 0;
+    bool m_textObjectRegistered = false;
+    // Painted as they are; the selection across messages fills them.
+    QList<QAbstractTextDocumentLayout::Selection> m_selections;
+    TextMessageContentWidgetMouseEngine* m_mouseEngine;
+    TextMessageContentWidgetResourcesWatcher* m_resourcesWatcher = nullptr;
+};
+
+} // namespace text_message_pane_impl

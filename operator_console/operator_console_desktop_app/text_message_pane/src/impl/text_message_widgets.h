@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class ModelEvent;
+class ViewContext;
+
+namespace text_message_pane_impl {
+
+class TextMessageWidget;
+
+// The room's messages top to bottom, one widget each, in id order. Every
+// rebuild derives the widgets and their nickname lines from the room's
+// messages; widgets of messages still there are kept.
+class TextMessageWidgets : public QWidget
+{
+public:
+    TextMessageWidgets(qint64 roomId, ViewContext* viewContext, QWidget* parent);
+
+    // In display order.
+    QList<TextMessageWidget*> textMessageWidgets() const;
+    TextMessageWidget* findTextMessageWidget(qint64 textMessageId) const;
+
+    void adjust();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void onModelEvent(const ModelEvent& event);
+
+    qint64 m_roomId;
+    ViewContext* m_viewContext;
+};
+
+} // namespace text_message_pane_impl

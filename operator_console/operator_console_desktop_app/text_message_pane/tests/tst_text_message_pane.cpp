@@ -1,0 +1,379 @@
+#include "impl/scroll_area_stick_to_bottom_watcher.h"
+#include "impl/text_message_content_widget.h"
+#include "impl/text_message_edited_time_widget.h"
+#include "impl/text_message_pane_impl.h"
+#include "impl/text_message_widget.h"
+#include "impl/text_message_widgets.h"
+#include "impl/text_message_widgets_scroll_area.h"
+#include "impl/typing_indicator_widget.h"
+#include "text_message_pane.h"
+
+#include "message_pane_test_fixture.h"
+
+#include "profile.h"
+#include "regional_config.h"
+#include "text_message_pane_config.h"
+
+#include "graphics/dpi_info.h"
+#include "mlabel/m_label.h"
+#include "small_widgets/typing_indicator.h"
+
+#include <QPointer>
+#include <QScrollBar>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace text_message_pane_impl;
+using namespace message_pane_test;
+
+namespace pane_test {
+
+// A room's pane alone in a shown window.
+struct ShownPane
+{
+    ShownPane(ViewContext* context, qint64 roomId = roomA, QSize size = QSize(400, 300))
+    {
+        window.resize(size);
+        pane = static_cast<TextMessagePaneImpl*>(TextMessagePane::create(roomId, context, &window));
+        pane->resize(size);
+        window.show();
+        settle();
+    }
+
+    TextMessageWidgets* list() const { return pane->scrollArea()->textMessageWidgets(); }
+    QScrollBar* bar() const { return pane->scrollArea()->verticalScrollBar(); }
+    QList<bool> nicknameLines() const
+    {
+        QList<bool> lines;
+        for (TextMessageWidget* widget : list()->textMessageWidgets())
+            lines << widget->isNicknameVisible();
+        return lines;
+    }
+    // Layouts and scroll ranges follow on posted events.
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    QWidget window;
+    TextMessagePaneImpl* pane;
+};
+
+void setPaneConfig(Profile* profile, const std::function<void(TextMessagePaneConfig&)>& change)
+{
+    TextMessagePaneConfig config = TextMessagePaneConfig::getFrom(profile);
+    change(config);
+    config.saveTo(profile);
+    QCoreApplication::processEvents();
+}
+
+void setRightToLeft(Profile* profile, bool on)
+{
+    RegionalConfig config = RegionalConfig::getFrom(profile);
+    config.m_bUseRTL = on;
+    config.saveTo(profile);
+    QCoreApplication::processEvents();
+}
+
+struct Sent
+{
+    qint64 sender;
+    qint64 afterMillis;
+};
+
+} // namespace pane_test
+
+Q_DECLARE_METATYPE(QList<pane_test::Sent>)
+
+class TextMessagePaneTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptyRoomThenFirstMessageWithItsNickname()
+    {
+        PaneFixture f;
+        pane_test::ShownPane shown(f.context());
+        QVERIFY(shown.list()->textMessageWidgets().isEmpty());
+        f.add(messageOf(1, TextMessageType::Visitor, strangerNumber, "hi"));
+        QCOMPARE(shown.nicknameLines(), QList<bool>{true});
+    }
+
+    void nicknameLines_data()
+    {
+        using pane_test::Sent;
+        QTest::addColumn<QList<Sent>>("messages");
+        QTest::addColumn<QList<bool>>("lines");
+        QTest::newRow("same operator a minute apart")
+            << QList<Sent>{{colleagueNumber, 0}, {colleagueNumber, 60000}}
+            << QList<bool>{true, false};
+        QTest::newRow("same operator a minute and a millisecond apart")
+            << QList<Sent>{{colleagueNumber, 0}, {colleagueNumber, 60001}}
+            << QList<bool>{true, true};
+        QTest::newRow("a visitor between")
+            << QList<Sent>{{colleagueNumber, 0}, {strangerNumber, 1000}, {colleagueNumber, 2000}}
+            << QList<bool>{true, true, true};
+        QTest::newRow("an older message of the same sender")
+            << QList<Sent>{{myNumber, 5000}, {myNumber, 0}} << QList<bool>{true, false};
+    }
+    void nicknameLines()
+    {
+        QFETCH(QList<pane_test::Sent>, messages);
+        QFETCH(QList<bool>, lines);
+        PaneFixture f;
+        qint64 id = 0;
+        for (const pane_test::Sent& sent : messages)
+            f.add(messageOf(++id,
+                            sent.sender == strangerNumber ? TextMessageType::Visitor
+                                                          : TextMessageType::Operator,
+                            sent.sender, "text", sent.afterMillis));
+        pane_test::ShownPane shown(f.context());
+        QCOMPARE(shown.nicknameLines(), lines);
+    }
+
+    void deletionRecomputesTheFollowersLine()
+    {
+        PaneFixture f;
+        f.add(messageOf(1, TextMessageType::Operator, colleagueNumber, "one"));
+        f.add(messageOf(2, TextMessageType::Visitor, strangerNumber, "two", 1000));
+        f.add(messageOf(3, TextMessageType::Operator, colleagueNumber, "three", 2000));
+        pane_test::ShownPane shown(f.context());
+        QCOMPARE(shown.nicknameLines(), (QList<bool>{true, true, true}));
+        QPointer<TextMessageWidget> gone = shown.list()->findTextMessageWidget(2);
+        f.room()->textMessagePool()->removeTextMessageByTextMessageId(2);
+        QCOMPARE(shown.nicknameLines(), (QList<bool>{true, false}));
+        QVERIFY(gone && gone->isHidden());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!gone);
+    }
+
+    void updateKeepsThePlace()
+    {
+        PaneFixture f;
+        for (qint64 id = 1; id <= 3; ++id)
+            f.add(messageOf(id, TextMessageType::Visitor, strangerNumber, "before", id * 1000));
+        pane_test::ShownPane shown(f.context());
+        const QList<TextMessageWidget*> before = shown.list()->textMessageWidgets();
+        f.room()->textMessagePool()->updateTextMessage(
+            messageOf(2, TextMessageType::Visitor, strangerNumber, "after", 2000, roomA, {}, noon));
+        const QList<TextMessageWidget*> after = shown.list()->textMessageWidgets();
+        QCOMPARE(after.size(), 3);
+        QCOMPARE(after[0], before[0]);
+        QCOMPARE(after[2], before[2]);
+        QVERIFY(after[1] != before[1]);
+        QCOMPARE(after[1]->text(), "after");
+        QCOMPARE(after[1]->data().m_editedUtcMillis, noon);
+    }
+
+    void eventsOfAnotherRoomChangeNothing()
+    {
+        PaneFixture f;
+        f.add(messageOf(1, TextMessageType::Visitor, strangerNumber, "here"));
+        f.add(messageOf(2, TextMessageType::Visitor, strangerNumber, "there", 0, roomB));
+        f.add(messageOf(3, TextMessageType::Visitor, strangerNumber, "there too", 0, roomB));
+        pane_test::ShownPane shown(f.context());
+        const QList<TextMessageWidget*> before = shown.list()->textMessageWidgets();
+        QCOMPARE(before.size(), 1);
+        f.add(messageOf(4, TextMessageType::Visitor, strangerNumber, "new there", 0, roomB));
+        f.room(roomB)->textMessagePool()->updateTextMessage(
+            messageOf(2, TextMessageType::Visitor, strangerNumber, "changed", 0, roomB));
+        f.room(roomB)->textMessagePool()->removeTextMessageByTextMessageId(3);
+        QCOMPARE(shown.list()->textMessageWidgets(), before);
+        QCOMPARE(before[0]->text(), "here");
+    }
+
+    void stickingToTheBottom_data()
+    {
+        QTest::addColumn<bool>("scrolledUp");
+        QTest::addColumn<bool>("sliderHeld");
+        QTest::addColumn<qint64>("sender");
+        QTest::addColumn<qint64>("roomId");
+        QTest::addColumn<bool>("atBottomAfter");
+        QTest::newRow("at the bottom, a visitor's message")
+            << false << false << strangerNumber << roomA << true;
+        QTest::newRow("scrolled up, a visitor's message")
+            << true << false << strangerNumber << roomA << false;
+        QTest::newRow("scrolled up, an own message") << true << false << myNumber << roomA << true;
+        QTest::newRow("slider held at the bottom")
+            << false << true << strangerNumber << roomA << false;
+        QTest::newRow("scrolled up, an own message in another room")
+            << true << false << myNumber << roomB << false;
+    }
+    void stickingToTheBottom()
+    {
+        QFETCH(bool, scrolledUp);
+        QFETCH(bool, sliderHeld);
+        QFETCH(qint64, sender);
+        QFETCH(qint64, roomId);
+        QFETCH(bool, atBottomAfter);
+        PaneFixture f;
+        for (qint64 id = 1; id <= 30; ++id)
+            f.add(messageOf(id, TextMessageType::Visitor, strangerNumber, "filler", id));
+        pane_test::ShownPane shown(f.context());
+        QScrollBar* bar = shown.bar();
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+        if (scrolledUp)
+            bar->setValue(bar->maximum() / 2);
+        bar->setSliderDown(sliderHeld);
+        const int valueBefore = bar->value();
+        const int maximumBefore = bar->maximum();
+        const TextMessageType type =
+            sender == myNumber ? TextMessageType::Operator : TextMessageType::Visitor;
+        // In the other room the pane's own room grows too, so it has a range to keep.
+        if (roomId != roomA)
+            f.add(messageOf(40, TextMessageType::Visitor, strangerNumber, "grow", 40));
+        f.add(messageOf(50, type, sender, "new", 50, roomId));
+        pane_test::ShownPane::settle();
+        QVERIFY(bar->maximum() > maximumBefore);
+        if (atBottomAfter)
+            QCOMPARE(bar->value(), bar->maximum());
+        else
+            QCOMPARE(bar->value(), valueBefore);
+    }
+
+    void typingLine_data()
+    {
+        QTest::addColumn<qint64>("roomId");
+        QTest::addColumn<QString>("nickNames");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("one name") << roomA << "Ann"
+                                  << "Ann is typing...";
+        QTest::newRow("two names") << roomA << "Ann, Bob"
+                                   << "Ann, Bob are typing...";
+        QTest::newRow("nobody") << roomA << ""
+                                << "";
+        QTest::newRow("not the current room") << roomB << "Ann"
+                                              << "";
+    }
+    void typingLine()
+    {
+        QFETCH(qint64, roomId);
+        QFETCH(QString, nickNames);
+        QFETCH(QString, shown);
+        PaneFixture f;
+        f.room(roomId)->setTypingNickNames("Somebody");
+        pane_test::ShownPane pane(f.context(), roomId);
+        TypingIndicatorWidget* line = pane.pane->typingIndicatorWidget();
+        f.room(roomId)->setTypingNickNames(nickNames);
+        QCOMPARE(line->isVisible(), !shown.isEmpty());
+        QCOMPARE(bool(line->label()), !shown.isEmpty());
+        QCOMPARE(bool(line->dots()), !shown.isEmpty());
+        if (!shown.isEmpty()) {
+            QCOMPARE(line->label()->text(), shown);
+            QCOMPARE(line->label()->width(),
+                     QFontMetrics(line->label()->font()).boundingRect(shown).width());
+        }
+    }
+
+    // Somebody typing in a room in the background shows as soon as the operator
+    // turns to that room, and hides again when the operator turns away.
+    void typingLineFollowsTheCurrentRoom()
+    {
+        PaneFixture f;
+        pane_test::ShownPane pane(f.context(), roomB);
+        TypingIndicatorWidget* line = pane.pane->typingIndicatorWidget();
+        f.room(roomB)->setTypingNickNames("Ann");
+        QVERIFY(!line->isVisible());
+        f.context()->setCurrentRoomId(roomB);
+        QVERIFY(line->isVisible());
+        QCOMPARE(line->label()->text(), "Ann is typing...");
+        f.context()->setCurrentRoomId(roomA);
+        QVERIFY(!line->isVisible());
+    }
+
+    void typingLineStaysBottomLeft()
+    {
+        PaneFixture f;
+        pane_test::ShownPane shown(f.context());
+        f.room()->setTypingNickNames("Ann");
+        TypingIndicatorWidget* line = shown.pane->typingIndicatorWidget();
+        for (const QSize& size : {QSize(400, 300), QSize(520, 410), QSize(300, 180)}) {
+            shown.window.resize(size);
+            shown.pane->resize(size);
+            QCOMPARE(line->geometry().left(), 0);
+            QCOMPARE(line->geometry().bottom() + 1, size.height());
+        }
+        QVERIFY(line->dots()->geometry().right() < line->label()->geometry().left());
+    }
+
+    void fontFollowsZoomAndFamily_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<int>("pixelSize");
+        QTest::newRow("100 %") << 100 << 14;
+        QTest::newRow("150 %") << 150 << 21;
+    }
+    void fontFollowsZoomAndFamily()
+    {
+        QFETCH(int, zoom);
+        QFETCH(int, pixelSize);
+        PaneFixture f;
+        f.add(messageOf(1, TextMessageType::Visitor, strangerNumber, "hi", 0, roomA, {}, noon));
+        pane_test::ShownPane shown(f.context());
+        QCOMPARE(DpiInfo(shown.pane).logicalDpiY(), 96);
+        pane_test::setPaneConfig(f.views.profile(), [zoom](TextMessagePaneConfig& c) {
+            c.m_zoomPercent = zoom;
+            c.m_fontFamily = "DejaVu Serif";
+        });
+        QCOMPARE(shown.pane->font().pixelSize(), pixelSize);
+        QCOMPARE(shown.pane->font().family(), "DejaVu Serif");
+        const TextMessageWidget* message = shown.list()->textMessageWidgets().first();
+        QCOMPARE(message->contentWidget()->font().pixelSize(), pixelSize);
+        QCOMPARE(message->editedTimeWidget()->font().pixelSize(), qRound(pixelSize * 0.85));
+        QCOMPARE(message->editedTimeWidget()->font().family(), "DejaVu Serif");
+    }
+
+    void fontPixelSizeAtOtherDpi_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<int>("pixelSize");
+        QTest::newRow("96 DPI, 100 %") << 96 << 100 << 14;
+        QTest::newRow("96 DPI, 150 %") << 96 << 150 << 21;
+        QTest::newRow("120 DPI, 110 %") << 120 << 110 << 19;
+    }
+    void fontPixelSizeAtOtherDpi()
+    {
+        QFETCH(int, dpi);
+        QFETCH(int, zoom);
+        QFETCH(int, pixelSize);
+        QCOMPARE(TextMessagePaneImpl::fontPixelSize(DpiInfo(dpi, dpi, 1.0).scaled(14), zoom),
+                 pixelSize);
+    }
+
+    void rightToLeftViewportMargin()
+    {
+        PaneFixture f;
+        pane_test::ShownPane shown(f.context());
+        pane_test::setRightToLeft(f.views.profile(), true);
+        QCOMPARE(shown.pane->layoutDirection(), Qt::RightToLeft);
+        TextMessageWidgetsScrollArea* area = shown.pane->scrollArea();
+        QVERIFY(!area->verticalScrollBar()->isVisible());
+        QCOMPARE(area->viewportMargins(), QMargins());
+        for (qint64 id = 1; id <= 30; ++id)
+            f.add(messageOf(id, TextMessageType::Visitor, strangerNumber, "filler", id));
+        pane_test::ShownPane::settle();
+        QVERIFY(area->verticalScrollBar()->isVisible());
+        QCOMPARE(area->viewportMargins(), QMargins(-area->verticalScrollBar()->width(), 0, 0, 0));
+        pane_test::setRightToLeft(f.views.profile(), false);
+        QCOMPARE(shown.pane->layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(area->viewportMargins(), QMargins());
+    }
+
+    void listIsExactlyAsWideAsTheArea()
+    {
+        PaneFixture f;
+        f.add(messageOf(1, TextMessageType::Visitor, strangerNumber, QString(500, u'x')));
+        pane_test::ShownPane shown(f.context());
+        QCOMPARE(shown.list()->width(), shown.pane->scrollArea()->width());
+        const TextMessageWidget* message = shown.list()->textMessageWidgets().first();
+        QVERIFY(message->geometry().right() < shown.list()->width());
+    }
+};
+
+QTEST_MAIN(TextMessagePaneTest)
+#include "tst_text_message_pane.moc"
