@@ -2,6 +2,7 @@
 #include "impl/visitor_table_sort_filter_model.h"
 #include "visitor_table_view_fixture.h"
 
+#include "details_html.h"
 #include "visitor_details_view.h"
 
 #include "graphics/dpi_info.h"
@@ -288,7 +289,7 @@ private slots:
                      .isValid());
         QImage dot(1, 1, QImage::Format_ARGB32);
         dot.fill(Qt::blue);
-        const QString inlineImage = VisitorDetailsView::pngDataUrl(dot);
+        const QString inlineImage = DetailsHtml::pngDataUrl(dot);
         const QVariant loaded =
             tip->document()->resource(QTextDocument::ImageResource, QUrl(inlineImage));
         QCOMPARE(loaded.value<QPixmap>().toImage().pixelColor(0, 0), QColor(Qt::blue));
