@@ -328,19 +328,24 @@ private slots:
         QFETCH(bool, cleared);
         m_fixture->addVisitor(1);
         m_fixture->table()->find(QStringLiteral("EXAMPLE"), false);
-        QVERIFY(isMarked(m_fixture->cell(1, VisitorTableColumn::HostColumn)));
+        QVERIFY(
+            VisitorTableFixture::isFindMarked(m_fixture->cell(1, VisitorTableColumn::HostColumn)));
         // Also a click on no row.
         press(m_fixture->table()->viewport(), button, QPoint(5, 280));
-        QCOMPARE(isMarked(m_fixture->cell(1, VisitorTableColumn::HostColumn)), !cleared);
+        QCOMPARE(
+            VisitorTableFixture::isFindMarked(m_fixture->cell(1, VisitorTableColumn::HostColumn)),
+            !cleared);
     }
 
     void findIsCaseSensitiveWhenAsked()
     {
         m_fixture->addVisitor(1);
         m_fixture->table()->find(QStringLiteral("EXAMPLE"), true);
-        QVERIFY(!isMarked(m_fixture->cell(1, VisitorTableColumn::HostColumn)));
+        QVERIFY(
+            !VisitorTableFixture::isFindMarked(m_fixture->cell(1, VisitorTableColumn::HostColumn)));
         m_fixture->table()->find(QStringLiteral("example"), true);
-        QVERIFY(isMarked(m_fixture->cell(1, VisitorTableColumn::HostColumn)));
+        QVERIFY(
+            VisitorTableFixture::isFindMarked(m_fixture->cell(1, VisitorTableColumn::HostColumn)));
     }
 
     void linkCells_data()
@@ -591,11 +596,6 @@ private:
                 hidden.append(column);
         }
         return hidden;
-    }
-
-    static bool isMarked(const QModelIndex& index)
-    {
-        return index.data(Qt::BackgroundRole).value<QColor>() == QColor(0xbaefba);
     }
 
     std::unique_ptr<VisitorTableViewFixture> m_fixture;

@@ -13,7 +13,9 @@
 #include "visitor_table_config.h"
 #include "visitor_to_room_relations.h"
 
+#include <QColor>
 #include <QCoreApplication>
+#include <QModelIndex>
 #include <QWidget>
 
 #include <functional>
@@ -77,6 +79,12 @@ public:
     void setRelations(const QHash<qint64, qint64>& relations)
     {
         m_context.context()->model()->visitorToRoomRelations()->setRelations(relations);
+    }
+
+    // The light green of a cell that matches the find text.
+    static bool isFindMarked(const QModelIndex& index)
+    {
+        return index.data(Qt::BackgroundRole).value<QColor>() == QColor(0xbaefba);
     }
 
     void changeConfig(const std::function<void(VisitorTableConfig&)>& change)

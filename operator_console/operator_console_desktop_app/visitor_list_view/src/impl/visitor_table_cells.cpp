@@ -5,9 +5,9 @@
 #include "impl/visitor_table_column.h"
 
 #include "country_info.h"
+#include "duration_text.h"
 #include "html_util/html_util.h"
 #include "prime/string_util.h"
-#include "time/duration_formatter.h"
 #include "visitor.h"
 #include "visitor_table_config.h"
 
@@ -100,7 +100,7 @@ const std::array<TextProvider, VisitorTableColumn::ColumnsCount> textProviders{
         return QString::number(c.visitor.navigations().pages().size());
     },
     [](const VisitorTableCellContext& c) {
-        return VisitorTableCells::durationText(c.visitor.fullDurationMillis());
+        return DurationText::hoursMinutesSeconds(c.visitor.fullDurationMillis());
     },
     [](const VisitorTableCellContext& c) {
         return VisitorTableCells::pageUrlText(c.visitor.navigations().lastPage().url(),
@@ -250,15 +250,6 @@ QPixmap VisitorTableCells::chatStatusPixmap(int chatStatus, const DpiInfo& dpiIn
             .arg(dpiInfo.logicalDpiY())
             .arg(dpiInfo.devicePixelRatio()),
         [&] { return icon->toImage(QSizeF(16, 16), dpiInfo, Qt::IgnoreAspectRatio); });
-}
-
-QString VisitorTableCells::durationText(qint64 durationMillis)
-{
-    // A last page stamped before the visit began is not a negative duration.
-    const qint64 millis = std::max<qint64>(durationMillis, 0);
-    // DurationFormatter's hours wrap at a day; minutes and seconds do not need to.
-    return QStringLiteral("%1:").arg(millis / 3600000, 2, 10, QLatin1Char('0')) +
-           DurationFormatter::format(millis, QStringLiteral("mm:ss"));
 }
 
 QString VisitorTableCells::pageUrlText(const QString& url, int mode)

@@ -45,8 +45,6 @@ int localSecondOfDay(int timeZoneOffsetSeconds, const QDateTime& utcNow);
 QString localTimeText(int timeZoneOffsetSeconds, const QDateTime& utcNow);
 QString chatStatusText(int chatStatus);
 QPixmap chatStatusPixmap(int chatStatus, const DpiInfo& dpiInfo);
-// Whole hours, so a visit of more than a day keeps counting: "25:03:04".
-QString durationText(qint64 durationMillis);
 // One of VisitorTableConfig::CurrentPageUrlShowMode; "Home Page" for an empty result.
 QString pageUrlText(const QString& url, int mode);
 QString customFieldsText(const VisitorCustomFields& fields);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "styled_table_view.h"
+#include "visitor_details_view.h"
 
 #include <QItemSelection>
 #include <QModelIndex>
@@ -51,6 +52,8 @@ public:
 
 signals:
     void showPopupFindDialog();
+    // The details window on that page for the current visitor.
+    void showDetailsDialog(VisitorDetailsView::TypeVisitorDetailsTab type);
     void signalFreezeUnfreezeVisitorList(bool isFreeze);
     void currentModelIndexChanged();
 

@@ -1,7 +1,8 @@
 #include "impl/visitor_navigation_table_model.h"
 
-#include "impl/visitor_table_cells.h"
 #include "visitor_navigations_view_texts.h"
+
+#include "duration_text.h"
 
 #include "model.h"
 #include "visitor.h"
@@ -77,7 +78,7 @@ QVariant VisitorNavigationTableModel::data(const QModelIndex& index, int role) c
                 QDateTime::fromMSecsSinceEpoch(page.openedUtcMillis()).toLocalTime().time(),
                 QLocale::LongFormat);
         case DurationColumn:
-            return visitor_list_view_impl::VisitorTableCells::durationText(durationOf(page));
+            return DurationText::hoursMinutesSeconds(durationOf(page));
         case UrlColumn:
             return page.url();
         }
