@@ -341,6 +341,17 @@ private slots:
         QTest::newRow("no argument")
             << "top.frame()" << false << QString()
             << QList<QString>{"Cannot extract js command args jsCommand=top.frame()"};
+        QTest::newRow("only commas")
+            << "top.frame(,,)" << false << QString()
+            << QList<QString>{"Cannot extract js command args jsCommand=top.frame(,,)"};
+        QTest::newRow("empty pieces before the first argument")
+            << "top.frame(,,\"42-OK-49545918\", \"1-OK-0\")" << true << QString("42 OK 49545918")
+            << QList<QString>();
+        QTest::newRow("blank first argument")
+            << "top.frame( ,\"42-OK-49545918\")" << false << QString()
+            << QList<QString>{"Cannot extract checksum from networkUnitString ; Space "
+                              "character expected.",
+                              "Wrong checksum of networkUnitString="};
         QTest::newRow("no brackets")
             << "top.frame" << false << QString()
             << QList<QString>{"Cannot extract command arguments from jsCommand=top.frame",
@@ -360,6 +371,35 @@ private slots:
         QString unitString = QStringLiteral("untouched");
         QCOMPARE(HttpChannelUtil::extractNetworkUnitString(command, &unitString), ok);
         QCOMPARE(unitString, ok ? expected : QStringLiteral("untouched"));
+    }
+
+    // The encoded text goes to the debug log as it came; a NUL ends the line.
+    void encodedTextIsLogged_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QByteArray>("logged");
+        QTest::addColumn<int>("criticals");
+        QTest::newRow("plain") << "top.frame(\"42-OK-49545918\")"
+                               << QByteArray("encodedNetworkUnitString=42-OK-49545918") << 0;
+        QTest::newRow("quotes and blanks taken off")
+            << "top.frame( \"\"42-OK-49545918\"\" )"
+            << QByteArray("encodedNetworkUnitString=42-OK-49545918") << 0;
+        QTest::newRow("NUL inside") << QString(QStringLiteral("top.frame(\"42-OK-4954") + QChar(0) +
+                                               QStringLiteral("5918\")"))
+                                    << QByteArray("encodedNetworkUnitString=42-OK-4954") << 1;
+    }
+
+    void encodedTextIsLogged()
+    {
+        QFETCH(QString, command);
+        QFETCH(QByteArray, logged);
+        QFETCH(int, criticals);
+        QTest::ignoreMessage(QtDebugMsg, logged.constData());
+        for (int i = 0; i < criticals; ++i)
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral(".")));
+        QString unitString;
+        // A wrong checksum is logged, and the unit still read.
+        QVERIFY(HttpChannelUtil::extractNetworkUnitString(command, &unitString));
     }
 
     void pingId_data()
