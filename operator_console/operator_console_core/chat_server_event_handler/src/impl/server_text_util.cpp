@@ -271,5 +271,8 @@ QString ServerTextUtil::decodeHtmlEntities(const QString& text)
 
 QString ServerTextUtil::convertServerText(const QString& text)
 {
+    // Most messages come without a translation.
+    if (text.isEmpty())
+        return text;
     return toDisplayText(HtmlUtil::decodeCharacterReferences(text.trimmed()));
 }
