@@ -166,9 +166,8 @@ bool Args::loadFromArgsString(const QString& argsString)
                 return false;
             }
             const QStringView digits = text.mid(digitsStart, secondDot - digitsStart);
-            bool ok = false;
-            const int length = digits.toInt(&ok, 10);
-            if (!ok) {
+            int length = 0;
+            if (!StringUtil::parseInt32(digits, length, 10)) {
                 qCritical().nospace() << "Cannot parse string as int32: " << digits.toString()
                                       << "; commandString: " << argsString;
                 return false;

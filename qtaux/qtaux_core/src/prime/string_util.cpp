@@ -41,6 +41,11 @@ bool StringUtil::parseUInt16(const QString& text, quint16& out, int base)
 
 bool StringUtil::parseInt32(const QString& text, int& out, int base)
 {
+    return parseInt32(QStringView(text), out, base);
+}
+
+bool StringUtil::parseInt32(QStringView text, int& out, int base)
+{
     if (base == 10) {
         const std::optional<qint64> plain = plainDecimal(text);
         if (plain && *plain >= std::numeric_limits<int>::min() &&
