@@ -26,6 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QThread>
 #include <QTimer>
@@ -265,6 +266,19 @@ void BM_WholeChatThroughput(benchmark::State& state)
 }
 BENCHMARK(BM_WholeChatThroughput)->Arg(5000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// The resident memory of the process now, in MB.
+double residentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    return 0;
+}
+
 // A busy site in the load mode of the simulated service: rooms with long
 // histories at login, thousands of visitors on the site (the visitor list is
 // open), and steady message and page-view rates. Measures the login, then for
@@ -322,9 +336,16 @@ void BM_SiteDayUnderLoad(benchmark::State& state)
         // up to five seconds apart), are not part of the steady window.
         spin([] { return false; }, 6000);
         takeWindow();
+        // Memory after 2 s and at the end of the window: what each event leaves
+        // behind shows as growth between the two.
+        constexpr int firstMillis = 2000;
         stalls.start();
-        spin([] { return false; }, int(windowMillis));
+        spin([] { return false; }, firstMillis);
+        const double residentFirst = residentMegabytes();
+        spin([] { return false; }, int(windowMillis) - firstMillis);
         stalls.stop();
+        state.counters["rss_2s_mb"] = residentFirst;
+        state.counters["rss_10s_mb"] = residentMegabytes();
         const chat_service_sim::AcknowledgementMeter::Window window = takeWindow();
         state.counters["sent_per_second"] = double(window.sent) * 1000.0 / windowMillis;
         state.counters["acked_per_second"] = double(window.acknowledged) * 1000.0 / windowMillis;
