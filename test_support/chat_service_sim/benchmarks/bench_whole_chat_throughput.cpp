@@ -13,6 +13,7 @@
 #include "network.h"
 #include "network_event.h"
 #include "network_needs.h"
+#include "process_memory.h"
 #include "room.h"
 #include "room_pool.h"
 #include "simulated_chat_service.h"
@@ -26,7 +27,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
 #include <QThread>
 #include <QTimer>
@@ -266,19 +266,6 @@ void BM_WholeChatThroughput(benchmark::State& state)
 }
 BENCHMARK(BM_WholeChatThroughput)->Arg(5000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// The resident memory of the process now, in MB.
-double residentMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    return 0;
-}
-
 // A busy site in the load mode of the simulated service: rooms with long
 // histories at login, thousands of visitors on the site (the visitor list is
 // open), and steady message and page-view rates. Measures the login, then for
@@ -341,11 +328,11 @@ void BM_SiteDayUnderLoad(benchmark::State& state)
         constexpr int firstMillis = 2000;
         stalls.start();
         spin([] { return false; }, firstMillis);
-        const double residentFirst = residentMegabytes();
+        const double residentFirst = processStatusMegabytes("VmRSS:");
         spin([] { return false; }, int(windowMillis) - firstMillis);
         stalls.stop();
         state.counters["rss_2s_mb"] = residentFirst;
-        state.counters["rss_10s_mb"] = residentMegabytes();
+        state.counters["rss_10s_mb"] = processStatusMegabytes("VmRSS:");
         const chat_service_sim::AcknowledgementMeter::Window window = takeWindow();
         state.counters["sent_per_second"] = double(window.sent) * 1000.0 / windowMillis;
         state.counters["acked_per_second"] = double(window.acknowledged) * 1000.0 / windowMillis;
