@@ -191,6 +191,13 @@ private slots:
         QTest::newRow("twenty digits") << "00000000000000000001";
         QTest::newRow("other script digits") << QString::fromUtf8("\u0663");
         QTest::newRow("full-width digit") << QString::fromUtf8("\uff15");
+        QTest::newRow("NUL after digits") << QString(QStringLiteral("12") + QChar(0));
+        QTest::newRow("NUL before digits") << QString(QChar(0) + QStringLiteral("12"));
+        QTest::newRow("no-break space after digits") << QString::fromUtf8("12\u00a0");
+        QTest::newRow("minus sign character") << QString::fromUtf8("\u22125");
+        QTest::newRow("negative with nineteen digits") << "-0000000000000000042";
+        QTest::newRow("hexadecimal") << "0x10";
+        QTest::newRow("thousands separator") << "1,000";
     }
 
     void decimalParsersAgreeWithQt()
