@@ -344,7 +344,7 @@ private slots:
         QTest::newRow("only commas")
             << "top.frame(,,)" << false << QString()
             << QList<QString>{"Cannot extract js command args jsCommand=top.frame(,,)"};
-        QTest::newRow("empty pieces before the first argument")
+        QTest::newRow("empty entries before the first argument")
             << "top.frame(,,\"42-OK-49545918\", \"1-OK-0\")" << true << QString("42 OK 49545918")
             << QList<QString>();
         QTest::newRow("blank first argument")

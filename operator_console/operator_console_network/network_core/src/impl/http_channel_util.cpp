@@ -97,7 +97,7 @@ bool commandArgs(const QString& jsCommand, QList<QStringView>* args, bool logFai
     return true;
 }
 
-// The first of commandArgs' pieces, found without splitting the rest: every
+// The first argument commandArgs would give, found without splitting the rest: every
 // frame asks for it. `found` tells whether there is one.
 bool firstCommandArg(const QString& jsCommand, QStringView* first, bool* found)
 {
