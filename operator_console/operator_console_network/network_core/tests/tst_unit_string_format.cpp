@@ -120,6 +120,39 @@ private slots:
         QCOMPARE(StringUtil::hashCode(QStringLiteral("abc")), 96354);
     }
 
+    // Every kind of character, at the edges of each escape's range, with the
+    // text's length changing as each is written.
+    void encodeEachKindOfCharacter_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expectedEncoded");
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("plain letters, digits and dot") << "azAZ09."
+                                                       << "azAZ09.";
+        QTest::newRow("spaces only") << "   "
+                                     << "---";
+        QTest::newRow("signs of the escapes") << "-_*"
+                                              << "_2D_5F_2A";
+        QTest::newRow("NUL") << QString(QChar(0)) << "_00";
+        QTest::newRow("last one-byte unit") << QString(QChar(0xff)) << "_FF";
+        QTest::newRow("first two-byte unit") << QString(QChar(0x100)) << "*0100";
+        QTest::newRow("lone surrogate") << QString(QChar(0xd800)) << "*D800";
+        QTest::newRow("last unit") << QString(QChar(0xffff)) << "*FFFF";
+        QTest::newRow("surrogate pair") << QString::fromUtf8("\U0001F600") << "*D83D*DE00";
+        QTest::newRow("mixed") << QString(QStringLiteral("a \u00e9.") + QChar(0) +
+                                          QStringLiteral("\u20acz"))
+                               << "a-_E9._00*20ACz";
+    }
+
+    void encodeEachKindOfCharacter()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expectedEncoded);
+        const QString encoded = NetworkUnitStringEncoder::encode(text);
+        QCOMPARE(encoded, expectedEncoded);
+        QCOMPARE(decoded(encoded), text);
+    }
+
     void replyWithPingAndFrame()
     {
         QString buffer = QStringLiteral("<script> top.ping(5); </script><br>"
