@@ -163,6 +163,59 @@ private slots:
         QCOMPARE(f, 7.0f);
     }
 
+    // The parsers answer as Qt's decimal reader does, for the plain numbers the
+    // server sends and for every form next to them.
+    void decimalParsersAgreeWithQt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << "0";
+        QTest::newRow("negative zero") << "-0";
+        QTest::newRow("leading zeros") << "007";
+        QTest::newRow("plain") << "1234567";
+        QTest::newRow("negative") << "-42";
+        QTest::newRow("plus sign") << "+5";
+        QTest::newRow("blanks around") << " 5 ";
+        QTest::newRow("empty") << "";
+        QTest::newRow("minus alone") << "-";
+        QTest::newRow("double minus") << "--5";
+        QTest::newRow("letter inside") << "12a";
+        QTest::newRow("decimal point") << "1.5";
+        QTest::newRow("largest int32") << "2147483647";
+        QTest::newRow("past int32") << "2147483648";
+        QTest::newRow("smallest int32") << "-2147483648";
+        QTest::newRow("below int32") << "-2147483649";
+        QTest::newRow("eighteen digits") << "999999999999999999";
+        QTest::newRow("largest int64") << "9223372036854775807";
+        QTest::newRow("past int64") << "9223372036854775808";
+        QTest::newRow("smallest int64") << "-9223372036854775808";
+        QTest::newRow("twenty digits") << "00000000000000000001";
+        QTest::newRow("other script digits") << QString::fromUtf8("\u0663");
+        QTest::newRow("full-width digit") << QString::fromUtf8("\uff15");
+        QTest::newRow("NUL after digits") << QString(QStringLiteral("12") + QChar(0));
+        QTest::newRow("NUL before digits") << QString(QChar(0) + QStringLiteral("12"));
+        QTest::newRow("no-break space after digits") << QString::fromUtf8("12\u00a0");
+        QTest::newRow("minus sign character") << QString::fromUtf8("\u22125");
+        QTest::newRow("negative with nineteen digits") << "-0000000000000000042";
+        QTest::newRow("hexadecimal") << "0x10";
+        QTest::newRow("thousands separator") << "1,000";
+    }
+
+    void decimalParsersAgreeWithQt()
+    {
+        QFETCH(QString, text);
+        bool qtOk = false;
+        const qint64 qtValue = text.toLongLong(&qtOk, 10);
+        qint64 value = -7;
+        QCOMPARE(StringUtil::parseInt64(text, value), qtOk);
+        QCOMPARE(value, qtOk ? qtValue : qint64(-7));
+
+        bool qtOk32 = false;
+        const int qtValue32 = text.toInt(&qtOk32, 10);
+        int value32 = -7;
+        QCOMPARE(StringUtil::parseInt32(text, value32), qtOk32);
+        QCOMPARE(value32, qtOk32 ? qtValue32 : -7);
+    }
+
     void trimChars_data()
     {
         QTest::addColumn<QString>("text");

@@ -6,11 +6,11 @@
 #include "impl/network_unit.h"
 #include "network_event.h"
 #include "network_needs.h"
+#include "process_memory.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QFile>
 
 #include <benchmark/benchmark.h>
 
@@ -131,19 +131,6 @@ void BM_ServerEventsThroughTheStream(benchmark::State& state)
 }
 BENCHMARK(BM_ServerEventsThroughTheStream)->Arg(100)->Arg(1000)->UseRealTime();
 
-// The peak resident memory of the process so far, in MB.
-double peakResidentMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    return 0;
-}
-
 // A server floods 28.6 MB of frames at once. The connection reads only as fast
 // as it handles them: its queue stays bounded and the process's memory levels
 // off at what the fake server itself holds (it keeps every frame until
@@ -181,7 +168,7 @@ void BM_FloodOfFrames(benchmark::State& state)
     }
     const QString filler(40, QLatin1Char('x'));
     const qint64 floodBytes = qint64(28.6 * 1000 * 1000);
-    const double residentBefore = peakResidentMegabytes();
+    const double residentBefore = processStatusMegabytes("VmHWM:");
     qint64 frames = 0;
     for (auto _ : state) {
         // Written in pieces of about 1 MB, one after the other at once.
@@ -210,7 +197,7 @@ void BM_FloodOfFrames(benchmark::State& state)
     state.counters["frames"] = double(frames);
     state.counters["outOfOrder"] = double(outOfOrder);
     state.counters["maxQueued"] = double(maxQueued);
-    state.counters["peakRssMB"] = peakResidentMegabytes();
+    state.counters["peakRssMB"] = processStatusMegabytes("VmHWM:");
     state.counters["rssBeforeMB"] = residentBefore;
     qInstallMessageHandler(previous);
 }

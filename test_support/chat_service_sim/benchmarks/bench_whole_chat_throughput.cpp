@@ -13,6 +13,7 @@
 #include "network.h"
 #include "network_event.h"
 #include "network_needs.h"
+#include "process_memory.h"
 #include "room.h"
 #include "room_pool.h"
 #include "simulated_chat_service.h"
@@ -145,9 +146,10 @@ public:
     {
         QMetaObject::invokeMethod(m_service, work, Qt::BlockingQueuedConnection);
     }
+    // Queued also from the service's own thread: its loop turns in between.
     void onServiceThreadLater(const std::function<void()>& work)
     {
-        QMetaObject::invokeMethod(m_service, work);
+        QMetaObject::invokeMethod(m_service, work, Qt::QueuedConnection);
     }
 
     Model* model = nullptr;
@@ -188,6 +190,29 @@ private:
     qint64 m_longestNanos = 0;
 };
 
+// Sends message frames `firstId`... to room 100, a batch per turn of the
+// service's loop: it writes what it has between batches, as a live server
+// streams events while they happen. All in one turn would hold every byte back
+// until the last frame was made, and time the simulator before the console.
+constexpr int framesPerServiceTurn = 100;
+
+void sendMessageFrames(ServiceAndConsole& console, qint64 firstId, int count)
+{
+    console.onServiceThreadLater([&console, firstId, count] {
+        FakeChatServer* server = console.chatServer();
+        const int batch = std::min(count, framesPerServiceTurn);
+        for (int i = 0; i < batch; ++i) {
+            const qint64 id = firstId + i;
+            server->sendFrame(frame("MessageCreatedEvent", 1000 + id,
+                                    {QString::number(id), "100", "5000", "7001", "Guest", "1",
+                                     QStringLiteral("Message %1 &amp; more").arg(id), "visitor", "",
+                                     "", "0", "0", "", "1"}));
+        }
+        if (count > batch)
+            sendMessageFrames(console, firstId + batch, count - batch);
+    });
+}
+
 void BM_WholeChatThroughput(benchmark::State& state)
 {
     const int eventCount = int(state.range(0));
@@ -227,16 +252,7 @@ void BM_WholeChatThroughput(benchmark::State& state)
         QElapsedTimer elapsed;
         elapsed.start();
         stalls.start();
-        console.onServiceThreadLater([&console, firstId, eventCount] {
-            FakeChatServer* server = console.chatServer();
-            for (int i = 0; i < eventCount; ++i) {
-                const qint64 id = firstId + i;
-                server->sendFrame(frame("MessageCreatedEvent", 1000 + id,
-                                        {QString::number(id), "100", "5000", "7001", "Guest", "1",
-                                         QStringLiteral("Message %1 &amp; more").arg(id), "visitor",
-                                         "", "", "0", "0", "", "1"}));
-            }
-        });
+        sendMessageFrames(console, firstId, eventCount);
         if (!spin([&] { return pool->textMessages().size() >= target; }, 60000)) {
             state.SkipWithError("events lost");
             break;
@@ -307,9 +323,16 @@ void BM_SiteDayUnderLoad(benchmark::State& state)
         // up to five seconds apart), are not part of the steady window.
         spin([] { return false; }, 6000);
         takeWindow();
+        // Memory after 2 s and at the end of the window: what each event leaves
+        // behind shows as growth between the two.
+        constexpr int firstMillis = 2000;
         stalls.start();
-        spin([] { return false; }, int(windowMillis));
+        spin([] { return false; }, firstMillis);
+        const double residentFirst = processStatusMegabytes("VmRSS:");
+        spin([] { return false; }, int(windowMillis) - firstMillis);
         stalls.stop();
+        state.counters["rss_2s_mb"] = residentFirst;
+        state.counters["rss_10s_mb"] = processStatusMegabytes("VmRSS:");
         const chat_service_sim::AcknowledgementMeter::Window window = takeWindow();
         state.counters["sent_per_second"] = double(window.sent) * 1000.0 / windowMillis;
         state.counters["acked_per_second"] = double(window.acknowledged) * 1000.0 / windowMillis;

@@ -5,15 +5,24 @@
 #include <QDebug>
 #include <QHash>
 #include <QPair>
+#include <QStringView>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
 const QChar kSpace = QLatin1Char(' ');
 const QChar kDot = QLatin1Char('.');
 
+// One pass with the characters inline: every argument of every frame asks.
 bool needsLengthPrefix(const QString& arg)
 {
-    return arg.isEmpty() || StringUtil::containsAnyChar(arg, QStringLiteral(". \t\n\r\f"));
+    return arg.isEmpty() || std::any_of(arg.cbegin(), arg.cend(), [](QChar c) {
+               const char16_t u = c.unicode();
+               return u == u'.' || u == u' ' || u == u'\t' || u == u'\n' || u == u'\r' ||
+                      u == u'\f';
+           });
 }
 
 } // namespace
@@ -136,35 +145,30 @@ QString Args::toArgsString() const
 
 bool Args::loadFromArgsString(const QString& argsString)
 {
+    // Tokens are cut out whole: every server event passes through here, and
+    // growing each token one character at a time cost more than the event.
     QStringList args;
-    QString token;
-    const auto endToken = [&] {
-        if (!token.isEmpty()) {
-            args.append(token);
-            token.clear();
-        }
-    };
-
-    const qsizetype end = argsString.size();
+    // Enough for the events with most arguments, so the list rarely grows.
+    args.reserve(16);
+    const QStringView text(argsString);
+    const qsizetype end = text.size();
     qsizetype pos = 0;
     while (pos < end) {
-        const QChar c = argsString.at(pos);
+        const QChar c = text.at(pos);
         if (c == kSpace) {
-            endToken();
             ++pos;
         } else if (c == kDot) {
-            endToken();
             const qsizetype digitsStart = pos + 1;
-            const qsizetype secondDot = argsString.indexOf(kDot, digitsStart);
+            const qsizetype secondDot = text.indexOf(kDot, digitsStart);
             if (secondDot < 0) {
                 qCritical() << "Missing trailing dot in length prefix of commandString:"
                             << argsString;
                 return false;
             }
-            const QString digits = argsString.mid(digitsStart, secondDot - digitsStart);
+            const QStringView digits = text.mid(digitsStart, secondDot - digitsStart);
             int length = 0;
             if (!StringUtil::parseInt32(digits, length, 10)) {
-                qCritical().nospace() << "Cannot parse string as int32: " << digits
+                qCritical().nospace() << "Cannot parse string as int32: " << digits.toString()
                                       << "; commandString: " << argsString;
                 return false;
             }
@@ -178,12 +182,13 @@ bool Args::loadFromArgsString(const QString& argsString)
             args.append(arg);
             pos = secondDot + 1 + arg.size();
         } else {
-            token += c;
-            ++pos;
+            const qsizetype start = pos;
+            while (pos < end && text.at(pos) != kSpace && text.at(pos) != kDot)
+                ++pos;
+            args.append(argsString.mid(start, pos - start));
         }
     }
-    endToken();
-    m_args = args;
+    m_args = std::move(args);
     return true;
 }
 

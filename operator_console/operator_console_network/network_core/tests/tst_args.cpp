@@ -124,6 +124,19 @@ private slots:
         QTest::newRow("length to the end exactly") << ".0." << QStringList{""};
         QTest::newRow("empties back to back") << ".0..0." << QStringList{"", ""};
         QTest::newRow("tab inside a plain token") << "a\tb c" << QStringList{"a\tb", "c"};
+        // Length forms beside the plain one read as they always have.
+        QTest::newRow("length with a plus sign") << ".+2.abc" << QStringList{"ab", "c"};
+        QTest::newRow("length with leading zeros") << ".002.abc" << QStringList{"ab", "c"};
+        QTest::newRow("length with twenty digits")
+            << ".00000000000000000002.abc" << QStringList{"ab", "c"};
+        QTest::newRow("length with blanks around") << ". 2\t.abc" << QStringList{"ab", "c"};
+        QTest::newRow("negative zero length") << ".-0.abc" << QStringList{"", "abc"};
+        QTest::newRow("length cut at a NUL")
+            << QString(QStringLiteral(".2") + QChar(0) + QStringLiteral(".abc"))
+            << QStringList{"ab", "c"};
+        QTest::newRow("NUL inside a plain token")
+            << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b c"))
+            << QStringList{QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b")), "c"};
     }
     void readLenient()
     {
@@ -158,6 +171,31 @@ private slots:
             << ".2147483648.ab"
             << QByteArray("Cannot parse string as int32: \"2147483648\"; commandString: "
                           "\".2147483648.ab\"");
+        QTest::newRow("length over 64 bits")
+            << ".99999999999999999999.ab"
+            << QByteArray("Cannot parse string as int32: \"99999999999999999999\"; commandString: "
+                          "\".99999999999999999999.ab\"");
+        QTest::newRow("hexadecimal length")
+            << ".0x2.ab"
+            << QByteArray("Cannot parse string as int32: \"0x2\"; commandString: \".0x2.ab\"");
+        QTest::newRow("length with an exponent")
+            << ".2e0.ab"
+            << QByteArray("Cannot parse string as int32: \"2e0\"; commandString: \".2e0.ab\"");
+        QTest::newRow("length in other-script digits")
+            << QString::fromUtf8(".\u0662.ab")
+            << QByteArray(
+                   "Cannot parse string as int32: \"\u0662\"; commandString: \".\u0662.ab\"");
+        QTest::newRow("length in full-width digits")
+            << QString::fromUtf8(".\uff12.ab")
+            << QByteArray(
+                   "Cannot parse string as int32: \"\uff12\"; commandString: \".\uff12.ab\"");
+        QTest::newRow("length followed by a no-break space")
+            << QString::fromUtf8(".2\u00a0.ab")
+            << QByteArray("Cannot parse string as int32: \"2\u00a0\"; commandString: "
+                          "\".2\u00a0.ab\"");
+        QTest::newRow("smallest int32 as length")
+            << ".-2147483648.ab"
+            << QByteArray("Negative length in length prefix of commandString: \".-2147483648.ab\"");
         QTest::newRow("negative length")
             << ".-1.ab"
             << QByteArray("Negative length in length prefix of commandString: \".-1.ab\"");

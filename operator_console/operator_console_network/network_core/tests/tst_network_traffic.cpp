@@ -389,6 +389,46 @@ private slots:
             QCOMPARE(batchAcknowledgements().value(i), 70000 + i);
     }
 
+    // Frames read while earlier ones still wait for their turn add no turn of
+    // their own to this turn of the loop: they follow in the queued turns, in order.
+    void framesReadWhileOthersWaitJoinTheQueuedTurns()
+    {
+        logIn();
+        const int before = chatServerEventCount();
+        constexpr int firstCount = 12;
+        constexpr int laterCount = 3;
+        constexpr int millisPerEvent = 2;
+        QStringList first;
+        for (int i = 0; i < firstCount; ++i)
+            first.append(frameCommand(80000 + i, QStringLiteral("RoomEvent %1").arg(i)));
+        QStringList later;
+        for (int i = firstCount; i < firstCount + laterCount; ++i)
+            later.append(frameCommand(80000 + i, QStringLiteral("RoomEvent %1").arg(i)));
+        m_onEvent = [&](const RecordedEvent& event) {
+            if (event.type == NetworkEvent::TypeChatServerNetworkEvent)
+                m_clock->advance(millisPerEvent);
+        };
+        const int perTurn =
+            (LoopbackNetwork::serviceTurnBudgetMillis + millisPerEvent - 1) / millisPerEvent;
+        QVERIFY(QMetaObject::invokeMethod(network(), "onJsCommands", Q_ARG(QStringList, first)));
+        QCOMPARE(chatServerEventCount() - before, perTurn);
+        QVERIFY(QMetaObject::invokeMethod(network(), "onJsCommands", Q_ARG(QStringList, later)));
+        QCOMPARE(chatServerEventCount() - before, perTurn);
+
+        for (int turns = 0;
+             chatServerEventCount() - before < firstCount + laterCount && turns < 100; ++turns)
+            QCoreApplication::processEvents();
+        m_onEvent = nullptr;
+        QList<qint64> order;
+        for (const RecordedEvent& event : std::as_const(m_events)) {
+            if (event.type == NetworkEvent::TypeChatServerNetworkEvent && event.name == "RoomEvent")
+                order.append(event.transactionId);
+        }
+        QList<qint64> expected(firstCount + laterCount);
+        std::iota(expected.begin(), expected.end(), 0);
+        QCOMPARE(order, expected);
+    }
+
     // A server that floods the stream faster than the console handles its
     // frames: the stream waits while the queue is full, so the queue stays
     // within its bound, and every frame is still handled once, in order.

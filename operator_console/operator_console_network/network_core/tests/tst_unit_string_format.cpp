@@ -120,6 +120,39 @@ private slots:
         QCOMPARE(StringUtil::hashCode(QStringLiteral("abc")), 96354);
     }
 
+    // Every kind of character, at the edges of each escape's range, with the
+    // text's length changing as each is written.
+    void encodeEachKindOfCharacter_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expectedEncoded");
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("plain letters, digits and dot") << "azAZ09."
+                                                       << "azAZ09.";
+        QTest::newRow("spaces only") << "   "
+                                     << "---";
+        QTest::newRow("signs of the escapes") << "-_*"
+                                              << "_2D_5F_2A";
+        QTest::newRow("NUL") << QString(QChar(0)) << "_00";
+        QTest::newRow("last one-byte unit") << QString(QChar(0xff)) << "_FF";
+        QTest::newRow("first two-byte unit") << QString(QChar(0x100)) << "*0100";
+        QTest::newRow("lone surrogate") << QString(QChar(0xd800)) << "*D800";
+        QTest::newRow("last unit") << QString(QChar(0xffff)) << "*FFFF";
+        QTest::newRow("surrogate pair") << QString::fromUtf8("\U0001F600") << "*D83D*DE00";
+        QTest::newRow("mixed") << QString(QStringLiteral("a \u00e9.") + QChar(0) +
+                                          QStringLiteral("\u20acz"))
+                               << "a-_E9._00*20ACz";
+    }
+
+    void encodeEachKindOfCharacter()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expectedEncoded);
+        const QString encoded = NetworkUnitStringEncoder::encode(text);
+        QCOMPARE(encoded, expectedEncoded);
+        QCOMPARE(decoded(encoded), text);
+    }
+
     void replyWithPingAndFrame()
     {
         QString buffer = QStringLiteral("<script> top.ping(5); </script><br>"
@@ -341,6 +374,17 @@ private slots:
         QTest::newRow("no argument")
             << "top.frame()" << false << QString()
             << QList<QString>{"Cannot extract js command args jsCommand=top.frame()"};
+        QTest::newRow("only commas")
+            << "top.frame(,,)" << false << QString()
+            << QList<QString>{"Cannot extract js command args jsCommand=top.frame(,,)"};
+        QTest::newRow("empty entries before the first argument")
+            << "top.frame(,,\"42-OK-49545918\", \"1-OK-0\")" << true << QString("42 OK 49545918")
+            << QList<QString>();
+        QTest::newRow("blank first argument")
+            << "top.frame( ,\"42-OK-49545918\")" << false << QString()
+            << QList<QString>{"Cannot extract checksum from networkUnitString ; Space "
+                              "character expected.",
+                              "Wrong checksum of networkUnitString="};
         QTest::newRow("no brackets")
             << "top.frame" << false << QString()
             << QList<QString>{"Cannot extract command arguments from jsCommand=top.frame",
@@ -360,6 +404,35 @@ private slots:
         QString unitString = QStringLiteral("untouched");
         QCOMPARE(HttpChannelUtil::extractNetworkUnitString(command, &unitString), ok);
         QCOMPARE(unitString, ok ? expected : QStringLiteral("untouched"));
+    }
+
+    // The encoded text goes to the debug log as it came; a NUL ends the line.
+    void encodedTextIsLogged_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QByteArray>("logged");
+        QTest::addColumn<int>("criticals");
+        QTest::newRow("plain") << "top.frame(\"42-OK-49545918\")"
+                               << QByteArray("encodedNetworkUnitString=42-OK-49545918") << 0;
+        QTest::newRow("quotes and blanks taken off")
+            << "top.frame( \"\"42-OK-49545918\"\" )"
+            << QByteArray("encodedNetworkUnitString=42-OK-49545918") << 0;
+        QTest::newRow("NUL inside") << QString(QStringLiteral("top.frame(\"42-OK-4954") + QChar(0) +
+                                               QStringLiteral("5918\")"))
+                                    << QByteArray("encodedNetworkUnitString=42-OK-4954") << 1;
+    }
+
+    void encodedTextIsLogged()
+    {
+        QFETCH(QString, command);
+        QFETCH(QByteArray, logged);
+        QFETCH(int, criticals);
+        QTest::ignoreMessage(QtDebugMsg, logged.constData());
+        for (int i = 0; i < criticals; ++i)
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral(".")));
+        QString unitString;
+        // A wrong checksum is logged, and the unit still read.
+        QVERIFY(HttpChannelUtil::extractNetworkUnitString(command, &unitString));
     }
 
     void pingId_data()

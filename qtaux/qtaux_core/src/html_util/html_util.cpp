@@ -20,6 +20,9 @@ bool isNumberCharacter(QChar c)
 
 QString HtmlUtil::decodeCharacterReferences(const QString& text)
 {
+    // Only "&#" can start a reference: most texts have none and go back as they came.
+    if (!text.contains(QLatin1String("&#")))
+        return text;
     QString out;
     out.reserve(text.size());
     const qsizetype n = text.size();

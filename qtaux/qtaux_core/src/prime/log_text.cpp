@@ -9,3 +9,8 @@ QString LogText::cut(const QString& printedForm)
         --length;
     return printedForm.left(length) + QLatin1String("...");
 }
+
+void LogText::debugLine(const QMessageLogContext& context, const QString& text)
+{
+    qt_message_output(QtDebugMsg, context, text);
+}

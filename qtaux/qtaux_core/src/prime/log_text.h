@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageLogContext>
 #include <QString>
 
 namespace LogText {
@@ -12,4 +13,15 @@ constexpr qsizetype maxPrintedFormLength = 2048;
 // surrogate pair) followed by "...".
 QString cut(const QString& printedForm);
 
+// Hands a finished text to the message handler as a debug line, with the
+// context qDebug() gives it. Lines written for every server event use it:
+// QDebug's text stream per line cost more than the rest of the event's work.
+void debugLine(const QMessageLogContext& context, const QString& text);
+
 } // namespace LogText
+
+// A debug line at the caller's file, line and function, as qDebug() << text.
+#define QM_DEBUG_LINE(text)                                                                        \
+    LogText::debugLine(                                                                            \
+        QMessageLogContext(QT_MESSAGELOG_FILE, QT_MESSAGELOG_LINE, QT_MESSAGELOG_FUNC, "default"), \
+        (text))

@@ -3,7 +3,32 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <vector>
+
+namespace {
+
+// A "-" and at most 18 decimal digits, read directly; anything else (a "+",
+// blanks, longer numbers) is left to Qt's reader, which copies the text first.
+// Nearly every number from the chat server is of the plain form.
+std::optional<qint64> plainDecimal(QStringView text)
+{
+    const bool negative = !text.isEmpty() && text.front() == QLatin1Char('-');
+    const QStringView digits = negative ? text.mid(1) : text;
+    if (digits.isEmpty() || digits.size() > 18)
+        return std::nullopt;
+    qint64 value = 0;
+    for (const QChar c : digits) {
+        const char16_t u = c.unicode();
+        if (u < u'0' || u > u'9')
+            return std::nullopt;
+        value = value * 10 + (u - u'0');
+    }
+    return negative ? -value : value;
+}
+
+} // namespace
 
 bool StringUtil::parseUInt16(const QString& text, quint16& out, int base)
 {
@@ -16,6 +41,19 @@ bool StringUtil::parseUInt16(const QString& text, quint16& out, int base)
 
 bool StringUtil::parseInt32(const QString& text, int& out, int base)
 {
+    return parseInt32(QStringView(text), out, base);
+}
+
+bool StringUtil::parseInt32(QStringView text, int& out, int base)
+{
+    if (base == 10) {
+        const std::optional<qint64> plain = plainDecimal(text);
+        if (plain && *plain >= std::numeric_limits<int>::min() &&
+            *plain <= std::numeric_limits<int>::max()) {
+            out = int(*plain);
+            return true;
+        }
+    }
     bool ok = false;
     const int value = text.toInt(&ok, base);
     if (ok)
@@ -25,6 +63,12 @@ bool StringUtil::parseInt32(const QString& text, int& out, int base)
 
 bool StringUtil::parseInt64(const QString& text, qint64& out, int base)
 {
+    if (base == 10) {
+        if (const std::optional<qint64> plain = plainDecimal(text)) {
+            out = *plain;
+            return true;
+        }
+    }
     bool ok = false;
     const qint64 value = text.toLongLong(&ok, base);
     if (ok)

@@ -12,6 +12,7 @@ public:
     // Each parser writes `out` only on success.
     static bool parseUInt16(const QString& text, quint16& out, int base = 10);
     static bool parseInt32(const QString& text, int& out, int base = 10);
+    static bool parseInt32(QStringView text, int& out, int base = 10);
     static bool parseInt64(const QString& text, qint64& out, int base = 10);
     static bool parseFloat(const QString& text, float& out);
     static bool parseDouble(const QString& text, double& out);

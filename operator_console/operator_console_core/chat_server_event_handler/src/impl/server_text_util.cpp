@@ -92,6 +92,10 @@ public:
 
     void run()
     {
+        // Every replacement starts at the literal: a text without one (most
+        // messages) has nothing to scan.
+        if (!m_text.contains(kTagStart))
+            return;
         static const int maxCodeLength = maxLegacyCodeLength(m_emoticons);
         m_maxCodeLength = maxCodeLength;
         const qsizetype lastInvalid = lastInvalidUtf16Unit(m_text);
@@ -271,5 +275,8 @@ QString ServerTextUtil::decodeHtmlEntities(const QString& text)
 
 QString ServerTextUtil::convertServerText(const QString& text)
 {
+    // Most messages come without a translation.
+    if (text.isEmpty())
+        return text;
     return toDisplayText(HtmlUtil::decodeCharacterReferences(text.trimmed()));
 }

@@ -69,9 +69,8 @@ void extractCommands(QStringView html, QList<QString>& jsCommands)
     }
 }
 
-// The pieces between the first "(" and the first ")", split at ",", empty ones
-// dropped and the others trimmed; views into `jsCommand`.
-bool commandArgs(const QString& jsCommand, QList<QStringView>* args, bool logFailure = true)
+// The text between the first "(" and the first ")".
+bool argsText(const QString& jsCommand, QStringView* text, bool logFailure)
 {
     const qsizetype open = jsCommand.indexOf(QLatin1Char('('));
     const qsizetype close = jsCommand.indexOf(QLatin1Char(')'));
@@ -81,11 +80,40 @@ bool commandArgs(const QString& jsCommand, QList<QStringView>* args, bool logFai
         }
         return false;
     }
-    *args = QStringView(jsCommand)
-                .mid(open + 1, close - open - 1)
-                .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    *text = QStringView(jsCommand).mid(open + 1, close - open - 1);
+    return true;
+}
+
+// The pieces between the first "(" and the first ")", split at ",", empty ones
+// dropped and the others trimmed; views into `jsCommand`.
+bool commandArgs(const QString& jsCommand, QList<QStringView>* args, bool logFailure = true)
+{
+    QStringView text;
+    if (!argsText(jsCommand, &text, logFailure))
+        return false;
+    *args = text.split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (QStringView& piece : *args)
         piece = piece.trimmed();
+    return true;
+}
+
+// The first argument commandArgs would give, found without splitting the rest: every
+// frame asks for it. `found` tells whether there is one.
+bool firstCommandArg(const QString& jsCommand, QStringView* first, bool* found)
+{
+    QStringView text;
+    if (!argsText(jsCommand, &text, true))
+        return false;
+    *found = false;
+    for (qsizetype from = 0; from < text.size() && !*found;) {
+        const qsizetype comma = text.indexOf(QLatin1Char(','), from);
+        const qsizetype end = comma < 0 ? text.size() : comma;
+        if (end > from) {
+            *first = text.mid(from, end - from).trimmed();
+            *found = true;
+        }
+        from = end + 1;
+    }
     return true;
 }
 
@@ -136,25 +164,25 @@ bool HttpChannelUtil::extractJSCommandArgs(const QString& jsCommand, QList<QStri
 
 bool HttpChannelUtil::extractNetworkUnitString(const QString& jsCommand, QString* networkUnitString)
 {
-    QList<QStringView> args;
-    if (!commandArgs(jsCommand, &args)) {
+    QStringView encoded;
+    bool found = false;
+    if (!firstCommandArg(jsCommand, &encoded, &found)) {
         qCritical().noquote() << "Error happen while ChannelUtil::extractJSCommandArgs(" +
                                      jsCommand + ", &args)";
         return false;
     }
-    if (args.isEmpty()) {
+    if (!found) {
         qCritical().noquote() << "Cannot extract js command args jsCommand=" + jsCommand;
         return false;
     }
-    QStringView encoded = args.first();
     while (encoded.startsWith(QLatin1Char('"')))
         encoded = encoded.mid(1);
     while (encoded.endsWith(QLatin1Char('"')))
         encoded.chop(1);
-    // The printf form spares the text stream of QDebug on this hot path.
-    // Qt reads "%ls" as UTF-16, as qUtf16Printable passes it.
-    qDebug("encodedNetworkUnitString=%.*ls", int(encoded.size()),
-           static_cast<const wchar_t*>(static_cast<const void*>(encoded.utf16())));
+    // The line ends at a NUL character, as the printf form it replaces did.
+    const qsizetype nul = encoded.indexOf(QChar(0));
+    QM_DEBUG_LINE(QLatin1String("encodedNetworkUnitString=") +
+                  (nul < 0 ? encoded : encoded.first(nul)));
     QString decoded;
     // A malformed escape is logged by the decoder and the unit still read: the
     // server sends the same text again, so refusing it would lose the event for good.

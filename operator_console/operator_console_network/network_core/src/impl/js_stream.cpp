@@ -6,6 +6,7 @@
 #include "impl/request_templates.h"
 #include "logged_network_access_manager.h"
 #include "network_log_util.h"
+#include "prime/log_text.h"
 #include "url_query_builder.h"
 
 #include <QDebug>
@@ -113,7 +114,7 @@ void JsStream::onPingTimeout()
 
 void JsStream::onJsCommands(const QList<QString>& jsCommands)
 {
-    qDebug().noquote() << "Received: jsCommands=" + jsCommands.join(QStringLiteral(", "));
+    QM_DEBUG_LINE("Received: jsCommands=" + jsCommands.join(QStringLiteral(", ")));
     QStringList kept;
     for (const QString& jsCommand : jsCommands) {
         if (!jsCommand.startsWith(QLatin1String("top.ping("))) {

@@ -19,6 +19,7 @@
 #include "logged_network_access_manager.h"
 #include "network_needs.h"
 #include "network_profile.h"
+#include "prime/log_text.h"
 #include "test_case/test_case_config.h"
 #include "time/clock.h"
 #include "url_query_builder.h"
@@ -226,6 +227,10 @@ void NetworkImpl::onJsCommands(const QStringList& jsCommands)
         setNetworkState(NetworkState::LoggedIn);
         return;
     }
+    // Commands still queued have their turn coming from the loop: handling
+    // these now would add a second turn's work to this turn of the loop.
+    if (m_continuationTimer->isActive())
+        return;
     service();
 }
 
@@ -314,7 +319,7 @@ bool NetworkImpl::applyAcknowledgement(const QString& jsCommand)
     const std::unique_ptr<NetworkUnit> unit(NetworkUnitStringPraser::prase(networkUnitString));
     if (!unit || unit->type() != NetworkUnit::OkUnit)
         return false;
-    qDebug().noquote() << "onJsCommand(" + jsCommand + ")";
+    QM_DEBUG_LINE("onJsCommand(" + jsCommand + ")");
     m_dataFramePool.deleteDataFrameByDataFrameId(unit->dataFrameId());
     return true;
 }
@@ -345,7 +350,7 @@ void NetworkImpl::updateReadingPaused()
 
 void NetworkImpl::onJsCommand(const QString& jsCommand)
 {
-    qDebug().noquote() << "onJsCommand(" + jsCommand + ")";
+    QM_DEBUG_LINE("onJsCommand(" + jsCommand + ")");
     if (networkState() == NetworkState::SteadyOffline)
         return;
     if (jsCommand.startsWith(QLatin1String("top.sessionRequired("))) {
@@ -357,7 +362,7 @@ void NetworkImpl::onJsCommand(const QString& jsCommand)
         QString networkUnitString;
         if (!HttpChannelUtil::extractNetworkUnitString(jsCommand, &networkUnitString))
             qCritical().noquote() << "Cannot extract network unit string from" << jsCommand;
-        qDebug().noquote() << "Decoded:" << networkUnitString;
+        QM_DEBUG_LINE(QLatin1String("Decoded: ") + networkUnitString);
         const std::unique_ptr<NetworkUnit> unit(NetworkUnitStringPraser::prase(networkUnitString));
         if (!unit) {
             qCritical().noquote() << "Error happen while NetworkUnitStringPraser::Prase(" +
@@ -409,7 +414,7 @@ void NetworkImpl::handleNetworkUnit(const NetworkUnit* unit)
         return;
     }
     m_dataFrameIdRing.add(dataFrame->dataFrameId());
-    qDebug().noquote() << dataFrame->networkString();
+    QM_DEBUG_LINE(dataFrame->networkString());
     ChatServerNetworkEvent event(QString(), 0, QString());
     if (!ChatServerNetworkEventFactory::createChatServerNetworkEvent(dataFrame->networkString(),
                                                                      &event)) {

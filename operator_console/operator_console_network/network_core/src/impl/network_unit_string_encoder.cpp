@@ -29,21 +29,34 @@ bool isPlain(char16_t c)
 
 QString NetworkUnitStringEncoder::encode(const QString& networkUnitString)
 {
-    QString result;
-    result.reserve(networkUnitString.size() + networkUnitString.size() / 4);
+    // The length first, then the characters written in place: appending them
+    // one by one cost more than the rest of sending a unit.
+    const auto encodedLength = [](char16_t c) -> qsizetype {
+        if (c == u' ' || isPlain(c))
+            return 1;
+        return c < 0x100 ? 3 : 5;
+    };
+    qsizetype length = 0;
+    for (QChar qc : networkUnitString)
+        length += encodedLength(qc.unicode());
+    QString result(length, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(result.data());
     for (QChar qc : networkUnitString) {
         const char16_t c = qc.unicode();
         if (c == u' ') {
-            result.append(QLatin1Char('-'));
+            *out++ = u'-';
         } else if (isPlain(c)) {
-            result.append(qc);
+            *out++ = c;
         } else if (c < 0x100) {
-            const char escape[] = {'_', hexDigits[c >> 4], hexDigits[c & 0xF]};
-            result.append(QLatin1String(escape, sizeof escape));
+            *out++ = u'_';
+            *out++ = char16_t(hexDigits[c >> 4]);
+            *out++ = char16_t(hexDigits[c & 0xF]);
         } else {
-            const char escape[] = {'*', hexDigits[c >> 12], hexDigits[(c >> 8) & 0xF],
-                                   hexDigits[(c >> 4) & 0xF], hexDigits[c & 0xF]};
-            result.append(QLatin1String(escape, sizeof escape));
+            *out++ = u'*';
+            *out++ = char16_t(hexDigits[c >> 12]);
+            *out++ = char16_t(hexDigits[(c >> 8) & 0xF]);
+            *out++ = char16_t(hexDigits[(c >> 4) & 0xF]);
+            *out++ = char16_t(hexDigits[c & 0xF]);
         }
     }
     return result;
