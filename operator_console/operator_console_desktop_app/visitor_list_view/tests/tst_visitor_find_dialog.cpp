@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -13,6 +14,8 @@
 #include <QTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 using visitor_list_view_impl::FindDialog;
 
@@ -32,6 +35,14 @@ QStringList numbered(const QString& prefix, int count)
     for (int i = 1; i <= count; ++i)
         phrases.append(prefix + QString::number(i));
     return phrases;
+}
+
+int modeOf(const QString& path)
+{
+    struct stat info;
+    if (stat(QFile::encodeName(path).constData(), &info) != 0)
+        return -1;
+    return int(info.st_mode & 07777);
 }
 
 QStringList itemsOf(const QComboBox* comboBox)
@@ -149,6 +160,41 @@ private slots:
         FindDialog other(nullptr);
         other.show();
         QCOMPARE(itemsOf(other.findTextComboBox()), history);
+    }
+
+    void theHistoryIsPrivate_data()
+    {
+        QTest::addColumn<bool>("openBefore");
+        QTest::newRow("made anew") << false;
+        QTest::newRow("left open by an earlier version") << true;
+    }
+
+    void theHistoryIsPrivate()
+    {
+        QFETCH(bool, openBefore);
+        // A permissive mask, so that only the dialog's own care keeps others out.
+        struct MaskRestorer
+        {
+            mode_t old;
+            ~MaskRestorer() { umask(old); }
+        } restorer{umask(022)};
+        const QString path = FindDialog::savedPhrasesFilePath();
+        const QString folder = QFileInfo(path).path();
+        if (openBefore) {
+            writePhrasesFile(crlfLines({"lamps"}));
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner |
+                                                    QFile::ReadGroup | QFile::ReadOther));
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner |
+                                                      QFile::ExeOwner | QFile::ReadOther |
+                                                      QFile::ExeOther));
+        }
+        m_dialog->show();
+        m_dialog->findTextComboBox()->setEditText(QStringLiteral("visitor@example.org"));
+        m_dialog->findButton()->click();
+
+        QCOMPARE(modeOf(folder), 0700);
+        QCOMPARE(modeOf(path), 0600);
+        QVERIFY(readPhrasesFile().startsWith("visitor@example.org\r\n"));
     }
 
     void caseSensitivityIsTheCheckBoxs()

@@ -312,6 +312,21 @@ private slots:
         QCOMPARE(views.size(), 1);
     }
 
+    void goToChatFollowsAVisitorWhoJoinsTheOperatorsRoom()
+    {
+        ViewContext* context = m_fixture->context().context();
+        setUpVisitor(ChatState::NotInChat);
+        QVERIFY(!m_fixture->toolBar()->goToChatButton()->isEnabled());
+        m_fixture->context().createRoom(100);
+        m_fixture->setRelations({{1, 100}});
+        // The button and the action it triggers agree, so the click is not lost.
+        QVERIFY(m_fixture->toolBar()->goToChatButton()->isEnabled());
+        QVERIFY(m_fixture->actions()->goToChatAction()->isEnabled());
+        m_fixture->toolBar()->goToChatButton()->click();
+        QCOMPARE(context->currentRoomId(), 100);
+        QCOMPARE(context->currentViewIndex(), CurrentViewIndex(CurrentViewIndex::Chats));
+    }
+
     void menus_data()
     {
         QTest::addColumn<MenuCase>("row");

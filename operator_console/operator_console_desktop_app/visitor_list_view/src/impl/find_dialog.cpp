@@ -5,11 +5,11 @@
 #include "mbutton/m_button.h"
 #include "mcheck_box/m_check_box.h"
 #include "mcombo_box/m_combo_box.h"
+#include "misc/file_util.h"
 #include "palette_watcher/m_palette_watcher.h"
 #include "widget_util/widget_util.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,6 +26,9 @@ QString paddedButtonText(const QString& text)
 {
     return QStringLiteral("  %1  ").arg(text);
 }
+
+// The phrases are what the operator looked for among visitors: the user's alone.
+constexpr QFileDevice::Permissions privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 } // namespace
 
@@ -118,7 +121,7 @@ QString FindDialog::savedPhrasesFilePath()
     const QString folder = QStringLiteral("%1/%2").arg(
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
         QStringLiteral("saved_search_phrases"));
-    if (!QDir(folder).exists() && !QDir().mkpath(folder))
+    if (!FileUtil::makePrivateDir(folder))
         qCritical().noquote() << "Cannot create folder for user saved search phrases:" << folder;
     return QStringLiteral("%1/%2").arg(folder, QStringLiteral("phrases.ssp"));
 }
@@ -149,8 +152,9 @@ void FindDialog::savePhrases() const
     QByteArray content;
     for (const QString& phrase : m_phrases)
         content += phrase.toUtf8() + "\r\n";
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
-        !file.commit()) {
+    // Set on the new file before it takes the old one's place, so it is never readable by others.
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(privateFile) ||
+        file.write(content) != content.size() || !file.commit()) {
         qCritical().noquote() << QStringLiteral(
                                      "Cannot create user saved search phrases file: %1; error: %2")
                                      .arg(file.fileName(), file.errorString());

@@ -22,7 +22,7 @@ public:
     QString findText() const;
     bool isCaseSensitive() const;
 
-    // Made when missing.
+    // Its folder is made when missing and kept private to the user.
     static QString savedPhrasesFilePath();
     static constexpr int maxSavedPhrases = 20;
 
