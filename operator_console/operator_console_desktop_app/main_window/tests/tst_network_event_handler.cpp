@@ -192,6 +192,17 @@ private slots:
         QVERIFY(noSuchAccount->isVisible());
     }
 
+    void loginErrorBringsUpAWindowHiddenInTheTray()
+    {
+        HandlerFixture f;
+        f.views.window()->hide();
+        emit f.views.network()->networkEvent(OperatorLoginErrorNetworkEvent("Wrong password"));
+        QVERIFY(f.views.window()->isVisible());
+        const QList<QWidget*> shown = f.shownContents();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown[0]->isVisible());
+    }
+
     void otherKindsChangeNothing_data()
     {
         QTest::addColumn<int>("kind");
