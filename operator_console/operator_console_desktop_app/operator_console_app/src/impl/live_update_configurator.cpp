@@ -7,8 +7,6 @@
 #include "login_config.h"
 #include "profile.h"
 
-#include "built_in_hosts.h"
-
 #include <QStringList>
 
 #include <map>
@@ -56,9 +54,7 @@ void LiveUpdateConfigurator::configure()
     Config* config = Config::instance();
     LiveUpdateConfig liveUpdateConfig(
         QStringLiteral("Quillmere Console"), config->applicationVersion(),
-        config->applicationTargetPlatformId(),
-        QStringLiteral("https://") + BuiltInHosts::liveUpdateHost +
-            QStringLiteral("/console-update"),
+        config->applicationTargetPlatformId(), LiveUpdateConfig::defaultLiveUpdateServerPath(),
         {{QStringLiteral("accounts"), accountsText(config->profiles())}}, 3600, 86400);
     LiveUpdate::instance()->configure(liveUpdateConfig);
 }
