@@ -22,7 +22,7 @@ LiveUpdateConfig::LiveUpdateConfig(const QString& applicationName,
 QString LiveUpdateConfig::defaultLiveUpdateServerPath()
 {
     return QStringLiteral("https://") + BuiltInHosts::liveUpdateHost +
-           QStringLiteral("/quillmere-console-update");
+           QStringLiteral("/console-update");
 }
 
 bool LiveUpdateConfig::operator==(const LiveUpdateConfig& other) const

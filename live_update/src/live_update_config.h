@@ -18,7 +18,7 @@ public:
                      int checkUpdateIntervalInSeconds, int showUpdateAvailableIntervalInSeconds);
 
     // The built-in service: "https://" + BuiltInHosts::liveUpdateHost +
-    // "/quillmere-console-update".
+    // "/console-update".
     static QString defaultLiveUpdateServerPath();
 
     bool operator==(const LiveUpdateConfig& other) const;

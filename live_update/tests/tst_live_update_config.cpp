@@ -36,7 +36,7 @@ private slots:
     void builtInServiceIsHttpsUnderTheReservedDomain()
     {
         const QString path = LiveUpdateConfig::defaultLiveUpdateServerPath();
-        QCOMPARE(path, "https://update.quillmere.example/quillmere-console-update");
+        QCOMPARE(path, "https://update.quillmere.example/console-update");
         QVERIFY(live_update_impl::isAcceptedServerPath(path));
     }
 

@@ -131,7 +131,7 @@ private slots:
         QVERIFY(run(config({}, m_feed->serverPath() + suffix)).done);
         const FakeHttpRequest request = lastRequest();
         QCOMPARE(request.method, "GET");
-        QCOMPARE(request.path, "/quillmere-console-update/get-update-info");
+        QCOMPARE(request.path, "/console-update/get-update-info");
         QVERIFY(request.query.startsWith("target-platform=linux-x64&"));
         QCOMPARE(request.header("Connection"), "close");
         QCOMPARE(request.header("Pragma"), "no-cache");

@@ -13,6 +13,12 @@ void FakeNetwork::setState(NetworkState state)
     emit networkEvent(NetworkStateChangedNetworkEvent());
 }
 
+void FakeNetwork::setHttpChannelState(HttpChannelState state)
+{
+    m_httpChannelState = state;
+    emit networkEvent(HttpChannelStateChangedNetworkEvent());
+}
+
 void FakeNetwork::requestAuthentication()
 {
     emit networkEvent(AuthenticationRequiredNetworkEvent());

@@ -25,6 +25,8 @@ public:
 
     // Sets the state and announces the change, as the connection does.
     void setState(NetworkState state);
+    // Sets the HTTP channel's state and announces the change.
+    void setHttpChannelState(HttpChannelState state);
     // The channel is up and the connection waits for "OPLOGIN".
     void requestAuthentication();
 
@@ -44,7 +46,7 @@ public:
 
     LoggedNetworkAccessManager* networkAccessManager() override { return accessManager; }
     NetworkState networkState() const override { return m_state; }
-    HttpChannelState httpChannelState() const override { return HttpChannelState(); }
+    HttpChannelState httpChannelState() const override { return m_httpChannelState; }
     NetworkDiagnostics* networkDiagnostics() override { return &diagnostics; }
     const QString& connectionId() const override { return m_connectionId; }
     void sendCommandToServer(const QString& command, const Args& args) override;
@@ -74,6 +76,7 @@ public:
 
 private:
     NetworkState m_state = NetworkState::SteadyOffline;
+    HttpChannelState m_httpChannelState;
     QString m_connectionId;
     QList<Command> m_commands;
     int m_reconnectCount = 0;

@@ -108,31 +108,47 @@ ViewContextFixture::~ViewContextFixture()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void ViewContextFixture::logIn(qint64 mySessionId, int presenceStatus)
+void ViewFixtures::logIn(ViewContext* context, FakeNetwork* network, qint64 mySessionId,
+                         int presenceStatus)
 {
-    Model* model = m_context->model();
-    m_network->setState(NetworkState::LoggedIn);
+    Model* model = context->model();
+    network->setState(NetworkState::LoggedIn);
     model->setOperatorConsoleIdentity(1, mySessionId, QString(), QString(), false);
     model->operatorPool()->setOperators({ModelFixtures::anOperator(
         1, mySessionId, QStringLiteral("Ann"), OperatorPresenceStatus(presenceStatus))});
     model->onEndOperatorConsoleStateLoading();
 }
 
-void ViewContextFixture::createRoom(qint64 roomId, bool talker)
+void ViewFixtures::createRoom(ViewContext* context, qint64 roomId, bool talker)
 {
-    m_context->model()->roomPool()->createOrUpdateRoom(
+    context->model()->roomPool()->createOrUpdateRoom(
         roomId, talker ? RoomRelationType::Talker : RoomRelationType::Monitor,
         QStringLiteral("Room %1").arg(roomId), QString(), RoomStatus::Regular, QString(), true);
 }
 
-void ViewContextFixture::openInvitation(qint64 visitorId, bool pending)
+void ViewFixtures::openInvitation(ViewContext* context, qint64 visitorId, bool pending)
 {
-    Model* model = m_context->model();
+    Model* model = context->model();
     model->visitorPool()->setVisitorMonitoringOn();
     model->visitorPool()->addOrUpdateVisitor(ModelFixtures::visitorSnapshot(visitorId));
     model->roomPool()->startProactiveChat(visitorId);
     if (pending)
         model->roomPool()->findRoomById(Room::proactiveRoomId)->setProactivePending();
+}
+
+void ViewContextFixture::logIn(qint64 mySessionId, int presenceStatus)
+{
+    ViewFixtures::logIn(m_context, m_network, mySessionId, presenceStatus);
+}
+
+void ViewContextFixture::createRoom(qint64 roomId, bool talker)
+{
+    ViewFixtures::createRoom(m_context, roomId, talker);
+}
+
+void ViewContextFixture::openInvitation(qint64 visitorId, bool pending)
+{
+    ViewFixtures::openInvitation(m_context, visitorId, pending);
 }
 
 void ViewContextFixture::closeWindow()

@@ -85,6 +85,15 @@ private:
     QList<qint64> m_leftRoomIds;
 };
 
+// What the view fixtures put into a profile's model.
+namespace ViewFixtures {
+// Logged in as session `mySessionId` with the console state loaded, the own
+// presence as given.
+void logIn(ViewContext* context, FakeNetwork* network, qint64 mySessionId, int presenceStatus);
+void createRoom(ViewContext* context, qint64 roomId, bool talker);
+void openInvitation(ViewContext* context, qint64 visitorId, bool pending);
+} // namespace ViewFixtures
+
 // One open profile as the registry of main windows builds it, over a fake
 // connection: a profile of its own in the store, the view context, and a
 // test window as the context's parent.

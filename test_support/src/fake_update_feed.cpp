@@ -8,7 +8,7 @@
 
 namespace {
 
-const QByteArray BasePath = "/quillmere-console-update";
+const QByteArray BasePath = "/console-update";
 
 FakeHttpReply badRequest(const QByteArray& why)
 {

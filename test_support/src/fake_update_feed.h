@@ -34,7 +34,7 @@ public:
 
     explicit FakeUpdateFeed(const TestCertificates& certificates, QObject* parent = nullptr);
 
-    // "https://127.0.0.1:<port>/quillmere-console-update", as a client is configured.
+    // "https://127.0.0.1:<port>/console-update", as a client is configured.
     QString serverPath() const;
     static QByteArray commandName(Command command);
 

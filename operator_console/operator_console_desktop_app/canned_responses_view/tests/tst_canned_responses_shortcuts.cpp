@@ -4,10 +4,11 @@
 #include "core_actions.h"
 #include "left_tool_bar.h"
 #include "main_menu_bar.h"
+#include "main_window.h"
+#include "main_window_actions.h"
+#include "main_window_fixture.h"
 #include "room_actions.h"
-#include "test_action_sets.h"
 #include "view_context.h"
-#include "view_context_fixture.h"
 
 #include "mstyle/m_style.h"
 
@@ -35,42 +36,36 @@ QList<QKeySequence> menuShortcuts(const QMenu* menu)
     return shortcuts;
 }
 
-// One window as the console builds it: the real core and room actions, the
-// main menu over them, the left tool bar and the canned responses view.
+// One window as the console builds it: the console's own main window with
+// its core, window and room actions, menu bar and left tool bar, and the
+// canned responses view in it.
 struct ShortcutsFixture
 {
     ShortcutsFixture()
     {
-        ViewContext* context = views.context();
-        context->setGlobalActions(new TestGlobalActions(context));
-        context->setMainWindowActions(new TestMainWindowActions(context));
-        core = CoreActions::create(context, context);
-        context->setCoreActions(core);
-        // The real room actions in place of the test window's.
-        QObject::disconnect(context, &ViewContext::createRoomActionsRequested, nullptr, nullptr);
-        QObject::connect(context, &ViewContext::createRoomActionsRequested, context,
-                         [context](qlonglong roomId, RoomActions** out) {
-                             *out = RoomActions::create(roomId, context, nullptr);
-                         });
-        views.logIn(10);
-        views.createRoom(100);
-        context->setCurrentRoomId(100);
-        menuBar = new MainMenuBar(context, views.window());
-        bar = LeftToolBar::create(context, views.window());
-        view = CannedResponsesView::create(context, views.window());
+        window.logIn(10);
+        window.createRoom(100);
+        window.context()->setCurrentRoomId(100);
+        view = CannedResponsesView::create(window.context(), window.window());
     }
 
-    // What the menu, the core actions, the room actions and the tool bar bind.
+    // What the menu, the window, the core and room actions and the tool bar bind.
     QList<QKeySequence> otherShortcuts() const
     {
         QList<QKeySequence> shortcuts;
-        for (const QAction* action : menuBar->actions())
+        ViewContext* context = window.context();
+        for (const QAction* action : window.window()->findChild<MainMenuBar*>()->actions())
             shortcuts += menuShortcuts(action->menu());
-        for (const QAction* action : core->findChildren<QAction*>())
+        for (const QAction* action : window.window()->actions())
             shortcuts += action->shortcuts();
-        for (const QAction* action : views.context()->roomActions(100)->findChildren<QAction*>())
+        for (const QAction* action : context->mainWindowActions()->findChildren<QAction*>())
             shortcuts += action->shortcuts();
-        for (const QShortcut* shortcut : bar->findChildren<QShortcut*>())
+        for (const QAction* action : context->coreActions()->findChildren<QAction*>())
+            shortcuts += action->shortcuts();
+        for (const QAction* action : context->roomActions(100)->findChildren<QAction*>())
+            shortcuts += action->shortcuts();
+        for (const QShortcut* shortcut :
+             window.window()->findChild<LeftToolBar*>()->findChildren<QShortcut*>())
             shortcuts += shortcut->keys();
         shortcuts.removeAll(QKeySequence());
         return shortcuts;
@@ -83,10 +78,7 @@ struct ShortcutsFixture
                 actions->pasteCannedResponseAction(), actions->sendCannedResponseAction()};
     }
 
-    ViewContextFixture views;
-    CoreActions* core = nullptr;
-    MainMenuBar* menuBar = nullptr;
-    LeftToolBar* bar = nullptr;
+    MainWindowFixture window;
     CannedResponsesView* view = nullptr;
 };
 
@@ -108,6 +100,9 @@ private slots:
         QVERIFY(others.contains(QKeySequence("Ctrl+Shift+L")));
         QVERIFY(others.contains(QKeySequence("Ctrl+S")));
         QVERIFY(others.contains(QKeySequence("Ctrl+T")));
+        QVERIFY(others.contains(QKeySequence("Ctrl+B")));
+        QVERIFY(others.contains(QKeySequence("Ctrl+M")));
+        QVERIFY(others.contains(QKeySequence("Ctrl+Shift+S")));
     }
 
     void viewShortcutsCollideWithNoOther_data()

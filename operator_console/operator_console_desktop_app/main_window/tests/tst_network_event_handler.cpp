@@ -192,6 +192,37 @@ private slots:
         QVERIFY(noSuchAccount->isVisible());
     }
 
+    void loginErrorsBringUpAWindowPutAway_data()
+    {
+        QTest::addColumn<bool>("noSuchAccount");
+        QTest::addColumn<bool>("minimised");
+        QTest::newRow("login error, in the tray") << false << false;
+        QTest::newRow("login error, minimised") << false << true;
+        QTest::newRow("no such account, in the tray") << true << false;
+        QTest::newRow("no such account, minimised") << true << true;
+    }
+    void loginErrorsBringUpAWindowPutAway()
+    {
+        QFETCH(bool, noSuchAccount);
+        QFETCH(bool, minimised);
+        HandlerFixture f;
+        QWidget* window = f.views.window();
+        if (minimised)
+            window->showMinimized();
+        else
+            window->hide();
+        if (noSuchAccount)
+            emit f.views.network()->networkEvent(
+                ServerUnavailableErrorNetworkEvent("north", "No such account", QString()));
+        else
+            emit f.views.network()->networkEvent(OperatorLoginErrorNetworkEvent("Wrong password"));
+        QVERIFY(window->isVisible());
+        QVERIFY(!window->isMinimized());
+        const QList<QWidget*> shown = f.shownContents();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown[0]->isVisible());
+    }
+
     void otherKindsChangeNothing_data()
     {
         QTest::addColumn<int>("kind");

@@ -17,6 +17,11 @@ public:
     MainWindow();
     ~MainWindow() override;
 
+    // The main window module's window, built whole for the context; defined
+    // there, called by the registry of main windows, which then makes the
+    // context the window's child.
+    static MainWindow* create(ViewContext* viewContext);
+
     // Never null while the window exists.
     virtual ViewContext* viewContext() const = 0;
     // Closes for good: logs the account out first, then deletes the window.

@@ -13,6 +13,7 @@
 #include "view_context.h"
 
 #include "tool_widget/tool_widget.h"
+#include "widget_util/widget_util.h"
 
 #include <QAction>
 #include <QDebug>
@@ -47,22 +48,28 @@ void NetworkEventHandler::onNetworkEvent(const NetworkEvent& networkEvent)
         break;
     case NetworkEvent::TypeOperatorLoginErrorNetworkEvent: {
         const auto& event = static_cast<const OperatorLoginErrorNetworkEvent&>(networkEvent);
-        // Docked over the window, not modal: this runs inside the connection's signal.
-        ToolWidget::open(new OperatorLoginErrorMessageBox(event.message(), m_viewContext),
-                         m_viewContext->mainWindow());
+        present(new OperatorLoginErrorMessageBox(event.message(), m_viewContext));
         break;
     }
     case NetworkEvent::TypeServerUnavailableErrorNetworkEvent: {
         const auto& event = static_cast<const ServerUnavailableErrorNetworkEvent&>(networkEvent);
-        ToolWidget::open(
-            new NoSuchAccountMessageBox(event.accountName(), event.moreInfoUrl(), m_viewContext),
-            m_viewContext->mainWindow());
+        present(
+            new NoSuchAccountMessageBox(event.accountName(), event.moreInfoUrl(), m_viewContext));
         break;
     }
     default:
         // The network problem alarms watch the channel on their own.
         break;
     }
+}
+
+void NetworkEventHandler::present(QWidget* box)
+{
+    // Docked over the window, not modal: this runs inside the connection's
+    // signal. A window hidden in the tray comes up, or the box waits unseen.
+    MainWindow* window = m_viewContext->mainWindow();
+    ToolWidget::open(box, window);
+    WidgetUtil::bringToFront(window);
 }
 
 void NetworkEventHandler::handle(const NetworkStateChangedNetworkEvent&)

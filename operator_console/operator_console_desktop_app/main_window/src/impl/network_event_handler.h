@@ -4,6 +4,7 @@
 
 class NetworkEvent;
 class NetworkStateChangedNetworkEvent;
+class QWidget;
 class ViewContext;
 
 namespace main_window_impl {
@@ -25,6 +26,7 @@ private slots:
 
 private:
     void handle(const NetworkStateChangedNetworkEvent& event);
+    void present(QWidget* box);
 
     ViewContext* m_viewContext;
 };

@@ -1,0 +1,298 @@
+#include "impl/about_dialog.h"
+#include "impl/main_window_impl.h"
+#include "impl/system_tray_presence.h"
+
+#include "access_restrictions_dialog.h"
+#include "canned_responses_dialog.h"
+#include "central_widget.h"
+#include "config.h"
+#include "core_actions.h"
+#include "fake_network.h"
+#include "files_transfer_dialog.h"
+#include "global_actions.h"
+#include "main_menu_bar.h"
+#include "main_window_actions.h"
+#include "main_window_fixture.h"
+#include "model.h"
+#include "my_operator_permissions.h"
+#include "operator_invitation_widget.h"
+#include "profile.h"
+#include "test_action_sets.h"
+#include "view_config.h"
+#include "view_context.h"
+
+#include "internationalization/tr.h"
+#include "mstyle/m_style.h"
+#include "tool_widget/tool_widget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+using main_window_impl::MainWindowImpl;
+using main_window_impl::SystemTrayPresence;
+
+namespace main_window_actions_test {
+
+MainWindowImpl* windowOf(const MainWindowFixture& fixture)
+{
+    return static_cast<MainWindowImpl*>(fixture.window());
+}
+
+MainWindowActions* actionsOf(const MainWindowFixture& fixture)
+{
+    return fixture.context()->mainWindowActions();
+}
+
+// A key press where the focus is, inside the active window.
+bool pressInActiveWindow(MainWindowFixture& fixture, const QKeySequence& keys)
+{
+    QWidget* window = fixture.window();
+    window->show();
+    window->activateWindow();
+    // A loaded machine may take more than the default 5 s to activate it.
+    if (!QTest::qWaitForWindowActive(window, 30000))
+        return false;
+    // Somewhere deep in the window, not the window itself.
+    QWidget* target = windowOf(fixture)->centralWidget();
+    target->setFocus();
+    QTest::keySequence(target, keys);
+    return true;
+}
+
+QList<QAction*> menuActions(const QMenuBar* bar)
+{
+    QList<QAction*> actions;
+    for (const QAction* entry : bar->actions()) {
+        if (entry->menu())
+            actions += entry->menu()->actions();
+    }
+    return actions;
+}
+
+} // namespace main_window_actions_test
+
+using namespace main_window_actions_test;
+
+class MainWindowActionsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setStyle(MStyle::create(QApplication::style()));
+        Tr::setCurrentLanguageId(Tr::English);
+    }
+    void init() { SystemTrayPresence::setAvailableForTesting(true); }
+    void cleanup() { SystemTrayPresence::setAvailableForTesting(std::nullopt); }
+
+    void ctrlMBringsBackTheTransferWindow()
+    {
+        MainWindowFixture fixture;
+        FilesTransferDialog* dialog = windowOf(fixture)->filesTransferDialog();
+        dialog->showMinimized();
+        QVERIFY(pressInActiveWindow(fixture, QKeySequence(QStringLiteral("Ctrl+M"))));
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!dialog->isMinimized());
+    }
+
+    void ctrlPTriggersTheProfileManager()
+    {
+        MainWindowFixture fixture;
+        QAction* profileManager = fixture.globalActions()->profileManagerAction();
+        profileManager->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+        QSignalSpy triggered(profileManager, &QAction::triggered);
+        QVERIFY(pressInActiveWindow(fixture, QKeySequence(QStringLiteral("Ctrl+P"))));
+        QCOMPARE(triggered.size(), 1);
+    }
+
+    void ctrlBFollowsTheBlockPermission()
+    {
+        MainWindowFixture fixture;
+        fixture.logIn(10);
+        QAction* action = actionsOf(fixture)->showAccessRestrictionsAction();
+        QCOMPARE(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+B")));
+        QVERIFY(!action->isEnabled());
+        QCOMPARE(action->toolTip(), QStringLiteral("This option is currently disabled for you "
+                                                   "and can be enabled by the account admin"));
+        QVERIFY(pressInActiveWindow(fixture, action->shortcut()));
+        QVERIFY(!fixture.window()->findChild<AccessRestrictionsDialog*>());
+
+        // The server grants it: a permissions event.
+        fixture.context()->model()->myOperatorPermissions()->setBlockVisitors(true);
+        QVERIFY(action->isEnabled());
+        // QAction reads back its text for an empty tip.
+        QCOMPARE(action->toolTip(), action->text());
+        QVERIFY(pressInActiveWindow(fixture, action->shortcut()));
+        auto* dialog = fixture.window()->findChild<AccessRestrictionsDialog*>();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+
+        fixture.context()->model()->myOperatorPermissions()->setBlockVisitors(false);
+        QVERIFY(!action->isEnabled());
+    }
+
+    void cannedResponsesActionOpensTheWindowsDialog()
+    {
+        MainWindowFixture fixture;
+        CannedResponsesDialog* dialog = windowOf(fixture)->cannedResponsesDialog();
+        QVERIFY(!dialog->isVisible());
+        actionsOf(fixture)->showCannedResponsesAction()->trigger();
+        QVERIFY(dialog->isVisible());
+        // The one made with the window, not another.
+        QCOMPARE(windowOf(fixture)->cannedResponsesDialog(), dialog);
+        dialog->showMinimized();
+        actionsOf(fixture)->showCannedResponsesAction()->trigger();
+        QVERIFY(!dialog->isMinimized());
+    }
+
+    void inviteRequestOpensTheInvitationPanel()
+    {
+        MainWindowFixture fixture;
+        fixture.logIn(10);
+        fixture.createRoom(100);
+        emit fixture.context()->chooseAndInviteOperatorToRoom(100);
+        QList<QWidget*> contents;
+        for (ToolWidget* host : fixture.window()->findChildren<ToolWidget*>())
+            contents << host->widget();
+        QCOMPARE(contents.size(), 1);
+        QVERIFY(qobject_cast<OperatorInvitationWidget*>(contents.first()));
+    }
+
+    void aboutOpensOverTheWindow()
+    {
+        MainWindowFixture fixture;
+        actionsOf(fixture)->aboutAction()->trigger();
+        // The box has no meta object of its own to find it by.
+        bool found = false;
+        for (ToolWidget* host : fixture.window()->findChildren<ToolWidget*>())
+            found = found || dynamic_cast<main_window_impl::AboutDialog*>(host->widget());
+        QVERIFY(found);
+        QCOMPARE(actionsOf(fixture)->aboutAction()->menuRole(), QAction::AboutRole);
+    }
+
+    void ctrlShiftSTogglesOnlineAndAway_data()
+    {
+        QTest::addColumn<int>("presence");
+        QTest::addColumn<int>("toOnline");
+        QTest::addColumn<int>("toAway");
+        QTest::newRow("online") << 1 << 0 << 1;
+        QTest::newRow("away") << 3 << 1 << 0;
+        QTest::newRow("offline") << 2 << 0 << 0;
+    }
+    void ctrlShiftSTogglesOnlineAndAway()
+    {
+        QFETCH(int, presence);
+        QFETCH(int, toOnline);
+        QFETCH(int, toAway);
+        MainWindowFixture fixture;
+        fixture.logIn(10, presence);
+        CoreActions* core = fixture.context()->coreActions();
+        QSignalSpy online(core->setPresenceStatusToOnlineAction(), &QAction::triggered);
+        QSignalSpy away(core->setPresenceStatusToAwayAction(), &QAction::triggered);
+        QVERIFY(pressInActiveWindow(fixture, QKeySequence(QStringLiteral("Ctrl+Shift+S"))));
+        QCOMPARE(online.size(), toOnline);
+        QCOMPARE(away.size(), toAway);
+    }
+
+    void viewMenuMenuBarEntryFollowsTheSetting()
+    {
+        MainWindowFixture fixture;
+        QAction* toggle = actionsOf(fixture)->toggleMenuBarAction();
+        auto* bar = qobject_cast<MainMenuBar*>(fixture.window()->menuWidget());
+        QVERIFY(bar);
+        QVERIFY(menuActions(bar).contains(toggle));
+        QVERIFY(toggle->isCheckable());
+        QVERIFY(toggle->isChecked());
+
+        toggle->trigger();
+        QVERIFY(!ViewConfig::getFrom(fixture.profile()).m_isMenuBarVisible);
+        QCoreApplication::processEvents();
+        QCOMPARE(fixture.window()->menuWidget(), nullptr);
+
+        // Stored elsewhere, as the options do.
+        ViewConfig view = ViewConfig::getFrom(fixture.profile());
+        view.m_isMenuBarVisible = true;
+        view.saveTo(fixture.profile());
+        QCoreApplication::processEvents();
+        QVERIFY(toggle->isChecked());
+        QVERIFY(qobject_cast<MainMenuBar*>(fixture.window()->menuWidget()));
+    }
+
+    void togglesWriteTheirOwnSwitch_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("status bar") << 0;
+        QTest::newRow("side bar") << 1;
+        QTest::newRow("split mode") << 2;
+    }
+    void togglesWriteTheirOwnSwitch()
+    {
+        QFETCH(int, index);
+        MainWindowFixture fixture;
+        MainWindowActions* actions = actionsOf(fixture);
+        const QList<QAction*> toggles{actions->toggleStatusBarAction(),
+                                      actions->toggleSideBarAction(),
+                                      actions->toggleSplitModeAction()};
+        const auto read = [&fixture] {
+            const ViewConfig& view = ViewConfig::getFrom(fixture.profile());
+            return QList<bool>{view.m_isStatusBarVisible, view.m_isSideBarVisible,
+                               view.m_isSplitModeEnabled};
+        };
+        QList<bool> expected = read();
+        for (int i = 0; i < toggles.size(); ++i)
+            QCOMPARE(toggles[i]->isChecked(), expected[i]);
+        toggles[index]->trigger();
+        expected[index] = !expected[index];
+        QCOMPARE(read(), expected);
+    }
+
+    void showHideTextAndTrigger_data()
+    {
+        QTest::addColumn<bool>("tray");
+        QTest::newRow("tray") << true;
+        QTest::newRow("no tray") << false;
+    }
+    void showHideTextAndTrigger()
+    {
+        QFETCH(bool, tray);
+        SystemTrayPresence::setAvailableForTesting(tray);
+        MainWindowFixture fixture;
+        MainWindow* window = fixture.window();
+        QAction* action = actionsOf(fixture)->showHideMainWindowAction();
+        const QString hide = QStringLiteral("Hide to System Tray");
+        const QString show = QStringLiteral("Show Quillmere Console");
+        QVERIFY(window->isVisible());
+        QCOMPARE(action->text(), hide);
+
+        action->trigger();
+        QCOMPARE(window->isVisible(), !tray);
+        QCOMPARE(window->isMinimized(), !tray);
+        QCOMPARE(action->text(), show);
+
+        action->trigger();
+        QVERIFY(window->isVisible());
+        QVERIFY(!window->isMinimized());
+        QCOMPARE(action->text(), hide);
+
+        window->showMinimized();
+        QCOMPARE(action->text(), show);
+    }
+
+    void closeActionStartsTheGentleDeletion()
+    {
+        MainWindowFixture fixture;
+        QPointer<MainWindow> window = fixture.window();
+        actionsOf(fixture)->closeAction()->trigger();
+        QVERIFY(window->property("IsGentleDeletionInProgress").toBool());
+        QVERIFY(!window->isVisible());
+        // Offline, it waits no longer than a pass.
+        QTRY_VERIFY(!window);
+    }
+};
+
+QTEST_MAIN(MainWindowActionsTest)
+#include "tst_main_window_actions.moc"

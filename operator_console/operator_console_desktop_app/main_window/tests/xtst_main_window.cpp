@@ -1,0 +1,110 @@
+#include "config.h"
+#include "main_window.h"
+#include "main_window_fixture.h"
+#include "model.h"
+#include "profile.h"
+#include "view_context.h"
+
+#include "graphics/dpi_info.h"
+#include "internationalization/tr.h"
+#include "mstyle/m_style.h"
+#include "palette_settings/palette_config.h"
+#include "picture_sheet.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QTest>
+
+namespace {
+
+// The window as the operator first sees it: offline, the intro page inviting
+// to log in; or logged in with two chats, the second current.
+QImage windowPicture(bool dark, bool loggedIn)
+{
+    MainWindowFixture fixture([dark](Profile* profile) {
+        PaletteConfig palette = PaletteConfig::getFrom(profile);
+        palette.m_useSystemMode = false;
+        palette.m_isDarkMode = dark;
+        palette.saveTo(profile);
+    });
+    if (loggedIn) {
+        fixture.logIn(10);
+        fixture.createRoom(100);
+        fixture.createRoom(101);
+        fixture.context()->setCurrentRoomId(101);
+    }
+    MainWindow* window = fixture.window();
+    window->resize(860, 560);
+    if (!QTest::qWaitForWindowExposed(window))
+        return QImage();
+    QCoreApplication::processEvents();
+    return window->grab().toImage();
+}
+
+} // namespace
+
+class MainWindowOnScreenTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setStyle(MStyle::create(QApplication::style()));
+        Tr::setCurrentLanguageId(Tr::English);
+    }
+
+    void geometryComesFromTheProfilesStore_data()
+    {
+        QTest::addColumn<QSize>("stored");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("nothing stored") << QSize() << QSize(1024, 600);
+        QTest::newRow("stored") << QSize(900, 500) << QSize(900, 500);
+        QTest::newRow("below the minimum") << QSize(200, 100) << QSize(512, 300);
+    }
+    void geometryComesFromTheProfilesStore()
+    {
+        QFETCH(QSize, stored);
+        QFETCH(QSize, expected);
+        MainWindowFixture fixture([stored](Profile* profile) {
+            if (stored.isValid())
+                QSettings().setValue(QStringLiteral("profile/") + profile->profileName() +
+                                         QStringLiteral("/UiPrefs/MainWindowImpl/geometry"),
+                                     QRect(QPoint(40, 40), stored));
+        });
+        QWidget* window = fixture.window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const DpiInfo dpi(window);
+        QCOMPARE(window->size(),
+                 QSize(dpi.scaled(expected.width()), dpi.scaled(expected.height())));
+    }
+
+    void geometryIsStoredPerProfile()
+    {
+        MainWindowFixture fixture;
+        QWidget* window = fixture.window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->resize(700, 450);
+        QTRY_COMPARE(window->size(), QSize(700, 450));
+        window->hide();
+        const QString group = QStringLiteral("profile/") + fixture.profileName() +
+                              QStringLiteral("/UiPrefs/MainWindowImpl");
+        QCOMPARE(QSettings().value(group + QStringLiteral("/geometry")).toRect().size(),
+                 QSize(700, 450));
+    }
+
+    // For a person to look at: light beside dark, ratio 1 above ratio 2.
+    void pictures()
+    {
+        const QString failure = savePicturesAtRatiosOneAndTwo(
+            QStringLiteral("pictures"), QStringLiteral("main_window.png"), [] {
+                return oneAboveTheOther(
+                    sideBySide(windowPicture(false, false), windowPicture(true, false)),
+                    sideBySide(windowPicture(false, true), windowPicture(true, true)));
+            });
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+};
+
+QTEST_MAIN(MainWindowOnScreenTest)
+#include "xtst_main_window.moc"

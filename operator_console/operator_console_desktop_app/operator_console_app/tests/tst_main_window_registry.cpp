@@ -1,0 +1,141 @@
+#include "registry_fixture.h"
+
+#include "config.h"
+#include "fake_network.h"
+#include "general_config.h"
+#include "global_actions.h"
+#include "main_window.h"
+#include "network_needs.h"
+#include "profile.h"
+#include "test_action_sets.h"
+#include "view_context.h"
+
+#include "mstyle/m_style.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using operator_console_app_impl::MainWindowRegistry;
+
+class MainWindowRegistryTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setStyle(MStyle::create(QApplication::style()));
+        // Where the store lies.
+        QCoreApplication::setOrganizationName(QStringLiteral("QuillmereTest"));
+    }
+
+    void openingTwiceGivesOneWindow()
+    {
+        RegistryFixture f(1);
+        Profile* profile = f.profiles[0];
+        MainWindow* window = f.registry->openMainWindow(profile);
+        QVERIFY(window);
+        QCOMPARE(f.registry->openMainWindow(profile), window);
+        QCOMPARE(f.created.size(), 1);
+        QCOMPARE(f.created, QList<MainWindow*>{window});
+        QVERIFY(profile->isActive());
+        QCOMPARE(window->viewContext()->profile(), profile);
+        QCOMPARE(window->viewContext()->parent(), window);
+        QCOMPARE(window->viewContext()->globalActions(),
+                 f.application->findChild<GlobalActions*>());
+        QCOMPARE(f.registry->mainWindowOf(profile), window);
+    }
+
+    void activeFlagOpensAndClosesTheWindow()
+    {
+        RegistryFixture f(1);
+        Profile* profile = f.profiles[0];
+        profile->setActive(true);
+        QPointer<MainWindow> window = f.registry->mainWindowOf(profile);
+        QVERIFY(window);
+        QCOMPARE(f.created.size(), 1);
+
+        profile->setActive(false);
+        QVERIFY(RegistryFixture::goesAway(window));
+        QCOMPARE(f.registry->mainWindows(), QList<MainWindow*>());
+        QVERIFY(!profile->isActive());
+        QCOMPARE(f.lastDestroyed->size(), 1);
+    }
+
+    void aProfileCreatedActiveGetsAWindow()
+    {
+        RegistryFixture f(0);
+        const QString name = newProfileName();
+        f.profileNames.append(name);
+        Profile* profile = Config::instance()->getOrCreateProfile(name);
+        QVERIFY(profile->isActive());
+        QVERIFY(f.registry->mainWindowOf(profile));
+        QCOMPARE(f.created.size(), 1);
+    }
+
+    void renameReplacesTheWindow()
+    {
+        RegistryFixture f(1);
+        Profile* profile = f.profiles[0];
+        QPointer<MainWindow> old = f.registry->openMainWindow(profile);
+        const QString newName = newProfileName();
+        f.profileNames.append(newName);
+        Config::instance()->renameProfile(f.profileNames[0], newName);
+        MainWindow* renewed = f.registry->mainWindowOf(profile);
+        QVERIFY(renewed && renewed != old);
+        QCOMPARE(f.created.size(), 2);
+        QCOMPARE(f.networks[0]->disconnectCount(), 1);
+        QVERIFY(!old->isVisible());
+        QVERIFY(RegistryFixture::goesAway(old));
+        QVERIFY(profile->isActive());
+        QCOMPARE(f.lastDestroyed->size(), 0);
+        QCOMPARE(f.registry->mainWindows(), QList<MainWindow*>{renewed});
+    }
+
+    void reopeningAllGivesNewWindows()
+    {
+        RegistryFixture f(2);
+        QPointer<MainWindow> first = f.registry->openMainWindow(f.profiles[0]);
+        QPointer<MainWindow> second = f.registry->openMainWindow(f.profiles[1]);
+        f.registry->reopenAllMainWindows();
+        const QList<MainWindow*> windows = f.registry->mainWindows();
+        QCOMPARE(windows.size(), 2);
+        QVERIFY(!windows.contains(first.data()) && !windows.contains(second.data()));
+        QCOMPARE(f.created.size(), 4);
+        QVERIFY(RegistryFixture::goesAway(first));
+        QVERIFY(RegistryFixture::goesAway(second));
+        QCOMPARE(f.lastDestroyed->size(), 0);
+        QVERIFY(f.profiles[0]->isActive() && f.profiles[1]->isActive());
+    }
+
+    void destroyingTheOnlyWindowEndsTheRun()
+    {
+        RegistryFixture f(1);
+        Profile* profile = f.profiles[0];
+        delete f.registry->openMainWindow(profile);
+        QVERIFY(!profile->isActive());
+        QCOMPARE(f.lastDestroyed->size(), 1);
+        QCOMPARE(f.registry->mainWindows(), QList<MainWindow*>());
+    }
+
+    void anUnknownWindowIsOnlyLogged()
+    {
+        RegistryFixture f(1);
+        f.registry->openMainWindow(f.profiles[0]);
+        QObject stranger;
+        QTest::ignoreMessage(QtCriticalMsg,
+                             "The m_mainWindowList does not contain destroyed MainWindow");
+        QVERIFY(QMetaObject::invokeMethod(f.registry, "onMainWindowDestroyed",
+                                          Q_ARG(QObject*, &stranger)));
+        QCOMPARE(f.registry->mainWindows().size(), 1);
+        QVERIFY(f.profiles[0]->isActive());
+        QCOMPARE(f.lastDestroyed->size(), 0);
+    }
+};
+
+QTEST_MAIN(MainWindowRegistryTest)
+#include "tst_main_window_registry.moc"

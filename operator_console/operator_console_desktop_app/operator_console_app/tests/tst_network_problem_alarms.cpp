@@ -1,0 +1,224 @@
+#include "registry_fixture.h"
+
+#include "impl/network_problem_alarmer.h"
+#include "impl/network_problem_watcher.h"
+
+#include "events_config.h"
+#include "login_config.h"
+#include "notification_sound_player.h"
+#include "view_context.h"
+
+#include "mstyle/m_style.h"
+
+#include <QFileInfo>
+#include <QMutex>
+#include <QSignalSpy>
+#include <QTimer>
+
+using operator_console_app_impl::NetworkProblemAlarmer;
+using operator_console_app_impl::NetworkProblemType;
+using operator_console_app_impl::NetworkProblemWatcher;
+
+namespace network_problem_test {
+
+void setAccount(Profile* profile, const QString& companyLogin, const QString& output)
+{
+    LoginConfig login = LoginConfig::getFrom(profile);
+    login.m_szCompanyLogin = companyLogin;
+    login.saveTo(profile);
+    EventsConfig events = EventsConfig::getFrom(profile);
+    events.m_audioOutputDeviceName = output;
+    events.saveTo(profile);
+}
+
+// The sounds the sound threads were asked for: output name and file name.
+struct SoundLog
+{
+    SoundLog()
+    {
+        NotificationSoundPlayer::setSoundRecorderForTesting(
+            [this](const QString& output, const QAudioDevice&, const QString& file, double) {
+                QMutexLocker lock(&mutex);
+                sounds << output + QLatin1Char(' ') + QFileInfo(file).fileName();
+                return true;
+            });
+    }
+    ~SoundLog() { NotificationSoundPlayer::setSoundRecorderForTesting({}); }
+    QStringList played()
+    {
+        QMutexLocker lock(&mutex);
+        return sounds;
+    }
+    void clear()
+    {
+        QMutexLocker lock(&mutex);
+        sounds.clear();
+    }
+
+    QMutex mutex;
+    QStringList sounds;
+};
+
+} // namespace network_problem_test
+
+using namespace network_problem_test;
+
+class NetworkProblemAlarmsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setStyle(MStyle::create(QApplication::style()));
+        QCoreApplication::setOrganizationName(QStringLiteral("QuillmereTest"));
+    }
+
+    void problemsConfirmAfterTheirDelay_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("delay");
+        QTest::addColumn<int>("problem");
+        QTest::newRow("polling") << int(NetworkState::LoggedIn) << int(HttpChannelState::Poll)
+                                 << 5000 << int(NetworkProblemType::UnstableChannel);
+        QTest::newRow("reconnecting")
+            << int(NetworkState::Reconnecting) << int(HttpChannelState::Fail) << 15000
+            << int(NetworkProblemType::NotOnline);
+    }
+    void problemsConfirmAfterTheirDelay()
+    {
+        QFETCH(int, state);
+        QFETCH(int, channel);
+        QFETCH(int, delay);
+        QFETCH(int, problem);
+        RegistryFixture f(1);
+        setAccount(f.profiles[0], QStringLiteral("quillmere-support"), QString());
+        MainWindow* window = f.registry->openMainWindow(f.profiles[0]);
+        auto* watcher = NetworkProblemWatcher::getOrCreateInstance(window);
+        QCOMPARE(NetworkProblemWatcher::getOrCreateInstance(window), watcher);
+        QSignalSpy occurred(watcher, &NetworkProblemWatcher::networkProblemOccurred);
+        FakeNetwork* network = f.networks[0];
+        network->setHttpChannelState(HttpChannelState(HttpChannelState::Value(channel)));
+        network->setState(NetworkState(NetworkState::Value(state)));
+        QVERIFY(watcher->delayTimer()->isActive());
+        QCOMPARE(watcher->delayTimer()->interval(), delay);
+        QCOMPARE(watcher->networkProblem(), NetworkProblemType::NoProblem);
+        QVERIFY(QMetaObject::invokeMethod(watcher->delayTimer(), "timeout"));
+        QCOMPARE(watcher->networkProblem().toInt(), problem);
+        QCOMPARE(occurred.size(), 1);
+
+        // Steadily offline: stopped and cleared.
+        network->setState(NetworkState::SteadyOffline);
+        QVERIFY(!watcher->delayTimer()->isActive());
+        QCOMPARE(watcher->networkProblem(), NetworkProblemType::NoProblem);
+    }
+
+    void aShorterDelayWinsAndALongerOneWaits()
+    {
+        RegistryFixture f(1);
+        setAccount(f.profiles[0], QStringLiteral("qmtest7"), QString());
+        auto* watcher =
+            NetworkProblemWatcher::getOrCreateInstance(f.registry->openMainWindow(f.profiles[0]));
+        FakeNetwork* network = f.networks[0];
+        network->setState(NetworkState::Connecting);
+        QCOMPARE(watcher->delayTimer()->interval(), 15000);
+        network->setHttpChannelState(HttpChannelState::Poll);
+        network->setState(NetworkState::LoggedIn);
+        QCOMPARE(watcher->delayTimer()->interval(), 5000);
+        network->setState(NetworkState::Reconnecting);
+        QCOMPARE(watcher->delayTimer()->interval(), 5000);
+    }
+
+    void aClearedProblemConfirmsAsNone()
+    {
+        RegistryFixture f(1);
+        setAccount(f.profiles[0], QStringLiteral("quillmere"), QString());
+        auto* watcher =
+            NetworkProblemWatcher::getOrCreateInstance(f.registry->openMainWindow(f.profiles[0]));
+        QSignalSpy occurred(watcher, &NetworkProblemWatcher::networkProblemOccurred);
+        FakeNetwork* network = f.networks[0];
+        network->setHttpChannelState(HttpChannelState::Poll);
+        network->setState(NetworkState::LoggedIn);
+        // Back to the stream without a word to the watcher.
+        network->blockSignals(true);
+        network->setHttpChannelState(HttpChannelState::Stream);
+        network->blockSignals(false);
+        QVERIFY(QMetaObject::invokeMethod(watcher->delayTimer(), "timeout"));
+        QCOMPARE(watcher->networkProblem(), NetworkProblemType::NoProblem);
+        QCOMPARE(occurred.size(), 0);
+    }
+
+    void otherAccountsNeverAlarm_data()
+    {
+        QTest::addColumn<QString>("companyLogin");
+        QTest::newRow("capital") << QStringLiteral("Quillmere");
+        QTest::newRow("customer") << QStringLiteral("acme");
+        QTest::newRow("inside") << QStringLiteral("xquillmere");
+    }
+    void otherAccountsNeverAlarm()
+    {
+        QFETCH(QString, companyLogin);
+        RegistryFixture f(1);
+        setAccount(f.profiles[0], companyLogin, QString());
+        auto* watcher =
+            NetworkProblemWatcher::getOrCreateInstance(f.registry->openMainWindow(f.profiles[0]));
+        f.networks[0]->setState(NetworkState::Reconnecting);
+        QVERIFY(!watcher->delayTimer()->isActive());
+        QCOMPARE(watcher->networkProblem(), NetworkProblemType::NoProblem);
+    }
+
+    void alarmPlaysTheWorstProblemThroughTheFirstWindow()
+    {
+        SoundLog log;
+        RegistryFixture f(2);
+        NetworkProblemAlarmer alarmer(f.registry, nullptr);
+        f.registry->openMainWindow(f.profiles[0]);
+        f.registry->openMainWindow(f.profiles[1]);
+        // The registry's order, not the order of opening, decides which is first.
+        MainWindow* first = f.registry->mainWindows().first();
+        MainWindow* second = f.registry->mainWindows().last();
+        setAccount(first->viewContext()->profile(), QStringLiteral("acme"),
+                   QStringLiteral("first-out"));
+        setAccount(second->viewContext()->profile(), QStringLiteral("quillmere"),
+                   QStringLiteral("second-out"));
+        FakeNetwork* troubled = qobject_cast<FakeNetwork*>(second->viewContext()->network());
+        auto* watcher = NetworkProblemWatcher::getOrCreateInstance(second);
+        QTimer* alarmTimer = alarmer.alarmPlayerTimer();
+        QVERIFY(!alarmTimer->isActive());
+
+        troubled->setHttpChannelState(HttpChannelState::Poll);
+        troubled->setState(NetworkState::LoggedIn);
+        QVERIFY(QMetaObject::invokeMethod(watcher->delayTimer(), "timeout"));
+        QVERIFY(alarmTimer->isActive());
+        QCOMPARE(alarmTimer->interval(), 1000);
+        QCOMPARE(alarmer.worstNetworkProblem(), NetworkProblemType::UnstableChannel);
+        QVERIFY(QMetaObject::invokeMethod(alarmTimer, "timeout"));
+        QTRY_COMPARE(log.played(), QStringList{"first-out unstable-channel-alarm.wav"});
+        log.clear();
+
+        troubled->setState(NetworkState::Reconnecting);
+        QVERIFY(QMetaObject::invokeMethod(watcher->delayTimer(), "timeout"));
+        QVERIFY(QMetaObject::invokeMethod(alarmTimer, "timeout"));
+        QTRY_COMPARE(log.played(), QStringList{"first-out not-online-alarm.wav"});
+        log.clear();
+
+        troubled->setState(NetworkState::SteadyOffline);
+        QVERIFY(QMetaObject::invokeMethod(alarmTimer, "timeout"));
+        QVERIFY(!alarmTimer->isActive());
+        QCoreApplication::processEvents();
+        QCOMPARE(log.played(), QStringList());
+    }
+
+    void noWindowNoAlarm()
+    {
+        RegistryFixture f(0);
+        NetworkProblemAlarmer alarmer(f.registry, nullptr);
+        QCOMPARE(alarmer.worstNetworkProblem(), NetworkProblemType::NoProblem);
+        QTest::ignoreMessage(QtCriticalMsg, "No any MainWindow");
+        alarmer.playAlarm(NetworkProblemType::NotOnline);
+    }
+};
+
+QTEST_MAIN(NetworkProblemAlarmsTest)
+#include "tst_network_problem_alarms.moc"
