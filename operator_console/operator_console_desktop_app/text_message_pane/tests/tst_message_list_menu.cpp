@@ -271,6 +271,35 @@ private slots:
         QCOMPARE(menu_test::entriesOf(menu), entries);
     }
 
+    // A right click on a message's text climbs to the list, which pops the
+    // menu up; the nickname line keeps its own menu.
+    void rightClickPopsTheMenuUp()
+    {
+        using namespace menu_test;
+        MenuFixture m;
+        ShownList shown(m.f.context(), QSize(420, 900));
+        const auto poppedMenu = [] {
+            for (QWidget* widget : QApplication::allWidgets()) {
+                if (auto* menu = dynamic_cast<TextMessageWidgetsContextMenu*>(widget))
+                    return menu;
+            }
+            return static_cast<TextMessageWidgetsContextMenu*>(nullptr);
+        };
+        const QPoint point = textPoint(shown, Own);
+        QWidget* content = widgetOf(shown, Own)->contentWidget();
+        const QPoint local = content->mapFrom(shown.list(), point);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, local, content->mapToGlobal(local));
+        QCoreApplication::sendEvent(content, &event);
+        QVERIFY(event.isAccepted());
+        TextMessageWidgetsContextMenu* menu = poppedMenu();
+        QVERIFY(menu);
+        QVERIFY(entry(*menu, "Edit message"));
+        QVERIFY(menu->isVisible());
+        delete menu;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!poppedMenu());
+    }
+
     void entriesCopyTheirOwnTexts()
     {
         using namespace menu_test;

@@ -163,11 +163,14 @@ private slots:
         PaneFixture f;
         selection_test::addThreeMessages(f);
         ShownList shown(f.context());
-        // A clock that never moves: every release would be quick.
+        // A clock that never moves: every release after the first is quick.
         shown.list()->selectionEngine()->setClock([] { return qint64(5); });
         shown.click(shown.pointAt(1, 8));
         QCOMPARE(shown.list()->selectionEngine()->clickCount(), 1);
         QCOMPARE(shown.selectedTexts(), QStringList({"-", "-", "-"}));
+        shown.click(shown.pointAt(1, 8));
+        QCOMPARE(shown.list()->selectionEngine()->clickCount(), 2);
+        QCOMPARE(shown.selectedTexts(), QStringList({"-", "echo", "-"}));
     }
 
     void copy_data()
@@ -240,6 +243,10 @@ private slots:
         PaneFixture f;
         selection_test::addThreeMessages(f);
         ShownList shown(f.context());
+        // Another room's list beside it, as the split view shows two rooms.
+        f.add(messageOf(7, TextMessageType::Visitor, strangerNumber, "other room", 0, roomB));
+        shown.window.layout()->addWidget(
+            TextMessagePane::create(roomB, f.context(), &shown.window));
         selection_test::PlainEditorConfig config;
         TextMessageEditor* editor = TextMessageEditor::create(&config, &shown.window);
         shown.window.layout()->addWidget(editor);
