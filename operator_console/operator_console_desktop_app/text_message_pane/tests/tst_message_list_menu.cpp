@@ -468,6 +468,11 @@ private slots:
         QCOMPARE(seen[0].proposed, "image-05-04-2025 14-03-10.png");
         QCOMPARE(seen[0].title, "Save image as...");
         QVERIFY(seen[0].savesPng);
+        // The store stays the user's own.
+        QCOMPARE(QFile::permissions(QSettings().fileName()) &
+                     (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                      QFileDevice::WriteOther),
+                 QFileDevice::Permissions());
         QImage written(first.filePath("one.png"));
         QCOMPARE(written.size(), QSize(80, 60));
         QCOMPARE(written.pixelColor(70, 10), QColor(0x3070C0));

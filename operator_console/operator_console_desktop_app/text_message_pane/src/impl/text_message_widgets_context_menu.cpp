@@ -12,6 +12,8 @@
 #include "model.h"
 #include "view_context.h"
 
+#include "impl/settings_access.h"
+
 #include "html_util/html_util.h"
 #include "icons/glyphs.h"
 #include "links/link_opener.h"
@@ -29,15 +31,19 @@
 #include <QLocale>
 #include <QPointer>
 #include <QSaveFile>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
 
 namespace text_message_pane_impl {
 
+using application_config_core_impl::readSettingsValue;
+using application_config_core_impl::writeSettingsValue;
+
 namespace {
 
-const QString saveImageFolderKey = QStringLiteral("text_message_pane/save_image_absolute_path");
+// Application-wide: every profile starts in the folder of the last saved picture.
+const QString saveImageFolderGroup = QStringLiteral("text_message_pane");
+const QString saveImageFolderKey = QStringLiteral("save_image_absolute_path");
 
 TextMessageWidgetsContextMenu::FileChooser& fileChooser()
 {
@@ -197,7 +203,7 @@ void TextMessageWidgetsContextMenu::saveImageAs(const QImage& image, ViewContext
 {
     const QDateTime now = clock() ? clock()() : QDateTime::currentDateTime();
     const QString stamp = QLocale().toString(now, QStringLiteral("dd-MM-yyyy hh-mm-ss"));
-    QString startFolder = QSettings().value(saveImageFolderKey, QString()).toString();
+    QString startFolder = readSettingsValue(saveImageFolderGroup, saveImageFolderKey, QString());
     if (startFolder.isEmpty() || !QFileInfo(startFolder).isDir())
         startFolder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
 
@@ -228,7 +234,7 @@ void TextMessageWidgetsContextMenu::saveImageAs(const QImage& image, ViewContext
         }
         return;
     }
-    QSettings().setValue(saveImageFolderKey, QFileInfo(path).absolutePath());
+    writeSettingsValue(saveImageFolderGroup, saveImageFolderKey, QFileInfo(path).absolutePath());
 }
 
 } // namespace text_message_pane_impl
