@@ -256,6 +256,10 @@ QString TextMessageContentWidget::plainText() const
 
 void TextMessageContentWidget::clearSelection()
 {
+    // Every mouse move clears the messages outside the selection: those
+    // without one need no repaint.
+    if (m_selections.isEmpty())
+        return;
     m_selections.clear();
     update();
 }
