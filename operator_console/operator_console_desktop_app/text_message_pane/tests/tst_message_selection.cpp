@@ -132,18 +132,29 @@ private slots:
         QTest::addColumn<int>("clicks");
         QTest::addColumn<int>("gapMillis");
         QTest::addColumn<QStringList>("selected");
+        QTest::addColumn<bool>("asDelivered");
         const int quick = QApplication::doubleClickInterval();
-        QTest::newRow("one") << 1 << quick << QStringList({"-", "-", "-"});
-        QTest::newRow("two") << 2 << quick << QStringList({"-", "echo", "-"});
-        QTest::newRow("three") << 3 << quick << QStringList({"-", "delta echo\nindia juliet", "-"});
-        QTest::newRow("four") << 4 << quick << QStringList({"-", "-", "-"});
-        QTest::newRow("two, too slow") << 2 << quick + 1 << QStringList({"-", "-", "-"});
+        for (const bool asDelivered : {false, true}) {
+            // As the window system delivers them, the second and fourth
+            // presses come as double clicks.
+            const char* how = asDelivered ? ", double-click events" : ", presses only";
+            const auto row = [how](const char* name) -> QTestData& {
+                return QTest::newRow(qPrintable(QString::fromLatin1(name) + how));
+            };
+            row("one") << 1 << quick << QStringList({"-", "-", "-"}) << asDelivered;
+            row("two") << 2 << quick << QStringList({"-", "echo", "-"}) << asDelivered;
+            row("three") << 3 << quick << QStringList({"-", "delta echo\nindia juliet", "-"})
+                         << asDelivered;
+            row("four") << 4 << quick << QStringList({"-", "-", "-"}) << asDelivered;
+            row("two, too slow") << 2 << quick + 1 << QStringList({"-", "-", "-"}) << asDelivered;
+        }
     }
     void clickCount()
     {
         QFETCH(int, clicks);
         QFETCH(int, gapMillis);
         QFETCH(QStringList, selected);
+        QFETCH(bool, asDelivered);
         PaneFixture f;
         selection_test::addThreeMessages(f);
         ShownList shown(f.context());
@@ -151,8 +162,15 @@ private slots:
         auto now = std::make_shared<qint64>(0);
         engine->setClock([now, gapMillis] { return *now += gapMillis; });
         const QPoint word = shown.pointAt(1, 8);
-        for (int i = 0; i < clicks; ++i)
-            shown.click(word);
+        for (int i = 0; i < clicks; ++i) {
+            const bool quickSecond =
+                asDelivered && i % 2 == 1 && gapMillis <= QApplication::doubleClickInterval();
+            if (quickSecond)
+                shown.mouse(QEvent::MouseButtonDblClick, word, Qt::LeftButton);
+            else
+                shown.press(word);
+            shown.release(word);
+        }
         QCOMPARE(engine->clickCount(),
                  gapMillis > QApplication::doubleClickInterval() ? 1 : clicks);
         QCOMPARE(shown.selectedTexts(), selected);

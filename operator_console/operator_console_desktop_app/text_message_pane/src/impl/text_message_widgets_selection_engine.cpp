@@ -41,7 +41,10 @@ bool TextMessageWidgetsSelectionEngine::eventFilter(QObject* watched, QEvent* ev
     if (watched != m_messageList)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::MouseButtonPress: {
+    // The window system delivers the second press of a quick pair as a
+    // double click, not as a press.
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton)
             m_pressPoint = mouse->position().toPoint();
