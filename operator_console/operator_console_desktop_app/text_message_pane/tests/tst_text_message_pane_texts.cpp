@@ -31,10 +31,10 @@ private slots:
         QFETCH(int, language);
         const QStringList english = pane_texts_test::paneTextsIn(Tr::English);
         const QStringList texts = pane_texts_test::paneTextsIn(Tr::LanguageId(language));
-        QCOMPARE(texts.size(), 2);
+        QCOMPARE(texts.size(), english.size());
         for (int i = 0; i < texts.size(); ++i) {
-            // Each keeps its one place for the names.
-            QCOMPARE(texts[i].count("%1"), 1);
+            // Each keeps its places for names and paths.
+            QCOMPARE(texts[i].count("%1"), english[i].count("%1"));
             if (language != Tr::English)
                 QVERIFY2(texts[i] != english[i], qPrintable(english[i]));
         }
@@ -43,8 +43,14 @@ private slots:
 
     void englishTexts()
     {
-        QCOMPARE(pane_texts_test::paneTextsIn(Tr::English),
-                 QStringList({"%1 is typing...", "%1 are typing..."}));
+        QCOMPARE(
+            pane_texts_test::paneTextsIn(Tr::English),
+            QStringList({"%1 is typing...", "%1 are typing...", "Copy message text",
+                         "Copy selection", "Save this message as canned response", "Copy image",
+                         "Save image as...", "Copy link address", "Open link", "Copy chat text",
+                         "Edit message", "Delete this message", "Message deletion confirmation",
+                         "The message will be permanently deleted for all chat participants.",
+                         "Proceed?", "Yes", "No", "The image could not be saved to %1"}));
     }
 };
 

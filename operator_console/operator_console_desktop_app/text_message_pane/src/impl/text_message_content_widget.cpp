@@ -12,6 +12,7 @@
 #include "palette/m_palette.h"
 #include "palette_watcher/m_palette_follower.h"
 
+#include <QBrush>
 #include <QEvent>
 #include <QImage>
 #include <QPixmap>
@@ -74,6 +75,7 @@ TextMessageContentWidget::TextMessageContentWidget(qint64 roomId, ViewContext* v
     rebuild();
     new MPaletteFollower(this, [this] {
         formatLinks();
+        applySelectionColors();
         update();
     });
 }
@@ -82,6 +84,8 @@ TextMessageContentWidget::~TextMessageContentWidget() = default;
 
 void TextMessageContentWidget::rebuild()
 {
+    // The new content has other positions.
+    m_selections.clear();
     m_textWidth = -1;
     m_document->setTextWidth(-1);
     if (m_data.m_contentKind == TextMessageContentKind::PlainText)
@@ -236,6 +240,76 @@ QString TextMessageContentWidget::plainText() const
     QTextCursor cursor(m_document);
     cursor.select(QTextCursor::Document);
     return EmoticonTextUtil::toPlainText(cursor);
+}
+
+void TextMessageContentWidget::clearSelection()
+{
+    // Every mouse move clears the messages outside the selection: those
+    // without one need no repaint.
+    if (m_selections.isEmpty())
+        return;
+    m_selections.clear();
+    update();
+}
+
+void TextMessageContentWidget::selectAt(const QPoint& point, QTextCursor::SelectionType type)
+{
+    m_selections.clear();
+    if (m_document->isEmpty())
+        return;
+    const int position = m_document->documentLayout()->hitTest(point, Qt::FuzzyHit);
+    if (position == -1) {
+        update();
+        return;
+    }
+    QTextCursor cursor(m_document);
+    cursor.setPosition(position);
+    cursor.select(type);
+    setSelection(cursor);
+}
+
+void TextMessageContentWidget::selectInRect(const QRect& rect)
+{
+    m_selections.clear();
+    if (m_document->isEmpty())
+        return;
+    const QAbstractTextDocumentLayout* layout = m_document->documentLayout();
+    const int from = layout->hitTest(rect.topLeft(), Qt::FuzzyHit);
+    const int to = layout->hitTest(rect.bottomRight(), Qt::FuzzyHit);
+    if (from == -1 || to == -1) {
+        update();
+        return;
+    }
+    QTextCursor cursor(m_document);
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    setSelection(cursor);
+}
+
+void TextMessageContentWidget::setSelection(const QTextCursor& cursor)
+{
+    QAbstractTextDocumentLayout::Selection selection;
+    selection.cursor = cursor;
+    m_selections.append(selection);
+    applySelectionColors();
+    update();
+}
+
+void TextMessageContentWidget::applySelectionColors()
+{
+    if (m_selections.isEmpty())
+        return;
+    const QBrush background(MPalette::forObject(this)->accentTranslucent());
+    for (QAbstractTextDocumentLayout::Selection& selection : m_selections)
+        selection.format.setBackground(background);
+}
+
+QString TextMessageContentWidget::selectedText() const
+{
+    QString text;
+    for (const QAbstractTextDocumentLayout::Selection& selection : m_selections)
+        text += EmoticonTextUtil::toPlainText(selection.cursor);
+    return text;
 }
 
 QList<QTextFragment> TextMessageContentWidget::imageFragments() const

@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QList>
+#include <QTextCursor>
 #include <QTextFragment>
 #include <QWidget>
 
@@ -53,6 +54,16 @@ public:
     // Each preview no wider than the text, no taller than half the pane.
     void scaleImagePreviews();
 
+    // The selection across messages gives each message its share.
+    void clearSelection();
+    void selectAt(const QPoint& point, QTextCursor::SelectionType type);
+    // From the text position at the top-left corner to the one at the
+    // bottom-right corner.
+    void selectInRect(const QRect& rect);
+    // Emoticons as their codes, paragraphs joined by "\n".
+    QString selectedText() const;
+    bool hasSelection() const { return !m_selections.isEmpty(); }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -63,6 +74,9 @@ protected:
 private:
     void rebuild();
     void formatLinks();
+    void applySelectionColors();
+    // Keeps the one selection the cursor spans, coloured, and repaints.
+    void setSelection(const QTextCursor& cursor);
 
     qint64 m_roomId;
     ViewContext* m_viewContext;

@@ -127,6 +127,38 @@ QString TextMessageWidget::text() const
     return m_contentWidget->plainText();
 }
 
+QString TextMessageWidget::selectedText() const
+{
+    return m_contentWidget->selectedText();
+}
+
+bool TextMessageWidget::hasSelection() const
+{
+    return m_contentWidget->hasSelection();
+}
+
+void TextMessageWidget::clearSelection()
+{
+    m_contentWidget->clearSelection();
+}
+
+void TextMessageWidget::selectAt(const QPoint& point, QTextCursor::SelectionType type)
+{
+    m_contentWidget->selectAt(point - m_contentWidget->pos(), type);
+}
+
+void TextMessageWidget::selectInRect(const QRect& rect)
+{
+    const QRect content = m_contentWidget->geometry();
+    const QRect cut = rect.intersected(content);
+    // A share that misses the text (only the nickname line) selects nothing.
+    if (cut.isEmpty()) {
+        m_contentWidget->clearSelection();
+        return;
+    }
+    m_contentWidget->selectInRect(cut.translated(-content.topLeft()));
+}
+
 bool TextMessageWidget::isBeingEdited() const
 {
     const CurrentTextMessageEdit edit = m_viewContext->currentTextMessageEdit();

@@ -2,6 +2,7 @@
 
 #include "impl/text_message_widget_data.h"
 
+#include <QTextCursor>
 #include <QWidget>
 
 class CurrentTextMessageEdit;
@@ -39,6 +40,12 @@ public:
     QString anchorAt(const QPoint& point) const;
     QImage imageAt(const QPoint& point) const;
     QString text() const;
+    QString selectedText() const;
+    bool hasSelection() const;
+    void clearSelection();
+    void selectAt(const QPoint& point, QTextCursor::SelectionType type);
+    // Cut to the content first.
+    void selectInRect(const QRect& rect);
 
     TextMessageContentWidget* contentWidget() const { return m_contentWidget; }
     TextMessageUserNicknameWidget* nicknameWidget() const { return m_nicknameWidget; }

@@ -2,6 +2,8 @@
 
 #include "impl/text_message_widget.h"
 #include "impl/text_message_widget_data.h"
+#include "impl/text_message_widgets_context_menu.h"
+#include "impl/text_message_widgets_selection_engine.h"
 
 #include "model.h"
 #include "room.h"
@@ -13,6 +15,7 @@
 #include "palette/m_palette.h"
 #include "palette_watcher/m_palette_follower.h"
 
+#include <QContextMenuEvent>
 #include <QHash>
 #include <QPainter>
 #include <QSet>
@@ -32,6 +35,7 @@ TextMessageWidgets::TextMessageWidgets(qint64 roomId, ViewContext* viewContext, 
     : QWidget(parent)
     , m_roomId(roomId)
     , m_viewContext(viewContext)
+    , m_selectionEngine(new TextMessageWidgetsSelectionEngine(this))
 {
     setFocusPolicy(Qt::StrongFocus);
     adjust();
@@ -137,6 +141,17 @@ void TextMessageWidgets::onModelEvent(const ModelEvent& event)
         }
     }
     adjust();
+}
+
+void TextMessageWidgets::contextMenuEvent(QContextMenuEvent* event)
+{
+    auto* menu = new TextMessageWidgetsContextMenu(m_roomId, m_viewContext, this, event->pos());
+    if (menu->actions().isEmpty()) {
+        menu->deleteLater();
+        return;
+    }
+    event->accept();
+    menu->popup();
 }
 
 void TextMessageWidgets::paintEvent(QPaintEvent*)

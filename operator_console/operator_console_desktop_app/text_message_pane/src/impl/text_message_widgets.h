@@ -9,6 +9,7 @@ class ViewContext;
 namespace text_message_pane_impl {
 
 class TextMessageWidget;
+class TextMessageWidgetsSelectionEngine;
 
 // The room's messages top to bottom, one widget each, in id order. Every
 // rebuild derives the widgets and their nickname lines from the room's
@@ -24,14 +25,18 @@ public:
 
     void adjust();
 
+    TextMessageWidgetsSelectionEngine* selectionEngine() const { return m_selectionEngine; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void onModelEvent(const ModelEvent& event);
 
     qint64 m_roomId;
     ViewContext* m_viewContext;
+    TextMessageWidgetsSelectionEngine* m_selectionEngine;
 };
 
 } // namespace text_message_pane_impl
