@@ -7,6 +7,8 @@
 #include "room_actions.h"
 #include "room_to_image_preview_relations.h"
 
+#include "palette/m_palette.h"
+#include "palette_watcher/m_palette_watcher.h"
 #include "small_widgets/tool_bar_separator_widget.h"
 
 #include <QAction>
@@ -217,6 +219,59 @@ private slots:
         dialog->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(button->findChildren<SelectEmoticonDialog*>().isEmpty());
+    }
+
+    // The snipping glyph has colours of its own, which the buttons' tinting
+    // leaves alone.
+    void snippingIconStaysVisibleAndGreysWhenOff_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("pending");
+        QTest::addColumn<bool>("red");
+        QTest::addColumn<bool>("contrasting");
+        QTest::newRow("light") << false << false << true << true;
+        QTest::newRow("dark") << true << false << true << true;
+        QTest::newRow("light, off") << false << true << false << false;
+        QTest::newRow("dark, off") << true << true << false << false;
+    }
+
+    void snippingIconStaysVisibleAndGreysWhenOff()
+    {
+        QFETCH(bool, dark);
+        QFETCH(bool, pending);
+        QFETCH(bool, red);
+        QFETCH(bool, contrasting);
+        PaneFixture f;
+        MPalette palette;
+        if (dark)
+            palette.setDarkPalette(QColor(0x808080));
+        else
+            palette.setLightPalette(QColor(0x808080));
+        new MPaletteWatcher(&palette, &f.window);
+        qint64 roomId = roomA;
+        if (pending) {
+            f.views.openInvitation(7, true);
+            roomId = Room::proactiveRoomId;
+        } else {
+            f.addRoom(roomA);
+        }
+        InputPaneImpl* pane = f.makePane(roomId, true);
+        ToolBarButton* button = pane->toolBar()->buttons()[tool_bar_test::SnippingTool];
+        QCOMPARE(button->isEnabled(), !pending);
+        const QImage image = pane->toolBar()->grab(button->geometry()).toImage();
+        const int background = QColor(image.pixel(0, 0)).lightness();
+        bool hasRed = false;
+        bool hasContrast = false;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c(image.pixel(x, y));
+                hasRed |= c.red() > 150 && c.green() < 100 && c.blue() < 100;
+                hasContrast |= c.hsvSaturation() < 20 && qAbs(c.lightness() - background) > 90;
+            }
+        }
+        QCOMPARE(hasRed, red);
+        if (contrasting)
+            QVERIFY(hasContrast);
     }
 };
 

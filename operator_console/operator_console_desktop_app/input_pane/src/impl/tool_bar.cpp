@@ -60,7 +60,8 @@ ToolBar::ToolBar(InputPaneImpl* pane, QWidget* parent)
     m_sendFileButton = roomButton(Icons::sendFile(), &RoomActions::sendFileToRoomAction);
     m_sendImageFromClipboardButton =
         roomButton(Icons::sendImageFromClipboard(), &RoomActions::sendImageFromClipboardAction);
-    m_snippingToolButton = roomButton(Glyphs::snippingTool(), &RoomActions::snippingToolAction);
+    m_snippingToolButton =
+        new SnippingToolButton(roomActions ? roomActions->snippingToolAction() : nullptr, this);
     m_selectSmileyButton = new SelectSmileyButton(pane->textMessageEditor(), this);
     m_selectAllButton = editorButton(Icons::selectAll(), SelectAllKind);
     m_cutButton = editorButton(Icons::cut(), CutKind);

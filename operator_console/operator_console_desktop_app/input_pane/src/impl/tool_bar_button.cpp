@@ -13,9 +13,13 @@
 #include "view_context.h"
 
 #include "graphics/color_util.h"
+#include "icons/glyphs.h"
 #include "palette/m_palette.h"
+#include "palette_watcher/m_palette_follower.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QRegularExpression>
 
 namespace input_pane_impl {
 
@@ -59,6 +63,49 @@ ToolBarButton::ToolBarButton(QWidget* parent)
     : MButton(parent)
 {
     setButtonStyle(ToolBarButtonStyle::instance());
+}
+
+SnippingToolButton::SnippingToolButton(QAction* action, QWidget* parent)
+    : ToolBarButton(Glyphs::snippingTool(), action, parent)
+{
+    new MPaletteFollower(this, [this] { updateIcon(); });
+    updateIcon();
+}
+
+void SnippingToolButton::changeEvent(QEvent* event)
+{
+    ToolBarButton::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        updateIcon();
+}
+
+void SnippingToolButton::updateIcon()
+{
+    const MPalette* palette = MPalette::forObject(this);
+    const bool enabled = isEnabled();
+    if (enabled && !palette->isDark()) {
+        setIcon(Glyphs::snippingTool());
+        return;
+    }
+    // Disabled: all black, which the button greys like its neighbours. Dark:
+    // the dark strokes take the text colour, the red stays.
+    static const QRegularExpression colourPattern(QStringLiteral("#[0-9a-fA-F]{6}\\b"));
+    const QString svg = QString::fromUtf8(Glyphs::snippingTool().data());
+    QString recoloured;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : colourPattern.globalMatch(svg)) {
+        recoloured += QStringView(svg).mid(done, match.capturedStart() - done);
+        const QColor colour(match.captured());
+        if (!enabled)
+            recoloured += QStringLiteral("#000000");
+        else if (colour.lightness() < 128)
+            recoloured += palette->text(0).name();
+        else
+            recoloured += match.captured();
+        done = match.capturedEnd();
+    }
+    recoloured += QStringView(svg).mid(done);
+    setIcon(SvgIcon::fromData(recoloured.toUtf8()));
 }
 
 ShowCannedResponsesButton::ShowCannedResponsesButton(ViewContext* viewContext, QWidget* parent)

@@ -32,6 +32,23 @@ public:
     explicit ToolBarButton(QWidget* parent);
 };
 
+// Bound to the room's snipping tool. Its glyph keeps its own colours, which the
+// button's tinting passes by: the dark strokes would vanish on a dark palette
+// and the red would stay bright while disabled, so it is redrawn for both.
+class SnippingToolButton : public ToolBarButton
+{
+    Q_OBJECT
+
+public:
+    SnippingToolButton(QAction* action, QWidget* parent);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void updateIcon();
+};
+
 // Opens the main window's canned responses.
 class ShowCannedResponsesButton : public ToolBarButton
 {
