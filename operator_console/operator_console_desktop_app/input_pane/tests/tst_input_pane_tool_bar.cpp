@@ -226,18 +226,21 @@ private slots:
     void snippingIconStaysVisibleAndGreysWhenOff_data()
     {
         QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("darkLater");
         QTest::addColumn<bool>("pending");
         QTest::addColumn<bool>("red");
         QTest::addColumn<bool>("contrasting");
-        QTest::newRow("light") << false << false << true << true;
-        QTest::newRow("dark") << true << false << true << true;
-        QTest::newRow("light, off") << false << true << false << false;
-        QTest::newRow("dark, off") << true << true << false << false;
+        QTest::newRow("light") << false << false << false << true << true;
+        QTest::newRow("dark") << true << false << false << true << true;
+        QTest::newRow("dark after creation") << false << true << false << true << true;
+        QTest::newRow("light, off") << false << false << true << false << false;
+        QTest::newRow("dark, off") << true << false << true << false << false;
     }
 
     void snippingIconStaysVisibleAndGreysWhenOff()
     {
         QFETCH(bool, dark);
+        QFETCH(bool, darkLater);
         QFETCH(bool, pending);
         QFETCH(bool, red);
         QFETCH(bool, contrasting);
@@ -258,6 +261,10 @@ private slots:
         InputPaneImpl* pane = f.makePane(roomId, true);
         ToolBarButton* button = pane->toolBar()->buttons()[tool_bar_test::SnippingTool];
         QCOMPARE(button->isEnabled(), !pending);
+        if (darkLater) {
+            palette.setDarkPalette(QColor(0x808080));
+            QCoreApplication::processEvents();
+        }
         const QImage image = pane->toolBar()->grab(button->geometry()).toImage();
         const int background = QColor(image.pixel(0, 0)).lightness();
         bool hasRed = false;
