@@ -1,8 +1,11 @@
 #include "view_context_fixture.h"
 
+#include "application_config.h"
+#include "config.h"
 #include "config_sections.h"
 #include "fake_network.h"
 #include "general_config.h"
+#include "impl/spell_checker_config.h"
 #include "login_config.h"
 #include "model.h"
 #include "model_fixtures.h"
@@ -14,6 +17,7 @@
 #include "room.h"
 #include "room_pool.h"
 #include "room_tab_pane_config.h"
+#include "text_message_editor_config.h"
 #include "text_message_pane_config.h"
 #include "view_config.h"
 #include "view_context.h"
@@ -78,6 +82,7 @@ ConfigSections viewContextSections()
 {
     return ConfigSections({new GeneralConfig, new LoginConfig, new PaletteConfig,
                            new RegionalConfig, new RoomTabPaneConfig, new TextMessagePaneConfig,
+                           new TextMessageEditorConfig, new spell_checker_impl::SpellCheckerConfig,
                            new ViewConfig});
 }
 
@@ -90,6 +95,10 @@ ViewContextFixture::ViewContextFixture()
     // Where the store lies; the program's own name is the application's.
     if (QCoreApplication::organizationName().isEmpty())
         QCoreApplication::setOrganizationName(QStringLiteral("QuillmereTest"));
+    // The spell checker of an input pane registers its settings with the
+    // program's configuration, as the other views read theirs from it.
+    if (!ApplicationConfig::hasInstance())
+        Config::instance();
     m_profile = new Profile(QStringLiteral("view-context-%1").arg(++count), viewContextSections());
     m_context = new ViewContext(m_profile, nullptr, [this](NetworkNeeds* needs, QObject* parent) {
         m_network = new FakeNetwork(parent);

@@ -1,4 +1,5 @@
 #include "impl/central_splitter.h"
+#include "impl/input_pane_impl.h"
 #include "impl/left_pane.h"
 #include "impl/room_splitter.h"
 #include "impl/room_splitter_stacked_widget.h"
@@ -7,6 +8,7 @@
 #include "impl/workspace_splitter.h"
 #include "info_pane_place.h"
 #include "pane_place.h"
+#include "text_message_editor.h"
 
 #include "fake_network.h"
 #include "model.h"
@@ -115,6 +117,11 @@ private slots:
                 page->textMessagePanePlace()->pane());
             QVERIFY(pane);
             QCOMPARE(pane->roomId(), page->roomId());
+            const auto* input =
+                dynamic_cast<input_pane_impl::InputPaneImpl*>(page->inputPanePlace()->pane());
+            QVERIFY(input);
+            QCOMPARE(input, page->inputPane());
+            QCOMPARE(input->roomId(), page->roomId());
         }
 
         fixture.context()->model()->roomPool()->removeRoom(101);
@@ -216,19 +223,21 @@ private slots:
         createFirstRoom(fixture, 100);
         fixture.createRoom(101);
         fixture.context()->setCurrentRoomId(101);
+        top->show();
         const QList<RoomSplitter*> pages = workspaceOf(top.get())->roomStack()->roomSplitters();
-        QSignalSpy otherText(pages[0], &RoomSplitter::insertTextIntoInputPaneRequested);
-        QSignalSpy currentText(pages[1], &RoomSplitter::insertTextIntoInputPaneRequested);
-        QSignalSpy otherFocus(pages[0], &RoomSplitter::focusInputPaneRequested);
-        QSignalSpy currentFocus(pages[1], &RoomSplitter::focusInputPaneRequested);
-
+        const auto editorText = [&](int page) {
+            return static_cast<input_pane_impl::InputPaneImpl*>(pages[page]->inputPane())
+                ->textMessageEditor()
+                ->messageText();
+        };
         top->insertTextIntoCurrentInputPane(QStringLiteral("Thank you for waiting."));
+        QCOMPARE(editorText(1), QStringLiteral("Thank you for waiting."));
+        QCOMPARE(editorText(0), QString());
+
+        pages[0]->inputPane()->setFocus();
+        QVERIFY(pages[0]->inputPane()->isAncestorOf(top->focusWidget()));
         top->focusInputPane();
-        QCOMPARE(currentText.size(), 1);
-        QCOMPARE(currentText[0][0].toString(), QStringLiteral("Thank you for waiting."));
-        QCOMPARE(currentFocus.size(), 1);
-        QCOMPARE(otherText.size(), 0);
-        QCOMPARE(otherFocus.size(), 0);
+        QVERIFY(pages[1]->inputPane()->isAncestorOf(top->focusWidget()));
     }
 
     void textWithoutACurrentRoom()
@@ -237,14 +246,16 @@ private slots:
         auto top = makeTopSplitter(fixture);
         createFirstRoom(fixture, 100);
         RoomSplitter* page = workspaceOf(top.get())->roomStack()->currentRoomSplitter();
-        QSignalSpy text(page, &RoomSplitter::insertTextIntoInputPaneRequested);
         // The context points at a room the stack has no page for.
         QTest::ignoreMessage(QtCriticalMsg, "Failed to switch room: RoomSplitter was not found");
         fixture.context()->setCurrentRoomId(-1);
         QTest::ignoreMessage(QtCriticalMsg,
                              "Cannot insert text ito input pane: current room is NULL");
         top->insertTextIntoCurrentInputPane(QStringLiteral("Hello"));
-        QCOMPARE(text.size(), 0);
+        QCOMPARE(static_cast<input_pane_impl::InputPaneImpl*>(page->inputPane())
+                     ->textMessageEditor()
+                     ->messageText(),
+                 QString());
     }
 
     void noRoomsNothingHappensOrIsLogged()

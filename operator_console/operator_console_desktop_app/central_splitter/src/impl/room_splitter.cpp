@@ -3,6 +3,7 @@
 #include "impl/splitter_position.h"
 #include "pane_place.h"
 
+#include "input_pane.h"
 #include "profile.h"
 #include "text_message_pane.h"
 #include "view_context.h"
@@ -24,6 +25,8 @@ RoomSplitter::RoomSplitter(qint64 roomId, ViewContext* context, QWidget* parent)
     setSecondWidget(m_inputPanePlace);
     m_textMessagePanePlace->setPane(
         TextMessagePane::create(roomId, context, m_textMessagePanePlace));
+    m_inputPane = InputPane::create(roomId, context, m_inputPanePlace);
+    m_inputPanePlace->setPane(m_inputPane);
     // Not scaled: the stored value and its default are device pixels alike.
     restoreSplitterPosition(this, context, QStringLiteral("RoomSplitter"), 192);
 }
@@ -35,12 +38,12 @@ RoomSplitter::~RoomSplitter()
 
 void RoomSplitter::insertTextIntoInputPane(const QString& text)
 {
-    emit insertTextIntoInputPaneRequested(text);
+    m_inputPane->insertText(text);
 }
 
 void RoomSplitter::focusInputPane()
 {
-    emit focusInputPaneRequested();
+    m_inputPane->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace central_splitter_impl

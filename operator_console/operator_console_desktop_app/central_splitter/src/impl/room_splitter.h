@@ -6,6 +6,7 @@
 
 #include <QPointer>
 
+class InputPane;
 class PanePlace;
 class Profile;
 class ViewContext;
@@ -26,14 +27,11 @@ public:
     qint64 roomId() const { return m_roomId; }
     PanePlace* textMessagePanePlace() const { return m_textMessagePanePlace; }
     PanePlace* inputPanePlace() const { return m_inputPanePlace; }
+    InputPane* inputPane() const { return m_inputPane; }
 
     // Handed on to the input pane put into this page.
     void insertTextIntoInputPane(const QString& text);
     void focusInputPane();
-
-signals:
-    void insertTextIntoInputPaneRequested(const QString& text);
-    void focusInputPaneRequested();
 
 private:
     qint64 m_roomId;
@@ -41,6 +39,7 @@ private:
     QPointer<Profile> m_profile;
     PanePlace* m_textMessagePanePlace;
     PanePlace* m_inputPanePlace;
+    InputPane* m_inputPane;
 };
 
 } // namespace central_splitter_impl
