@@ -8,6 +8,7 @@
 #include "info_pane_place.h"
 #include "pane_place.h"
 
+#include "application_config.h"
 #include "fake_network.h"
 #include "model.h"
 #include "profile.h"
@@ -73,7 +74,15 @@ class CentralSplitterTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QApplication::setStyle(MStyle::create(QApplication::style())); }
+    void initTestCase()
+    {
+        QApplication::setStyle(MStyle::create(QApplication::style()));
+        // The info pane's lists register their settings sections there.
+        QCoreApplication::setOrganizationName(QStringLiteral("QuillmereTest"));
+        m_config = std::make_unique<ApplicationConfig>();
+    }
+
+    void cleanupTestCase() { m_config.reset(); }
 
     void theRoomTabsAreOnTheLeft()
     {
@@ -329,6 +338,9 @@ private slots:
                                                  {QStringLiteral("QT_FONT_DPI"), "144"}});
         QVERIFY2(run.exitCode == 0, qPrintable(run.output));
     }
+
+private:
+    std::unique_ptr<ApplicationConfig> m_config;
 };
 
 QTEST_MAIN(CentralSplitterTest)

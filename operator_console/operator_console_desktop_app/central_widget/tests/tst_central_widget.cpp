@@ -10,6 +10,7 @@
 #include "pane_place.h"
 #include "top_splitter.h"
 
+#include "application_config.h"
 #include "fake_network.h"
 #include "profile.h"
 #include "view_config.h"
@@ -26,6 +27,8 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 using namespace central_widget_impl;
 
@@ -55,7 +58,15 @@ class CentralWidgetTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QApplication::setStyle(MStyle::create(QApplication::style())); }
+    void initTestCase()
+    {
+        QApplication::setStyle(MStyle::create(QApplication::style()));
+        // The info pane's lists register their settings sections there.
+        QCoreApplication::setOrganizationName(QStringLiteral("QuillmereTest"));
+        m_config = std::make_unique<ApplicationConfig>();
+    }
+
+    void cleanupTestCase() { m_config.reset(); }
 
     void viewsShowTheirChild_data()
     {
@@ -147,6 +158,9 @@ private slots:
             "pictures", "central_widget.png", [&render] { return lightAndDarkSheet(render); });
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
+
+private:
+    std::unique_ptr<ApplicationConfig> m_config;
 };
 
 QTEST_MAIN(CentralWidgetTest)
