@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// The captions of the pane's four views, in the current display language.
+// The captions of the pane's four views, in the current display language;
+// the same as the main window's view buttons.
 class InfoPaneTexts
 {
 public:
