@@ -28,6 +28,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 #include <functional>
 #include <memory>
 
@@ -175,6 +177,13 @@ private slots:
         if (shown) {
             QCOMPARE(workspace->secondWidget(), workspace->infoPanePlace());
             QVERIFY(workspace->infoPanePlace()->isTabBarVisible());
+            // Its info pane shows a tab bar of its own.
+            QWidget* pane = workspace->infoPanePlace()->pane();
+            QVERIFY(pane && pane->inherits("info_pane_impl::InfoPaneImpl"));
+            const QList<QWidget*> children = pane->findChildren<QWidget*>();
+            QVERIFY(std::any_of(children.begin(), children.end(), [](const QWidget* child) {
+                return child->inherits("info_pane_impl::InfoPaneTabBar");
+            }));
             // Offline again, or split mode off: gone.
             fixture.network()->setState(NetworkState::SteadyOffline);
             QVERIFY(!workspace->infoPanePlace());

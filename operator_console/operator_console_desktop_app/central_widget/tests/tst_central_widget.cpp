@@ -21,6 +21,7 @@
 #include "palette/m_palette.h"
 #include "palette_watcher/m_palette_watcher.h"
 #include "picture_sheet.h"
+#include "ui_prefs/ui_prefs.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -100,6 +101,12 @@ private slots:
         if (!chats) {
             QCOMPARE(central.infoPanePlace()->currentIndex(), infoPaneIndex);
             QCOMPARE(index.size(), 1);
+            // The info pane in the place shows that view and remembers it.
+            QWidget* pane = central.infoPanePlace()->pane();
+            QVERIFY(pane && pane->inherits("info_pane_impl::InfoPaneImpl"));
+            QCOMPARE(UiPrefs(fixture.profile()->profileName(), QStringLiteral("InfoPane"))
+                         .intValue(QStringLiteral("CurrentIndex"), -1),
+                     infoPaneIndex);
         }
         // Both fill the widget, the hidden one too.
         QCOMPARE(central.topSplitter()->geometry(), QRect(0, 0, 900, 600));
