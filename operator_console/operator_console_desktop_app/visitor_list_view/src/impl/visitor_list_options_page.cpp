@@ -151,7 +151,7 @@ struct ColumnPage
     QList<int> subOptions;
 };
 
-const QList<ColumnPage>& columnPageSpecs()
+const QList<ColumnPage>& columnPageLayout()
 {
     static const QList<ColumnPage> pages{
         {ShowLocationColumn, {ShowCountryFlag, ShowCountryName, ShowRegion, ShowCity, ShowZipCode}},
@@ -212,22 +212,22 @@ VisitorListOptionsPage::VisitorListOptionsPage(OptionsWidget* optionsWidget)
     for (int column = 0; column < VisitorTableColumn::ColumnsCount; ++column) {
         const QString name = VisitorTableColumn::headerText(column);
         m_columnList->addItem(name);
-        const ColumnPage& spec = columnPageSpecs()[column];
+        const ColumnPage& columnPage = columnPageLayout()[column];
         auto* page = new MGroupBox(QLatin1Char(' ') + VisitorListViewTexts::column().arg(name) +
                                        QLatin1Char(' '),
                                    m_columnPages);
         auto* pageLayout = new QGridLayout(page);
         pageLayout->setRowStretch(50, 1);
-        MCheckBox* visibility = m_checkBoxes[spec.visibilityBox];
+        MCheckBox* visibility = m_checkBoxes[columnPage.visibilityBox];
         visibility->setParent(page);
-        if (spec.subOptions.isEmpty()) {
+        if (columnPage.subOptions.isEmpty()) {
             pageLayout->addWidget(visibility, 0, 0);
         } else {
             // The sub-options sit indented below their column's box.
             pageLayout->setColumnMinimumWidth(0, 13);
             pageLayout->addWidget(visibility, 0, 0, 1, 2);
-            for (int i = 0; i < spec.subOptions.size(); ++i) {
-                MCheckBox* option = m_checkBoxes[spec.subOptions[i]];
+            for (int i = 0; i < columnPage.subOptions.size(); ++i) {
+                MCheckBox* option = m_checkBoxes[columnPage.subOptions[i]];
                 option->setParent(page);
                 pageLayout->addWidget(option, i + 1, 1);
             }
@@ -285,7 +285,7 @@ void VisitorListOptionsPage::save()
 
 void VisitorListOptionsPage::adjustControls()
 {
-    for (const ColumnPage& page : columnPageSpecs()) {
+    for (const ColumnPage& page : columnPageLayout()) {
         const bool shown = m_checkBoxes[page.visibilityBox]->isChecked();
         for (int option : page.subOptions)
             m_checkBoxes[option]->setEnabled(shown);
