@@ -8,7 +8,6 @@
 #include "info_pane_place.h"
 #include "pane_place.h"
 
-#include "application_config.h"
 #include "fake_network.h"
 #include "model.h"
 #include "profile.h"
@@ -17,6 +16,7 @@
 #include "view_config.h"
 #include "view_context.h"
 #include "view_context_fixture.h"
+#include "views_test_config.h"
 
 #include "child_test_run.h"
 #include "impl/settings_access.h"
@@ -76,15 +76,7 @@ class CentralSplitterTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QApplication::setStyle(MStyle::create(QApplication::style()));
-        // The info pane's lists register their settings sections there.
-        QCoreApplication::setOrganizationName(QStringLiteral("QuillmereTest"));
-        m_config = std::make_unique<ApplicationConfig>();
-    }
-
-    void cleanupTestCase() { m_config.reset(); }
+    void initTestCase() { QApplication::setStyle(MStyle::create(QApplication::style())); }
 
     void theRoomTabsAreOnTheLeft()
     {
@@ -349,7 +341,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<ApplicationConfig> m_config;
+    const std::unique_ptr<ApplicationConfig> m_config = makeViewsTestConfig();
 };
 
 QTEST_MAIN(CentralSplitterTest)

@@ -10,12 +10,12 @@
 #include "pane_place.h"
 #include "top_splitter.h"
 
-#include "application_config.h"
 #include "fake_network.h"
 #include "profile.h"
 #include "view_config.h"
 #include "view_context.h"
 #include "view_context_fixture.h"
+#include "views_test_config.h"
 
 #include "mstyle/m_style.h"
 #include "palette/m_palette.h"
@@ -59,15 +59,7 @@ class CentralWidgetTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QApplication::setStyle(MStyle::create(QApplication::style()));
-        // The info pane's lists register their settings sections there.
-        QCoreApplication::setOrganizationName(QStringLiteral("QuillmereTest"));
-        m_config = std::make_unique<ApplicationConfig>();
-    }
-
-    void cleanupTestCase() { m_config.reset(); }
+    void initTestCase() { QApplication::setStyle(MStyle::create(QApplication::style())); }
 
     void viewsShowTheirChild_data()
     {
@@ -167,7 +159,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<ApplicationConfig> m_config;
+    const std::unique_ptr<ApplicationConfig> m_config = makeViewsTestConfig();
 };
 
 QTEST_MAIN(CentralWidgetTest)

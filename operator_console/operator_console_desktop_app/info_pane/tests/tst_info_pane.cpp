@@ -9,13 +9,13 @@
 #include "operator_list_view.h"
 #include "visitor_list_view.h"
 
-#include "application_config.h"
 #include "display_event_list.h"
 #include "model.h"
 #include "model_fixtures.h"
 #include "profile.h"
 #include "view_context.h"
 #include "view_context_fixture.h"
+#include "views_test_config.h"
 #include "visitor_pool.h"
 
 #include "display_languages.h"
@@ -91,15 +91,7 @@ class InfoPaneTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QApplication::setStyle(MStyle::create(QApplication::style()));
-        // The info pane's lists register their settings sections there.
-        QCoreApplication::setOrganizationName(QStringLiteral("QuillmereTest"));
-        m_config = std::make_unique<ApplicationConfig>();
-    }
-
-    void cleanupTestCase() { m_config.reset(); }
+    void initTestCase() { QApplication::setStyle(MStyle::create(QApplication::style())); }
 
     void newProfileShowsTeam()
     {
@@ -412,7 +404,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<ApplicationConfig> m_config;
+    const std::unique_ptr<ApplicationConfig> m_config = makeViewsTestConfig();
 };
 
 QTEST_MAIN(InfoPaneTest)
