@@ -2,15 +2,20 @@
 
 #include "pane_place.h"
 
+#include <QPointer>
+
+class InfoPane;
+class ViewContext;
+
 // The place of the info pane (operators, visitors, map, events): full size in
 // the central widget, or under the rooms in split mode. It keeps what was asked
-// of the pane, so the pane put here can show it.
+// of the pane and passes it on to the info pane it makes for the profile.
 class InfoPanePlace : public PanePlace
 {
     Q_OBJECT
 
 public:
-    using PanePlace::PanePlace;
+    InfoPanePlace(ViewContext* context, QWidget* parent);
 
     // Pages 0 operators, 1 visitors, 2 map, 3 events.
     int currentIndex() const { return m_currentIndex; }
@@ -26,4 +31,6 @@ signals:
 private:
     int m_currentIndex = 0;
     bool m_tabBarVisible = false;
+    // Null once another pane was put here.
+    QPointer<InfoPane> m_infoPane;
 };

@@ -18,6 +18,7 @@
 #include "view_config.h"
 #include "view_context.h"
 #include "view_context_fixture.h"
+#include "views_test_config.h"
 
 #include "child_test_run.h"
 #include "impl/settings_access.h"
@@ -28,6 +29,8 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 #include <functional>
 #include <memory>
@@ -173,6 +176,13 @@ private slots:
         if (shown) {
             QCOMPARE(workspace->secondWidget(), workspace->infoPanePlace());
             QVERIFY(workspace->infoPanePlace()->isTabBarVisible());
+            // Its info pane shows a tab bar of its own.
+            QWidget* pane = workspace->infoPanePlace()->pane();
+            QVERIFY(pane && pane->inherits("info_pane_impl::InfoPaneImpl"));
+            const QList<QWidget*> children = pane->findChildren<QWidget*>();
+            QVERIFY(std::any_of(children.begin(), children.end(), [](const QWidget* child) {
+                return child->inherits("info_pane_impl::InfoPaneTabBar");
+            }));
             // Offline again, or split mode off: gone.
             fixture.network()->setState(NetworkState::SteadyOffline);
             QVERIFY(!workspace->infoPanePlace());
@@ -340,6 +350,9 @@ private slots:
                                                  {QStringLiteral("QT_FONT_DPI"), "144"}});
         QVERIFY2(run.exitCode == 0, qPrintable(run.output));
     }
+
+private:
+    const std::unique_ptr<ApplicationConfig> m_config = makeViewsTestConfig();
 };
 
 QTEST_MAIN(CentralSplitterTest)

@@ -15,17 +15,21 @@
 #include "view_config.h"
 #include "view_context.h"
 #include "view_context_fixture.h"
+#include "views_test_config.h"
 
 #include "mstyle/m_style.h"
 #include "palette/m_palette.h"
 #include "palette_watcher/m_palette_watcher.h"
 #include "picture_sheet.h"
+#include "ui_prefs/ui_prefs.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 using namespace central_widget_impl;
 
@@ -89,6 +93,12 @@ private slots:
         if (!chats) {
             QCOMPARE(central.infoPanePlace()->currentIndex(), infoPaneIndex);
             QCOMPARE(index.size(), 1);
+            // The info pane in the place shows that view and remembers it.
+            QWidget* pane = central.infoPanePlace()->pane();
+            QVERIFY(pane && pane->inherits("info_pane_impl::InfoPaneImpl"));
+            QCOMPARE(UiPrefs(fixture.profile()->profileName(), QStringLiteral("InfoPane"))
+                         .intValue(QStringLiteral("CurrentIndex"), -1),
+                     infoPaneIndex);
         }
         // Both fill the widget, the hidden one too.
         QCOMPARE(central.topSplitter()->geometry(), QRect(0, 0, 900, 600));
@@ -147,6 +157,9 @@ private slots:
             "pictures", "central_widget.png", [&render] { return lightAndDarkSheet(render); });
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
+
+private:
+    const std::unique_ptr<ApplicationConfig> m_config = makeViewsTestConfig();
 };
 
 QTEST_MAIN(CentralWidgetTest)

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class OptionsPage;
+class OptionsWidget;
 class ViewContext;
 
 // The info pane's Visitors page: the account's live visitors in a table, with
@@ -14,6 +16,8 @@ public:
     using QWidget::QWidget;
 
     static VisitorListView* create(ViewContext* viewContext, QWidget* parent);
+    // The "Visitors" page of the options dialog; the caller owns it.
+    static OptionsPage* createOptionsPage(OptionsWidget* optionsWidget);
 
 public slots:
     // Opens the details window when there is none; its page stays.

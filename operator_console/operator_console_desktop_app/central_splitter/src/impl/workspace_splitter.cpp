@@ -82,7 +82,7 @@ void WorkspaceSplitter::updateLayout()
         return;
     }
     if (!m_infoPanePlace) {
-        m_infoPanePlace = new InfoPanePlace(this);
+        m_infoPanePlace = new InfoPanePlace(m_context, this);
         m_infoPanePlace->setTabBarVisible(true);
         setSecondWidget(m_infoPanePlace);
     }

@@ -13,7 +13,7 @@ CentralWidgetImpl::CentralWidgetImpl(ViewContext* context, QWidget* parent)
     : CentralWidget(parent)
     , m_context(context)
     , m_topSplitter(TopSplitter::create(context, this))
-    , m_infoPanePlace(new InfoPanePlace(this))
+    , m_infoPanePlace(new InfoPanePlace(context, this))
 {
     connect(context, &ViewContext::currentViewChanged, this, &CentralWidgetImpl::showView);
     connect(context->model(), &Model::modelEvent, this, &CentralWidgetImpl::onModelEvent);

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "visitor_details_view.h"
+// The inline getter below converts the QPointer, which needs the class.
+#include "visitor_details_window.h"
 #include "visitor_list_view.h"
 
 #include <QPointer>
 
 class QModelIndex;
-class VisitorDetailsWindow;
 
 namespace visitor_list_view_impl {
 

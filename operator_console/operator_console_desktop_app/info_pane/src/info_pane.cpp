@@ -1,0 +1,8 @@
+#include "info_pane.h"
+
+#include "impl/info_pane_impl.h"
+
+InfoPane* InfoPane::create(ViewContext* viewContext, QWidget* parent)
+{
+    return new info_pane_impl::InfoPaneImpl(viewContext, parent);
+}
