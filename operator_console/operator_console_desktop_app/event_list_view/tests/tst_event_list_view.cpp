@@ -26,6 +26,7 @@
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QTest>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -209,6 +210,21 @@ private slots:
         QCOMPARE(model->index(0, 1).data(Qt::ToolTipRole).toString(),
                  QStringLiteral("Missed call"));
         QVERIFY(!model->index(0, 2).data().isValid());
+    }
+
+    void detailsToolTipShowsMarkupAsText()
+    {
+        ViewContextFixture fixture;
+        const QString text = QStringLiteral("Missed call. Nickname <img src='x'><b>Bob</b>.");
+        events(fixture)->addWarningDisplayEvent(text);
+        auto view = makeView(fixture);
+        const QString tip =
+            view->tableView()->tableModel()->index(0, 1).data(Qt::ToolTipRole).toString();
+        QVERIFY(!tip.contains(QStringLiteral("<img")));
+        QVERIFY(!tip.contains(QStringLiteral("<b>")));
+        QTextDocument shown;
+        shown.setHtml(tip);
+        QCOMPARE(shown.toPlainText(), text);
     }
 
     void newEventResetsTheSelection()

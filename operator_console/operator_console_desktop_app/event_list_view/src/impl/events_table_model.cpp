@@ -8,6 +8,8 @@
 #include "model.h"
 #include "model_event.h"
 
+#include "text/plain_tool_tip.h"
+
 #include <QDateTime>
 #include <QImage>
 #include <QLocale>
@@ -50,8 +52,10 @@ QVariant EventsTableModel::data(const QModelIndex& index, int role) const
     const bool timeColumn = index.column() == DateAndTimeColumn;
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole:
         return timeColumn ? timeText(event.createdUtcMillis()) : event.text();
+    case Qt::ToolTipRole:
+        // The text may hold a visitor's nickname, which must not act as markup.
+        return plainToolTip(timeColumn ? timeText(event.createdUtcMillis()) : event.text());
     case SortRole:
         if (timeColumn)
             return QVariant::fromValue<qint64>(event.createdUtcMillis() / 1000);
