@@ -24,8 +24,8 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPointer>
-#include <QSignalSpy>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextImageFormat>
