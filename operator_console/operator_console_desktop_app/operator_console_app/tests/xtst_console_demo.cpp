@@ -53,6 +53,31 @@ bool waitForOutput(QProcess* process, const QByteArray& text, int timeoutMs, QBy
            seen->contains(text);
 }
 
+QString settingsPath(const QString& home)
+{
+    return home + QStringLiteral("/config/Quillmere/QuillmereConsole.conf");
+}
+
+void storeProfile(const QString& home, const QString& name, bool autostart)
+{
+    QSettings settings(settingsPath(home), QSettings::IniFormat);
+    const QString group = QStringLiteral("profile/") + name;
+    settings.setValue(group + QStringLiteral("/general/m_bAutostart"), autostart);
+    settings.setValue(group + QStringLiteral("/general/m_bAutologin"), false);
+    settings.setValue(group + QStringLiteral("/isActive"), false);
+}
+
+QVariant storedValue(const QString& home, const QString& key)
+{
+    return QSettings(settingsPath(home), QSettings::IniFormat).value(key);
+}
+
+bool isStoredTrue(const QString& home, const QString& key)
+{
+    return storedValue(home, key).toString().compare(QLatin1String("true"), Qt::CaseInsensitive) ==
+           0;
+}
+
 } // namespace console_demo_test
 
 using namespace console_demo_test;
@@ -94,6 +119,69 @@ private slots:
                          .match(printed)
                          .hasMatch(),
                      qPrintable(printed));
+    }
+
+    void profilesOpenAtStart_data()
+    {
+        QTest::addColumn<bool>("firstAutostart");
+        QTest::addColumn<bool>("twoProfiles");
+        QTest::newRow("a lone profile without autostart") << false << false;
+        QTest::newRow("of two, only the second with autostart") << false << true;
+    }
+    void profilesOpenAtStart()
+    {
+        QFETCH(bool, firstAutostart);
+        QFETCH(bool, twoProfiles);
+        QTemporaryDir home;
+        storeProfile(home.path(), QStringLiteral("First"), firstAutostart);
+        if (twoProfiles)
+            storeProfile(home.path(), QStringLiteral("Second"), true);
+        QProcess console;
+        console.setProcessEnvironment(consoleEnvironment(home.path()));
+        console.setProcessChannelMode(QProcess::MergedChannels);
+        console.start(consoleProgram(), {QStringLiteral("--autostart")});
+        const QString opened = twoProfiles ? QStringLiteral("Second") : QStringLiteral("First");
+        const bool started = QTest::qWaitFor(
+            [&] {
+                const QString group = QStringLiteral("profile/") + opened;
+                return isStoredTrue(home.path(), group + QStringLiteral("/isActive")) &&
+                       isStoredTrue(home.path(), group + QStringLiteral("/general/m_bAutostart"));
+            },
+            30000);
+        const QByteArray output = console.readAll();
+        console.terminate();
+        console.waitForFinished(10000);
+        QVERIFY2(started, output.right(3000).constData());
+        if (twoProfiles) {
+            QVERIFY(!isStoredTrue(home.path(), QStringLiteral("profile/First/isActive")));
+            QVERIFY(
+                !isStoredTrue(home.path(), QStringLiteral("profile/First/general/m_bAutostart")));
+        }
+    }
+
+    void secondStartEndsAtOnce()
+    {
+        QTemporaryDir home;
+        storeProfile(home.path(), QStringLiteral("First"), true);
+        QProcess first;
+        first.setProcessEnvironment(consoleEnvironment(home.path()));
+        first.setProcessChannelMode(QProcess::MergedChannels);
+        first.start(consoleProgram(), QStringList());
+        const bool started = QTest::qWaitFor(
+            [&] { return isStoredTrue(home.path(), QStringLiteral("profile/First/isActive")); },
+            30000);
+        QVERIFY2(started, first.readAll().right(3000).constData());
+
+        QProcess second;
+        second.setProcessEnvironment(consoleEnvironment(home.path()));
+        second.setProcessChannelMode(QProcess::MergedChannels);
+        second.start(consoleProgram(), QStringList());
+        QVERIFY2(second.waitForFinished(30000), "the second start ends by itself");
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(first.state(), QProcess::Running);
+        first.terminate();
+        first.waitForFinished(10000);
     }
 
     // What ./dev run does: the simulated service prepares the demo settings,

@@ -1,0 +1,286 @@
+#include "impl/application.h"
+#include "impl/global_actions_impl.h"
+#include "impl/main_window_registry.h"
+#include "impl/restart_for_new_display_language_dialog.h"
+#include "impl/show_profile_manager_message_box.h"
+
+#include "common_config.h"
+#include "config.h"
+#include "general_config.h"
+#include "global_actions.h"
+#include "live_update.h"
+#include "main_window.h"
+#include "profile.h"
+#include "profile_manager_widget.h"
+
+#include "internationalization/tr.h"
+#include "links/link_opener.h"
+#include "mbutton/m_button.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+using operator_console_app_impl::Application;
+using operator_console_app_impl::MainWindowRegistry;
+using operator_console_app_impl::RestartForNewDisplayLanguageDialog;
+using operator_console_app_impl::ShowProfileManagerMessageBox;
+
+namespace application_test {
+
+Application* app()
+{
+    return static_cast<Application*>(QCoreApplication::instance());
+}
+
+QList<QPointer<MainWindow>> openWindows(int count)
+{
+    QList<QPointer<MainWindow>> windows;
+    for (int i = 0; i < count; ++i) {
+        Profile* profile =
+            Config::instance()->getOrCreateProfile(QStringLiteral("application-%1").arg(i));
+        windows.append(app()->mainWindowRegistry()->openMainWindow(profile));
+    }
+    return windows;
+}
+
+bool allGone(const QList<QPointer<MainWindow>>& windows)
+{
+    return std::all_of(windows.begin(), windows.end(),
+                       [](const QPointer<MainWindow>& w) { return w.isNull(); });
+}
+
+// Also for widgets without a meta object of their own.
+template <typename T>
+T* findWidget()
+{
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* found = dynamic_cast<T*>(widget))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace application_test
+
+using namespace application_test;
+
+// The application object runs the whole start-up, so it is the test's own:
+// built once here, its windows opened and closed by each test.
+class ApplicationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        LinkOpener::setBackend(nullptr);
+        app()->mainWindowRegistry()->closeAllMainWindows();
+        QTRY_VERIFY(app()->mainWindowRegistry()->mainWindows().isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void identityIsSetAtStart()
+    {
+        QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Quillmere"));
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("QuillmereConsole"));
+        QCOMPARE(QCoreApplication::organizationDomain(), QStringLiteral("quillmere.example"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Quillmere Console"));
+        QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+        QVERIFY(!Application::applicationIcon().isNull());
+        QVERIFY(Application::applicationIcon().availableSizes().contains(QSize(32, 32)));
+    }
+
+    void exitEndsOnlyAfterTheLastWindow()
+    {
+        const QList<QPointer<MainWindow>> windows = openWindows(3);
+        app()->showProfileManager();
+        QPointer<ProfileManagerWidget> manager = app()->profileManagerWidget();
+        QVERIFY(manager);
+        QSignalSpy last(app()->mainWindowRegistry(), &MainWindowRegistry::lastMainWindowDestroyed);
+        QSignalSpy quitting(app(), &QCoreApplication::aboutToQuit);
+        app()->globalActions()->exitAction()->trigger();
+        QTRY_VERIFY(allGone(windows));
+        QCOMPARE(last.size(), 1);
+        QTRY_VERIFY2(!manager || !manager->isVisible(),
+                     "the profile manager closes with the last window");
+    }
+
+    void liveUpdateQuitRequestRunsExit()
+    {
+        const QList<QPointer<MainWindow>> windows = openWindows(2);
+        QSignalSpy exit(app()->globalActions()->exitAction(), &QAction::triggered);
+        emit LiveUpdate::instance()->applicationQuitRequired();
+        QCOMPARE(exit.size(), 1);
+        QTRY_VERIFY(allGone(windows));
+    }
+
+    void profileManagerSizeAndBox_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::newRow("Open Profile Manager") << true;
+        QTest::newRow("Close") << false;
+    }
+    void profileManagerSizeAndBox()
+    {
+        QFETCH(bool, open);
+        openWindows(1);
+        delete app()->profileManagerWidget();
+        QVERIFY(!app()->profileManagerWidget());
+        auto* box = new ShowProfileManagerMessageBox(nullptr);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Quillmere Console Already Running"));
+        QCOMPARE(box->text(),
+                 QStringLiteral("You can't run more than one instance of Quillmere Console."));
+        QVERIFY(box->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(box->defaultButton(), box->openProfileManagerButton());
+        QPushButton* answer = open ? box->openProfileManagerButton() : box->closeButton();
+        QTimer::singleShot(0, answer, &QPushButton::click);
+        QPointer<ShowProfileManagerMessageBox> guard = box;
+        box->exec();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!guard);
+        QCOMPARE(bool(app()->profileManagerWidget()), open);
+        if (!open)
+            return;
+        ProfileManagerWidget* manager = app()->profileManagerWidget();
+        QVERIFY(manager->isVisible());
+        QCOMPARE(manager->size(), QSize(405, 490));
+        QVERIFY(manager->testAttribute(Qt::WA_DeleteOnClose));
+        manager->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!app()->profileManagerWidget());
+        QVERIFY(QSettings().childGroups().contains(QStringLiteral("common")));
+    }
+
+    void actionsShortcutsAndRoles()
+    {
+        auto* actions = app()->globalActions();
+        QCOMPARE(actions->exitAction()->text(), QStringLiteral("Exit"));
+        QCOMPARE(actions->exitAction()->menuRole(), QAction::QuitRole);
+        QCOMPARE(actions->profileManagerAction()->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+P")));
+        QCOMPARE(actions->profileManagerAction()->text(), QStringLiteral("Profile Manager"));
+    }
+
+    void webPages_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("url");
+        const int en = Tr::English;
+        QTest::newRow("manual") << "onlineUserManualAction" << en
+                                << "https://www.quillmere.example/manual/index.html";
+        QTest::newRow("faq") << "faqAction" << en << "https://www.quillmere.example/home/faq.html";
+        QTest::newRow("shortcuts")
+            << "faqShortcutsAction" << en << "https://www.quillmere.example/manual/shortcuts.htm";
+        QTest::newRow("shortcuts in German")
+            << "faqShortcutsAction" << int(Tr::German)
+            << "https://www.quillmere.example/manual/shortcuts.htm";
+        QTest::newRow("shortcuts in Chinese")
+            << "faqShortcutsAction" << int(Tr::Chinese)
+            << "https://cn.quillmere.example/manual/shortcuts-cn.htm";
+        QTest::newRow("home page") << "homePageAction" << en << "https://www.quillmere.example/";
+        QTest::newRow("prices") << "pricesAction" << en
+                                << "https://www.quillmere.example/prices/index.html";
+    }
+    void webPages()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, language);
+        QFETCH(QString, url);
+        CommonConfig common = CommonConfig::getFrom(Config::instance());
+        const Tr::LanguageId before = common.m_displayLanguage;
+        common.m_displayLanguage = Tr::LanguageId(language);
+        common.saveTo(Config::instance());
+        QList<QUrl> opened;
+        LinkOpener::setBackend([&opened](const QUrl& u) {
+            opened.append(u);
+            return true;
+        });
+        const QHash<QString, QAction* (GlobalActions::*)()> getters = {
+            {QStringLiteral("onlineUserManualAction"), &GlobalActions::onlineUserManualAction},
+            {QStringLiteral("faqAction"), &GlobalActions::faqAction},
+            {QStringLiteral("faqShortcutsAction"), &GlobalActions::faqShortcutsAction},
+            {QStringLiteral("homePageAction"), &GlobalActions::homePageAction},
+            {QStringLiteral("pricesAction"), &GlobalActions::pricesAction},
+        };
+        GlobalActions* actions = app()->globalActions();
+        (actions->*getters.value(action))()->trigger();
+        common.m_displayLanguage = before;
+        common.saveTo(Config::instance());
+        // The change is announced on the next pass; no window is there to ask over.
+        QCoreApplication::processEvents();
+        QCOMPARE(opened, QList<QUrl>{QUrl(url)});
+    }
+
+    void languageMenuChecksOnlyTheCurrent()
+    {
+        QWidget parent;
+        QMenu* menu = app()->globalActions()->createLanguageMenu(&parent);
+        QStringList names;
+        QStringList checkable;
+        for (QAction* action : menu->actions()) {
+            names << Tr::toLanguageCode(Tr::LanguageId(action->property("LanguageId").toInt()));
+            if (action->isCheckable() && action->isChecked())
+                checkable << names.last();
+            else
+                QVERIFY(!action->isCheckable() && !action->isChecked());
+        }
+        QCOMPARE(names, QStringList({"de", "en", "fr", "ru", "zh"}));
+        QCOMPARE(checkable, QStringList{Tr::toLanguageCode(Tr::currentLanguageId())});
+    }
+
+    void newLanguageAsksOverTheActiveWindowAndRebuilds()
+    {
+        QCoreApplication::processEvents();
+        const QList<QPointer<MainWindow>> windows = openWindows(2);
+        QPointer<MainWindow> active = windows.last();
+        QApplication::setActiveWindow(active);
+        QTRY_COMPARE(QApplication::activeWindow(), active.data());
+        QWidget menuParent;
+        QMenu* menu = app()->globalActions()->createLanguageMenu(&menuParent);
+        QAction* french = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->property("LanguageId").toInt() == Tr::French)
+                french = action;
+        }
+        QVERIFY(french);
+        french->trigger();
+        QTRY_VERIFY(french->isCheckable() && french->isChecked());
+        RestartForNewDisplayLanguageDialog* prompt = nullptr;
+        QTRY_VERIFY((prompt = findWidget<RestartForNewDisplayLanguageDialog>()));
+        QCOMPARE(prompt->window(), active.data());
+        QCOMPARE(prompt->windowTitle(), QStringLiteral("Application restart required"));
+        QVERIFY(prompt->html().contains(
+            QStringLiteral("Language settings will be applied after Quillmere Console restart")));
+        QCOMPARE(prompt->restartNowButton()->text(), QStringLiteral("Yes, restart now "));
+        QTRY_COMPARE(QApplication::focusWidget(), prompt->restartNowButton());
+        QCOMPARE(Tr::currentLanguageId(), Tr::English);
+
+        prompt->restartNowButton()->click();
+        QCOMPARE(Tr::currentLanguageId(), Tr::French);
+        QTRY_VERIFY(allGone(windows));
+        QCOMPARE(app()->mainWindowRegistry()->mainWindows().size(), 2);
+        QCOMPARE(app()->globalActions()->exitAction()->text(), QStringLiteral("Quitter"));
+
+        CommonConfig common = CommonConfig::getFrom(Config::instance());
+        common.m_displayLanguage = Tr::English;
+        common.saveTo(Config::instance());
+        Tr::setCurrentLanguageId(Tr::English);
+        app()->globalActions()->retranslate();
+    }
+};
+
+int main(int argc, char** argv)
+{
+    Application application(argc, argv);
+    ApplicationTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_application.moc"
