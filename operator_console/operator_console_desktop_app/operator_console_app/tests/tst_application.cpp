@@ -13,20 +13,29 @@
 #include "profile.h"
 #include "profile_manager_widget.h"
 
+#include "application_logger.h"
+#include "application_logger_config.h"
+#include "child_test_run.h"
+#include "execution_monitor.h"
+#include "impl/application_logger_impl.h"
+
 #include "internationalization/tr.h"
 #include "links/link_opener.h"
 #include "mbutton/m_button.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
 
+using application_logger_impl::ApplicationLoggerImpl;
 using operator_console_app_impl::Application;
 using operator_console_app_impl::MainWindowRegistry;
 using operator_console_app_impl::RestartForNewDisplayLanguageDialog;
@@ -234,6 +243,58 @@ private slots:
         }
         QCOMPARE(names, QStringList({"de", "en", "fr", "ru", "zh"}));
         QCOMPARE(checkable, QStringList{Tr::toLanguageCode(Tr::currentLanguageId())});
+    }
+
+    void simulatedFaults_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("fatal error") << QStringLiteral("fatal");
+        QTest::newRow("division by zero") << QStringLiteral("division");
+    }
+    void simulatedFaults()
+    {
+        QFETCH(QString, fault);
+        GlobalActions* actions = app()->globalActions();
+        if (isChildTestRun()) {
+            QAction* action = fault == QLatin1String("fatal")
+                                  ? actions->simulateFatalErrorAction()
+                                  : actions->simulateDivisionByZeroAction();
+            // The program's own handling of records, which the test's replaced,
+            // writing to the console for the parent to read.
+            ApplicationLogger::instance()->setConfig(ApplicationLoggerConfig(
+                true, false, LogSeverity::Debug, ApplicationLoggerConfig::MinLogFileSize, 10, false,
+                QString(), QString()));
+            qInstallMessageHandler(&ApplicationLoggerImpl::messageHandler);
+            ExecutionMonitor::execute([action] { action->trigger(); });
+            QFAIL("the process goes on after the fault");
+        }
+        QTemporaryDir runtime;
+        QTemporaryDir data;
+        QFile::setPermissions(runtime.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QList<QPair<QString, QString>> environment = {
+            {QStringLiteral("XDG_RUNTIME_DIR"), runtime.path()},
+            {QStringLiteral("XDG_DATA_HOME"), data.path()},
+            {QStringLiteral("ASAN_OPTIONS"),
+             QStringLiteral("handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:"
+                            "handle_abort=0:use_sigaltstack=0:detect_leaks=0:"
+                            "detect_stack_use_after_return=0")},
+            {QStringLiteral("UBSAN_OPTIONS"),
+             QStringLiteral("handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0")},
+        };
+        const QString function = QStringLiteral("simulatedFaults:") + QTest::currentDataTag();
+        const ChildTestRun run = runTestFunctionInChild(function, environment);
+        const QDir crashReports(data.path() +
+                                QStringLiteral("/Quillmere/QuillmereConsole/crash_reports"));
+        const QStringList crashFiles = crashReports.entryList(QDir::Files);
+        if (fault == QLatin1String("fatal")) {
+            QCOMPARE(run.exitCode, 1);
+            QVERIFY2(run.output.contains(QStringLiteral("SimulateFatalErrorAction triggered")),
+                     qPrintable(run.output.right(3000)));
+        } else {
+            QVERIFY2(run.exitCode != 0, qPrintable(run.output.right(3000)));
+            QCOMPARE(crashFiles.size(), 1);
+        }
     }
 
     void newLanguageAsksOverTheActiveWindowAndRebuilds()

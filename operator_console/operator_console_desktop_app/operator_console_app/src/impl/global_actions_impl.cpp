@@ -30,11 +30,16 @@ void openWebPage(QLatin1String host, const QString& path)
     LinkOpener::open(QUrl(QStringLiteral("https://") + host + path, QUrl::TolerantMode));
 }
 
-// A zero the compiler cannot see, so the division really reaches the processor.
-int runtimeZero()
+// A zero the compiler cannot see, so the division really reaches the
+// processor and traps; the undefined-behaviour checker must not stop it first.
+__attribute__((no_sanitize("undefined"))) int divideOneByRuntimeZero()
 {
+    // Both volatile: with a known dividend of 1 the compiler replaces the
+    // division with a comparison that never traps.
     volatile double angle = 0.0;
-    return int(std::sin(angle));
+    volatile int one = 1;
+    const int zero = int(std::sin(angle));
+    return one / zero;
 }
 
 } // namespace
@@ -107,7 +112,7 @@ void GlobalActionsImpl::onActionTriggered()
         new SwitchDisplayLanguageActionGroup(menu);
         menu->popup();
     } else if (action == m_simulateDivisionByZeroAction) {
-        const int quotient = 1 / runtimeZero();
+        const int quotient = divideOneByRuntimeZero();
         qDebug() << quotient;
     } else if (action == m_simulateAssertFailureAction) {
         return;
