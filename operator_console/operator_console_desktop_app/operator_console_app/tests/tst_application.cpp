@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QDir>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -245,6 +246,66 @@ private slots:
         QCOMPARE(checkable, QStringList{Tr::toLanguageCode(Tr::currentLanguageId())});
     }
 
+    void onlyTheWakeUpMessageShowsTheBox_data()
+    {
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("wake_up!") << QByteArray("wake_up!") << true;
+        QTest::newRow("wake_up! and a byte") << QByteArray("wake_up!x") << false;
+        QTest::newRow("another text") << QByteArray("hello") << false;
+    }
+    void onlyTheWakeUpMessageShowsTheBox()
+    {
+        QFETCH(QByteArray, message);
+        QFETCH(bool, shown);
+        const QList<QPointer<MainWindow>> windows = openWindows(1);
+        windows.first()->showMinimized();
+        QStringList seen;
+        QTimer::singleShot(0, [&seen] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seen << box->windowTitle();
+                box->reject();
+            }
+        });
+        QMetaObject::invokeMethod(app(), "handleSecondaryAppMsg", Q_ARG(QByteArray, message));
+        QCoreApplication::processEvents();
+        QCOMPARE(seen, shown ? QStringList{QStringLiteral("Quillmere Console Already Running")}
+                             : QStringList());
+        QCOMPARE(windows.first()->isMinimized(), !shown);
+    }
+
+    void noPromptWithoutAChangeOrAWindow_data()
+    {
+        QTest::addColumn<bool>("withWindow");
+        QTest::addColumn<int>("language");
+        QTest::newRow("same language") << true << int(Tr::English);
+        QTest::newRow("no active window") << false << int(Tr::German);
+    }
+    void noPromptWithoutAChangeOrAWindow()
+    {
+        QFETCH(bool, withWindow);
+        QFETCH(int, language);
+        QCoreApplication::processEvents();
+        if (withWindow) {
+            QPointer<MainWindow> window = openWindows(1).first();
+            QApplication::setActiveWindow(window);
+            QTRY_COMPARE(QApplication::activeWindow(), window.data());
+        } else {
+            QApplication::setActiveWindow(nullptr);
+            QVERIFY(!QApplication::activeWindow());
+        }
+        CommonConfig common = CommonConfig::getFrom(Config::instance());
+        common.m_displayLanguage = Tr::LanguageId(language);
+        common.saveTo(Config::instance());
+        QCoreApplication::processEvents();
+        const bool prompted = findWidget<RestartForNewDisplayLanguageDialog>() != nullptr;
+        common.m_displayLanguage = Tr::English;
+        common.saveTo(Config::instance());
+        QCoreApplication::processEvents();
+        QVERIFY(!prompted);
+        QCOMPARE(Tr::currentLanguageId(), Tr::English);
+    }
+
     void simulatedFaults_data()
     {
         QTest::addColumn<QString>("fault");
@@ -295,6 +356,29 @@ private slots:
             QVERIFY2(run.exitCode != 0, qPrintable(run.output.right(3000)));
             QCOMPARE(crashFiles.size(), 1);
         }
+    }
+
+    void restartLaterOnlyClosesThePrompt()
+    {
+        QCoreApplication::processEvents();
+        const QList<QPointer<MainWindow>> windows = openWindows(1);
+        QApplication::setActiveWindow(windows.first());
+        QTRY_COMPARE(QApplication::activeWindow(), windows.first().data());
+        CommonConfig common = CommonConfig::getFrom(Config::instance());
+        common.m_displayLanguage = Tr::Russian;
+        common.saveTo(Config::instance());
+        RestartForNewDisplayLanguageDialog* prompt = nullptr;
+        QTRY_VERIFY((prompt = findWidget<RestartForNewDisplayLanguageDialog>()));
+        QCOMPARE(prompt->restartLaterButton()->text(), QStringLiteral("No, restart later"));
+        prompt->restartLaterButton()->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY(!findWidget<RestartForNewDisplayLanguageDialog>() ||
+                    !findWidget<RestartForNewDisplayLanguageDialog>()->isVisible());
+        QVERIFY(windows.first());
+        QCOMPARE(Tr::currentLanguageId(), Tr::English);
+        common.m_displayLanguage = Tr::English;
+        common.saveTo(Config::instance());
+        QCoreApplication::processEvents();
     }
 
     void newLanguageAsksOverTheActiveWindowAndRebuilds()
