@@ -1,5 +1,7 @@
 #pragma once
 
+#include "application_identity.h"
+
 #include <QString>
 
 // The console's settings for the demo: one profile that logs in to the
@@ -11,8 +13,8 @@ class DemoProfile
 public:
     // The console's identity, as its application shell sets it: it fixes
     // where the settings store lies below the configuration folder.
-    static QString organisationName() { return QStringLiteral("Quillmere"); }
-    static QString applicationName() { return QStringLiteral("QuillmereConsole"); }
+    static QString organisationName() { return ApplicationIdentity::organisationName; }
+    static QString applicationName() { return ApplicationIdentity::applicationName; }
     static QString profileName() { return QStringLiteral("Demo"); }
 
     // The folder given to the console as its configuration home: `folder`/config.

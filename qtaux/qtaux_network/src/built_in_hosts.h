@@ -35,6 +35,8 @@ inline constexpr QLatin1String errorReportHost("errors.quillmere.example");
 // browser-based console (password recovery) and the support chat page; opened
 // in the desktop's browser, HTTPS only.
 inline constexpr QLatin1String websiteHost("www.quillmere.example");
+// The maker's Chinese web site (the shortcuts page in Chinese).
+inline constexpr QLatin1String chineseWebsiteHost("cn.quillmere.example");
 inline constexpr QLatin1String webConsoleHost("app.quillmere.example");
 inline constexpr QLatin1String supportChatHost("chat.quillmere.example");
 

@@ -16,6 +16,7 @@
 #include "main_menu_bar.h"
 #include "main_window_actions.h"
 #include "main_window_fixture.h"
+#include "modal_box_answerer.h"
 #include "model.h"
 #include "model_fixtures.h"
 #include "profile.h"
@@ -363,13 +364,7 @@ private slots:
         QFile(file).open(QIODevice::WriteOnly);
 
         QStringList seen;
-        QTimer::singleShot(0, [&seen] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            seen << box->windowTitle() << box->text();
-            box->accept();
-        });
+        acceptNextModalBox(&seen);
         emit fixture.context()->sendFilesToRoomRequested(roomId, {file});
         QCOMPARE(seen, QStringList({QStringLiteral("Cannot transfer file"), text}));
         auto* pool = impl(fixture)

@@ -10,6 +10,9 @@ class QWidget;
 // hands out the same action each time; the actions belong to the implementation.
 class GlobalActions : public QObject
 {
+    // So that the application's child of this kind can be found among its others.
+    Q_OBJECT
+
 public:
     using QObject::QObject;
 

@@ -8,6 +8,7 @@
 #include "impl/network_event_handler.h"
 #include "impl/palette_config_watcher.h"
 #include "impl/rooms_incoming_messages_watcher.h"
+#include "impl/send_image_to_room_dialog.h"
 #include "impl/system_tray_presence.h"
 #include "main_window_icons.h"
 #include "main_window_texts.h"
@@ -57,19 +58,6 @@ MainWindow* MainWindow::create(ViewContext* viewContext)
 
 namespace main_window_impl {
 
-namespace {
-
-// A refusal the operator caused with a request of their own.
-void showCannotTransferFile(const QString& text)
-{
-    QMessageBox box(QMessageBox::Critical, MainWindowTexts::cannotTransferFile(), text,
-                    QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
-} // namespace
-
 MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
     : m_viewContext(viewContext)
 {
@@ -100,6 +88,8 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
     connect(viewContext->model(), &Model::modelEvent, this, &MainWindowImpl::onModelEvent);
     connect(viewContext, &ViewContext::sendFilesToRoomRequested, this,
             &MainWindowImpl::sendFilesToRoom);
+    connect(viewContext, &ViewContext::sendImageToRoomRequested, this,
+            &MainWindowImpl::sendImageToRoom);
     connect(viewContext, &ViewContext::chooseAndInviteOperatorToRoom, this,
             &MainWindowImpl::chooseAndInviteOperatorInRoom);
 
@@ -244,6 +234,19 @@ void MainWindowImpl::onModelEvent(const ModelEvent& modelEvent)
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+}
+
+void MainWindowImpl::showCannotTransferFile(const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, MainWindowTexts::cannotTransferFile(), text,
+                    QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void MainWindowImpl::sendImageToRoom(qlonglong roomId, const QImage& image)
+{
+    ToolWidget::open(new SendImageToRoomDialog(roomId, image, this), this, ToolWidgetParams());
 }
 
 void MainWindowImpl::sendFilesToRoom(qlonglong roomId, const QStringList& filesList)

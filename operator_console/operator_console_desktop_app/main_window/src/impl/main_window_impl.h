@@ -10,6 +10,7 @@ class AccessRestrictionsDialog;
 class CannedResponsesDialog;
 class CentralWidget;
 class FilesTransferDialog;
+class QImage;
 class LeftToolBar;
 class ModelEvent;
 class ProfileUpdatedEvent;
@@ -46,6 +47,9 @@ public:
     // settings say.
     void applyViewConfig();
 
+    // A modal refusal of a transfer the operator asked for.
+    static void showCannotTransferFile(const QString& text);
+
 signals:
     void signalShowHide(bool show);
 
@@ -55,6 +59,7 @@ private slots:
     void onInsertCannedResponseTextRequested(const QString& text);
     void chooseAndInviteOperatorInRoom(qlonglong roomId);
     void sendFilesToRoom(qlonglong roomId, const QStringList& filesList);
+    void sendImageToRoom(qlonglong roomId, const QImage& image);
     void onProfileUpdated(const ProfileUpdatedEvent& event);
     void onCreateRoomActionsRequested(qlonglong roomId, RoomActions** out);
     void onSystemThemeChanged(bool isDarkTheme);

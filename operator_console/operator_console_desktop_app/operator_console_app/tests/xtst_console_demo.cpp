@@ -1,0 +1,247 @@
+#include "application_logger_config.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace console_demo_test {
+
+QString consoleProgram()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/quillmere-console");
+}
+
+QString simulatorProgram()
+{
+    return QDir(QCoreApplication::applicationDirPath())
+        .absoluteFilePath(QStringLiteral("../../../tools/quillmere_sim/quillmere-sim"));
+}
+
+// The test's own home: never the account's, and the console's runtime folder
+// (its one-instance lock) private to this run.
+QProcessEnvironment consoleEnvironment(const QString& home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
+    const QString runtime = home + QStringLiteral("/runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    return env;
+}
+
+bool waitForOutput(QProcess* process, const QByteArray& text, int timeoutMs, QByteArray* seen)
+{
+    return QTest::qWaitFor(
+               [&] {
+                   *seen += process->readAll();
+                   return seen->contains(text) || process->state() == QProcess::NotRunning;
+               },
+               timeoutMs) &&
+           seen->contains(text);
+}
+
+QString settingsPath(const QString& home)
+{
+    return home + QStringLiteral("/config/Quillmere/QuillmereConsole.conf");
+}
+
+void storeProfile(const QString& home, const QString& name, bool autostart)
+{
+    QSettings settings(settingsPath(home), QSettings::IniFormat);
+    const QString group = QStringLiteral("profile/") + name;
+    settings.setValue(group + QStringLiteral("/general/m_bAutostart"), autostart);
+    settings.setValue(group + QStringLiteral("/general/m_bAutologin"), false);
+    settings.setValue(group + QStringLiteral("/isActive"), false);
+}
+
+QVariant storedValue(const QString& home, const QString& key)
+{
+    return QSettings(settingsPath(home), QSettings::IniFormat).value(key);
+}
+
+bool isStoredTrue(const QString& home, const QString& key)
+{
+    return storedValue(home, key).toString().compare(QLatin1String("true"), Qt::CaseInsensitive) ==
+           0;
+}
+
+} // namespace console_demo_test
+
+using namespace console_demo_test;
+
+class ConsoleDemoTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void versionAndUnknownOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("--version")
+            << QStringList{QStringLiteral("--version")} << 0 << QStringLiteral("QuillmereConsole ");
+        QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << 0
+                            << QStringLiteral("QuillmereConsole ");
+        QTest::newRow("unknown option") << QStringList{QStringLiteral("--no-such-option")} << 1
+                                        << QStringLiteral("Unknown option 'no-such-option'");
+    }
+    void versionAndUnknownOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, output);
+        QTemporaryDir home;
+        QProcess console;
+        console.setProcessEnvironment(consoleEnvironment(home.path()));
+        console.setProcessChannelMode(QProcess::MergedChannels);
+        console.start(consoleProgram(), arguments);
+        QVERIFY2(console.waitForFinished(30000), "the console ends by itself");
+        QCOMPARE(console.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(console.exitCode(), exitCode);
+        const QString printed = QString::fromUtf8(console.readAll());
+        QVERIFY2(printed.contains(output), qPrintable(printed));
+        if (exitCode == 0)
+            QVERIFY2(QRegularExpression(QStringLiteral("QuillmereConsole \\d+\\.\\d+"))
+                         .match(printed)
+                         .hasMatch(),
+                     qPrintable(printed));
+    }
+
+    void profilesOpenAtStart_data()
+    {
+        QTest::addColumn<bool>("firstAutostart");
+        QTest::addColumn<bool>("twoProfiles");
+        QTest::newRow("a lone profile without autostart") << false << false;
+        QTest::newRow("of two, only the second with autostart") << false << true;
+    }
+    void profilesOpenAtStart()
+    {
+        QFETCH(bool, firstAutostart);
+        QFETCH(bool, twoProfiles);
+        QTemporaryDir home;
+        storeProfile(home.path(), QStringLiteral("First"), firstAutostart);
+        if (twoProfiles)
+            storeProfile(home.path(), QStringLiteral("Second"), true);
+        QProcess console;
+        console.setProcessEnvironment(consoleEnvironment(home.path()));
+        console.setProcessChannelMode(QProcess::MergedChannels);
+        console.start(consoleProgram(), {QStringLiteral("--autostart")});
+        const QString opened = twoProfiles ? QStringLiteral("Second") : QStringLiteral("First");
+        const bool started = QTest::qWaitFor(
+            [&] {
+                const QString group = QStringLiteral("profile/") + opened;
+                return isStoredTrue(home.path(), group + QStringLiteral("/isActive")) &&
+                       isStoredTrue(home.path(), group + QStringLiteral("/general/m_bAutostart"));
+            },
+            30000);
+        const QByteArray output = console.readAll();
+        console.terminate();
+        console.waitForFinished(10000);
+        QVERIFY2(started, output.right(3000).constData());
+        if (twoProfiles) {
+            QVERIFY(!isStoredTrue(home.path(), QStringLiteral("profile/First/isActive")));
+            QVERIFY(
+                !isStoredTrue(home.path(), QStringLiteral("profile/First/general/m_bAutostart")));
+        }
+    }
+
+    void secondStartEndsAtOnce()
+    {
+        QTemporaryDir home;
+        storeProfile(home.path(), QStringLiteral("First"), true);
+        QProcess first;
+        first.setProcessEnvironment(consoleEnvironment(home.path()));
+        first.setProcessChannelMode(QProcess::MergedChannels);
+        first.start(consoleProgram(), QStringList());
+        const bool started = QTest::qWaitFor(
+            [&] { return isStoredTrue(home.path(), QStringLiteral("profile/First/isActive")); },
+            30000);
+        QVERIFY2(started, first.readAll().right(3000).constData());
+
+        QProcess second;
+        second.setProcessEnvironment(consoleEnvironment(home.path()));
+        second.setProcessChannelMode(QProcess::MergedChannels);
+        second.start(consoleProgram(), QStringList());
+        QVERIFY2(second.waitForFinished(30000), "the second start ends by itself");
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(first.state(), QProcess::Running);
+        first.terminate();
+        first.waitForFinished(10000);
+    }
+
+    // What ./dev run does: the simulated service prepares the demo settings,
+    // the console starts on them with --diagnostics and logs in by itself.
+    void demoLogsInByItself()
+    {
+        QTemporaryDir home;
+        const QString demo = home.filePath(QStringLiteral("demo"));
+        QProcess simulator;
+        simulator.setProcessEnvironment(consoleEnvironment(home.path()));
+        simulator.start(simulatorProgram(),
+                        {QStringLiteral("prepare"), QStringLiteral("--folder"), demo});
+        QByteArray simulatorOutput;
+        QVERIFY2(waitForOutput(&simulator, "\nready", 60000, &simulatorOutput),
+                 simulatorOutput.constData());
+
+        // Its log on standard error, so the test sees the connection's states.
+        const QString settingsPath =
+            demo + QStringLiteral("/config/Quillmere/QuillmereConsole.conf");
+        QVERIFY(QFile::exists(settingsPath));
+        {
+            QSettings settings(settingsPath, QSettings::IniFormat);
+            settings.setValue(
+                QStringLiteral("common_configs/diagnostics/m_applicationLoggerConfig"),
+                ApplicationLoggerConfig(true, false, LogSeverity::Debug,
+                                        ApplicationLoggerConfig::MinLogFileSize, 10, false,
+                                        QString(), QString())
+                    .toHexEncoded());
+        }
+
+        QProcess console;
+        QProcessEnvironment env = consoleEnvironment(home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), demo + QStringLiteral("/config"));
+        console.setProcessEnvironment(env);
+        console.setProcessChannelMode(QProcess::MergedChannels);
+        console.start(consoleProgram(), {QStringLiteral("--diagnostics")});
+        QByteArray consoleOutput;
+        const bool loggedIn = waitForOutput(&console, "to LoggedIn", 60000, &consoleOutput);
+        if (loggedIn) {
+            // The picture once the screen has settled: the day's rooms and
+            // visitors arrive right after the login.
+            QImage last;
+            QImage shot;
+            // A screen still changing after that is pictured as it is.
+            (void)QTest::qWaitFor(
+                [&] {
+                    last = shot;
+                    shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+                    return shot == last;
+                },
+                5000);
+            shot.save(QStringLiteral("console_demo.png"));
+        }
+        console.terminate();
+        console.waitForFinished(10000);
+        simulator.closeWriteChannel();
+        simulator.waitForFinished(10000);
+        QVERIFY2(loggedIn, consoleOutput.right(4000).constData());
+    }
+};
+
+QTEST_MAIN(ConsoleDemoTest)
+#include "xtst_console_demo.moc"
