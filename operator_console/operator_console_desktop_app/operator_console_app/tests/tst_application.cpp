@@ -364,6 +364,10 @@ private slots:
         } else {
             QVERIFY2(run.exitCode != 0, qPrintable(run.output.right(3000)));
             QCOMPARE(crashFiles.size(), 1);
+            // The processor's trap, not an abort on the way to it.
+            QFile report(crashReports.filePath(crashFiles.first()));
+            QVERIFY(report.open(QIODevice::ReadOnly));
+            QVERIFY(report.readAll().contains("divide an integer value by an integer divisor"));
         }
     }
 
