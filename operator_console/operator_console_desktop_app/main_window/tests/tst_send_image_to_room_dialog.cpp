@@ -189,6 +189,21 @@ private slots:
         QTRY_VERIFY(!toolWidget);
     }
 
+    void sendMakesAMissingFolderAgain()
+    {
+        MainWindowFixture fixture;
+        fixture.logIn(10);
+        fixture.createRoom(100);
+        QPointer<SendImageToRoomDialog> panel = openPanel(fixture, 100, testImage(QSize(40, 30)));
+        QVERIFY(QDir().rmdir(tempDir()));
+        panel->sendButton()->click();
+        const QList<const FileTransferInfo*> sent = transfers(fixture);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(QFileInfo(sent.first()->m_filePath).absolutePath(), tempDir());
+        QVERIFY(QFileInfo::exists(sent.first()->m_filePath));
+        QCOMPARE(QFileInfo(tempDir()).permissions() & 0x0077, QFile::Permissions());
+    }
+
     void sendRefusedForAProactiveRoom()
     {
         MainWindowFixture fixture;

@@ -3,6 +3,7 @@
 #include "impl/main_window_registry.h"
 #include "impl/restart_for_new_display_language_dialog.h"
 #include "impl/show_profile_manager_message_box.h"
+#include "application_test_main.h"
 
 #include "common_config.h"
 #include "config.h"
@@ -19,6 +20,7 @@
 #include "execution_monitor.h"
 #include "impl/application_logger_impl.h"
 
+#include "impl/live_update_impl.h"
 #include "internationalization/tr.h"
 #include "links/link_opener.h"
 #include "mbutton/m_button.h"
@@ -105,6 +107,13 @@ private slots:
         QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
         QVERIFY(!Application::applicationIcon().isNull());
         QVERIFY(Application::applicationIcon().availableSizes().contains(QSize(32, 32)));
+    }
+
+    void liveUpdateAsksOnlyTheLoopbackFake()
+    {
+        const QUrl server(LiveUpdate::instance()->impl()->liveUpdateConfig().liveUpdateServerPath);
+        QCOMPARE(server.host(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(server.scheme(), QStringLiteral("http"));
     }
 
     void exitEndsOnlyAfterTheLastWindow()
@@ -355,6 +364,10 @@ private slots:
         } else {
             QVERIFY2(run.exitCode != 0, qPrintable(run.output.right(3000)));
             QCOMPARE(crashFiles.size(), 1);
+            // The processor's trap, not an abort on the way to it.
+            QFile report(crashReports.filePath(crashFiles.first()));
+            QVERIFY(report.open(QIODevice::ReadOnly));
+            QVERIFY(report.readAll().contains("divide an integer value by an integer divisor"));
         }
     }
 
@@ -424,8 +437,6 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    Application application(argc, argv);
-    ApplicationTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runApplicationTest<ApplicationTest>(argc, argv);
 }
 #include "tst_application.moc"

@@ -1,6 +1,7 @@
 #include "impl/application.h"
 #include "impl/global_actions_impl.h"
 #include "impl/main_window_registry.h"
+#include "application_test_main.h"
 
 #include "config.h"
 #include "main_window.h"
@@ -61,8 +62,6 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    Application application(argc, argv);
-    ApplicationShortcutsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runApplicationTest<ApplicationShortcutsTest>(argc, argv);
 }
 #include "xtst_application_shortcuts.moc"

@@ -1,4 +1,5 @@
 #include "application_logger_config.h"
+#include "loopback_live_update.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -72,6 +73,19 @@ QVariant storedValue(const QString& home, const QString& key)
     return QSettings(settingsPath(home), QSettings::IniFormat).value(key);
 }
 
+// Started with "--diagnostics", the console then sends its live-update checks
+// to `server`; the overrides already stored are kept.
+void storeLoopbackLiveUpdate(const QString& path, const FakeHttpServer& server)
+{
+    QSettings settings(path, QSettings::IniFormat);
+    const QString group = QStringLiteral("common_configs/diagnostics/");
+    const QString stored =
+        settings.value(group + QStringLiteral("m_testCaseConfigData")).toString();
+    settings.setValue(group + QStringLiteral("m_applyTestCaseConfig"), true);
+    settings.setValue(group + QStringLiteral("m_testCaseConfigData"),
+                      QString(stored + QLatin1Char('\n') + loopbackLiveUpdateOverride(server)));
+}
+
 bool isStoredTrue(const QString& home, const QString& key)
 {
     return storedValue(home, key).toString().compare(QLatin1String("true"), Qt::CaseInsensitive) ==
@@ -87,6 +101,8 @@ class ConsoleDemoTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(m_liveUpdateFeed.listen()); }
+
     void versionAndUnknownOptions_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -136,10 +152,12 @@ private slots:
         storeProfile(home.path(), QStringLiteral("First"), firstAutostart);
         if (twoProfiles)
             storeProfile(home.path(), QStringLiteral("Second"), true);
+        storeLoopbackLiveUpdate(settingsPath(home.path()), m_liveUpdateFeed);
         QProcess console;
         console.setProcessEnvironment(consoleEnvironment(home.path()));
         console.setProcessChannelMode(QProcess::MergedChannels);
-        console.start(consoleProgram(), {QStringLiteral("--autostart")});
+        console.start(consoleProgram(),
+                      {QStringLiteral("--autostart"), QStringLiteral("--diagnostics")});
         const QString opened = twoProfiles ? QStringLiteral("Second") : QStringLiteral("First");
         const bool started = QTest::qWaitFor(
             [&] {
@@ -163,10 +181,11 @@ private slots:
     {
         QTemporaryDir home;
         storeProfile(home.path(), QStringLiteral("First"), true);
+        storeLoopbackLiveUpdate(settingsPath(home.path()), m_liveUpdateFeed);
         QProcess first;
         first.setProcessEnvironment(consoleEnvironment(home.path()));
         first.setProcessChannelMode(QProcess::MergedChannels);
-        first.start(consoleProgram(), QStringList());
+        first.start(consoleProgram(), {QStringLiteral("--diagnostics")});
         const bool started = QTest::qWaitFor(
             [&] { return isStoredTrue(home.path(), QStringLiteral("profile/First/isActive")); },
             30000);
@@ -175,7 +194,7 @@ private slots:
         QProcess second;
         second.setProcessEnvironment(consoleEnvironment(home.path()));
         second.setProcessChannelMode(QProcess::MergedChannels);
-        second.start(consoleProgram(), QStringList());
+        second.start(consoleProgram(), {QStringLiteral("--diagnostics")});
         QVERIFY2(second.waitForFinished(30000), "the second start ends by itself");
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
@@ -202,6 +221,7 @@ private slots:
         const QString settingsPath =
             demo + QStringLiteral("/config/Quillmere/QuillmereConsole.conf");
         QVERIFY(QFile::exists(settingsPath));
+        storeLoopbackLiveUpdate(settingsPath, m_liveUpdateFeed);
         {
             QSettings settings(settingsPath, QSettings::IniFormat);
             settings.setValue(
@@ -241,6 +261,9 @@ private slots:
         simulator.waitForFinished(10000);
         QVERIFY2(loggedIn, consoleOutput.right(4000).constData());
     }
+
+private:
+    FakeHttpServer m_liveUpdateFeed;
 };
 
 QTEST_MAIN(ConsoleDemoTest)

@@ -59,6 +59,15 @@ bool isTaken(const QString& path)
     return lstat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
+// The runtime folder may be cleaned while the program runs; a folder that is
+// gone is made again, private, and anything else in its place is left alone.
+bool ensureOwnPrivateDir(const QString& path)
+{
+    if (!path.isEmpty() && !isTaken(path))
+        mkdir(QFile::encodeName(path).constData(), S_IRWXU);
+    return isOwnPrivateDir(path);
+}
+
 // Enough for any folder that is not being filled on purpose.
 constexpr int fileNameAttempts = 16;
 
@@ -165,7 +174,7 @@ void SendImageToRoomDialog::onSendButtonClicked()
 QString SendImageToRoomDialog::saveImage() const
 {
     const QString dirPath = view_commons_impl::AppDirs::instance().tempDirPath;
-    if (!isOwnPrivateDir(dirPath)) {
+    if (!ensureOwnPrivateDir(dirPath)) {
         qCritical().noquote() << "QDir::mkpath() failed:" << dirPath;
         return QString();
     }

@@ -5,6 +5,7 @@
 #include "common_config.h"
 #include "config.h"
 
+#include "html_util/html_util.h"
 #include "internationalization/tr.h"
 #include "mbutton/m_button.h"
 #include "widget_util/widget_util.h"
@@ -17,7 +18,7 @@ RestartForNewDisplayLanguageDialog::RestartForNewDisplayLanguageDialog(QWidget* 
     : MMessageBox(parent)
 {
     setWindowTitle(OperatorConsoleAppTexts::applicationRestartRequired());
-    setText(OperatorConsoleAppTexts::languageSettingsAppliedAfterRestart().toHtmlEscaped());
+    setText(HtmlUtil::escape(OperatorConsoleAppTexts::languageSettingsAppliedAfterRestart()));
     m_restartNowButton = new MButton(OperatorConsoleAppTexts::yesRestartNow(), this);
     m_restartLaterButton = new MButton(OperatorConsoleAppTexts::noRestartLater(), this);
     setButtons({m_restartNowButton, m_restartLaterButton});
