@@ -20,7 +20,7 @@ namespace side_bar_impl {
 
 SideBarImpl::SideBarImpl(ViewContext* context, QWidget* parent)
     : SideBar(parent)
-    , m_context(context)
+    , m_profileName(context->profile()->profileName())
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -31,8 +31,11 @@ SideBarImpl::SideBarImpl(ViewContext* context, QWidget* parent)
     m_cannedResponsesView = CannedResponsesView::create(context, this);
     m_topWidget = new TopWidget(context, this);
     m_splitter->setFirstWidget(m_topWidget);
-    // No boundary widget: the operator cannot drag the boundary.
     m_splitter->setSecondWidget(m_cannedResponsesView);
+    // No handle: the boundary stays where the profile keeps it, out of the
+    // operator's reach.
+    if (SplitterBoundaryBaseWidget* handle = m_splitter->boundaryWidget())
+        handle->hide();
     layout->addWidget(m_splitter);
 
     connect(m_cannedResponsesView, &CannedResponsesView::cannedResponseItemActionPerformed, this,
@@ -59,7 +62,7 @@ QString SideBarImpl::topExtentKey()
 
 UiPrefs SideBarImpl::uiPrefs() const
 {
-    return UiPrefs(m_context->profile()->profileName(), uiPrefsName());
+    return UiPrefs(m_profileName, uiPrefsName());
 }
 
 void SideBarImpl::restoreState()

@@ -33,7 +33,8 @@ private:
     void restoreState();
     void saveState();
 
-    ViewContext* m_context;
+    // Kept: the context may go before the side bar, which saves on its way out.
+    QString m_profileName;
     SplitterWidget* m_splitter;
     CannedResponsesView* m_cannedResponsesView;
     TopWidget* m_topWidget;
