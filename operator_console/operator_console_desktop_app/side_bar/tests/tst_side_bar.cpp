@@ -281,6 +281,28 @@ private slots:
         }
     }
 
+    // A hairline closes the top part and another opens the translation settings.
+    void hairlines()
+    {
+        SideBarFixture fixture;
+        Room* room = fixture.model()->roomPool()->findRoomById(100);
+        room->setTranslationSettings(RoomTranslationSettings(true, true, "de"));
+        fixture.views.context()->setCurrentRoomId(100);
+        fixture.views.window()->resize(300, 640);
+        fixture.sideBar->resize(300, 640);
+        fixture.views.window()->show();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QImage image = fixture.sideBar->grab().toImage();
+        const QRect translations = fixture.top()->translationsWidget()->geometry();
+        QVERIFY(fixture.top()->translationsWidget()->isVisible());
+        const auto differs = [&image](int y) {
+            return image.pixel(150, y) != image.pixel(150, y + 2);
+        };
+        QVERIFY(differs(translations.top()));
+        QVERIFY(differs(fixture.top()->height() - 1));
+        QVERIFY(!differs(translations.top() + 2));
+    }
+
     // For a person to look at: the room's details, its visitor's navigation,
     // and the translation settings under the details.
     void pictures()

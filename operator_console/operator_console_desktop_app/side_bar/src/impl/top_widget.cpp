@@ -76,8 +76,10 @@ void TopWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     ImageUtil::drawFrameSides(colour, Qt::BottomEdge, &painter);
     if (m_translationsWidget->isVisible()) {
+        // Window and viewport alike: the hairline helper draws along the
+        // viewport in unscaled coordinates.
         painter.setViewport(m_translationsWidget->geometry());
-        painter.setWindow(0, 0, m_translationsWidget->width(), m_translationsWidget->height());
+        painter.setWindow(m_translationsWidget->geometry());
         ImageUtil::drawFrameSides(colour, Qt::TopEdge, &painter);
     }
 }
