@@ -192,6 +192,24 @@ private slots:
         QCOMPARE(fixture.sent(), QStringList());
         QCOMPARE(messages.criticals(), 0);
     }
+
+    // Codes differing only in case share a name; the room's own code is the
+    // one shown and sent, and the other entry of that name is a choice.
+    void codesOfOneNameAreToldApart()
+    {
+        auto& registry = RoomTranslationLanguageCodeRegistry::instance();
+        registry.addLanguageCode("qz-Ab");
+        registry.addLanguageCode("qz-ab");
+        TranslationsFixture fixture;
+        fixture.setSettings(100, RoomTranslationSettings(true, true, "qz-ab"));
+        QCOMPARE(fixture.box()->currentText(), "QZ-AB");
+        fixture.toggle()->toggle();
+        QCOMPARE(fixture.sent(), QStringList({"CHANGE_ROOM_TRANSLATION_SETTINGS 100 qz-ab 0"}));
+        // Listed in code order: "qz-Ab" comes first.
+        fixture.box()->setCurrentIndex(fixture.box()->findText("QZ-AB"));
+        QCOMPARE(fixture.sent(), QStringList({"CHANGE_ROOM_TRANSLATION_SETTINGS 100 qz-ab 0",
+                                              "CHANGE_ROOM_TRANSLATION_SETTINGS 100 qz-Ab 0"}));
+    }
 };
 
 QTEST_MAIN(RoomAutoTranslationsWidgetTest)

@@ -79,7 +79,7 @@ RoomAutoTranslationsWidget::RoomAutoTranslationsWidget(ViewContext* context, QWi
     connect(context, &ViewContext::currentRoomChanged, this,
             &RoomAutoTranslationsWidget::updateFromRoom);
     connect(context->model(), &Model::modelEvent, this, &RoomAutoTranslationsWidget::onModelEvent);
-    connect(m_languageBox, &QComboBox::currentTextChanged, this,
+    connect(m_languageBox, &QComboBox::currentIndexChanged, this,
             &RoomAutoTranslationsWidget::onSettingsEdited);
     connect(m_translationSwitch, &MCheckBox::toggled, this,
             &RoomAutoTranslationsWidget::onSettingsEdited);
@@ -96,8 +96,12 @@ void RoomAutoTranslationsWidget::fillLanguages()
             QStandardItem* item = model->item(0);
             item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
         }
-        m_languageBox->insertItems(
-            1, RoomTranslationLanguageCodeRegistry::instance().availableLanguageDisplayNames());
+        // Each name carries its code: two codes may share a name ("zh-Hant"
+        // and "zh-hant" both read "ZH-HANT").
+        const RoomTranslationLanguageCodeRegistry& registry =
+            RoomTranslationLanguageCodeRegistry::instance();
+        for (const QString& code : registry.availableLanguageCodes())
+            m_languageBox->addItem(registry.languageDisplayName(code), code);
     }
     updateFromRoom();
 }
@@ -112,9 +116,10 @@ void RoomAutoTranslationsWidget::updateFromRoom()
     const RoomTranslationSettings& settings = room->translationSettings();
     {
         const QSignalBlocker blocker(m_languageBox);
-        const QString name = RoomTranslationLanguageCodeRegistry::instance().languageDisplayName(
-            settings.languageCode());
-        m_languageBox->setCurrentText(name.isEmpty() ? SideBarTexts::notDetected() : name);
+        const int index = settings.languageCode().isEmpty()
+                              ? -1
+                              : m_languageBox->findData(settings.languageCode());
+        m_languageBox->setCurrentIndex(index < 0 ? 0 : index);
     }
     {
         const QSignalBlocker blocker(m_translationSwitch);
@@ -140,9 +145,7 @@ void RoomAutoTranslationsWidget::onSettingsEdited()
     if (!room)
         return;
     m_context->controller()->sendChangeRoomTranslationSettingsToChatServer(
-        room->roomId(), m_translationSwitch->isChecked(),
-        RoomTranslationLanguageCodeRegistry::instance().languageCodeByDisplayName(
-            m_languageBox->currentText()));
+        room->roomId(), m_translationSwitch->isChecked(), m_languageBox->currentData().toString());
 }
 
 } // namespace side_bar_impl
