@@ -183,12 +183,13 @@ private slots:
         TranslationsFixture fixture;
         fixture.setSettings(100, RoomTranslationSettings(true, false, "qy"));
         QCOMPARE(fixture.box()->currentText(), SideBarTexts::notDetected());
-        QVERIFY(fixture.toggle()->isEnabled());
+        QVERIFY(!fixture.toggle()->isEnabled());
         const int count = fixture.box()->count();
         MessageRecorder messages;
         RoomTranslationLanguageCodeRegistry::instance().addLanguageCode("qy");
         QCOMPARE(fixture.box()->count(), count + 1);
         QCOMPARE(fixture.box()->currentText(), "QY");
+        QVERIFY(fixture.toggle()->isEnabled());
         QCOMPARE(fixture.sent(), QStringList());
         QCOMPARE(messages.criticals(), 0);
     }

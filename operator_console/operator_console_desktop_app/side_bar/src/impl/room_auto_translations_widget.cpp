@@ -124,7 +124,9 @@ void RoomAutoTranslationsWidget::updateFromRoom()
     {
         const QSignalBlocker blocker(m_translationSwitch);
         m_translationSwitch->setChecked(settings.isEnabled());
-        m_translationSwitch->setEnabled(!settings.languageCode().isEmpty());
+        // Not for a code the box cannot show (one the registry refused): the
+        // switch would send no language, and the server would be asked nothing.
+        m_translationSwitch->setEnabled(m_languageBox->currentIndex() > 0);
     }
     show();
 }
