@@ -205,6 +205,50 @@ private slots:
         QCOMPARE(m_network->sent(), expected);
     }
 
+    // Room 106's translation is off in German. A change is measured against
+    // what was last asked until the room's settings come back.
+    void translationWhileAnAnswerIsAwaited_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("commands");
+        const QString on = "CHANGE_ROOM_TRANSLATION_SETTINGS 106 de 1";
+        const QString off = "CHANGE_ROOM_TRANSLATION_SETTINGS 106 de 0";
+        QTest::newRow("on, then off before the answer")
+            << QStringList{"on", "off"} << QStringList{on, off};
+        QTest::newRow("on twice before the answer") << QStringList{"on", "on"} << QStringList{on};
+        QTest::newRow("on, answered, on again")
+            << QStringList{"on", "answer on", "on"} << QStringList{on};
+        QTest::newRow("on, answered, off")
+            << QStringList{"on", "answer on", "off"} << QStringList{on, off};
+        QTest::newRow("on, refused, on again")
+            << QStringList{"on", "answer off", "on"} << QStringList{on, on};
+        QTest::newRow("another room's answer keeps the request")
+            << QStringList{"on", "other room's answer", "on"} << QStringList{on};
+        QTest::newRow("the room left and back forgets the request")
+            << QStringList{"on", "leave and return", "on"} << QStringList{on, on};
+    }
+    void translationWhileAnAnswerIsAwaited()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, commands);
+        for (const QString& step : std::as_const(steps)) {
+            if (step == "on" || step == "off") {
+                m_controller->sendChangeRoomTranslationSettingsToChatServer(106, step == "on",
+                                                                            "de");
+            } else if (step.startsWith("answer")) {
+                room(106)->setTranslationSettings(
+                    RoomTranslationSettings(true, step == "answer on", "de"));
+            } else if (step == "other room's answer") {
+                room(107)->setTranslationSettings(RoomTranslationSettings(true, true, "de"));
+            } else {
+                m_model->roomPool()->removeRoom(106);
+                addRoom(106, RoomRelationType::Talker, RoomStatus::Regular);
+                room(106)->setTranslationSettings(RoomTranslationSettings(true, false, "de"));
+            }
+        }
+        QCOMPARE(m_network->sent(), commands);
+    }
+
     void acceptMarksTheRoomOnlyWhenSent()
     {
         m_controller->acceptVisitorCall(103);

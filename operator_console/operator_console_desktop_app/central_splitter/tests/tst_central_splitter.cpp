@@ -1,3 +1,5 @@
+#include "impl/canned_responses_tree_view.h"
+#include "impl/canned_responses_view_actions.h"
 #include "impl/central_splitter.h"
 #include "impl/input_pane_impl.h"
 #include "impl/left_pane.h"
@@ -8,8 +10,10 @@
 #include "impl/workspace_splitter.h"
 #include "info_pane_place.h"
 #include "pane_place.h"
+#include "side_bar.h"
 #include "text_message_editor.h"
 
+#include "canned_response_pool.h"
 #include "fake_network.h"
 #include "model.h"
 #include "profile.h"
@@ -26,9 +30,12 @@
 #include "mstyle/m_style.h"
 #include "ui_prefs/ui_prefs.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTreeWidgetItem>
 
 #include <algorithm>
 
@@ -211,11 +218,15 @@ private slots:
         top->show();
         QVERIFY(top->sideBarPlace());
         QCOMPARE(top->sideBarPlace()->geometry(), QRect(680, 0, 320, 700));
+        QPointer<SideBar> sideBar = qobject_cast<SideBar*>(top->sideBarPlace()->pane());
+        QVERIFY(sideBar);
+        QCOMPARE(sideBar->geometry(), QRect(0, 0, 320, 700));
 
         top->setBoundaryPosition(500);
         changeViewConfig(fixture.profile(),
                          [](ViewConfig& config) { config.m_isSideBarVisible = false; });
         QVERIFY(!top->sideBarPlace());
+        QVERIFY(!sideBar);
         QVERIFY(!top->secondWidget());
         QCOMPARE(top->centralSplitter()->geometry(), QRect(0, 0, 1000, 700));
 
@@ -224,6 +235,43 @@ private slots:
         QVERIFY(top->sideBarPlace());
         QCOMPARE(top->secondWidget(), top->sideBarPlace());
         QCOMPARE(top->sideBarPlace()->geometry(), QRect(680, 0, 320, 700));
+        QVERIFY(qobject_cast<SideBar*>(top->sideBarPlace()->pane()));
+    }
+
+    // The side bar's canned responses insert into the room being talked in,
+    // and only once.
+    void cannedResponseInsertReachesTheCurrentRoom()
+    {
+        ViewContextFixture fixture;
+        fixture.logIn(10);
+        auto top = makeTopSplitter(fixture);
+        createFirstRoom(fixture, 100);
+        fixture.createRoom(101);
+        fixture.context()->setCurrentRoomId(101);
+        fixture.context()->model()->cannedResponsePool()->setCannedResponses(
+            {CannedResponse("1", CannedResponseOwnerType(1), "[Hi]Good morning", "Greetings")});
+        top->show();
+        auto* tree =
+            top->sideBarPlace()->findChild<canned_responses_view_impl::CannedResponsesTreeView*>();
+        QVERIFY(tree);
+        const QList<QTreeWidgetItem*> found =
+            tree->findItems("Hi", Qt::MatchExactly | Qt::MatchRecursive);
+        QCOMPARE(found.size(), 1);
+        tree->setCurrentItem(found.first());
+
+        top->sideBarPlace()
+            ->findChild<canned_responses_view_impl::CannedResponsesViewActions*>()
+            ->pasteCannedResponseAction()
+            ->trigger();
+
+        const QList<RoomSplitter*> pages = workspaceOf(top.get())->roomStack()->roomSplitters();
+        const auto editorText = [&](int page) {
+            return static_cast<input_pane_impl::InputPaneImpl*>(pages[page]->inputPane())
+                ->textMessageEditor()
+                ->messageText();
+        };
+        QCOMPARE(editorText(1), QStringLiteral("Good morning"));
+        QCOMPARE(editorText(0), QString());
     }
 
     void textReachesOnlyTheCurrentRoomsPage()
@@ -294,7 +342,7 @@ private slots:
         QCOMPARE(top->centralSplitter()->leftPane()->width(), 260);
     }
 
-    void roomBoundaryIsSharedAndOnlyThreeSplittersSave()
+    void roomBoundaryIsSharedAndOnlyTheSplittersSave()
     {
         ViewContextFixture fixture;
         {
@@ -318,7 +366,7 @@ private slots:
         saved.sort();
         QCOMPARE(saved,
                  QStringList({QStringLiteral("CentralSplitter"), QStringLiteral("RoomSplitter"),
-                              QStringLiteral("WorkspaceSplitter")}));
+                              QStringLiteral("SideBarImpl"), QStringLiteral("WorkspaceSplitter")}));
     }
 
     void defaultsAt144Dpi()

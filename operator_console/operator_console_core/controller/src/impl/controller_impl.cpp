@@ -6,11 +6,13 @@
 #include "controller_texts.h"
 #include "display_event_list.h"
 #include "model.h"
+#include "model_event.h"
 #include "network.h"
 #include "operator_authentication_watcher.h"
 #include "operator_pool.h"
 #include "operator_presence_manager.h"
 #include "room.h"
+#include "room_model_events.h"
 #include "room_pool.h"
 #include "sync_manager.h"
 #include "text_message_pool.h"
@@ -57,6 +59,7 @@ ControllerImpl::ControllerImpl(ControllerNeeds* needs, QObject* parent, Seams se
     m_reportingNetwork = m_needs->network();
     if (m_reportingNetwork)
         m_reportingNetwork->setUndeliveredCommandHandler(m_undeliveredCommandReporter.get());
+    connect(m_needs->model(), &Model::modelEvent, this, &ControllerImpl::onModelEvent);
 }
 
 ControllerImpl::~ControllerImpl()
@@ -248,6 +251,8 @@ void ControllerImpl::sendChangeRoomTranslationSettingsToChatServer(qint64 roomId
         return;
     }
     const RoomTranslationSettings& settings = room->translationSettings();
+    const RoomTranslationSettings requested =
+        m_requestedTranslationSettings.value(roomId, settings);
     if (!settings.isAvailable()) {
         qCritical().nospace() << "Room Translations is not enabled, roomId: " << roomId;
         return;
@@ -256,13 +261,22 @@ void ControllerImpl::sendChangeRoomTranslationSettingsToChatServer(qint64 roomId
         qCritical().nospace() << "Invalid Language Code: " << roomId;
         return;
     }
-    if (enabled == settings.isEnabled() && languageCode == settings.languageCode())
+    if (enabled == requested.isEnabled() && languageCode == requested.languageCode())
         return;
     Args args;
     args.addInt64(roomId);
     args.add(languageCode);
     args.addInt64(enabled ? 1 : 0);
     send(QStringLiteral("CHANGE_ROOM_TRANSLATION_SETTINGS"), args);
+    m_requestedTranslationSettings.insert(roomId,
+                                          RoomTranslationSettings(true, enabled, languageCode));
+}
+
+void ControllerImpl::onModelEvent(const ModelEvent& event)
+{
+    if (event.type() == ModelEventType::RoomTranslationSettingsChanged ||
+        event.type() == ModelEventType::RoomDeleted)
+        m_requestedTranslationSettings.remove(static_cast<const RoomIdModelEvent&>(event).roomId());
 }
 
 ControllerAsyncJob* ControllerImpl::createCannedResponse(const QString& title, const QString& text)

@@ -1,16 +1,19 @@
 #pragma once
 
 #include "controller.h"
+#include "room_translation_settings.h"
 #include "web_api_request_factory.h"
 
 #include "misc/idle_detector.h"
 
+#include <QHash>
 #include <QPointer>
 
 #include <memory>
 #include <optional>
 
 class Args;
+class ModelEvent;
 class Network;
 class Room;
 
@@ -68,6 +71,7 @@ private:
     void send(const QString& command, const Args& args);
     ControllerAsyncJob* startWebApiJob(const WebApiRequest& request);
     WebApiLogin webApiLogin() const;
+    void onModelEvent(const ModelEvent& event);
 
     ControllerNeeds* m_needs;
     OperatorAuthenticationWatcher* m_operatorAuthenticationWatcher;
@@ -77,6 +81,10 @@ private:
     std::unique_ptr<UndeliveredCommandReporter> m_undeliveredCommandReporter;
     // Told to forget the reporter when the controller goes, if still there.
     QPointer<Network> m_reportingNetwork;
+    // What was last asked of a room's translation, until the room's next
+    // settings arrive: a change is measured against it, not against the
+    // settings the answer will replace.
+    QHash<qint64, RoomTranslationSettings> m_requestedTranslationSettings;
 };
 
 } // namespace controller_impl

@@ -25,6 +25,8 @@ public:
 
     // Ordered by code, not by name.
     QStringList availableLanguageDisplayNames() const { return m_languages.values(); }
+    // In the order of the names above.
+    QStringList availableLanguageCodes() const { return m_languages.keys(); }
     // Empty when unknown.
     QString languageDisplayName(const QString& code) const { return m_languages.value(code); }
     // The first code, in code order, whose name matches exactly; empty when none.

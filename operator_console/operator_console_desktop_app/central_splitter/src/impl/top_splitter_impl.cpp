@@ -7,6 +7,7 @@
 
 #include "profile.h"
 #include "profile_updated_event.h"
+#include "side_bar.h"
 #include "view_config.h"
 #include "view_context.h"
 
@@ -44,6 +45,10 @@ void TopSplitterImpl::updateSideBar()
         // boundary was dragged to before.
         setBoundaryPosition(DpiInfo(this).scaled(320));
         setSecondWidget(m_sideBarPlace);
+        SideBar* sideBar = SideBar::create(m_context, m_sideBarPlace);
+        m_sideBarPlace->setPane(sideBar);
+        connect(sideBar, &SideBar::insertCannedResponseTextRequested, this,
+                &TopSplitterImpl::insertTextIntoCurrentInputPane);
     } else if (!visible && m_sideBarPlace) {
         delete m_sideBarPlace;
     }

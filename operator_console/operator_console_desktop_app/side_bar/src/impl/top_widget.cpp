@@ -1,0 +1,87 @@
+#include "impl/top_widget.h"
+
+#include "impl/room_auto_translations_widget.h"
+#include "impl/room_details.h"
+#include "impl/side_bar_scroll_area.h"
+#include "impl/top_widget_tab_bar.h"
+
+#include "model.h"
+#include "room.h"
+#include "view_context.h"
+#include "visitor.h"
+#include "visitor_navigations_view.h"
+#include "visitor_to_room_relations.h"
+
+#include "graphics/image_util.h"
+#include "palette/m_palette.h"
+
+#include <QPainter>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace side_bar_impl {
+
+TopWidget::TopWidget(ViewContext* context, QWidget* parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_tabBar(new TopWidgetTabBar(context, this))
+    , m_translationsWidget(new RoomAutoTranslationsWidget(context, this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_tabBar);
+
+    m_pages = new QStackedLayout;
+    m_pages->setContentsMargins(0, 0, 0, 0);
+    m_pages->setSpacing(0);
+    m_scrollArea = new SideBarScrollArea(this);
+    m_roomDetails = new RoomDetails(context, m_scrollArea);
+    m_scrollArea->setWidget(m_roomDetails);
+    m_navigationsView = VisitorNavigationsView::createListView(context->model(), this);
+    m_pages->addWidget(m_scrollArea);
+    m_pages->addWidget(m_navigationsView);
+    layout->addLayout(m_pages);
+    layout->addWidget(m_translationsWidget);
+
+    connect(m_tabBar, &TopWidgetTabBar::tabChanged, this, &TopWidget::updateCurrentPage);
+    updateCurrentPage();
+}
+
+void TopWidget::updateCurrentPage()
+{
+    const bool details = m_tabBar->isVisitorDetailsTabSelected();
+    const bool navigations = m_tabBar->isNavigationsTabSelected();
+    if (details && !navigations) {
+        m_pages->setCurrentIndex(0);
+    } else if (navigations && !details) {
+        m_pages->setCurrentIndex(1);
+        // Re-pointed on every change of the tabs, which follow the room and its visitor.
+        if (const Room* room = m_context->currentRoom()) {
+            if (const Visitor* visitor =
+                    m_context->model()->visitorToRoomRelations()->visitorOfRoom(room->roomId()))
+                m_navigationsView->setVisitorId(visitor->visitorId());
+        }
+    } else if (!details && !navigations) {
+        m_tabBar->hide();
+        m_pages->setCurrentIndex(0);
+        return;
+    }
+    m_tabBar->show();
+}
+
+void TopWidget::paintEvent(QPaintEvent*)
+{
+    const QColor& colour = MPalette::forObject(this)->faintSeparator();
+    QPainter painter(this);
+    ImageUtil::drawFrameSides(colour, Qt::BottomEdge, &painter);
+    if (m_translationsWidget->isVisible()) {
+        // Window and viewport alike: the hairline helper draws along the
+        // viewport in unscaled coordinates.
+        painter.setViewport(m_translationsWidget->geometry());
+        painter.setWindow(m_translationsWidget->geometry());
+        ImageUtil::drawFrameSides(colour, Qt::TopEdge, &painter);
+    }
+}
+
+} // namespace side_bar_impl

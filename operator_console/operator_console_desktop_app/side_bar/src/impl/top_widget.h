@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+class QStackedLayout;
+class ViewContext;
+class VisitorNavigationsView;
+
+namespace side_bar_impl {
+
+class RoomAutoTranslationsWidget;
+class RoomDetails;
+class SideBarScrollArea;
+class TopWidgetTabBar;
+
+// The side bar's top part: the tab bar, the room details or the visitor's
+// navigation, and the room's translation settings.
+class TopWidget : public QWidget
+{
+public:
+    TopWidget(ViewContext* context, QWidget* parent);
+
+    TopWidgetTabBar* tabBar() const { return m_tabBar; }
+    QStackedLayout* pages() const { return m_pages; }
+    SideBarScrollArea* scrollArea() const { return m_scrollArea; }
+    RoomDetails* roomDetails() const { return m_roomDetails; }
+    VisitorNavigationsView* navigationsView() const { return m_navigationsView; }
+    RoomAutoTranslationsWidget* translationsWidget() const { return m_translationsWidget; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void updateCurrentPage();
+
+    ViewContext* m_context;
+    TopWidgetTabBar* m_tabBar;
+    RoomAutoTranslationsWidget* m_translationsWidget;
+    QStackedLayout* m_pages;
+    SideBarScrollArea* m_scrollArea;
+    RoomDetails* m_roomDetails;
+    VisitorNavigationsView* m_navigationsView;
+};
+
+} // namespace side_bar_impl
