@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPointer>
-#include <QSignalSpy>
 #include <QTest>
 
 using main_window_impl::MainWindowImpl;
@@ -53,13 +52,22 @@ SendImageToRoomDialog* findPanel(QWidget* window)
 }
 
 // The page of the current room: the only room page on screen.
-QObject* currentRoomPage(QWidget* window)
+QWidget* currentRoomPage(QWidget* window)
 {
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (widget->inherits("central_splitter_impl::RoomSplitter") && widget->isVisible())
             return widget;
     }
     return nullptr;
+}
+
+bool isInInputPaneOf(QWidget* page, QWidget* widget)
+{
+    for (QWidget* w = widget; w && w != page; w = w->parentWidget()) {
+        if (w->inherits("input_pane_impl::InputPaneImpl"))
+            return true;
+    }
+    return false;
 }
 
 QImage panelPicture(bool dark)
@@ -107,12 +115,25 @@ private slots:
         window->activateWindow();
         QTRY_VERIFY2_WITH_TIMEOUT(window->isActiveWindow(), "main window active", 30000);
 
+        // The focus elsewhere in the window first, so only the panel can bring it back.
+        QWidget* elsewhere = nullptr;
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (widget->isVisible() && widget->isEnabled() &&
+                widget->focusPolicy() != Qt::NoFocus &&
+                !isInInputPaneOf(currentRoomPage(window), widget)) {
+                elsewhere = widget;
+                break;
+            }
+        }
+        QVERIFY(elsewhere);
+        elsewhere->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), elsewhere);
+
         emit fixture.context()->sendImageToRoomRequested(100, screenshot());
         QPointer<SendImageToRoomDialog> panel = findPanel(window);
         QVERIFY(panel);
-        QObject* page = currentRoomPage(window);
+        QWidget* page = currentRoomPage(window);
         QVERIFY(page);
-        QSignalSpy pageFocus(page, SIGNAL(focusInputPaneRequested()));
         QTRY_COMPARE(QApplication::focusWidget(), panel->sendButton());
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -121,7 +142,9 @@ private slots:
                          ->findChild<files_transfer_dialog_impl::FilesTransferInfoPool*>();
         QCOMPARE(pool->fileTransferIds().size(), 1);
         QTRY_VERIFY(!panel);
-        QCOMPARE(pageFocus.size(), 1);
+        // The files transfer window may come up over it; within the main
+        // window the focus is back in the room's input.
+        QTRY_VERIFY(isInInputPaneOf(page, window->focusWidget()));
     }
 
     // For a person to look at: light beside dark, ratio 1 above ratio 2.
