@@ -1,9 +1,9 @@
+#include "application_test_main.h"
 #include "impl/application.h"
 #include "impl/global_actions_impl.h"
 #include "impl/main_window_registry.h"
 #include "impl/restart_for_new_display_language_dialog.h"
 #include "impl/show_profile_manager_message_box.h"
-#include "application_test_main.h"
 
 #include "common_config.h"
 #include "config.h"

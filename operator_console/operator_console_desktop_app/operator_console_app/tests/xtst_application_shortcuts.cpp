@@ -1,7 +1,7 @@
+#include "application_test_main.h"
 #include "impl/application.h"
 #include "impl/global_actions_impl.h"
 #include "impl/main_window_registry.h"
-#include "application_test_main.h"
 
 #include "config.h"
 #include "main_window.h"
