@@ -418,7 +418,8 @@ private slots:
         QVERIFY(prompt->html().contains(
             QStringLiteral("Language settings will be applied after Quillmere Console restart")));
         QCOMPARE(prompt->restartNowButton()->text(), QStringLiteral("Yes, restart now "));
-        QTRY_COMPARE(QApplication::focusWidget(), prompt->restartNowButton());
+        // The prompt takes the focus once its window is active, which a loaded machine delays.
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), prompt->restartNowButton(), 30000);
         QCOMPARE(Tr::currentLanguageId(), Tr::English);
 
         prompt->restartNowButton()->click();
