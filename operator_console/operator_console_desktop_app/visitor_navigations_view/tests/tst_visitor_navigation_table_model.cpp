@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -253,6 +254,30 @@ private slots:
         QCOMPARE(model->data(model->index(0, 1), Qt::TextAlignmentRole).toInt(), 132);
         QVERIFY(model->data(model->index(0, 3), Qt::ForegroundRole).isValid());
         QVERIFY(!model->data(model->index(0, 2), Qt::ForegroundRole).isValid());
+    }
+
+    void addressToolTipShowsNoMarkup()
+    {
+        const QString url = QStringLiteral(
+            "https://shop.example/?q=<b>x</b><img src='https://tracker.example/p.png'>");
+        Navigation navigation({page(0, 10, url)});
+        VisitorNavigationTableModel* model = navigation.tableModel;
+        QCOMPARE(model->data(model->index(0, 3), Qt::DisplayRole).toString(), url);
+        const QString tip = model->data(model->index(0, 3), Qt::ToolTipRole).toString();
+        QVERIFY2(!tip.contains(QStringLiteral("<img")), qPrintable(tip));
+        QVERIFY2(!tip.contains(QStringLiteral("<b>")), qPrintable(tip));
+        QTextDocument shown;
+        shown.setHtml(tip);
+        QCOMPARE(shown.toPlainText(), url);
+    }
+
+    void plainToolTipsStayAsTheyAre()
+    {
+        Navigation navigation({page(2)});
+        VisitorNavigationTableModel* model = navigation.tableModel;
+        QCOMPARE(model->data(model->index(0, 3), Qt::ToolTipRole).toString(),
+                 QStringLiteral("https://shop.example/p2"));
+        QCOMPARE(model->data(model->index(0, 0), Qt::ToolTipRole).toInt(), 3);
     }
 };
 

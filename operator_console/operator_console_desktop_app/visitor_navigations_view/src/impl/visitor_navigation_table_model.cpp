@@ -10,6 +10,7 @@
 #include "visitor_pool.h"
 
 #include "palette/m_palette.h"
+#include "text/plain_tool_tip.h"
 
 #include <QAbstractItemView>
 #include <QDateTime>
@@ -67,8 +68,14 @@ QVariant VisitorNavigationTableModel::data(const QModelIndex& index, int role) c
     }
     const WebPage& page = pageAt(index.row());
     switch (role) {
+    case Qt::ToolTipRole: {
+        // Page addresses come from the visitor's browser: a tip shows them as they are.
+        const QVariant text = data(index, Qt::DisplayRole);
+        if (text.typeId() != QMetaType::QString)
+            return text;
+        return plainToolTip(text.toString());
+    }
     case Qt::DisplayRole:
-    case Qt::ToolTipRole:
     case Qt::UserRole:
         switch (index.column()) {
         case NumberColumn:
