@@ -143,6 +143,39 @@ private slots:
         QCOMPARE(workspace->firstWidget(), workspace->introPage());
     }
 
+    void theLastRoomsPagesOutliveTheEventThatEndsThem()
+    {
+        ViewContextFixture fixture;
+        auto top = makeTopSplitter(fixture);
+        WorkspaceSplitter* workspace = workspaceOf(top.get());
+        createFirstRoom(fixture, 100);
+        QPointer<RoomSplitterStackedWidget> stack = workspace->roomStack();
+        QVERIFY(stack);
+        QPointer<RoomSplitter> page = stack->currentRoomSplitter();
+        QVERIFY(page);
+
+        // Still alive while the removal is handled: a pane may be on the call stack.
+        fixture.context()->model()->roomPool()->removeRoom(100);
+        QVERIFY(!workspace->roomStack());
+        QVERIFY(workspace->introPage());
+        QCOMPARE(workspace->firstWidget(), workspace->introPage());
+        QVERIFY(stack);
+        QVERIFY(page);
+        QVERIFY(stack->isHidden());
+        // Nor does it follow the rooms any longer.
+        QTest::ignoreMessage(QtCriticalMsg, "Current room wasn't set yet");
+        fixture.createRoom(101);
+        QVERIFY(workspace->roomStack());
+        QVERIFY(workspace->roomStack() != stack);
+        const QList<RoomSplitter*> leftOver = stack->roomSplitters();
+        QVERIFY(std::none_of(leftOver.cbegin(), leftOver.cend(),
+                             [](const RoomSplitter* p) { return p->roomId() == 101; }));
+
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!stack);
+        QVERIFY(!page);
+    }
+
     void switchingToAMissingRoomKeepsThePage()
     {
         ViewContextFixture fixture;

@@ -61,7 +61,18 @@ void WorkspaceSplitter::onProfileUpdated(const ProfileUpdatedEvent& event)
 void WorkspaceSplitter::updateLayout()
 {
     if (m_context->model()->roomPool()->isEmpty()) {
-        delete m_roomStack;
+        if (m_roomStack) {
+            // A pane of the last room may be on the call stack of this very
+            // event: hidden and cut off now, deleted later.
+            RoomSplitterStackedWidget* stack = m_roomStack;
+            m_roomStack = nullptr;
+            m_context->disconnect(stack);
+            m_context->model()->disconnect(stack);
+            // No longer one of the splitter's widgets, whenever it goes.
+            stack->disconnect(this);
+            stack->hide();
+            stack->deleteLater();
+        }
         if (!m_introPage) {
             m_introPage = IntroPage::create(m_context, this);
             setFirstWidget(m_introPage);
