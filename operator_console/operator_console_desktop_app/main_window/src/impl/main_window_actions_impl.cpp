@@ -16,6 +16,7 @@
 #include "tool_widget/tool_widget.h"
 
 #include <QAction>
+#include <QKeySequence>
 
 namespace main_window_impl {
 
@@ -40,6 +41,8 @@ MainWindowActionsImpl::MainWindowActionsImpl(MainWindow* mainWindow)
     m_showFileTransferManagerAction = new ShowFileTransferManagerAction(window, this);
     m_showOptionsAction = new QAction(ViewCommonsTexts::optionsEllipsis(), this);
     m_showOptionsAction->setMenuRole(QAction::PreferencesRole);
+    m_showOptionsAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    mainWindow->addAction(m_showOptionsAction);
     m_aboutAction = new QAction(MainWindowTexts::aboutLiveChatOperatorConsole(), this);
     m_mainMenuAction = new QAction(MainWindowTexts::mainMenu(), this);
 

@@ -22,10 +22,13 @@
 #include "general_config.h"
 #include "left_tool_bar.h"
 #include "main_menu_bar.h"
+#include "main_window_actions.h"
 #include "model.h"
 #include "network.h"
 #include "notification_sound_player.h"
+#include "operator_console_options_widget.h"
 #include "operator_invitation_widget.h"
+#include "options_dialog.h"
 #include "profile.h"
 #include "room.h"
 #include "room_actions.h"
@@ -70,6 +73,16 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
     viewContext->setMainWindowActions(new MainWindowActionsImpl(this));
     connect(viewContext, &ViewContext::createRoomActionsRequested, this,
             &MainWindowImpl::onCreateRoomActionsRequested, Qt::DirectConnection);
+
+    // The profile manager's options window exists, hidden, once a window is open.
+    OptionsDialog::instance();
+    connect(viewContext->mainWindowActions()->showOptionsAction(), &QAction::triggered, this,
+            [this] { showOptionsWidget(QString()); });
+    connect(profile, &Profile::showOptionsWidgetRequested, this,
+            [this](Profile* requested, const QString& configSectionClassName) {
+                if (requested == m_viewContext->profile())
+                    showOptionsWidget(configSectionClassName);
+            });
 
     new PaletteConfigWatcher(viewContext, this);
     new MPaletteWatcher(this);
@@ -133,6 +146,15 @@ MainWindowImpl::~MainWindowImpl()
     // Its buttons read the view context, which goes with the window's children.
     delete m_leftToolBar.data();
     delete m_filesTransferDialog.data();
+}
+
+void MainWindowImpl::showOptionsWidget(const QString& configSectionClassName)
+{
+    OptionsWidget* widget =
+        options_dialog_impl::OperatorConsoleOptionsWidget::create(m_viewContext->profile(), this);
+    if (!configSectionClassName.isEmpty())
+        widget->showOptionsPage(configSectionClassName);
+    ToolWidget::open(widget, this, ToolWidgetParams());
 }
 
 void MainWindowImpl::showMinimizedAfterRestore()

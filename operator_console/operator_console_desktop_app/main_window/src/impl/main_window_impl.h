@@ -73,6 +73,8 @@ protected:
 
 private:
     void startAutoLoginTimer();
+    // Docked over this window; an empty name keeps the widget's remembered page.
+    void showOptionsWidget(const QString& configSectionClassName);
     void showMinimizedAfterRestore();
 
     ViewContext* m_viewContext;

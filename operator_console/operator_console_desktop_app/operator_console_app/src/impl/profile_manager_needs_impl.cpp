@@ -5,6 +5,7 @@
 
 #include "login_config.h"
 #include "main_window.h"
+#include "options_dialog.h"
 
 #include "widget_util/widget_util.h"
 
@@ -22,8 +23,7 @@ ProfileManagerNeedsImpl::ProfileManagerNeedsImpl(MainWindowRegistry* registry, Q
 
 void ProfileManagerNeedsImpl::showOptions(Profile* profile)
 {
-    // The options window of the profile is not part of the program yet.
-    Q_UNUSED(profile);
+    OptionsDialog::instance()->popup(profile, QString());
 }
 
 void ProfileManagerNeedsImpl::showMainWindow(Profile* profile)

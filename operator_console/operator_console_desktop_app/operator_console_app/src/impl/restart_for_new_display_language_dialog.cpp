@@ -1,6 +1,7 @@
 #include "impl/restart_for_new_display_language_dialog.h"
 
 #include "operator_console_app_texts.h"
+#include "options_dialog.h"
 
 #include "common_config.h"
 #include "config.h"
@@ -26,6 +27,8 @@ RestartForNewDisplayLanguageDialog::RestartForNewDisplayLanguageDialog(QWidget* 
     // The box goes with its window, which the rebuild replaces.
     connect(m_restartNowButton, &MButton::clicked, this, [] {
         Tr::setCurrentLanguageId(CommonConfig::getFrom(Config::instance()).m_displayLanguage);
+        // The next options window is built with texts in the new language.
+        OptionsDialog::deleteInstance();
         QMetaObject::invokeMethod(QCoreApplication::instance(), "onDisplayLanguageChanged");
     });
     connect(m_restartLaterButton, &MButton::clicked, this, &QWidget::close);
