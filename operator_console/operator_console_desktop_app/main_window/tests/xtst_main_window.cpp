@@ -8,6 +8,11 @@
 #include "graphics/dpi_info.h"
 #include "internationalization/tr.h"
 #include "mstyle/m_style.h"
+#include "options_widget/impl/options_page_tab_bar.h"
+#include "options_widget/impl/options_page_tab_bar_scroll_area.h"
+#include "options_widget/impl/options_widget_impl.h"
+#include "options_widget/options_page.h"
+#include "options_widget/options_widget.h"
 #include "palette_settings/palette_config.h"
 #include "picture_sheet.h"
 
@@ -91,6 +96,32 @@ private slots:
                               QStringLiteral("/UiPrefs/MainWindowImpl");
         QCOMPARE(QSettings().value(group + QStringLiteral("/geometry")).toRect().size(),
                  QSize(700, 450));
+    }
+
+    void ctrlODocksTheOptionsOfItsProfile()
+    {
+        MainWindowFixture fixture;
+        QWidget* window = fixture.window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(!window->findChild<OptionsWidget*>());
+        QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
+        auto* widget = window->findChild<OptionsWidget*>();
+        QVERIFY(widget);
+        QCOMPARE(widget->profile(), fixture.profile());
+        QTRY_VERIFY(widget->isVisible());
+    }
+
+    void pageRequestOfItsProfileOpensThatPage()
+    {
+        MainWindowFixture fixture;
+        QWidget* window = fixture.window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        fixture.profile()->showOptionsWidget(QStringLiteral("NetworkProxyConfig"));
+        auto* widget = window->findChild<OptionsWidget*>();
+        QVERIFY(widget);
+        OptionsPage* current = widget->impl()->tabBarScrollArea()->tabBar()->currentOptionsPage();
+        QVERIFY(current);
+        QCOMPARE(current->configSectionClassName(), QStringLiteral("NetworkProxyConfig"));
     }
 
     // For a person to look at: light beside dark, ratio 1 above ratio 2.
