@@ -11,6 +11,7 @@
 #include "model.h"
 #include "model_fixtures.h"
 #include "profile.h"
+#include "test_action_sets.h"
 #include "view_context.h"
 #include "view_context_fixture.h"
 #include "visitor_pool.h"
@@ -21,34 +22,17 @@
 #include <QList>
 #include <QMenu>
 
-// The window's actions, one plain action each, as the main window gives them.
-class TrayTestWindowActions : public MainWindowActions
+// The window's actions with the texts the tray's menu shows.
+class TrayTestWindowActions : public TestMainWindowActions
 {
 public:
     explicit TrayTestWindowActions(QObject* parent)
-        : MainWindowActions(parent)
+        : TestMainWindowActions(parent)
     {
-        for (const char* text :
-             {"Close", "Menu Bar", "Side Bar", "Status Bar", "Split Mode", "Canned Responses",
-              "Blocked IPs", "File Transfers", "Options...", "About", "Show/Hide", "Main Menu"})
-            m_actions.append(new QAction(QString::fromUtf8(text), this));
+        closeAction()->setText(QStringLiteral("Close"));
+        showOptionsAction()->setText(QStringLiteral("Options..."));
+        showHideMainWindowAction()->setText(QStringLiteral("Show/Hide"));
     }
-
-    QAction* closeAction() override { return m_actions[0]; }
-    QAction* toggleMenuBarAction() override { return m_actions[1]; }
-    QAction* toggleSideBarAction() override { return m_actions[2]; }
-    QAction* toggleStatusBarAction() override { return m_actions[3]; }
-    QAction* toggleSplitModeAction() override { return m_actions[4]; }
-    QAction* showCannedResponsesAction() override { return m_actions[5]; }
-    QAction* showAccessRestrictionsAction() override { return m_actions[6]; }
-    QAction* showFileTransferManagerAction() override { return m_actions[7]; }
-    QAction* showOptionsAction() override { return m_actions[8]; }
-    QAction* aboutAction() override { return m_actions[9]; }
-    QAction* showHideMainWindowAction() override { return m_actions[10]; }
-    QAction* mainMenuAction() override { return m_actions[11]; }
-
-private:
-    QList<QAction*> m_actions;
 };
 
 // The application's actions: only Exit matters to the tray.
