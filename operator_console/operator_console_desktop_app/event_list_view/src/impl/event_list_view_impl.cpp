@@ -8,8 +8,6 @@ namespace event_list_view_impl {
 
 EventListViewImpl::EventListViewImpl(Profile* profile, Model* model, QWidget* parent)
     : EventListView(parent)
-    , m_profile(profile)
-    , m_model(model)
     , m_tableView(new EventsTableView(profile, model, this))
 {
     auto* layout = new QVBoxLayout(this);

@@ -16,8 +16,6 @@ public:
     EventsTableView* tableView() const { return m_tableView; }
 
 private:
-    Profile* m_profile;
-    Model* m_model;
     EventsTableView* m_tableView;
 };
 

@@ -9,8 +9,6 @@ namespace room_details_dialog {
 
 RoomDetailsDialogContextMenu::RoomDetailsDialogContextMenu(Actions* actions, QTextBrowser* browser)
     : ContextMenuBase(browser)
-    , m_actions(actions)
-    , m_browser(browser)
 {
     addAction(actions->selectAllAction());
     if (!browser->textCursor().selectedText().isEmpty())

@@ -16,10 +16,6 @@ class RoomDetailsDialogContextMenu : public ContextMenuBase
 
 public:
     RoomDetailsDialogContextMenu(Actions* actions, QTextBrowser* browser);
-
-private:
-    Actions* m_actions;
-    QTextBrowser* m_browser;
 };
 
 } // namespace room_details_dialog

@@ -56,10 +56,9 @@ QScreen* screenAt(const QPoint& position)
 
 } // namespace
 
-VisitorListToolTip::VisitorListToolTip(ViewContext* viewContext, VisitorTableView* tableView)
+VisitorListToolTip::VisitorListToolTip(VisitorTableView* tableView)
     : QTextBrowser(nullptr)
     , m_timer(new QTimer(this))
-    , m_viewContext(viewContext)
     , m_tableView(tableView)
 {
     setDocument(new ToolTipDocument(this));

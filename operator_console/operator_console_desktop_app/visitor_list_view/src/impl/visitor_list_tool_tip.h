@@ -10,7 +10,6 @@
 #include <optional>
 
 class QTimer;
-class ViewContext;
 
 namespace visitor_list_view_impl {
 
@@ -31,7 +30,7 @@ public:
     static constexpr int generalInfoWidth = 560;
 
     // No parent: the table view deletes it.
-    VisitorListToolTip(ViewContext* viewContext, VisitorTableView* tableView);
+    explicit VisitorListToolTip(VisitorTableView* tableView);
     ~VisitorListToolTip() override;
 
     // The top-left corner for a tip of `size` shown for the cursor at
@@ -63,7 +62,6 @@ private:
 
     QString m_html;
     QTimer* m_timer;
-    ViewContext* m_viewContext;
     QPointer<VisitorTableView> m_tableView;
     QPoint m_anchor;
     // Where the cursor was at the last update, and where it was last seen:

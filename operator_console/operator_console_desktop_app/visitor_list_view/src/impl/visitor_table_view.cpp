@@ -71,7 +71,7 @@ VisitorTableView::VisitorTableView(ViewContext* viewContext, QWidget* parent)
     : StyledTableView(parent)
     , m_viewContext(viewContext)
     , m_tableModel(new VisitorTableModel(viewContext, this))
-    , m_toolTip(new VisitorListToolTip(viewContext, this))
+    , m_toolTip(new VisitorListToolTip(this))
 {
     setFrameStyle(0);
     setUpMovableColumnList();
