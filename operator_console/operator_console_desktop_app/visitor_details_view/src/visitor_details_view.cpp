@@ -28,8 +28,3 @@ QString VisitorDetailsView::generalInfoHtml(const Visitor* visitor, const MPalet
         return QString();
     return visitor_details_view_impl::VisitorGeneralInfoHtml(visitor, palette).page();
 }
-
-QString VisitorDetailsView::decodeHtmlText(const QString& text)
-{
-    return DetailsHtml::decodeHtmlText(text);
-}

@@ -44,7 +44,4 @@ public:
     {
         return generalInfoHtml(visitor, palette);
     }
-    // HTML text to plain display text: entities decoded (twice, as the server
-    // may escape twice) and images shown as "[image]".
-    static QString decodeHtmlText(const QString& text);
 };

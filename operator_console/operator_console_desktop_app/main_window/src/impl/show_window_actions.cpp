@@ -11,21 +11,9 @@
 #include "my_operator_permissions.h"
 #include "view_context.h"
 
+#include "widget_util/widget_util.h"
+
 namespace main_window_impl {
-
-namespace {
-
-void bringUp(QWidget* dialog)
-{
-    if (dialog->isMinimized())
-        dialog->showNormal();
-    if (!dialog->isVisible())
-        dialog->show();
-    dialog->activateWindow();
-    dialog->raise();
-}
-
-} // namespace
 
 ShowCannedResponsesAction::ShowCannedResponsesAction(MainWindowImpl* mainWindow, QObject* parent)
     : QAction(MainWindowTexts::cannedResponses(), parent)
@@ -33,7 +21,7 @@ ShowCannedResponsesAction::ShowCannedResponsesAction(MainWindowImpl* mainWindow,
 {
     mainWindow->addAction(this);
     connect(this, &QAction::triggered, this,
-            [this] { bringUp(m_mainWindow->cannedResponsesDialog()); });
+            [this] { WidgetUtil::bringToFront(m_mainWindow->cannedResponsesDialog()); });
 }
 
 ShowAccessRestrictionsAction::ShowAccessRestrictionsAction(MainWindowImpl* mainWindow,
@@ -44,7 +32,7 @@ ShowAccessRestrictionsAction::ShowAccessRestrictionsAction(MainWindowImpl* mainW
     setShortcut(QKeySequence(QStringLiteral("Ctrl+B")));
     mainWindow->addAction(this);
     connect(this, &QAction::triggered, this,
-            [this] { bringUp(m_mainWindow->accessRestrictionsDialog()); });
+            [this] { WidgetUtil::bringToFront(m_mainWindow->accessRestrictionsDialog()); });
     connect(mainWindow->viewContext()->model(), &Model::modelEvent, this,
             &ShowAccessRestrictionsAction::onModelEvent);
     updateEnabledState();
@@ -71,13 +59,8 @@ ShowFileTransferManagerAction::ShowFileTransferManagerAction(MainWindowImpl* mai
 {
     setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
     mainWindow->addAction(this);
-    connect(this, &QAction::triggered, this, [this] {
-        QWidget* dialog = m_mainWindow->filesTransferDialog();
-        if (!dialog->isVisible() || dialog->isMinimized())
-            dialog->showNormal();
-        dialog->raise();
-        dialog->activateWindow();
-    });
+    connect(this, &QAction::triggered, this,
+            [this] { WidgetUtil::bringToFront(m_mainWindow->filesTransferDialog()); });
 }
 
 } // namespace main_window_impl

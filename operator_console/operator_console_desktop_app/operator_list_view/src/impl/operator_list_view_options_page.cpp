@@ -54,10 +54,10 @@ OperatorListViewOptionsPage::OperatorListViewOptionsPage(OptionsWidget* optionsW
     layout->addWidget(columnsBox);
     layout->addStretch(0);
 
-    watchControls({m_showToolBarCheckBox, m_hideOfflineOperatorsCheckBox,
-                   m_showStatusColumnCheckBox, m_showNickNameColumnCheckBox,
-                   m_showFullNameColumnCheckBox, m_showDepartmentsColumnCheckBox,
-                   m_showEmailAddressColumnCheckBox, m_showRoomsColumnCheckBox});
+    QList<QObject*> controls{m_showToolBarCheckBox, m_hideOfflineOperatorsCheckBox};
+    for (MCheckBox* box : columnCheckBoxes())
+        controls << box;
+    watchControls(controls);
 }
 
 OperatorListViewOptionsPage::~OperatorListViewOptionsPage() = default;

@@ -10,22 +10,11 @@
 
 namespace room_tab_pane_impl {
 
-namespace {
-
-// The console writes its own notes under this name, without a sender.
-bool isConsoleNote(const TextMessage& message)
-{
-    return message.type() == TextMessageType::System && message.senderOperatorNumber() == -1 &&
-           message.senderSessionId() == -1 && message.nickName() == QLatin1String("System");
-}
-
-} // namespace
-
 TextMessage lastIncomingTextMessage(ViewContext* viewContext, const TextMessageList& messages)
 {
     const qint64 myOperatorNumber = viewContext->model()->myOperatorNumber();
     for (auto it = messages.crbegin(); it != messages.crend(); ++it) {
-        if (!isConsoleNote(*it) && it->senderOperatorNumber() != myOperatorNumber)
+        if (!it->isServiceMessage() && it->senderOperatorNumber() != myOperatorNumber)
             return *it;
     }
     return TextMessage();

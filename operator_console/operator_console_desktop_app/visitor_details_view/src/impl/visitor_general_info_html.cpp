@@ -143,8 +143,8 @@ QString VisitorGeneralInfoHtml::customFieldsTable() const
     // The site's names and values may carry markup: decoded to display text,
     // which is then escaped like every value.
     for (const NameValuePairs::Pair& field : fields.pairs()) {
-        table += textRow(HtmlUtil::escape(VisitorDetailsView::decodeHtmlText(field.first)),
-                         VisitorDetailsView::decodeHtmlText(field.second));
+        table += textRow(HtmlUtil::escape(DetailsHtml::decodeHtmlText(field.first)),
+                         DetailsHtml::decodeHtmlText(field.second));
     }
     return table + QStringLiteral("</table>");
 }
