@@ -15,6 +15,7 @@
 #include "time/clock.h"
 
 #include "fake_chat_server.h"
+#include "generous_wait.h"
 #include "manual_clock.h"
 #include "message_recorder.h"
 #include "profile_assembly.h"
@@ -298,7 +299,7 @@ private slots:
         }
         server->setCommandsSilent(false);
         QTRY_VERIFY2_WITH_TIMEOUT(drive() && messageFrames() == m_given,
-                                  qPrintable(messageFrames().join(' ')), 20000);
+                                  qPrintable(messageFrames().join(' ')), generousWaitMs);
         QCOMPARE(m_profile->network()->networkState(), NetworkState(NetworkState::LoggedIn));
         checkRoom(roomId);
         QVERIFY(recorder.texts(QtWarningMsg).filter("Fail to deliver").isEmpty());
@@ -485,7 +486,7 @@ private:
         }
         // Whatever was on its way has arrived before the marker: the console
         // then holds what the service holds, and the digests agree.
-        QTRY_VERIFY_WITH_TIMEOUT(drive() && isQuiet(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(drive() && isQuiet(), generousWaitMs);
         m_player->sendDue();
         settle(roomId, QStringLiteral("Settled"));
         QCOMPARE(controller_impl::SyncManager::digest(
