@@ -87,93 +87,135 @@ private slots:
         QCOMPARE(m_dialog->windowTitle(), QStringLiteral("* Page - Alpha - ") + appName);
     }
 
-    void popupReusesTheWidgetOfAnotherProfile()
+    void popupOfTheSameProfileReusesItsWidget()
     {
         OptionsWidget* widget = m_dialog->optionsWidget();
-        m_dialog->popup(m_beta);
+        m_dialog->page->edit()->setText(QStringLiteral("changed"));
+        m_dialog->popup(m_alpha);
         QCOMPARE(m_dialog->optionsWidget(), widget);
         QCOMPARE(m_dialog->created, 1);
-        QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Page - Alpha - ") + appName);
-    }
-
-    void cancelClosesUnsavedUnasked()
-    {
-        m_dialog->page->edit()->setText(QStringLiteral("changed"));
-        m_dialog->optionsWidget()->impl()->cancelButton()->click();
-        QCOMPARE(m_dialog->page->saveCount, 0);
-        finishDeferredDeletes();
-        QVERIFY(!m_dialog->optionsWidget());
-        QVERIFY(!m_dialog->isVisible());
         QVERIFY(!unsavedChangesBoxIn(m_dialog.get()));
+        QCOMPARE(m_dialog->windowTitle(), QStringLiteral("* Page - Alpha - ") + appName);
     }
 
-    void enterSavesAndCloses()
+    void popupOfAnotherProfileReplacesACleanWidget()
+    {
+        QPointer<OptionsWidget> alphaWidget = m_dialog->optionsWidget();
+        m_dialog->popup(m_beta, QStringLiteral("OtherConfig"));
+        QCOMPARE(m_dialog->created, 2);
+        QCOMPARE(m_dialog->optionsWidget()->profile(), m_beta);
+        QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Other - Beta - ") + appName);
+        // The old widget's end must not take the dialog along.
+        finishDeferredDeletes();
+        QVERIFY(!alphaWidget);
+        QVERIFY(m_dialog->isVisible());
+        QCOMPARE(m_dialog->optionsWidget()->profile(), m_beta);
+        m_dialog->page->edit()->setText(QStringLiteral("changed"));
+        QCOMPARE(m_dialog->windowTitle(), QStringLiteral("* Other - Beta - ") + appName);
+    }
+
+    void popupOfAnotherProfileAsksFirst_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("saves");
+        QTest::newRow("Save") << QStringLiteral("Save") << 1;
+        QTest::newRow("Don't Save") << QStringLiteral("Don't Save") << 0;
+    }
+    void popupOfAnotherProfileAsksFirst()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, saves);
+        QPointer<FakeOptionsPage> alphaPage = m_dialog->page;
+        alphaPage->edit()->setText(QStringLiteral("changed"));
+        m_dialog->popup(m_beta, QStringLiteral("OtherConfig"));
+        // Asked over the dialog, without blocking; Alpha's widget stays meanwhile.
+        UnsavedChangesBox* box = unsavedChangesBoxIn(m_dialog.get());
+        QVERIFY(box);
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->window(), m_dialog.get());
+        QCOMPARE(m_dialog->optionsWidget()->profile(), m_alpha);
+        QCOMPARE(m_dialog->created, 1);
+
+        QVERIFY(answerUnsavedChangesBox(box, answer));
+        QCOMPARE(alphaPage->saveCount, saves);
+        finishDeferredDeletes();
+        QVERIFY(!alphaPage);
+        QVERIFY(m_dialog->isVisible());
+        QCOMPARE(m_dialog->created, 2);
+        QCOMPARE(m_dialog->optionsWidget()->profile(), m_beta);
+        QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Other - Beta - ") + appName);
+    }
+
+    // Cancel on the question: Alpha stays with its change, and the request
+    // for Beta is dropped, so ending Alpha later closes the dialog.
+    void dismissedQuestionKeepsTheWidgetAndDropsTheRequest()
     {
         m_dialog->page->edit()->setText(QStringLiteral("changed"));
-        QTest::keyClick(m_dialog->page->edit(), Qt::Key_Return);
-        QCOMPARE(m_dialog->page->saveCount, 1);
+        m_dialog->popup(m_beta);
+        QPointer<UnsavedChangesBox> box = unsavedChangesBoxIn(m_dialog.get());
+        QVERIFY(box);
+        QTest::keyClick(box, Qt::Key_Escape);
+        finishDeferredDeletes();
+        QVERIFY(!box);
+        QVERIFY(m_dialog->isVisible());
+        QCOMPARE(m_dialog->optionsWidget()->profile(), m_alpha);
+        QCOMPARE(m_dialog->page->edit()->text(), QStringLiteral("changed"));
+        QVERIFY(m_dialog->page->hasUnsavedChanges());
+        QCOMPARE(m_dialog->windowTitle(), QStringLiteral("* Page - Alpha - ") + appName);
+
+        m_dialog->optionsWidget()->impl()->okButton()->click();
         QCOMPARE(m_dialog->page->stored, QStringLiteral("changed"));
         finishDeferredDeletes();
         QVERIFY(!m_dialog->optionsWidget());
         QVERIFY(!m_dialog->isVisible());
+        QCOMPARE(m_dialog->created, 1);
     }
 
-    void closeWithoutChangesHidesAndEndsTheWidget()
+    // While the question is open, the last request is served; a close of the
+    // dialog, or a profile deleted meanwhile, leaves only the close.
+    void whatHappensWhileTheQuestionIsOpen_data()
     {
-        QVERIFY(m_dialog->close());
-        QVERIFY(!m_dialog->isVisible());
-        finishDeferredDeletes();
-        QVERIFY(!m_dialog->optionsWidget());
-        m_dialog->popup(m_beta);
-        QCOMPARE(m_dialog->created, 2);
-        QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Options - Beta - ") + appName);
-        // The remembered page comes back with the first load.
-        QCoreApplication::processEvents();
-        QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Page - Beta - ") + appName);
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("shownProfile");
+        QTest::newRow("another popup") << QStringLiteral("popup Gamma") << QStringLiteral("Gamma");
+        QTest::newRow("popup of the same profile")
+            << QStringLiteral("popup Alpha") << QStringLiteral("Alpha");
+        QTest::newRow("the dialog closed") << QStringLiteral("close") << QString();
+        QTest::newRow("the profile asked for deleted")
+            << QStringLiteral("delete Doomed") << QString();
     }
-
-    void closeWithWaitingChangesStaysShownUnderTheQuestion()
+    void whatHappensWhileTheQuestionIsOpen()
     {
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, shownProfile);
+        Profile* gamma = m_config->getOrCreateProfile(QStringLiteral("Gamma"));
+        Profile* doomed = m_config->getOrCreateProfile(QStringLiteral("Doomed"));
         m_dialog->page->edit()->setText(QStringLiteral("changed"));
-        QVERIFY(!m_dialog->close());
-        QVERIFY(m_dialog->isVisible());
+        m_dialog->popup(meanwhile == QLatin1String("delete Doomed") ? doomed : m_beta);
         UnsavedChangesBox* box = unsavedChangesBoxIn(m_dialog.get());
         QVERIFY(box);
-        QVERIFY(box->isVisible());
-
-        QVERIFY(answerUnsavedChangesBox(box, QStringLiteral("Save")));
-        QCOMPARE(m_dialog->page->saveCount, 1);
+        if (meanwhile == QLatin1String("popup Gamma"))
+            m_dialog->popup(gamma);
+        else if (meanwhile == QLatin1String("popup Alpha"))
+            m_dialog->popup(m_alpha);
+        else if (meanwhile == QLatin1String("close"))
+            QVERIFY(!m_dialog->close());
+        else
+            m_config->deleteProfile(QStringLiteral("Doomed"));
         finishDeferredDeletes();
-        QVERIFY(!m_dialog->optionsWidget());
-        QVERIFY(!m_dialog->isVisible());
-    }
+        QCOMPARE(unsavedChangesBoxIn(m_dialog.get()), box);
 
-    void theQuestionGoesWithTheOptionsWidget()
-    {
-        m_dialog->page->edit()->setText(QStringLiteral("changed"));
-        QVERIFY(!m_dialog->close());
-        QPointer<UnsavedChangesBox> box = unsavedChangesBoxIn(m_dialog.get());
-        QVERIFY(box);
-        m_dialog->optionsWidget()->impl()->deleteLater();
+        QVERIFY(answerUnsavedChangesBox(box, QStringLiteral("Don't Save")));
         finishDeferredDeletes();
-        QVERIFY(!m_dialog->optionsWidget());
-        QVERIFY(!box);
-        QVERIFY(!m_dialog->isVisible());
-    }
-
-    void dismissedQuestionLeavesAllOpen()
-    {
-        m_dialog->page->edit()->setText(QStringLiteral("changed"));
-        QTest::keyClick(m_dialog.get(), Qt::Key_Escape);
-        QVERIFY(m_dialog->isVisible());
-        UnsavedChangesBox* box = unsavedChangesBoxIn(m_dialog.get());
-        QVERIFY(box);
-        delete box;
+        const OptionsWidget* shown = m_dialog->optionsWidget();
+        const QString shownName = shown ? shown->profile()->profileName() : QString();
+        const bool visible = m_dialog->isVisible();
+        m_dialog.reset();
+        m_config->deleteProfile(QStringLiteral("Gamma"));
+        m_config->deleteProfile(QStringLiteral("Doomed"));
         finishDeferredDeletes();
-        QVERIFY(m_dialog->isVisible());
-        QVERIFY(m_dialog->optionsWidget());
-        QVERIFY(m_dialog->page->hasUnsavedChanges());
-        QCOMPARE(m_dialog->windowTitle(), QStringLiteral("* Page - Alpha - ") + appName);
+        QCOMPARE(shownName, shownProfile);
+        QCOMPARE(visible, !shownProfile.isEmpty());
     }
 
 private:

@@ -21,8 +21,13 @@ public:
     OptionsWidget* optionsWidget() const;
 
 public slots:
-    // An existing options widget is reused whatever profile is asked for; an
-    // empty name keeps the widget's current (or remembered) page.
+    // The live options widget is reused for its own profile; an empty name
+    // keeps its current (or remembered) page. For another profile it is
+    // closed first, as closing the dialog would close it: with waiting
+    // changes the unsaved-changes question comes up over the dialog, an
+    // answer ends it and the widget of the profile asked for follows, and a
+    // dismissed question leaves it as it was. While the question is open the
+    // last request is the one served.
     void popup(Profile* profile, QString configSectionClassName);
     void popup(Profile* profile);
 
@@ -35,9 +40,18 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void showOptionsWidget(Profile* profile, const QString& configSectionClassName);
     OptionsWidget* getOrCreateOptionsWidget(Profile* profile);
+    // Cuts the widget's ties to the dialog: it may end without closing it.
+    void releaseOptionsWidget(OptionsWidget* widget);
+    void onOptionsWidgetDestroyed();
 
     // A QWidget pointer: it is compared while the options widget is being
     // destroyed, when it is no OptionsWidget any more.
     QPointer<QWidget> m_optionsWidget;
+    // A popup for another profile waiting for the answer about the live
+    // widget's changes.
+    bool m_isPopupWaiting = false;
+    QPointer<Profile> m_waitingProfile;
+    QString m_waitingConfigSectionClassName;
 };

@@ -82,6 +82,9 @@ OptionsWidgetImpl::OptionsWidgetImpl(Profile* profile, QWidget* parent)
 OptionsWidgetImpl::~OptionsWidgetImpl()
 {
     // Popped up, the box lives in the window's overlay, not under this widget.
+    // Going with the widget, it was not dismissed.
+    if (m_unsavedChangesBox)
+        disconnect(m_unsavedChangesBox, nullptr, this, nullptr);
     delete m_unsavedChangesBox;
 }
 
@@ -93,9 +96,13 @@ void OptionsWidgetImpl::askAboutUnsavedChanges(
     auto* box = new UnsavedChangesBox(this);
     m_unsavedChangesBox = box;
     const QPointer<OptionsWidgetImpl> self = this;
-    connect(box, &UnsavedChangesBox::done, box, [self, onDone](bool isSaveRequested) {
-        if (self)
-            onDone(isSaveRequested);
+    connect(box, &QObject::destroyed, this, &OptionsWidgetImpl::unsavedChangesQuestionDismissed);
+    connect(box, &UnsavedChangesBox::done, box, [self, box, onDone](bool isSaveRequested) {
+        if (!self)
+            return;
+        // Answered, the box goes later without being a dismissal.
+        disconnect(box, &QObject::destroyed, self.data(), nullptr);
+        onDone(isSaveRequested);
     });
     box->popup();
 }

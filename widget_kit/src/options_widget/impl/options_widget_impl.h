@@ -55,6 +55,11 @@ public slots:
     // Loads every page, dropping waiting changes.
     void load();
 
+signals:
+    // The question went without an answer (Escape, a click beside it): the
+    // changes still wait and nothing was closed.
+    void unsavedChangesQuestionDismissed();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
