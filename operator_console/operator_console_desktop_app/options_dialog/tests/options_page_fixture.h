@@ -5,6 +5,7 @@
 #include "profile.h"
 
 #include <QCoreApplication>
+#include <QMap>
 #include <QSettings>
 #include <QSize>
 
@@ -26,6 +27,17 @@ struct OptionsPageTestConfig
     std::unique_ptr<Config> config;
     Profile* profile = nullptr;
 };
+
+// Every key of the store with its value as text: compared before and after,
+// it shows whether anything was saved.
+inline QMap<QString, QString> storedSettings()
+{
+    QSettings settings;
+    QMap<QString, QString> values;
+    for (const QString& key : settings.allKeys())
+        values.insert(key, settings.value(key).toString());
+    return values;
+}
 
 // An options widget of the profile with the pages addPages gives it, shown
 // and loaded, as the options window opens it.

@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QMap>
 #include <QPointer>
-#include <QSettings>
 #include <QTest>
 
 #include <memory>
@@ -20,15 +19,6 @@
 using options_dialog_impl::ViewOptionsPage;
 
 namespace {
-
-QMap<QString, QString> storedSettings()
-{
-    QSettings settings;
-    QMap<QString, QString> values;
-    for (const QString& key : settings.allKeys())
-        values.insert(key, settings.value(key).toString());
-    return values;
-}
 
 QList<MCheckBox*> viewSwitches(const ViewOptionsPage* page)
 {
