@@ -124,6 +124,34 @@ private slots:
         QCOMPARE(current->configSectionClassName(), QStringLiteral("NetworkProxyConfig"));
     }
 
+    // Each window docks the options of its own profile only, whoever asks.
+    void pageRequestOfAnotherProfileIsIgnored_data()
+    {
+        QTest::addColumn<bool>("throughThisWindowsProfile");
+        QTest::newRow("asked by the other profile") << false;
+        QTest::newRow("naming the other profile") << true;
+    }
+    void pageRequestOfAnotherProfileIsIgnored()
+    {
+        QFETCH(bool, throughThisWindowsProfile);
+        MainWindowFixture fixture;
+        MainWindowFixture other;
+        QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
+        QVERIFY(QTest::qWaitForWindowExposed(other.window()));
+        const QString page = QStringLiteral("NetworkProxyConfig");
+        if (throughThisWindowsProfile)
+            emit fixture.profile()->showOptionsWidgetRequested(other.profile(), page);
+        else
+            other.profile()->showOptionsWidget(page);
+        QCoreApplication::processEvents();
+        QVERIFY(!fixture.window()->findChild<OptionsWidget*>());
+        // The other window hears only its own profile.
+        auto* docked = other.window()->findChild<OptionsWidget*>();
+        QCOMPARE(docked != nullptr, !throughThisWindowsProfile);
+        if (docked)
+            QCOMPARE(docked->profile(), other.profile());
+    }
+
     // For a person to look at: light beside dark, ratio 1 above ratio 2.
     void pictures()
     {

@@ -11,6 +11,7 @@
 #include "global_actions.h"
 #include "live_update.h"
 #include "main_window.h"
+#include "options_dialog.h"
 #include "profile.h"
 #include "profile_manager_widget.h"
 
@@ -24,6 +25,12 @@
 #include "internationalization/tr.h"
 #include "links/link_opener.h"
 #include "mbutton/m_button.h"
+#include "options_widget/impl/options_page_tab.h"
+#include "options_widget/impl/options_page_tab_bar.h"
+#include "options_widget/impl/options_page_tab_bar_scroll_area.h"
+#include "options_widget/impl/options_widget_impl.h"
+#include "options_widget/options_page.h"
+#include "options_widget/options_widget.h"
 
 #include <QAction>
 #include <QDir>
@@ -77,6 +84,21 @@ T* findWidget()
             return found;
     }
     return nullptr;
+}
+
+QStringList tabTitles(OptionsWidget* widget)
+{
+    QStringList titles;
+    for (const auto* tab : widget->impl()->tabBarScrollArea()->tabBar()->tabs())
+        titles << tab->optionsPage()->title();
+    return titles;
+}
+
+void storeDisplayLanguage(Tr::LanguageId language)
+{
+    CommonConfig common = CommonConfig::getFrom(Config::instance());
+    common.m_displayLanguage = language;
+    common.saveTo(Config::instance());
 }
 
 } // namespace application_test
@@ -377,9 +399,7 @@ private slots:
         const QList<QPointer<MainWindow>> windows = openWindows(1);
         QApplication::setActiveWindow(windows.first());
         QTRY_COMPARE(QApplication::activeWindow(), windows.first().data());
-        CommonConfig common = CommonConfig::getFrom(Config::instance());
-        common.m_displayLanguage = Tr::Russian;
-        common.saveTo(Config::instance());
+        storeDisplayLanguage(Tr::Russian);
         RestartForNewDisplayLanguageDialog* prompt = nullptr;
         QTRY_VERIFY((prompt = findWidget<RestartForNewDisplayLanguageDialog>()));
         QCOMPARE(prompt->restartLaterButton()->text(), QStringLiteral("No, restart later"));
@@ -389,9 +409,41 @@ private slots:
                     !findWidget<RestartForNewDisplayLanguageDialog>()->isVisible());
         QVERIFY(windows.first());
         QCOMPARE(Tr::currentLanguageId(), Tr::English);
-        common.m_displayLanguage = Tr::English;
-        common.saveTo(Config::instance());
+        storeDisplayLanguage(Tr::English);
         QCoreApplication::processEvents();
+    }
+
+    // The options dialog open before the switch speaks the old language;
+    // "Yes" ends it, and the next one is built in the new language.
+    void nextOptionsDialogSpeaksTheNewLanguage()
+    {
+        QCoreApplication::processEvents();
+        const QList<QPointer<MainWindow>> windows = openWindows(1);
+        Profile* profile = Config::instance()->findProfile(QStringLiteral("application-0"));
+        QPointer<OptionsDialog> before = OptionsDialog::instance();
+        before->popup(profile);
+        QCOMPARE(tabTitles(before->optionsWidget()).first(), QStringLiteral("General"));
+        QApplication::setActiveWindow(windows.first());
+        QTRY_COMPARE(QApplication::activeWindow(), windows.first().data());
+
+        storeDisplayLanguage(Tr::German);
+        RestartForNewDisplayLanguageDialog* prompt = nullptr;
+        QTRY_VERIFY((prompt = findWidget<RestartForNewDisplayLanguageDialog>()));
+        prompt->restartNowButton()->click();
+        QTRY_VERIFY(before.isNull());
+        OptionsDialog* after = OptionsDialog::instance();
+        after->popup(profile);
+        const QStringList titles = tabTitles(after->optionsWidget());
+        QCOMPARE(titles.size(), 15);
+        QCOMPARE(titles.at(0), QStringLiteral("Allgemein"));
+        QCOMPARE(titles.at(3), QStringLiteral("Anmeldung"));
+        QCOMPARE(titles.at(4), QStringLiteral("Proxyeinstellungen"));
+        QCOMPARE(titles.at(14), QStringLiteral("Diagnose"));
+
+        delete after;
+        storeDisplayLanguage(Tr::English);
+        Tr::setCurrentLanguageId(Tr::English);
+        app()->globalActions()->retranslate();
     }
 
     void newLanguageAsksOverTheActiveWindowAndRebuilds()
@@ -428,9 +480,7 @@ private slots:
         QCOMPARE(app()->mainWindowRegistry()->mainWindows().size(), 2);
         QCOMPARE(app()->globalActions()->exitAction()->text(), QStringLiteral("Quitter"));
 
-        CommonConfig common = CommonConfig::getFrom(Config::instance());
-        common.m_displayLanguage = Tr::English;
-        common.saveTo(Config::instance());
+        storeDisplayLanguage(Tr::English);
         Tr::setCurrentLanguageId(Tr::English);
         app()->globalActions()->retranslate();
     }
