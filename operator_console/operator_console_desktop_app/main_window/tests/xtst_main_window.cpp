@@ -5,6 +5,7 @@
 #include "profile.h"
 #include "view_context.h"
 
+#include "generous_wait.h"
 #include "graphics/dpi_info.h"
 #include "internationalization/tr.h"
 #include "mstyle/m_style.h"
@@ -103,6 +104,9 @@ private slots:
         MainWindowFixture fixture;
         QWidget* window = fixture.window();
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        // The shortcut works in the active window only, which a loaded machine delays.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window, generousWaitMs));
         QVERIFY(!window->findChild<OptionsWidget*>());
         QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
         auto* widget = window->findChild<OptionsWidget*>();

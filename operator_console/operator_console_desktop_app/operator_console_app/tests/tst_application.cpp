@@ -431,6 +431,8 @@ private slots:
         QTRY_VERIFY((prompt = findWidget<RestartForNewDisplayLanguageDialog>()));
         prompt->restartNowButton()->click();
         QTRY_VERIFY(before.isNull());
+        // The prompt goes with the windows the rebuild replaces.
+        QTRY_VERIFY(allGone(windows));
         OptionsDialog* after = OptionsDialog::instance();
         after->popup(profile);
         const QStringList titles = tabTitles(after->optionsWidget());
@@ -441,7 +443,11 @@ private slots:
         QCOMPARE(titles.at(14), QStringLiteral("Diagnose"));
 
         delete after;
+        // Back in English with no window to ask over: no prompt is left behind.
+        QApplication::setActiveWindow(nullptr);
         storeDisplayLanguage(Tr::English);
+        QCoreApplication::processEvents();
+        QVERIFY(!findWidget<RestartForNewDisplayLanguageDialog>());
         Tr::setCurrentLanguageId(Tr::English);
         app()->globalActions()->retranslate();
     }

@@ -1,3 +1,4 @@
+#include "general_config.h"
 #include "impl/general_options_page.h"
 #include "impl/login_options_page.h"
 #include "impl/network_proxy_options_page.h"
@@ -100,6 +101,15 @@ class TestOptionsDialog : public QObject
 
 private slots:
     void initTestCase() { m_store = std::make_unique<OptionsPageTestConfig>("options_dialog"); }
+
+    // What a test saved stays out of the next one and out of the pictures.
+    void init()
+    {
+        LoginConfig().saveTo(m_store->profile);
+        GeneralConfig().saveTo(m_store->profile);
+        NetworkProxyConfig().saveTo(m_store->config.get());
+        QCoreApplication::processEvents();
+    }
 
     void cleanupTestCase()
     {
