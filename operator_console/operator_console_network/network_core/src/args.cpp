@@ -49,12 +49,19 @@ const QString* Args::argAt(int index) const
     return &m_args.at(index);
 }
 
+QString Args::owned(const QString& arg) const
+{
+    if (m_source.isNull())
+        return arg;
+    return QString(arg.constData(), arg.size());
+}
+
 bool Args::getString(int index, QString* value) const
 {
     const QString* arg = argAt(index);
     if (!arg)
         return false;
-    *value = *arg;
+    *value = owned(*arg);
     return true;
 }
 
@@ -124,7 +131,7 @@ bool Args::getSerialMap(int index, SerialMap<QString, QString>* map) const
             }
         }
         for (const auto& pair : std::as_const(pairs))
-            result.append(pair.first, pair.second);
+            result.append(owned(pair.first), owned(pair.second));
     }
     *map = result;
     return true;
@@ -150,7 +157,12 @@ bool Args::loadFromArgsString(const QString& argsString)
     QStringList args;
     // Enough for the events with most arguments, so the list rarely grows.
     args.reserve(16);
-    const QStringView text(argsString);
+    // Shared, not copied; a text that does not own its characters is copied
+    // once, since the arguments must stay valid as long as this list.
+    QString source = argsString;
+    if (!source.data_ptr().isMutable() && !source.isEmpty())
+        source = QString(argsString.constData(), argsString.size());
+    const QStringView text(source);
     const qsizetype end = text.size();
     qsizetype pos = 0;
     while (pos < end) {
@@ -178,17 +190,19 @@ bool Args::loadFromArgsString(const QString& argsString)
                 return false;
             }
             // A length past the end takes what is left.
-            const QString arg = argsString.mid(secondDot + 1, length);
-            args.append(arg);
-            pos = secondDot + 1 + arg.size();
+            const qsizetype argStart = secondDot + 1;
+            const qsizetype argLength = std::min<qsizetype>(length, end - argStart);
+            args.append(QString::fromRawData(text.data() + argStart, argLength));
+            pos = argStart + argLength;
         } else {
             const qsizetype start = pos;
             while (pos < end && text.at(pos) != kSpace && text.at(pos) != kDot)
                 ++pos;
-            args.append(argsString.mid(start, pos - start));
+            args.append(QString::fromRawData(text.data() + start, pos - start));
         }
     }
     m_args = std::move(args);
+    m_source = std::move(source);
     return true;
 }
 

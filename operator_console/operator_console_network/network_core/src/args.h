@@ -43,6 +43,13 @@ public:
 
 private:
     const QString* argAt(int index) const;
+    // A string of the list that may leave it: read arguments are views into
+    // the source and must not outlive it.
+    QString owned(const QString& arg) const;
 
     QStringList m_args;
+    // The argument string the list was read from. Read arguments point into it
+    // instead of holding copies: most of an event's arguments are numbers, read
+    // once, and a copy each cost more than the reading.
+    QString m_source;
 };

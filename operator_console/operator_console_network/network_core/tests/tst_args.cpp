@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -233,6 +234,37 @@ private slots:
         Args withEmpty;
         withEmpty.addArgs(emptyInner);
         QCOMPARE(withEmpty.toArgsString(), QStringLiteral(".0."));
+    }
+
+    // Read arguments point into the text they were read from: what a getter
+    // gives must stay valid when the list, a copy of it and that text are gone,
+    // and a text that does not own its characters must not be leaned on.
+    void readArgumentsOutliveTheirSource()
+    {
+        QString text;
+        QString map;
+        {
+            auto argsString =
+                std::make_unique<QString>(QStringLiteral("word .5.a b.c 1 key value"));
+            Args args;
+            QVERIFY(args.loadFromArgsString(*argsString));
+            const Args copy = args;
+            argsString.reset();
+            args = Args();
+            QVERIFY(copy.getString(1, &text));
+            Map read;
+            QVERIFY(copy.getSerialMap(2, &read));
+            map = read.pairs().first().first + QLatin1Char('=') + read.pairs().first().second;
+        }
+        QCOMPARE(text, QStringLiteral("a b.c"));
+        QCOMPARE(map, QStringLiteral("key=value"));
+
+        QString buffer = QStringLiteral("first second");
+        Args fromRaw;
+        QVERIFY(
+            fromRaw.loadFromArgsString(QString::fromRawData(buffer.constData(), buffer.size())));
+        buffer.fill(QLatin1Char('x'));
+        QCOMPARE(listOf(fromRaw), (QStringList{"first", "second"}));
     }
 
     void addInt64()

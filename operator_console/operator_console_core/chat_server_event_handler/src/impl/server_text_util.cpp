@@ -13,8 +13,10 @@
 
 namespace {
 
-const QLatin1String kTagStart("<img src=\"");
-const QLatin1String kSmile("smile/");
+// UTF-16 like the texts they are searched in: a Latin-1 needle is widened on
+// every search, and every message's text is searched.
+constexpr QStringView kTagStart = u"<img src=\"";
+constexpr QStringView kSmile = u"smile/";
 
 // The first place at or after a position where a search finds its target, kept
 // while the text does not change: the scan below asks for places in mostly
@@ -203,6 +205,39 @@ private:
     NextIndexCache m_dot;
 };
 
+// The character of the entities that escape markup, which most messages carry
+// ("&amp;" for every "&" typed): what the HTML reader makes of them, known
+// without a copy of the entity or a search of the cache. Null for others.
+QChar markupEntityCharacter(QStringView entity)
+{
+    if (entity == QLatin1String("&amp;"))
+        return QLatin1Char('&');
+    if (entity == QLatin1String("&lt;"))
+        return QLatin1Char('<');
+    if (entity == QLatin1String("&gt;"))
+        return QLatin1Char('>');
+    if (entity == QLatin1String("&quot;"))
+        return QLatin1Char('"');
+    return QChar();
+}
+
+// What the HTML reader makes of an entity, kept for the few that occur: a text
+// document per entity is costly on long messages.
+QString decodedByHtmlReader(const QString& entity)
+{
+    static QHash<QString, QString> decoded;
+    constexpr qsizetype maxDecodedKept = 256;
+    const auto found = decoded.constFind(entity);
+    if (found != decoded.constEnd())
+        return found.value();
+    QTextDocument document;
+    document.setHtml(entity);
+    const QString replacement = document.toPlainText();
+    if (decoded.size() < maxDecodedKept)
+        decoded.insert(entity, replacement);
+    return replacement;
+}
+
 } // namespace
 
 QString ServerTextUtil::toDisplayText(const QString& text)
@@ -216,10 +251,6 @@ QString ServerTextUtil::toDisplayText(const QString& text)
 
 QString ServerTextUtil::decodeHtmlEntities(const QString& text)
 {
-    // The HTML reader's answer per entity text, kept for the few that occur;
-    // a text document per entity is costly on long messages.
-    static QHash<QString, QString> decoded;
-    constexpr qsizetype maxDecodedKept = 256;
     const auto isAsciiLetter = [](QChar c) {
         return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
                (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
@@ -248,22 +279,14 @@ QString ServerTextUtil::decodeHtmlEntities(const QString& text)
             at = end;
             continue;
         }
-        const QString entity = text.mid(at, end + 1 - at);
-        auto found = decoded.constFind(entity);
-        QString replacement;
-        if (found != decoded.constEnd()) {
-            replacement = found.value();
-        } else {
-            QTextDocument document;
-            document.setHtml(entity);
-            replacement = document.toPlainText();
-            if (decoded.size() < maxDecodedKept)
-                decoded.insert(entity, replacement);
-        }
         if (result.isEmpty())
             result.reserve(text.size());
         result.append(QStringView(text).mid(copied, at - copied));
-        result.append(replacement);
+        const QStringView entity = QStringView(text).mid(at, end + 1 - at);
+        if (const QChar markup = markupEntityCharacter(entity); !markup.isNull())
+            result.append(markup);
+        else
+            result.append(decodedByHtmlReader(entity.toString()));
         copied = end + 1;
         at = copied;
     }

@@ -61,7 +61,7 @@ HttpCommandSender* HttpChannel::send(const QList<QString>& networkUnitStrings,
     for (const QString& networkUnitString : networkUnitStrings) {
         if (!commands.isEmpty())
             commands += QLatin1Char('\n');
-        commands += NetworkUnitStringEncoder::encode(networkUnitString);
+        NetworkUnitStringEncoder::appendEncoded(networkUnitString, commands);
     }
     auto* sender = new HttpCommandSender(commands, m_network, this, holdsLoginCommand);
     connect(sender, &NetworkReplyHandler::finished, this,

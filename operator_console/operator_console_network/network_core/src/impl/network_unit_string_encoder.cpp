@@ -29,6 +29,13 @@ bool isPlain(char16_t c)
 
 QString NetworkUnitStringEncoder::encode(const QString& networkUnitString)
 {
+    QString result;
+    appendEncoded(networkUnitString, result);
+    return result;
+}
+
+void NetworkUnitStringEncoder::appendEncoded(QStringView networkUnitString, QString& out)
+{
     // The length first, then the characters written in place: appending them
     // one by one cost more than the rest of sending a unit.
     const auto encodedLength = [](char16_t c) -> qsizetype {
@@ -39,27 +46,27 @@ QString NetworkUnitStringEncoder::encode(const QString& networkUnitString)
     qsizetype length = 0;
     for (QChar qc : networkUnitString)
         length += encodedLength(qc.unicode());
-    QString result(length, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(result.data());
+    const qsizetype start = out.size();
+    out.resize(start + length);
+    char16_t* to = reinterpret_cast<char16_t*>(out.data()) + start;
     for (QChar qc : networkUnitString) {
         const char16_t c = qc.unicode();
         if (c == u' ') {
-            *out++ = u'-';
+            *to++ = u'-';
         } else if (isPlain(c)) {
-            *out++ = c;
+            *to++ = c;
         } else if (c < 0x100) {
-            *out++ = u'_';
-            *out++ = char16_t(hexDigits[c >> 4]);
-            *out++ = char16_t(hexDigits[c & 0xF]);
+            *to++ = u'_';
+            *to++ = char16_t(hexDigits[c >> 4]);
+            *to++ = char16_t(hexDigits[c & 0xF]);
         } else {
-            *out++ = u'*';
-            *out++ = char16_t(hexDigits[c >> 12]);
-            *out++ = char16_t(hexDigits[(c >> 8) & 0xF]);
-            *out++ = char16_t(hexDigits[(c >> 4) & 0xF]);
-            *out++ = char16_t(hexDigits[c & 0xF]);
+            *to++ = u'*';
+            *to++ = char16_t(hexDigits[c >> 12]);
+            *to++ = char16_t(hexDigits[(c >> 8) & 0xF]);
+            *to++ = char16_t(hexDigits[(c >> 4) & 0xF]);
+            *to++ = char16_t(hexDigits[c & 0xF]);
         }
     }
-    return result;
 }
 
 bool NetworkUnitStringEncoder::decode(const QString& encoded, QString* decoded)

@@ -11,6 +11,8 @@ class NetworkUnitStringEncoder
 {
 public:
     static QString encode(const QString& networkUnitString);
+    // The encoded form appended to `out`, without a string of its own.
+    static void appendEncoded(QStringView networkUnitString, QString& out);
     // Sets `*decoded` in any case. False when an escape is not followed by its
     // hexadecimal digits: the escape character is then dropped and the rest copied.
     static bool decode(const QString& encoded, QString* decoded);
