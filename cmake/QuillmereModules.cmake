@@ -1,7 +1,8 @@
 # Module and test helpers shared by every module.
 #
 # A module is a folder with src/ (public classes), src/impl/ (implementation),
-# optionally tests/ (Qt Test programs) and benchmarks/ (Google Benchmark programs).
+# optionally tests/ (Qt Test programs) and benchmarks/ (Google Benchmark programs:
+# bench_*.cpp, and xbench_*.cpp for those that need an X server).
 # Each module becomes one static library named after its folder.
 
 set(QM_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
@@ -181,7 +182,9 @@ function(qm_add_module name)
     qm_add_module_tests(${name} SEPARATE ${ARG_TEST_SEPARATE} DEPS ${ARG_TEST_DEPS})
   endif()
   if(QM_BUILD_BENCHMARKS AND IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/benchmarks)
-    file(GLOB benches CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/benchmarks/bench_*.cpp)
+    # xbench_*.cpp need an X server, like xtst_*.cpp (./dev bench gives them one).
+    file(GLOB benches CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/benchmarks/bench_*.cpp
+      ${CMAKE_CURRENT_SOURCE_DIR}/benchmarks/xbench_*.cpp)
     foreach(bench IN LISTS benches)
       get_filename_component(bench_name ${bench} NAME_WE)
       add_executable(${bench_name} ${bench})

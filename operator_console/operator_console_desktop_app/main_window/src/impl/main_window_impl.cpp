@@ -49,6 +49,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QMessageBox>
 #include <QPainter>
@@ -320,6 +321,12 @@ void MainWindowImpl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), MPalette::forObject(this)->bg(1));
+    if (m_firstFrameLogged)
+        return;
+    m_firstFrameLogged = true;
+    // Once the whole frame is painted and on screen: the log then tells how
+    // long the start took until the operator saw the window.
+    QTimer::singleShot(0, this, [] { qDebug() << "The main window shows its first frame"; });
 }
 
 void MainWindowImpl::closeEvent(QCloseEvent* event)

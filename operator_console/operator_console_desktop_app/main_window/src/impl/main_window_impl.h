@@ -84,6 +84,7 @@ private:
     QPointer<CannedResponsesDialog> m_cannedResponsesDialog;
     QPointer<AccessRestrictionsDialog> m_accessRestrictionsDialog;
     QPointer<StatusBar> m_statusBar;
+    bool m_firstFrameLogged = false;
 };
 
 } // namespace main_window_impl
