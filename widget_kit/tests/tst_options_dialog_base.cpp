@@ -1,5 +1,6 @@
 #include "options_widget_fakes.h"
 
+#include "carousel/carousel_widget.h"
 #include "maction/m_action.h"
 #include "mbutton/m_button.h"
 #include "options_widget/impl/options_widget_impl.h"
@@ -43,11 +44,15 @@ public:
         widget->addOptionsPage(page);
         widget->addOptionsPage(
             new FakeOptionsPage(widget, QStringLiteral("Other"), OptionsPage::DefaultSaveMode));
+        deferred =
+            new FakeOptionsPage(widget, QStringLiteral("Deferred"), OptionsPage::DeferredSaveMode);
+        widget->addOptionsPage(deferred);
         ++created;
         return widget;
     }
 
     QPointer<FakeOptionsPage> page;
+    QPointer<FakeOptionsPage> deferred;
     int created = 0;
 };
 
@@ -216,6 +221,116 @@ private slots:
         finishDeferredDeletes();
         QCOMPARE(shownName, shownProfile);
         QCOMPARE(visible, !shownProfile.isEmpty());
+    }
+
+    void cancelClosesUnsavedUnasked()
+    {
+        m_dialog->page->edit()->setText(QStringLiteral("changed"));
+        m_dialog->optionsWidget()->impl()->cancelButton()->click();
+        QCOMPARE(m_dialog->page->saveCount, 0);
+        finishDeferredDeletes();
+        QVERIFY(!m_dialog->optionsWidget());
+        QVERIFY(!m_dialog->isVisible());
+        QVERIFY(!unsavedChangesBoxIn(m_dialog.get()));
+    }
+
+    void enterSavesAndCloses()
+    {
+        m_dialog->page->edit()->setText(QStringLiteral("changed"));
+        QTest::keyClick(m_dialog->page->edit(), Qt::Key_Return);
+        QCOMPARE(m_dialog->page->saveCount, 1);
+        QCOMPARE(m_dialog->page->stored, QStringLiteral("changed"));
+        finishDeferredDeletes();
+        QVERIFY(!m_dialog->optionsWidget());
+        QVERIFY(!m_dialog->isVisible());
+    }
+
+    void closeWithoutChangesHidesAndEndsTheWidget()
+    {
+        QVERIFY(m_dialog->close());
+        QVERIFY(!m_dialog->isVisible());
+        finishDeferredDeletes();
+        QVERIFY(!m_dialog->optionsWidget());
+        m_dialog->popup(m_beta);
+        QCOMPARE(m_dialog->created, 2);
+        QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Options - Beta - ") + appName);
+        // The remembered page comes back with the first load.
+        QCoreApplication::processEvents();
+        QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Page - Beta - ") + appName);
+    }
+
+    void closeWithWaitingChangesStaysShownUnderTheQuestion()
+    {
+        m_dialog->page->edit()->setText(QStringLiteral("changed"));
+        QVERIFY(!m_dialog->close());
+        QVERIFY(m_dialog->isVisible());
+        UnsavedChangesBox* box = unsavedChangesBoxIn(m_dialog.get());
+        QVERIFY(box);
+        QVERIFY(box->isVisible());
+
+        QVERIFY(answerUnsavedChangesBox(box, QStringLiteral("Save")));
+        QCOMPARE(m_dialog->page->saveCount, 1);
+        finishDeferredDeletes();
+        QVERIFY(!m_dialog->optionsWidget());
+        QVERIFY(!m_dialog->isVisible());
+    }
+
+    void theQuestionGoesWithTheOptionsWidget()
+    {
+        m_dialog->page->edit()->setText(QStringLiteral("changed"));
+        QVERIFY(!m_dialog->close());
+        QPointer<UnsavedChangesBox> box = unsavedChangesBoxIn(m_dialog.get());
+        QVERIFY(box);
+        m_dialog->optionsWidget()->impl()->deleteLater();
+        finishDeferredDeletes();
+        QVERIFY(!m_dialog->optionsWidget());
+        QVERIFY(!box);
+        QVERIFY(!m_dialog->isVisible());
+    }
+
+    void dismissedQuestionLeavesAllOpen()
+    {
+        m_dialog->page->edit()->setText(QStringLiteral("changed"));
+        QTest::keyClick(m_dialog.get(), Qt::Key_Escape);
+        QVERIFY(m_dialog->isVisible());
+        UnsavedChangesBox* box = unsavedChangesBoxIn(m_dialog.get());
+        QVERIFY(box);
+        delete box;
+        finishDeferredDeletes();
+        QVERIFY(m_dialog->isVisible());
+        QVERIFY(m_dialog->optionsWidget());
+        QVERIFY(m_dialog->page->hasUnsavedChanges());
+        QCOMPARE(m_dialog->windowTitle(), QStringLiteral("* Page - Alpha - ") + appName);
+    }
+
+    // A question about a page left in the compact layout ends without closing
+    // the widget: a popup asked for meanwhile is dropped with it, so ending
+    // the widget later closes the dialog.
+    void popupDuringAPageQuestionIsDropped()
+    {
+        m_dialog->setMinimumSize(1, 1);
+        m_dialog->resize(300, 400);
+        OptionsWidget* widget = m_dialog->optionsWidget();
+        QVERIFY(widget->impl()->carouselWidget());
+        widget->showOptionsPage(QStringLiteral("DeferredConfig"));
+        m_dialog->deferred->edit()->setText(QStringLiteral("changed"));
+        widget->impl()->carouselWidget()->slideBackward();
+        UnsavedChangesBox* box = unsavedChangesBoxIn(m_dialog.get());
+        QVERIFY(box);
+
+        m_dialog->popup(m_beta);
+        QCOMPARE(unsavedChangesBoxIn(m_dialog.get()), box);
+        QVERIFY(answerUnsavedChangesBox(box, QStringLiteral("Save")));
+        QCOMPARE(m_dialog->deferred->stored, QStringLiteral("changed"));
+        finishDeferredDeletes();
+        QCOMPARE(m_dialog->optionsWidget(), widget);
+        QCOMPARE(widget->profile(), m_alpha);
+
+        QVERIFY(widget->close());
+        finishDeferredDeletes();
+        QVERIFY(!m_dialog->optionsWidget());
+        QVERIFY(!m_dialog->isVisible());
+        QCOMPARE(m_dialog->created, 1);
     }
 
 private:

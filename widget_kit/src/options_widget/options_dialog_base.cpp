@@ -83,9 +83,10 @@ OptionsWidget* OptionsDialogBase::getOrCreateOptionsWidget(Profile* profile)
     resize(widget->sizeHint());
     widget->setAttribute(Qt::WA_DeleteOnClose);
     connect(widget, &QObject::destroyed, this, &OptionsDialogBase::onOptionsWidgetDestroyed);
-    // "Cancel" on the question: the operator stays with this widget.
+    // "Cancel" on the question, or a question that was never about closing:
+    // the operator stays with this widget.
     connect(widget->impl(),
-            &options_widget_impl::OptionsWidgetImpl::unsavedChangesQuestionDismissed, this,
+            &options_widget_impl::OptionsWidgetImpl::unsavedChangesQuestionEndedOpen, this,
             [this] { m_isPopupWaiting = false; });
     widget->installEventFilter(this);
     return widget;

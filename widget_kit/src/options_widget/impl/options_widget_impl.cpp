@@ -96,7 +96,7 @@ void OptionsWidgetImpl::askAboutUnsavedChanges(
     auto* box = new UnsavedChangesBox(this);
     m_unsavedChangesBox = box;
     const QPointer<OptionsWidgetImpl> self = this;
-    connect(box, &QObject::destroyed, this, &OptionsWidgetImpl::unsavedChangesQuestionDismissed);
+    connect(box, &QObject::destroyed, this, &OptionsWidgetImpl::unsavedChangesQuestionEndedOpen);
     connect(box, &UnsavedChangesBox::done, box, [self, box, onDone](bool isSaveRequested) {
         if (!self)
             return;
@@ -272,6 +272,7 @@ bool OptionsWidgetImpl::confirmLeavingCurrentPage()
             load();
         if (m_carouselWidget)
             m_carouselWidget->slideBackward();
+        emit unsavedChangesQuestionEndedOpen();
     });
     return false;
 }

@@ -56,9 +56,10 @@ public slots:
     void load();
 
 signals:
-    // The question went without an answer (Escape, a click beside it): the
-    // changes still wait and nothing was closed.
-    void unsavedChangesQuestionDismissed();
+    // The question ended and this widget stays: it went without an answer
+    // (Escape, a click beside it), or it was about a page left in the compact
+    // layout.
+    void unsavedChangesQuestionEndedOpen();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
