@@ -429,14 +429,15 @@ public:
             generousWaitMs);
     }
 
-    // "<prefix>_<palette>[_ratio2]_<name>.png" in the test's working folder,
-    // the build folder.
+    // "<prefix>_<palette>[_ratio2]_<name>.png" beside the test program, in
+    // the build folder, wherever the test was started.
     QString pictureName(const QString& prefix, const QString& name) const
     {
         QString file = prefix + QLatin1Char('_') + m_settings.palette;
         if (qGuiApp->devicePixelRatio() != 1.0)
             file += QStringLiteral("_ratio%1").arg(qGuiApp->devicePixelRatio());
-        return file + QLatin1Char('_') + name + QStringLiteral(".png");
+        return QDir(QCoreApplication::applicationDirPath())
+            .filePath(file + QLatin1Char('_') + name + QStringLiteral(".png"));
     }
 
     // A window as it is on screen, saved once the layouts its last changes
