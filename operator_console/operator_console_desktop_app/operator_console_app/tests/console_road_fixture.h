@@ -184,6 +184,8 @@ struct SimulatedCall
     qint64 atMillis = -1;
     qint64 roomId = 0;
     chat_service_sim::SimulatedVisitor visitor;
+    // When the caller leaves the site; -1 when not that day.
+    qint64 leavesAtMillis = -1;
 };
 
 inline SimulatedCall firstCallOfTheDay(quint64 seed)
@@ -205,6 +207,15 @@ inline SimulatedCall firstCallOfTheDay(quint64 seed)
                 call.visitor = visitor;
         call.atMillis = event.atMillis;
         break;
+    }
+    for (const chat_service_sim::SimulatedEvent& event : day.events()) {
+        Args args;
+        qint64 visitorId = 0;
+        int presence = 0;
+        if (event.name == QLatin1String("VisitorUpdateEvent") &&
+            args.loadFromArgsString(event.argsString) && args.getInt64(0, &visitorId) &&
+            visitorId == call.visitor.visitorId && args.getInt(1, &presence) && presence == 2)
+            call.leavesAtMillis = event.atMillis;
     }
     return call;
 }
@@ -503,6 +514,10 @@ int runConsoleRoadTest(int argc, char** argv, const QStringList& serviceArgument
     ConsoleRoad road(&simulated);
     Test test(road);
     const int result = QTest::qExec(&test, argc, argv);
+    // What the run left queued goes before the application does, even when
+    // no test function ran an event loop.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     simulated.stop();
     return result;
 }

@@ -10,6 +10,7 @@
 #include "impl/text_message_user_nickname_widget.h"
 
 #include "country_info.h"
+#include "mlabel/m_label.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -27,8 +28,9 @@ using text_message_pane_impl::TextMessageWidget;
 namespace main_road_test {
 
 // A day whose first visitor calls three seconds after the login, comes from a
-// search engine, and is the only caller for minutes.
-constexpr quint64 daySeed = 32;
+// search engine, stays on the site all day, and is the only caller for three
+// minutes: a slow run meets the same day.
+constexpr quint64 daySeed = 166;
 
 const Emoticon* smile()
 {
@@ -124,6 +126,7 @@ private slots:
         QVERIFY2(m_call.atMillis >= 0 && m_call.atMillis <= 10000,
                  "the day's first call comes within seconds");
         QVERIFY2(!m_call.visitor.searchPhrase.isEmpty(), "the caller comes from a search");
+        QVERIFY2(m_call.leavesAtMillis < 0, "the caller stays on the site");
 
         QTRY_VERIFY_WITH_TIMEOUT(mainWindow(), generousWaitMs);
         m_window = mainWindow();
@@ -175,12 +178,9 @@ private slots:
         QTest::keyClicks(editor, QStringLiteral("Hello :)"));
         QTest::keyClick(editor, Qt::Key_Return);
 
-        QTRY_VERIFY_WITH_TIMEOUT(roomCommand(QStringLiteral("MESSAGE")), generousWaitMs);
-        const Args sent = roomCommand(QStringLiteral("MESSAGE"))->args;
         qint64 sentAt = 0;
         QString text;
-        QVERIFY(sent.getInt64(1, &sentAt));
-        QVERIFY(sent.getString(2, &text));
+        QVERIFY(waitForRoomCommand(QStringLiteral("MESSAGE"), &sentAt, &text));
         QCOMPARE(text, QStringLiteral("Hello :)"));
         QVERIFY2(sentAt >= before && sentAt <= QDateTime::currentMSecsSinceEpoch(),
                  qPrintable(QString::number(sentAt - before)));
@@ -233,12 +233,9 @@ private slots:
 
         // The editor took the message's text as shown, the smile as its emoji.
         const QString edited = greeting() + QStringLiteral(" How can I help?");
-        QTRY_VERIFY_WITH_TIMEOUT(roomCommand(QStringLiteral("EDIT_MESSAGE")), generousWaitMs);
-        const Args sent = roomCommand(QStringLiteral("EDIT_MESSAGE"))->args;
         qint64 messageId = 0;
         QString text;
-        QVERIFY(sent.getInt64(1, &messageId));
-        QVERIFY(sent.getString(2, &text));
+        QVERIFY(waitForRoomCommand(QStringLiteral("EDIT_MESSAGE"), &messageId, &text));
         QCOMPARE(messageId, greetingId);
         QCOMPARE(text, edited);
 
@@ -254,11 +251,19 @@ private slots:
     // 5. The visitor's details from the visitor list, then in the side bar.
     void lookUpTheVisitor()
     {
+        // The list loads the site's visitors anew (the status bar shows the
+        // progress, then the count); a row picked before would lose its selection.
+        QObject loadWatch;
+        bool loading = false;
+        for (MLabel* label : m_window->findChildren<MLabel*>()) {
+            connect(label, &MLabel::textChanged, &loadWatch, [label, &loading] {
+                loading |= label->text().startsWith(QLatin1String("Visitors: Loading"));
+            });
+        }
         click(widgetWithToolTip(m_window, QStringLiteral("Visitors")));
         QTableView* table = nullptr;
         QTRY_VERIFY((table = visibleWidgets<QTableView>(m_window).value(0)));
-        // The list loads (the status bar counts), then the operator picks the row.
-        QTRY_VERIFY_WITH_TIMEOUT(visitorsLoaded(), generousWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(loading && visitorsLoaded(), generousWaitMs);
         const QModelIndex cell = cellShowing(table, m_call.visitor.ipAddress);
         QVERIFY(cell.isValid());
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
@@ -269,7 +274,7 @@ private slots:
         click(generalInfo);
 
         QWidget* details = nullptr;
-        QTRY_VERIFY((details = visitorDetailsWindow()));
+        QTRY_VERIFY_WITH_TIMEOUT((details = visitorDetailsWindow()), generousWaitMs);
         QVERIFY(QTest::qWaitForWindowExposed(details));
         QTextBrowser* page = visibleWidgets<QTextBrowser>(details).value(0);
         QVERIFY(page);
@@ -336,6 +341,16 @@ private:
     std::optional<ReceivedCommand> roomCommand(const QString& name) const
     {
         return m_road.service()->lastRoomCommand(name, m_call.roomId);
+    }
+
+    // The service's last `name` for the call's room, once it came: its second
+    // argument (a time, a message id) and its third, the text.
+    bool waitForRoomCommand(const QString& name, qint64* number, QString* text) const
+    {
+        if (!QTest::qWaitFor([&] { return roomCommand(name).has_value(); }, generousWaitMs))
+            return false;
+        const Args args = roomCommand(name)->args;
+        return args.getInt64(1, number) && args.getString(2, text);
     }
 
     // The picture beside a side bar row, whose tool tip names the row.
