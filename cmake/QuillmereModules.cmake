@@ -347,6 +347,24 @@ function(qm_register_qt_test name mode program)
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(${name} PROPERTIES TIMEOUT 300
     ENVIRONMENT "QM_TEST_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}/tests")
+  set_property(GLOBAL PROPERTY QM_TEST_RUN_${name} ${mode} ${program} ${ARGN})
+endfunction()
+
+# qm_add_test_run(<name> <test> <VARIABLE=value>...)
+# Runs a test registered in this folder once more as the CTest test <name>,
+# with more environment: the same checks in another setting (a scale factor,
+# a palette the test reads).
+function(qm_add_test_run name test)
+  get_property(run GLOBAL PROPERTY QM_TEST_RUN_${test})
+  if(NOT run)
+    message(FATAL_ERROR "qm_add_test_run: no test ${test} registered before")
+  endif()
+  qm_register_qt_test(${name} ${run})
+  get_test_property(${test} LABELS labels)
+  if(labels)
+    set_tests_properties(${name} PROPERTIES LABELS "${labels}")
+  endif()
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${ARGN})
 endfunction()
 include(${CMAKE_CURRENT_LIST_DIR}/QuillmereLex.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/QuillmereSounds.cmake)

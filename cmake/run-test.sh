@@ -24,7 +24,8 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$supp:print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 if [ "$mode" = xserver ]; then
   export QT_QPA_PLATFORM=xcb
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+  # A test run at a scale factor asks for a screen that fits its windows.
+  xvfb-run -a -s "-screen 0 ${QM_XVFB_SCREEN:-1280x1024x24}" "$@"
   exit $?
 fi
 export QT_QPA_PLATFORM=offscreen

@@ -137,9 +137,12 @@ int main(int argc, char** argv)
     const QCommandLineOption serversOption(QStringLiteral("chat-servers"),
                                            QStringLiteral("How many chat servers."),
                                            QStringLiteral("count"), QStringLiteral("2"));
+    // The default day's first visitor calls right after the login and stays,
+    // so that the demo offers a chat at once; the next call comes three
+    // minutes later.
     const QCommandLineOption seedOption(
         QStringLiteral("seed"), QStringLiteral("The seed of the simulated day on the site."),
-        QStringLiteral("number"), QStringLiteral("1"));
+        QStringLiteral("number"), QStringLiteral("166"));
     const QCommandLineOption loadOption(
         QStringLiteral("load"),
         QStringLiteral("Load mode: many visitors and rooms, steady message and page rates, and "

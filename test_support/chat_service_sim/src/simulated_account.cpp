@@ -3,6 +3,12 @@
 #include "simulated_site_day.h"
 #include "time/clock.h"
 
+#include "emoticon.h"
+#include "emoticon_codes_regex.h"
+#include "emoticon_list.h"
+
+#include <QRegularExpression>
+
 namespace chat_service_sim {
 
 namespace {
@@ -28,19 +34,37 @@ QList<qint64> talkerSessions(const QStringList& tokens, int count)
     return sessions;
 }
 
-// Message texts travel as server text, with the markup characters escaped.
+// Message texts travel as server text: the markup characters escaped, and
+// the typed codes of the legacy emoticons (":)") as the server's image tags,
+// which the console shows as pictures.
 QString serverText(const QString& text)
 {
-    return text.toHtmlEscaped();
+    QString result;
+    qsizetype done = 0;
+    QRegularExpressionMatchIterator it = emoticonCodesRegex().globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const Emoticon* emoticon = EmoticonList::instance()->emoticonByCode(match.captured());
+        if (!emoticon)
+            continue;
+        result += text.mid(done, match.capturedStart() - done).toHtmlEscaped() +
+                  SimulatedSiteDay::emoticonImageTag(emoticon->legacy.code);
+        done = match.capturedEnd();
+    }
+    return result + text.mid(done).toHtmlEscaped();
 }
 
-const QStringList replies = {
-    QStringLiteral("Thanks!"),
-    QStringLiteral("Sounds good <img src=\"https://chat.demo.quillmere.example/room/smile/"
-                   "smile.gif\">"),
-    QStringLiteral("Could you send me a link to it?"),
-    QStringLiteral("OK &amp; how much is shipping?"),
-};
+const QStringList& replies()
+{
+    static const QStringList texts = {
+        QStringLiteral("Thanks!"),
+        QStringLiteral("Sounds good ") +
+            SimulatedSiteDay::emoticonImageTag(QStringLiteral("smile")),
+        QStringLiteral("Could you send me a link to it?"),
+        QStringLiteral("OK &amp; how much is shipping?"),
+    };
+    return texts;
+}
 
 // A message's creation: fourteen tokens, two of them unused.
 Args messageArgs(qint64 id, qint64 roomId, qint64 utc, qint64 senderSessionId,
@@ -436,7 +460,7 @@ void SimulatedAccount::scheduleReply(qint64 roomId)
     reply.addInt64(roomId);
     reply.addInt64(sessions[0]);
     reply.add(nickName);
-    reply.add(replies[m_replyCount++ % replies.size()]);
+    reply.add(replies()[m_replyCount++ % replies().size()]);
     m_pending.append({now + replyDelayMillis, QString(), reply});
     Args stopped;
     stopped.addInt64(roomId);

@@ -115,6 +115,11 @@ QString documentationAddress(QRandomGenerator& random, int index)
     }
 }
 
+QString hostName(qint64 visitorId)
+{
+    return QStringLiteral("host-%1.example.net").arg(visitorId);
+}
+
 void addPage(Args& args, int pageNumber, const QString& url, qint64 opened, qint64 last)
 {
     args.add(QString::number(pageNumber));
@@ -153,6 +158,11 @@ void addSerialMap(Args& args, const QList<std::pair<QString, QString>>& pairs)
 QString SimulatedSiteDay::visitorNickName(qint64 visitorId)
 {
     return QStringLiteral("Visitor ") + QString::number(visitorId);
+}
+
+QString SimulatedSiteDay::emoticonImageTag(const QString& legacyCode)
+{
+    return QStringLiteral("<img src=\"%1%2.gif\">").arg(smileUrl, legacyCode);
 }
 
 SimulatedSiteDay::SimulatedSiteDay(quint64 seed, qint64 startUtcMillis, int visitorCount,
@@ -270,7 +280,7 @@ SimulatedSiteDay::SimulatedSiteDay(quint64 seed, qint64 startUtcMillis, int visi
         args.add(QStringLiteral("s%1").arg(visitor.visitorId, 0, 16));
         args.add(visitor.userAgent);
         args.add(visitor.ipAddress);
-        args.add(QStringLiteral("host-%1.example.net").arg(visitor.visitorId));
+        args.add(hostName(visitor.visitorId));
         args.add(visitor.referrer);
         addSerialMap(args, {{QStringLiteral("Customer"), visitor.visitorId % 3 == 0
                                                              ? QStringLiteral("returning")
@@ -300,8 +310,11 @@ SimulatedSiteDay::SimulatedSiteDay(quint64 seed, qint64 startUtcMillis, int visi
         args.add(QString::number(withMe ? 2 : 1));
         args.addInt64(visitor.visitorId);
         args.add(visitor.nickName);
+        // The room's side bar shows the visitor from these alone.
         addSerialMap(args, {{QStringLiteral("IP Address"), visitor.ipAddress},
                             {QStringLiteral("Referrer"), visitor.referrer},
+                            {QStringLiteral("Browser/OS"), visitor.userAgent},
+                            {QStringLiteral("Host Name"), hostName(visitor.visitorId)},
                             {QStringLiteral("Called From"), siteRoot}});
         if (withMe) {
             args.addInt64(myOperatorSessionIdValue);

@@ -85,6 +85,8 @@ public:
 
     // The name under which a visitor appears in rooms.
     static QString visitorNickName(qint64 visitorId);
+    // The server's image tag of a legacy emoticon ("smile"), as message texts carry it.
+    static QString emoticonImageTag(const QString& legacyCode);
 
 private:
     void add(qint64 atMillis, const QString& name, const Args& args,

@@ -145,6 +145,35 @@ private slots:
         QCOMPARE(m_account->messageCount(m_day->runningRoomId()), before);
     }
 
+    // The server's form of a typed emoticon is its image tag, which the
+    // console shows as the emoticon's picture; the rest stays escaped text.
+    void typedEmoticonsComeBackAsImageTags_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("serverText");
+        const QString smile = SimulatedSiteDay::emoticonImageTag(QStringLiteral("smile"));
+        QTest::newRow("one code") << "Hello :)"
+                                  << "Hello " + smile;
+        QTest::newRow("codes beside markup") << "<b>:)</b>:-)"
+                                             << "&lt;b&gt;" + smile + "&lt;/b&gt;" + smile;
+        QTest::newRow("no code") << "a & b"
+                                 << "a &amp; b";
+    }
+    void typedEmoticonsComeBackAsImageTags()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, serverText);
+        const QString room = QString::number(m_day->runningRoomId());
+        QVERIFY(m_account->answer(
+            command(QStringLiteral("MESSAGE"), {room, QStringLiteral("1"), typed})));
+        QCOMPARE(m_sent.size(), 1);
+        QCOMPARE(m_sent[0].arg(6), serverText);
+        const QString id = m_sent.takeFirst().arg(0);
+        QVERIFY(m_account->answer(command(QStringLiteral("EDIT_MESSAGE"), {room, id, typed})));
+        QCOMPARE(m_sent.size(), 1);
+        QCOMPARE(m_sent[0].arg(4), serverText);
+    }
+
     void theVisitorTypesAndAnswers()
     {
         ManualClock clock;

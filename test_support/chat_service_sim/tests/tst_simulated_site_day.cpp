@@ -214,6 +214,35 @@ private slots:
         QVERIFY2(isDocumentationAddress(ipAddress), qPrintable(ipAddress));
     }
 
+    // The side bar shows a room's visitor from these alone.
+    void roomVisitorsComeWithTheirDetails()
+    {
+        const SimulatedSiteDay day(32, startUtc);
+        const auto talkers = named(day, QStringLiteral("NumberOfTalkersChangedEvent"));
+        QVERIFY(talkers.size() >= 2);
+        for (const SimulatedEvent& event : talkers) {
+            const Args args = parsed(event);
+            qint64 visitorId = 0;
+            SerialMap<QString, QString> details;
+            QVERIFY(args.getInt64(2, &visitorId));
+            QVERIFY(args.getSerialMap(4, &details));
+            const auto visitor =
+                std::find_if(day.visitors().begin(), day.visitors().end(),
+                             [&](const SimulatedVisitor& v) { return v.visitorId == visitorId; });
+            QVERIFY(visitor != day.visitors().end());
+            const auto detail = [&details](const QString& name) {
+                QString value;
+                details.get(name, value);
+                return value;
+            };
+            QCOMPARE(detail(QStringLiteral("IP Address")), visitor->ipAddress);
+            QCOMPARE(detail(QStringLiteral("Referrer")), visitor->referrer);
+            QCOMPARE(detail(QStringLiteral("Browser/OS")), visitor->userAgent);
+            QCOMPARE(detail(QStringLiteral("Host Name")),
+                     QStringLiteral("host-%1.example.net").arg(visitorId));
+        }
+    }
+
     void visitorSnapshotsHaveTheirLayout()
     {
         const SimulatedSiteDay day(5, startUtc);

@@ -288,6 +288,33 @@ private slots:
         QCOMPARE(changes.size(), 2);
     }
 
+    // The selection model announces arrivals in the sorted table as a
+    // selection change that selects nothing new: the visitor the operator
+    // picked stays picked.
+    void arrivingVisitorsKeepTheCurrentRow()
+    {
+        VisitorTableView* table = m_fixture->table();
+        const auto arrive = [this](qint64 id, const QString& countryCode) {
+            VisitorTestData data;
+            data.id = id;
+            data.countryCode = countryCode;
+            m_fixture->add(data);
+        };
+        arrive(1, QStringLiteral("DE"));
+        arrive(2, QStringLiteral("FR"));
+        arrive(3, QStringLiteral("BR"));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          m_fixture->centreOf(m_fixture->cell(2, 0)));
+        QCOMPARE(currentVisitorId(), 2);
+
+        // Sorted by location, before and after the picked row.
+        arrive(4, QStringLiteral("US"));
+        arrive(5, QStringLiteral("CA"));
+        arrive(6, QStringLiteral("JP"));
+        QCOMPARE(currentVisitorId(), 2);
+        QVERIFY(table->selectionModel()->isRowSelected(table->currentIndex().row()));
+    }
+
     void currentVisitorHiddenByTheFilter()
     {
         VisitorTableView* table = m_fixture->table();

@@ -232,7 +232,9 @@ void VisitorTableView::onSelectionChanged(const QItemSelection& selected,
                                           const QItemSelection& deselected)
 {
     Q_UNUSED(deselected);
-    if (selected.isEmpty())
+    // Qt also announces a row inserted into the sorted table as a change that
+    // selects nothing: only a selection that is gone clears the current row.
+    if (selected.isEmpty() && !selectionModel()->hasSelection())
         setCurrentIndex(QModelIndex());
     emit currentModelIndexChanged();
 }
