@@ -142,20 +142,27 @@ bool DemoProfile::write(const QString& folder) const
     diagnostics.m_testCaseConfigData = testCaseOverrides;
     diagnostics.saveTo(&settings);
 
-    Profile* profile = settings.getOrCreateProfile(profileName());
-    LoginConfig login = LoginConfig::getFrom(profile);
-    login.setCompanyLogin(companyLogin);
-    login.setOperatorLogin(operatorLogin);
-    login.setOperatorPassword(operatorPassword);
-    login.m_bRememberPassword = true;
-    login.saveTo(profile);
-    GeneralConfig general = GeneralConfig::getFrom(profile);
-    general.m_bAutostart = true;
-    general.m_bAutologin = true;
-    general.saveTo(profile);
-    // The demo's profile alone opens when the console starts.
+    QStringList names;
+    const auto writeProfile = [&](const QString& name, const QString& account) {
+        Profile* profile = settings.getOrCreateProfile(name);
+        LoginConfig login = LoginConfig::getFrom(profile);
+        login.setCompanyLogin(account);
+        login.setOperatorLogin(operatorLogin);
+        login.setOperatorPassword(operatorPassword);
+        login.m_bRememberPassword = true;
+        login.saveTo(profile);
+        GeneralConfig general = GeneralConfig::getFrom(profile);
+        general.m_bAutostart = true;
+        general.m_bAutologin = true;
+        general.saveTo(profile);
+        names.append(name);
+    };
+    writeProfile(profileName(), companyLogin);
+    for (const QString& account : moreCompanyLogins)
+        writeProfile(profileName(account), account);
+    // The demo's profiles alone open when the console starts.
     for (const Profile* other : settings.profiles()) {
-        if (other != profile)
+        if (!names.contains(other->profileName()))
             settings.deleteProfile(other->profileName());
     }
     return true;

@@ -3,6 +3,7 @@
 #include "application_identity.h"
 
 #include <QString>
+#include <QStringList>
 
 // The console's settings for the demo: one profile that logs in to the
 // simulated service, written through the console's own configuration classes
@@ -30,7 +31,15 @@ public:
     // 16 letters and digits from the system's random source.
     static QString randomPassword();
 
+    // The profile of a further account: named after it.
+    static QString profileName(const QString& companyLogin)
+    {
+        return profileName() + QLatin1Char(' ') + companyLogin;
+    }
+
     QString companyLogin;
+    // Further accounts of the same operator, a profile each.
+    QStringList moreCompanyLogins;
     QString operatorLogin;
     QString operatorPassword;
     quint16 proxyPort = 0;

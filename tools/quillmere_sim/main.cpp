@@ -34,6 +34,7 @@
 #include <memory>
 #include <optional>
 #include <unistd.h>
+#include <vector>
 
 using namespace chat_service_sim;
 
@@ -126,9 +127,11 @@ int main(int argc, char** argv)
         QStringLiteral("Also write the console's settings for the service into <folder>/config "
                        "(a demo profile, the proxy, the overrides, a new password each run)."),
         QStringLiteral("[prepare]"));
-    const QCommandLineOption accountOption(QStringLiteral("account"),
-                                           QStringLiteral("The account name served."),
-                                           QStringLiteral("name"), QStringLiteral("demo"));
+    const QCommandLineOption accountOption(
+        QStringLiteral("account"),
+        QStringLiteral("The account name served. Given again, a further account with chat servers "
+                       "of its own (and, with prepare, a profile of its own)."),
+        QStringLiteral("name"), QStringLiteral("demo"));
     const QCommandLineOption folderOption(
         QStringLiteral("folder"),
         QStringLiteral("The demo's private folder, new, empty or an earlier demo's: certificates "
@@ -193,14 +196,23 @@ int main(int argc, char** argv)
 
     const QString folder = QDir(parser.value(folderOption)).absolutePath();
     // The console sends the account name in lower case.
-    const QString account =
-        prepare ? parser.value(accountOption).toLower() : parser.value(accountOption);
+    QStringList accounts = parser.values(accountOption);
+    if (accounts.isEmpty())
+        accounts.append(parser.value(accountOption));
+    if (prepare) {
+        for (QString& name : accounts)
+            name = name.toLower();
+    }
+    accounts.removeDuplicates();
+    const QString account = accounts.constFirst();
     QString refusal =
         prepare ? DemoProfile::refusal(folder) : DemoProfile::foreignFolderRefusal(folder);
-    if (prepare && refusal.isEmpty() && !LoginConfig::isValidLoginName(account)) {
-        refusal = QStringLiteral("the console cannot log in to the account name \"%1\": 1 to "
-                                 "32 letters, digits, \"-\" or \"_\".")
-                      .arg(account);
+    for (const QString& name : std::as_const(accounts)) {
+        if (prepare && refusal.isEmpty() && !LoginConfig::isValidLoginName(name)) {
+            refusal = QStringLiteral("the console cannot log in to the account name \"%1\": 1 to "
+                                     "32 letters, digits, \"-\" or \"_\".")
+                          .arg(name);
+        }
     }
     if (!refusal.isEmpty()) {
         std::fprintf(stderr, "quillmere-sim: %s\n", qPrintable(refusal));
@@ -210,18 +222,34 @@ int main(int argc, char** argv)
     SimulatedCertificates certificates;
     if (!certificates.generate(QDir(folder).filePath(QStringLiteral("service"))))
         return 1;
-    SimulatedChatService service(account);
-    if (!service.start(int(*chatServers), certificates.serverConfiguration()))
-        return 1;
+    // One service for each account; the dispatchers of the first, which the
+    // console asks, name each account's own chat servers.
+    std::vector<std::unique_ptr<SimulatedChatService>> services;
+    QList<FakeChatServer*> allChatServers;
+    for (const QString& name : std::as_const(accounts)) {
+        services.push_back(std::make_unique<SimulatedChatService>(name));
+        if (!services.back()->start(int(*chatServers), certificates.serverConfiguration()))
+            return 1;
+        if (services.size() > 1)
+            services.front()->referAccount(*services.back());
+        allChatServers += services.back()->chatServers();
+    }
+    SimulatedChatService& service = *services.front();
     // What peers sent is logged quoted, so their control characters show escaped.
-    for (FakeChatServer* server : service.chatServers()) {
+    for (FakeChatServer* server : std::as_const(allChatServers)) {
         server->setSessionRequest(FakeChatServer::SessionRequest::Plain);
-        QObject::connect(server, &FakeChatServer::frameReceived, [](const ReceivedFrame& frame) {
-            // The data frame's own printed form masks the login's arguments.
-            const network_core_impl::DataFrame dataFrame(frame.dataFrameId, frame.networkString,
-                                                         false);
-            qInfo() << "From the console:" << dataFrame.toString();
-        });
+        // The first account's lines keep their plain form.
+        const auto* owner = qobject_cast<const SimulatedChatService*>(server->parent());
+        const QByteArray from = owner == &service
+                                    ? QByteArray("From the console:")
+                                    : "From the console to " + owner->accountName().toUtf8() + ':';
+        QObject::connect(server, &FakeChatServer::frameReceived,
+                         [from](const ReceivedFrame& frame) {
+                             // The data frame's own printed form masks the login's arguments.
+                             const network_core_impl::DataFrame dataFrame(
+                                 frame.dataFrameId, frame.networkString, false);
+                             qInfo() << from.constData() << dataFrame.toString();
+                         });
         QObject::connect(
             server, &FakeChatServer::malformedUnitReceived, [](const QString& unitString) {
                 qWarning() << "Protocol deviation, unit string:" << shownUnitString(unitString);
@@ -257,17 +285,22 @@ int main(int argc, char** argv)
     DemoProfile profile;
     if (prepare) {
         profile.companyLogin = account;
+        profile.moreCompanyLogins = accounts.mid(1);
         profile.operatorLogin = day.myOperatorLogin();
         profile.operatorPassword = DemoProfile::randomPassword();
-        for (FakeChatServer* server : service.chatServers())
+        for (FakeChatServer* server : std::as_const(allChatServers))
             server->setOperatorCredentials(profile.operatorLogin, profile.operatorPassword);
     }
     AcknowledgementMeter meter;
-    for (FakeChatServer* server : service.chatServers()) {
-        if (!loadMode) {
-            SiteDayPlayer::attach(day, server, &app);
+    // An account's chat servers share its day: the console that moves to
+    // another finds the account as it left it.
+    if (!loadMode) {
+        for (const auto& each : services)
+            SiteDayPlayer::attach(day, each->chatServers(), &app);
+    }
+    for (FakeChatServer* server : std::as_const(allChatServers)) {
+        if (!loadMode)
             continue;
-        }
         SiteDayPlayer::attach(day, server, &app, [&meter](qint64 dataFrameId) {
             meter.onSent(dataFrameId, Clock::monotonicMillis());
         });
@@ -312,12 +345,55 @@ int main(int argc, char** argv)
     std::printf("ready\n");
     std::fflush(stdout);
 
+    // A line "outage" on standard input breaks the next frame to the console
+    // off in the middle of its block, and the chat server that sent it stays
+    // down from then on until a line "restore": a chat server lost in the
+    // middle of a chat. Reported on standard error, as the frames that came
+    // in are: a caller that keeps both in one file gets them in order.
+    for (FakeChatServer* server : std::as_const(allChatServers)) {
+        QObject::connect(
+            server, &FakeChatServer::streamsBroken, &app, [&, server](qint64 dataFrameId) {
+                for (FakeChatServer* each : std::as_const(allChatServers))
+                    each->setBreakingNextFrame(false);
+                server->setRefusingConnections(true);
+                std::fprintf(stderr, "outage: the stream broke in the middle of frame %lld\n",
+                             dataFrameId);
+            });
+    }
+    QByteArray commandText;
+    const auto obey = [&](const QByteArray& command) {
+        if (command == "outage") {
+            for (FakeChatServer* server : std::as_const(allChatServers))
+                server->setBreakingNextFrame(true);
+            std::fprintf(stderr, "outage: armed\n");
+        } else if (command == "restore") {
+            for (FakeChatServer* server : std::as_const(allChatServers)) {
+                server->setBreakingNextFrame(false);
+                server->setRefusingConnections(false);
+            }
+            std::fprintf(stderr, "outage: over\n");
+        } else if (!command.isEmpty()) {
+            std::fprintf(stderr, "quillmere-sim: unknown input \"%s\" (outage, restore)\n",
+                         command.left(80).constData());
+        }
+    };
+
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
         char buffer[4096];
         const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (got > 0)
+        if (got > 0) {
+            // Lines of a few words; anything longer is no command.
+            commandText.append(buffer, got);
+            qsizetype end = 0;
+            while ((end = commandText.indexOf('\n')) >= 0) {
+                obey(commandText.left(end).trimmed());
+                commandText.remove(0, end + 1);
+            }
+            if (commandText.size() > 4096)
+                commandText.clear();
             return;
+        }
         // Started in the background (input /dev/null or closed), it would
         // otherwise vanish right after "ready" without a word.
         if (got == 0)

@@ -160,8 +160,8 @@ void DispatcherProxy::serve(QTcpSocket* socket, const QByteArray& head)
     fake->record(request);
     if (!isDispatcherPath)
         emit requestRefused(QStringLiteral("404, not a dispatcher request: ") + requestText);
-    const FakeDispatcherReply reply =
-        isDispatcherPath ? fake->takeReply() : FakeDispatcherReply::httpError(404);
+    const FakeDispatcherReply reply = isDispatcherPath ? fake->takeReply(request.accountName)
+                                                       : FakeDispatcherReply::httpError(404);
     if (reply.silent)
         return;
     // The socket as context: a client that hung up takes the pending answer with it.

@@ -144,6 +144,20 @@ void FakeChatServer::sendFrameWithId(qint64 dataFrameId, const QString& networkS
                          (isSynchronized ? QStringLiteral("!") : QString()) + networkString;
     const QString script = frameScript(NetworkUnit::appendChecksum(body));
     m_unacknowledgedFrames.insert(dataFrameId, {script, 1, Clock::monotonicMillis()});
+    if (m_breakNextFrame && openStreamCount() > 0) {
+        m_breakNextFrame = false;
+        // The half goes out before the cut; the streams are forgotten at
+        // once, so nothing later goes down them.
+        deliver(script.left(script.size() / 2));
+        for (const auto& stream : std::as_const(m_streams)) {
+            if (stream)
+                stream->abortAfterWrites();
+        }
+        m_streams.clear();
+        deliver(script);
+        emit streamsBroken(dataFrameId);
+        return;
+    }
     deliver(script);
 }
 

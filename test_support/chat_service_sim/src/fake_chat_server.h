@@ -69,6 +69,9 @@ public:
     static constexpr int pingIntervalMillis = 30000;
     // One "<script>code</script>" block.
     void sendScript(const QString& code);
+    // The server frame ids continue after `id`: servers of one service keep
+    // them apart, as the console drops a frame whose id it has seen.
+    void setLastFrameId(qint64 id) { m_lastServerFrameId = id; }
     // A data frame with the next server frame id; returns the id.
     qint64 sendFrame(const QString& networkString, bool isSynchronized = false);
     // A server event as a data frame: the name, the next transaction id and
@@ -87,6 +90,10 @@ public:
     void sendRaw(const QString& text);
     void closeStreams();
     void abortStreams();
+    // The next data frame breaks off halfway through its block and the open
+    // streams are cut there, as a dropped connection does; the frame then
+    // waits for the next poll or stream. streamsBroken() tells when.
+    void setBreakingNextFrame(bool on) { m_breakNextFrame = on; }
 
     // --- How it behaves.
     // A ping right after a stream opens (on by default).
@@ -171,6 +178,8 @@ signals:
     // Any other break of the protocol: an unknown path, a connection cut for a
     // malformed or oversized request.
     void protocolDeviation(const QString& description);
+    // The streams were cut in the middle of this frame (breakNextFrame()).
+    void streamsBroken(qint64 dataFrameId);
 
 private:
     void onPendingConnections(QTcpServer* server, bool isSecure);
@@ -207,6 +216,7 @@ private:
     bool m_refusingConnections = false;
     bool m_autoAcknowledge = true;
     bool m_streamReconnectRequested = false;
+    bool m_breakNextFrame = false;
     SessionRequest m_sessionRequest = SessionRequest::None;
     bool m_answerLogin = true;
     QString m_loginEventArgs;

@@ -129,6 +129,13 @@ void FakeChatServerConnection::abort()
         m_socket->abort();
 }
 
+void FakeChatServerConnection::abortAfterWrites()
+{
+    m_abortAfterWrites = true;
+    if (!m_isWriting)
+        abort();
+}
+
 bool FakeChatServerConnection::isOpen() const
 {
     return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
@@ -212,6 +219,8 @@ void FakeChatServerConnection::writeNextPiece()
 {
     if (m_pendingPieces.isEmpty() || !isOpen()) {
         m_isWriting = false;
+        if (m_abortAfterWrites)
+            abort();
         return;
     }
     // The whole texts waiting go in one write, as a server writes what it has:

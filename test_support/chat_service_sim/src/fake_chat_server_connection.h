@@ -66,6 +66,9 @@ public:
     void writeStream(const QList<QByteArray>& pieces);
     void close();
     void abort();
+    // Cuts the connection once the pieces waiting have gone out: a stream
+    // that breaks after the bytes already on their way.
+    void abortAfterWrites();
     bool isOpen() const;
     bool isStreaming() const { return m_isStreaming; }
 
@@ -97,6 +100,7 @@ private:
     };
     QList<Piece> m_pendingPieces;
     bool m_isWriting = false;
+    bool m_abortAfterWrites = false;
 };
 
 } // namespace chat_service_sim

@@ -52,6 +52,17 @@ FakeDispatcherReply FakeDispatcher::takeReply()
     return m_replies.size() > 1 ? m_replies.takeFirst() : m_replies.first();
 }
 
+void FakeDispatcher::setAccountReply(const QString& accountName, const FakeDispatcherReply& reply)
+{
+    m_accountReplies.insert(accountName.toLower(), reply);
+}
+
+FakeDispatcherReply FakeDispatcher::takeReply(const QString& accountName)
+{
+    const auto own = m_accountReplies.constFind(accountName.toLower());
+    return own != m_accountReplies.cend() ? *own : takeReply();
+}
+
 void FakeDispatcher::record(const FakeDispatcherRequest& request)
 {
     m_requests.append(request);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QMetaType>
 #include <QObject>
@@ -59,6 +60,11 @@ public:
     void addReply(const FakeDispatcherReply& reply);
     // The reply for the next request (the last one repeats).
     FakeDispatcherReply takeReply();
+    // A reply for one account alone, every time it asks (names compare
+    // case-insensitively): one dispatcher then serves several accounts.
+    void setAccountReply(const QString& accountName, const FakeDispatcherReply& reply);
+    // The account's own reply, else the next of the script.
+    FakeDispatcherReply takeReply(const QString& accountName);
 
     QList<FakeDispatcherRequest> requests() const { return m_requests; }
     void record(const FakeDispatcherRequest& request);
@@ -73,6 +79,7 @@ signals:
 private:
     QString m_host;
     QList<FakeDispatcherReply> m_replies;
+    QHash<QString, FakeDispatcherReply> m_accountReplies;
     QList<FakeDispatcherRequest> m_requests;
 };
 

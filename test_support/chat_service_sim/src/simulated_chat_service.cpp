@@ -47,23 +47,38 @@ SimulatedChatService::~SimulatedChatService() = default;
 
 bool SimulatedChatService::start(int chatServerCount, const QSslConfiguration& tls)
 {
-    QList<ChatWebConfig> chatWebs;
     for (int i = 0; i < chatServerCount; ++i) {
         auto* server = new FakeChatServer(m_accountName, this);
+        // Frame ids unique across the account's servers, as the service's are.
+        server->setLastFrameId(1000 + qint64(i) * 1000000000);
         if (!server->listen(tls))
             return false;
         m_chatServers.append(server);
-        chatWebs.append(server->chatWebConfig(QStringLiteral("chat-web-%1").arg(i + 1)));
     }
     if (!m_dispatcherProxy->listen())
         return false;
-    const QByteArray document = FakeDispatcherDocuments::networkProfile(1, 180, chatWebs);
+    const QByteArray document = networkProfileDocument();
     for (int i = 1; i <= dispatcherCount; ++i) {
         m_dispatcherProxy
             ->addDispatcher(QStringLiteral("dispatcher-%1.demo.quillmere.example").arg(i))
             ->addReply(FakeDispatcherReply::document(document));
     }
     return true;
+}
+
+void SimulatedChatService::referAccount(const SimulatedChatService& other)
+{
+    const QByteArray document = other.networkProfileDocument();
+    for (FakeDispatcher* dispatcher : m_dispatcherProxy->dispatchers())
+        dispatcher->setAccountReply(other.m_accountName, FakeDispatcherReply::document(document));
+}
+
+QByteArray SimulatedChatService::networkProfileDocument() const
+{
+    QList<ChatWebConfig> chatWebs;
+    for (qsizetype i = 0; i < m_chatServers.size(); ++i)
+        chatWebs.append(m_chatServers[i]->chatWebConfig(QStringLiteral("chat-web-%1").arg(i + 1)));
+    return FakeDispatcherDocuments::networkProfile(1, 180, chatWebs);
 }
 
 QString SimulatedChatService::testCaseOverrideText() const

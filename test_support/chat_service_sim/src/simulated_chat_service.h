@@ -33,6 +33,10 @@ public:
     QList<FakeChatServer*> chatServers() const { return m_chatServers; }
     FakeChatServer* chatServer(int index = 0) const { return m_chatServers.value(index); }
     DispatcherProxy* dispatcherProxy() const { return m_dispatcherProxy; }
+    // The dispatchers of this service also send `other`'s account to `other`'s
+    // chat servers: the console reaches both accounts through one proxy.
+    void referAccount(const SimulatedChatService& other);
+    const QString& accountName() const { return m_accountName; }
     // The "[dispatchers]" section that sends the console to the fake dispatchers.
     QString testCaseOverrideText() const;
     // For loopback without certificates, after start(): every chat server asks
@@ -48,6 +52,9 @@ public:
                                     const QNetworkProxy& otherHosts);
 
 private:
+    // What the dispatchers answer for this account: its chat servers.
+    QByteArray networkProfileDocument() const;
+
     QString m_accountName;
     QList<FakeChatServer*> m_chatServers;
     DispatcherProxy* m_dispatcherProxy;

@@ -151,6 +151,37 @@ public:
         return std::nullopt;
     }
 
+    // The frames of a further account the service serves (a second
+    // "--account"): its log lines name it.
+    QList<ReceivedCommand> receivedCommandsOf(const QString& account, const QString& name) const
+    {
+        const QRegularExpression frame(
+            QStringLiteral("^From the console to %1: \"DataFrame\\[m_dataFrameId=\\d+, "
+                           "m_networkString=\\\\\"(.*)\\\\\", m_isSynchronized=")
+                .arg(QRegularExpression::escape(account)),
+            QRegularExpression::MultilineOption);
+        QList<ReceivedCommand> commands;
+        QRegularExpressionMatchIterator it = frame.globalMatch(log());
+        while (it.hasNext()) {
+            const QString networkString = unquoted(it.next().captured(1));
+            ReceivedCommand command;
+            command.name = networkString.section(QLatin1Char(' '), 0, 0);
+            command.args.loadFromArgsString(networkString.section(QLatin1Char(' '), 2));
+            if (command.name == name)
+                commands.append(command);
+        }
+        return commands;
+    }
+
+    // A line to the service's input, which switches its faults ("outage",
+    // "restore"). Written at once: the process started before this thread
+    // had an event loop, so nothing would write it later.
+    bool tell(const QByteArray& line)
+    {
+        m_service.write(line + '\n');
+        return m_service.waitForBytesWritten(generousWaitMs);
+    }
+
 private:
     QString demoFolder() const { return m_folder.filePath(QStringLiteral("demo")); }
     QString logPath() const { return m_folder.filePath(QStringLiteral("quillmere-sim.log")); }
