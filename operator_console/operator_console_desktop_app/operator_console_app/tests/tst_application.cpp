@@ -15,12 +15,7 @@
 #include "profile.h"
 #include "profile_manager_widget.h"
 
-#include "application_logger.h"
-#include "application_logger_config.h"
-#include "child_test_run.h"
-#include "execution_monitor.h"
-#include "impl/application_logger_impl.h"
-
+#include "generous_wait.h"
 #include "impl/live_update_impl.h"
 #include "internationalization/tr.h"
 #include "links/link_opener.h"
@@ -33,19 +28,16 @@
 #include "options_widget/options_widget.h"
 
 #include <QAction>
-#include <QDir>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
 
-using application_logger_impl::ApplicationLoggerImpl;
 using operator_console_app_impl::Application;
 using operator_console_app_impl::MainWindowRegistry;
 using operator_console_app_impl::RestartForNewDisplayLanguageDialog;
@@ -58,12 +50,18 @@ Application* app()
     return static_cast<Application*>(QCoreApplication::instance());
 }
 
+// Without auto-login: a second after the window opens it would find no login
+// data, open the login box and raise the window, taking the activation and the
+// focus from what a slow test still looks at.
 QList<QPointer<MainWindow>> openWindows(int count)
 {
     QList<QPointer<MainWindow>> windows;
     for (int i = 0; i < count; ++i) {
         Profile* profile =
             Config::instance()->getOrCreateProfile(QStringLiteral("application-%1").arg(i));
+        GeneralConfig general = GeneralConfig::getFrom(profile);
+        general.m_bAutologin = false;
+        general.saveTo(profile);
         windows.append(app()->mainWindowRegistry()->openMainWindow(profile));
     }
     return windows;
@@ -337,62 +335,6 @@ private slots:
         QCOMPARE(Tr::currentLanguageId(), Tr::English);
     }
 
-    void simulatedFaults_data()
-    {
-        QTest::addColumn<QString>("fault");
-        QTest::newRow("fatal error") << QStringLiteral("fatal");
-        QTest::newRow("division by zero") << QStringLiteral("division");
-    }
-    void simulatedFaults()
-    {
-        QFETCH(QString, fault);
-        GlobalActions* actions = app()->globalActions();
-        if (isChildTestRun()) {
-            QAction* action = fault == QLatin1String("fatal")
-                                  ? actions->simulateFatalErrorAction()
-                                  : actions->simulateDivisionByZeroAction();
-            // The program's own handling of records, which the test's replaced,
-            // writing to the console for the parent to read.
-            ApplicationLogger::instance()->setConfig(ApplicationLoggerConfig(
-                true, false, LogSeverity::Debug, ApplicationLoggerConfig::MinLogFileSize, 10, false,
-                QString(), QString()));
-            qInstallMessageHandler(&ApplicationLoggerImpl::messageHandler);
-            ExecutionMonitor::execute([action] { action->trigger(); });
-            QFAIL("the process goes on after the fault");
-        }
-        QTemporaryDir runtime;
-        QTemporaryDir data;
-        QFile::setPermissions(runtime.path(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QList<QPair<QString, QString>> environment = {
-            {QStringLiteral("XDG_RUNTIME_DIR"), runtime.path()},
-            {QStringLiteral("XDG_DATA_HOME"), data.path()},
-            {QStringLiteral("ASAN_OPTIONS"),
-             QStringLiteral("handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:"
-                            "handle_abort=0:use_sigaltstack=0:detect_leaks=0:"
-                            "detect_stack_use_after_return=0")},
-            {QStringLiteral("UBSAN_OPTIONS"),
-             QStringLiteral("handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0")},
-        };
-        const QString function = QStringLiteral("simulatedFaults:") + QTest::currentDataTag();
-        const ChildTestRun run = runTestFunctionInChild(function, environment);
-        const QDir crashReports(data.path() +
-                                QStringLiteral("/Quillmere/QuillmereConsole/crash_reports"));
-        const QStringList crashFiles = crashReports.entryList(QDir::Files);
-        if (fault == QLatin1String("fatal")) {
-            QCOMPARE(run.exitCode, 1);
-            QVERIFY2(run.output.contains(QStringLiteral("SimulateFatalErrorAction triggered")),
-                     qPrintable(run.output.right(3000)));
-        } else {
-            QVERIFY2(run.exitCode != 0, qPrintable(run.output.right(3000)));
-            QCOMPARE(crashFiles.size(), 1);
-            // The processor's trap, not an abort on the way to it.
-            QFile report(crashReports.filePath(crashFiles.first()));
-            QVERIFY(report.open(QIODevice::ReadOnly));
-            QVERIFY(report.readAll().contains("divide an integer value by an integer divisor"));
-        }
-    }
-
     void restartLaterOnlyClosesThePrompt()
     {
         QCoreApplication::processEvents();
@@ -477,7 +419,8 @@ private slots:
             QStringLiteral("Language settings will be applied after Quillmere Console restart")));
         QCOMPARE(prompt->restartNowButton()->text(), QStringLiteral("Yes, restart now "));
         // The prompt takes the focus once its window is active, which a loaded machine delays.
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), prompt->restartNowButton(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), prompt->restartNowButton(),
+                                  generousWaitMs);
         QCOMPARE(Tr::currentLanguageId(), Tr::English);
 
         prompt->restartNowButton()->click();

@@ -18,6 +18,8 @@
 
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
+#include <QPointer>
+#include <QTimer>
 
 using operator_console_app_impl::DiagnosticsConfigurator;
 using operator_console_app_impl::LiveUpdateConfigurator;
@@ -198,21 +200,27 @@ private slots:
         f.registry->openMainWindow(f.profiles[0]);
         f.registry->openMainWindow(f.profiles[1]);
         NetworkProxyConfigurator configurator(f.registry, nullptr);
-        QList<int> before;
-        for (FakeNetwork* network : f.networks)
-            before << network->disconnectCount() << network->connectCount();
-
-        MessageRecorder log;
-        storeProxy(2, QStringLiteral("s3cret"));
-        QCoreApplication::processEvents();
         auto* manual = qobject_cast<FakeNetwork*>(
             f.registry->mainWindowOf(f.profiles[0])->viewContext()->network());
         auto* automatic = qobject_cast<FakeNetwork*>(
             f.registry->mainWindowOf(f.profiles[1])->viewContext()->network());
+        // The window's own login a second after it opened, fired here: on a slow
+        // run it would otherwise come during the change and count as a second.
+        QPointer<QTimer> autoLogin =
+            automatic->findChild<QTimer*>(QStringLiteral("AutoLoginTimer"));
+        QVERIFY(autoLogin);
+        QVERIFY(QMetaObject::invokeMethod(autoLogin, "timeout"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!autoLogin);
+        QCOMPARE(automatic->connectCount(), 1);
+
+        MessageRecorder log;
+        storeProxy(2, QStringLiteral("s3cret"));
+        QCoreApplication::processEvents();
         QCOMPARE(manual->disconnectCount(), 0);
         QCOMPARE(manual->connectCount(), 0);
         QCOMPARE(automatic->disconnectCount(), 1);
-        QCOMPARE(automatic->connectCount(), 1);
+        QCOMPARE(automatic->connectCount(), 2);
         for (const QString& text : log.texts())
             QVERIFY2(!text.contains(QLatin1String("s3cret")), qPrintable(text));
         storeProxy(0);

@@ -4,6 +4,7 @@
 #include "impl/network_problem_watcher.h"
 
 #include "events_config.h"
+#include "generous_wait.h"
 #include "login_config.h"
 #include "notification_sound_player.h"
 #include "view_context.h"
@@ -58,6 +59,22 @@ struct SoundLog
     QMutex mutex;
     QStringList sounds;
 };
+
+// The delay's end, as the single-shot timer brings it: the timer stops, then
+// fires. A timer left running would confirm again while the test waits.
+bool confirm(NetworkProblemWatcher* watcher)
+{
+    watcher->delayTimer()->stop();
+    return QMetaObject::invokeMethod(watcher->delayTimer(), "timeout");
+}
+
+// One tick of the alarm, with the timer held: its real ticks, once a second
+// while the test waits for the sound thread, would each play again.
+bool tickByHand(QTimer* alarmTimer)
+{
+    alarmTimer->stop();
+    return QMetaObject::invokeMethod(alarmTimer, "timeout");
+}
 
 } // namespace network_problem_test
 
@@ -189,21 +206,26 @@ private slots:
 
         troubled->setHttpChannelState(HttpChannelState::Poll);
         troubled->setState(NetworkState::LoggedIn);
-        QVERIFY(QMetaObject::invokeMethod(watcher->delayTimer(), "timeout"));
+        QVERIFY(confirm(watcher));
         QVERIFY(alarmTimer->isActive());
         QCOMPARE(alarmTimer->interval(), 1000);
         QCOMPARE(alarmer.worstNetworkProblem(), NetworkProblemType::UnstableChannel);
-        QVERIFY(QMetaObject::invokeMethod(alarmTimer, "timeout"));
-        QTRY_COMPARE(log.played(), QStringList{"first-out unstable-channel-alarm.wav"});
+        QVERIFY(tickByHand(alarmTimer));
+        QTRY_COMPARE_WITH_TIMEOUT(log.played(), QStringList{"first-out unstable-channel-alarm.wav"},
+                                  generousWaitMs);
         log.clear();
 
         troubled->setState(NetworkState::Reconnecting);
-        QVERIFY(QMetaObject::invokeMethod(watcher->delayTimer(), "timeout"));
-        QVERIFY(QMetaObject::invokeMethod(alarmTimer, "timeout"));
-        QTRY_COMPARE(log.played(), QStringList{"first-out not-online-alarm.wav"});
+        QVERIFY(confirm(watcher));
+        QVERIFY(alarmTimer->isActive());
+        QVERIFY(tickByHand(alarmTimer));
+        QTRY_COMPARE_WITH_TIMEOUT(log.played(), QStringList{"first-out not-online-alarm.wav"},
+                                  generousWaitMs);
         log.clear();
 
         troubled->setState(NetworkState::SteadyOffline);
+        // Running, as it would be had the test not held it.
+        alarmTimer->start();
         QVERIFY(QMetaObject::invokeMethod(alarmTimer, "timeout"));
         QVERIFY(!alarmTimer->isActive());
         QCoreApplication::processEvents();

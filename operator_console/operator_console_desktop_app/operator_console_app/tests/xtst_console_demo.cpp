@@ -1,4 +1,5 @@
 #include "application_logger_config.h"
+#include "generous_wait.h"
 #include "loopback_live_update.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,11 @@
 #include <QTest>
 
 namespace console_demo_test {
+
+// A whole start of the console, up to its first window or its login: under the
+// sanitizers some ten seconds of one core's work, which a loaded machine
+// stretches well past the bound for a single event.
+constexpr int consoleStartWaitMs = 2 * generousWaitMs;
 
 QString consoleProgram()
 {
@@ -125,7 +131,7 @@ private slots:
         console.setProcessEnvironment(consoleEnvironment(home.path()));
         console.setProcessChannelMode(QProcess::MergedChannels);
         console.start(consoleProgram(), arguments);
-        QVERIFY2(console.waitForFinished(30000), "the console ends by itself");
+        QVERIFY2(console.waitForFinished(generousWaitMs), "the console ends by itself");
         QCOMPARE(console.exitStatus(), QProcess::NormalExit);
         QCOMPARE(console.exitCode(), exitCode);
         const QString printed = QString::fromUtf8(console.readAll());
@@ -165,7 +171,7 @@ private slots:
                 return isStoredTrue(home.path(), group + QStringLiteral("/isActive")) &&
                        isStoredTrue(home.path(), group + QStringLiteral("/general/m_bAutostart"));
             },
-            30000);
+            consoleStartWaitMs);
         const QByteArray output = console.readAll();
         console.terminate();
         console.waitForFinished(10000);
@@ -188,14 +194,14 @@ private slots:
         first.start(consoleProgram(), {QStringLiteral("--diagnostics")});
         const bool started = QTest::qWaitFor(
             [&] { return isStoredTrue(home.path(), QStringLiteral("profile/First/isActive")); },
-            30000);
+            consoleStartWaitMs);
         QVERIFY2(started, first.readAll().right(3000).constData());
 
         QProcess second;
         second.setProcessEnvironment(consoleEnvironment(home.path()));
         second.setProcessChannelMode(QProcess::MergedChannels);
         second.start(consoleProgram(), {QStringLiteral("--diagnostics")});
-        QVERIFY2(second.waitForFinished(30000), "the second start ends by itself");
+        QVERIFY2(second.waitForFinished(generousWaitMs), "the second start ends by itself");
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(first.state(), QProcess::Running);
@@ -239,7 +245,8 @@ private slots:
         console.setProcessChannelMode(QProcess::MergedChannels);
         console.start(consoleProgram(), {QStringLiteral("--diagnostics")});
         QByteArray consoleOutput;
-        const bool loggedIn = waitForOutput(&console, "to LoggedIn", 60000, &consoleOutput);
+        const bool loggedIn =
+            waitForOutput(&console, "to LoggedIn", consoleStartWaitMs, &consoleOutput);
         if (loggedIn) {
             // The picture once the screen has settled: the day's rooms and
             // visitors arrive right after the login.

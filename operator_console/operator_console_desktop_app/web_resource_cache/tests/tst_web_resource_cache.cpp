@@ -2,6 +2,7 @@
 #include "web_resource_cache.h"
 
 #include "fake_http_server.h"
+#include "generous_wait.h"
 #include "logged_network_access_manager.h"
 #include "message_recorder.h"
 
@@ -64,7 +65,7 @@ struct CacheFixture
 
     bool waitForSignals(int count)
     {
-        return QTest::qWaitFor([&] { return loaded.size() >= count; }, 5000);
+        return QTest::qWaitFor([&] { return loaded.size() >= count; }, generousWaitMs);
     }
 
     FakeHttpServer server;
@@ -111,7 +112,7 @@ private slots:
         MessageRecorder recorder;
         QObject needy;
         QVERIFY(cache->webResource(server.url("/cat.png"), &needy).isEmpty());
-        QVERIFY(loaded.wait(5000));
+        QVERIFY(loaded.wait(generousWaitMs));
         QCOMPARE(loaded.first().at(1).toByteArray(), cache_test::pngBytes());
         QCOMPARE(recorder.texts(QtWarningMsg), QStringList());
     }
@@ -266,7 +267,8 @@ private slots:
         QObject needy;
         f.cache->webResource(f.server.url("/cat.png"), &needy);
         QVERIFY(f.waitForSignals(1));
-        QTRY_VERIFY(f.manager.findChildren<QNetworkReply*>().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(f.manager.findChildren<QNetworkReply*>().isEmpty(),
+                                 generousWaitMs);
     }
 
     // Gone with a download running: nothing more is told, the reply goes too.
@@ -275,10 +277,11 @@ private slots:
         cache_test::CacheFixture f;
         QObject needy;
         f.cache->webResource(f.server.url("/quiet.png"), &needy);
-        QTRY_COMPARE(f.getsOf("/quiet.png"), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(f.getsOf("/quiet.png"), 1, generousWaitMs);
         QVERIFY(!f.manager.findChildren<QNetworkReply*>().isEmpty());
         delete f.cache;
-        QTRY_VERIFY(f.manager.findChildren<QNetworkReply*>().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(f.manager.findChildren<QNetworkReply*>().isEmpty(),
+                                 generousWaitMs);
         QVERIFY(f.loaded.isEmpty());
     }
 };

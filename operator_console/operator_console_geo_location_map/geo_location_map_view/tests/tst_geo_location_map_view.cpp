@@ -6,6 +6,7 @@
 
 #include "application_config.h"
 #include "config_section_data.h"
+#include "generous_wait.h"
 #include "geo_location_map_view_model.h"
 #include "geo_map_renderer.h"
 #include "geo_map_rendering_parameters.h"
@@ -21,6 +22,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -116,6 +118,42 @@ bool rowIsUniform(const QImage& image, int y)
     return true;
 }
 
+// Holds the scene's thread inside a call of its own for the hold's lifetime:
+// no tick of the scene comes meanwhile.
+class SceneThreadHold
+{
+public:
+    explicit SceneThreadHold(QObject* scene)
+        : m_semaphores(std::make_shared<Semaphores>())
+    {
+        QMetaObject::invokeMethod(
+            scene,
+            [semaphores = m_semaphores] {
+                semaphores->entered.release();
+                semaphores->leave.acquire();
+            },
+            Qt::QueuedConnection);
+    }
+    ~SceneThreadHold() { m_semaphores->leave.release(); }
+
+    bool isHeld() const { return m_semaphores->entered.tryAcquire(1, generousWaitMs); }
+
+private:
+    // Shared with the call, which may begin only after a failed wait.
+    struct Semaphores
+    {
+        QSemaphore entered;
+        QSemaphore leave;
+    };
+    std::shared_ptr<Semaphores> m_semaphores;
+};
+
+// One tick of the scene on its thread, done when this returns.
+bool serviceScene(GeoLocationMapViewImpl* view)
+{
+    return QMetaObject::invokeMethod(view->scene(), "onService", Qt::BlockingQueuedConnection);
+}
+
 } // namespace
 
 class GeoLocationMapViewTest : public QObject
@@ -180,7 +218,7 @@ class GeoLocationMapViewTest : public QObject
                       mapVisitor(102, 9.0, 38.7, 0, true)},
                      moves);
         const int start = compositions;
-        if (!QTest::qWaitFor([&] { return compositions >= start + 12; }, 10000))
+        if (!QTest::qWaitFor([&] { return compositions >= start + 12; }, generousWaitMs))
             return QImage();
         return view->grab().toImage();
     }
@@ -252,14 +290,24 @@ private slots:
         auto view = newView(&model);
         const MPalette* palette = MPalette::forObject(view.get());
         const QColor background = palette->isDark() ? palette->bg(0) : palette->bg(5);
-        // No map image has reached the scene yet: it applies commands on its
-        // ticks, not while the widget paints.
-        QImage shown = view->grab().toImage();
+        QImage shown;
+        {
+            // No map image has reached the scene yet: it applies commands on its
+            // ticks, not while the widget paints. Its thread is held, or a tick
+            // could fall between the grab's resizing, which hands it the
+            // interim image, and the painting.
+            const SceneThreadHold hold(view->scene());
+            QVERIFY(hold.isHeld());
+            shown = view->grab().toImage();
+        }
         QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2).rgb(), background.rgb());
 
         view->resize(1000, 300);
         view->show();
-        QTRY_COMPARE(view->scene()->viewportImage().size(), QSize(840, 300));
+        // The interim image reaches the scene at its next tick, run here at once:
+        // a wait would let the exact map be asked for and arrive meanwhile.
+        QVERIFY(serviceScene(view.get()));
+        QCOMPARE(view->scene()->viewportImage().size(), QSize(840, 300));
         shown = view->grab().toImage();
         // The 840 × 300 map stands centred, between two bands of background.
         QCOMPARE(shown.pixelColor(40, 150).rgb(), background.rgb());
@@ -270,7 +318,8 @@ private slots:
 
         QSignalSpy rendered(view->geoMapRenderer(), &GeoMapRenderer::geoMapImageUpdated);
         QVERIFY(rendered.wait(60000));
-        QTRY_VERIFY(!rowIsUniform(view->grab().toImage().copy(80, 0, 840, 300), 150));
+        QVERIFY(serviceScene(view.get()));
+        QVERIFY(!rowIsUniform(view->grab().toImage().copy(80, 0, 840, 300), 150));
     }
 
     void clockTimerLivesWhileShadowOrClocksShow()
