@@ -78,15 +78,13 @@ inline QStringList receivedMessageTexts(const SimulatedServiceProcess& service,
 inline QSet<qint64> receivedMessageFrameIds(const SimulatedServiceProcess& service,
                                             const QString& text)
 {
-    static const QRegularExpression frame(
-        QStringLiteral("^From the console: \"DataFrame\\[m_dataFrameId=(\\d+), "
-                       "m_networkString=\\\\\"MESSAGE (.*)\\\\\", m_isSynchronized="),
-        QRegularExpression::MultilineOption);
     QSet<qint64> ids;
-    QRegularExpressionMatchIterator it = frame.globalMatch(service.log());
+    QRegularExpressionMatchIterator it =
+        SimulatedServiceProcess::frameLine(QString()).globalMatch(service.log());
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
-        if (match.captured(2).endsWith(text))
+        if (match.captured(2).startsWith(QLatin1String("MESSAGE ")) &&
+            match.captured(2).endsWith(text))
             ids.insert(match.captured(1).toLongLong());
     }
     return ids;

@@ -113,30 +113,11 @@ public:
 
     // Every frame the service decoded from the console, in order; a login's
     // arguments come masked.
-    QList<ReceivedCommand> receivedCommands() const
-    {
-        // From the console: "DataFrame[m_dataFrameId=7, m_networkString=\"MESSAGE 9 ...\", ..."
-        static const QRegularExpression frame(
-            QStringLiteral("^From the console: \"DataFrame\\[m_dataFrameId=\\d+, "
-                           "m_networkString=\\\\\"(.*)\\\\\", m_isSynchronized="),
-            QRegularExpression::MultilineOption);
-        QList<ReceivedCommand> commands;
-        QRegularExpressionMatchIterator it = frame.globalMatch(log());
-        while (it.hasNext()) {
-            const QString networkString = unquoted(it.next().captured(1));
-            ReceivedCommand command;
-            command.name = networkString.section(QLatin1Char(' '), 0, 0);
-            command.args.loadFromArgsString(networkString.section(QLatin1Char(' '), 2));
-            commands.append(command);
-        }
-        return commands;
-    }
+    QList<ReceivedCommand> receivedCommands() const { return commandsOf(QString()); }
 
     QList<ReceivedCommand> receivedCommands(const QString& name) const
     {
-        QList<ReceivedCommand> named = receivedCommands();
-        named.removeIf([&name](const ReceivedCommand& command) { return command.name != name; });
-        return named;
+        return named(commandsOf(QString()), name);
     }
 
     // The last command of that name whose first argument is `roomId`.
@@ -155,22 +136,21 @@ public:
     // "--account"): its log lines name it.
     QList<ReceivedCommand> receivedCommandsOf(const QString& account, const QString& name) const
     {
-        const QRegularExpression frame(
-            QStringLiteral("^From the console to %1: \"DataFrame\\[m_dataFrameId=\\d+, "
-                           "m_networkString=\\\\\"(.*)\\\\\", m_isSynchronized=")
-                .arg(QRegularExpression::escape(account)),
+        return named(commandsOf(account), name);
+    }
+
+    // The service's log line of a frame from the console: the first account's,
+    // or with `account` a further one's. Captures the frame id and its text.
+    static QRegularExpression frameLine(const QString& account)
+    {
+        const QString from = account.isEmpty() ? QStringLiteral("From the console")
+                                               : QStringLiteral("From the console to ") +
+                                                     QRegularExpression::escape(account);
+        return QRegularExpression(
+            QStringLiteral("^") + from +
+                QStringLiteral(": \"DataFrame\\[m_dataFrameId=(\\d+), "
+                               "m_networkString=\\\\\"(.*)\\\\\", m_isSynchronized="),
             QRegularExpression::MultilineOption);
-        QList<ReceivedCommand> commands;
-        QRegularExpressionMatchIterator it = frame.globalMatch(log());
-        while (it.hasNext()) {
-            const QString networkString = unquoted(it.next().captured(1));
-            ReceivedCommand command;
-            command.name = networkString.section(QLatin1Char(' '), 0, 0);
-            command.args.loadFromArgsString(networkString.section(QLatin1Char(' '), 2));
-            if (command.name == name)
-                commands.append(command);
-        }
-        return commands;
     }
 
     // A line to the service's input, which switches its faults ("outage",
@@ -183,6 +163,27 @@ public:
     }
 
 private:
+    // From the console: "DataFrame[m_dataFrameId=7, m_networkString=\"MESSAGE 9 ...\", ..."
+    QList<ReceivedCommand> commandsOf(const QString& account) const
+    {
+        QList<ReceivedCommand> commands;
+        QRegularExpressionMatchIterator it = frameLine(account).globalMatch(log());
+        while (it.hasNext()) {
+            const QString networkString = unquoted(it.next().captured(2));
+            ReceivedCommand command;
+            command.name = networkString.section(QLatin1Char(' '), 0, 0);
+            command.args.loadFromArgsString(networkString.section(QLatin1Char(' '), 2));
+            commands.append(command);
+        }
+        return commands;
+    }
+
+    static QList<ReceivedCommand> named(QList<ReceivedCommand> commands, const QString& name)
+    {
+        commands.removeIf([&name](const ReceivedCommand& command) { return command.name != name; });
+        return commands;
+    }
+
     QString demoFolder() const { return m_folder.filePath(QStringLiteral("demo")); }
     QString logPath() const { return m_folder.filePath(QStringLiteral("quillmere-sim.log")); }
 
