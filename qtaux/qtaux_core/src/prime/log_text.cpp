@@ -1,5 +1,7 @@
 #include "prime/log_text.h"
 
+#include <QLoggingCategory>
+
 QString LogText::cut(const QString& printedForm)
 {
     if (printedForm.size() <= maxPrintedFormLength)
@@ -13,4 +15,11 @@ QString LogText::cut(const QString& printedForm)
 void LogText::debugLine(const QMessageLogContext& context, const QString& text)
 {
     qt_message_output(QtDebugMsg, context, text);
+}
+
+bool LogText::isDebugLineEnabled()
+{
+    // Without the category (at exit) the handler decides, as it would for qDebug().
+    const QLoggingCategory* category = QLoggingCategory::defaultCategory();
+    return !category || category->isDebugEnabled();
 }

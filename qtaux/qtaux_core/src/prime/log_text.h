@@ -18,10 +18,18 @@ QString cut(const QString& printedForm);
 // QDebug's text stream per line cost more than the rest of the event's work.
 void debugLine(const QMessageLogContext& context, const QString& text);
 
+// Whether the default category lets debug lines through; when it does not,
+// QM_DEBUG_LINE builds no text at all.
+bool isDebugLineEnabled();
+
 } // namespace LogText
 
 // A debug line at the caller's file, line and function, as qDebug() << text.
+// `text` is evaluated only when the line can be written.
 #define QM_DEBUG_LINE(text)                                                                        \
-    LogText::debugLine(                                                                            \
-        QMessageLogContext(QT_MESSAGELOG_FILE, QT_MESSAGELOG_LINE, QT_MESSAGELOG_FUNC, "default"), \
-        (text))
+    do {                                                                                           \
+        if (LogText::isDebugLineEnabled())                                                         \
+            LogText::debugLine(QMessageLogContext(QT_MESSAGELOG_FILE, QT_MESSAGELOG_LINE,          \
+                                                  QT_MESSAGELOG_FUNC, "default"),                  \
+                               (text));                                                            \
+    } while (false)
