@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPair>
 #include <QStringView>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <utility>
@@ -25,21 +26,50 @@ bool needsLengthPrefix(const QString& arg)
            });
 }
 
+qsizetype decimalLength(qsizetype value)
+{
+    qsizetype digits = 1;
+    for (; value >= 10; value /= 10)
+        ++digits;
+    return digits;
+}
+
+// As QString::number would write the length, without a string of its own.
+void appendDecimal(QString& text, qsizetype value)
+{
+    char16_t digits[20];
+    qsizetype count = 0;
+    do {
+        digits[count++] = char16_t(u'0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    std::reverse(digits, digits + count);
+    text.append(QStringView(digits, count));
+}
+
 } // namespace
 
 void Args::add(const QString& arg)
 {
-    m_args.append(arg);
+    append(arg);
 }
 
 void Args::addInt64(qint64 value)
 {
-    m_args.append(QString::number(value));
+    append(QString::number(value));
 }
 
 void Args::addArgs(const Args& args)
 {
-    m_args.append(args.toArgsString());
+    append(args.toArgsString());
+}
+
+void Args::append(const QString& arg)
+{
+    // Room for a frame's arguments at once, not a new list at every few.
+    if (m_args.capacity() == 0)
+        m_args.reserve(16);
+    m_args.append(arg);
 }
 
 const QString* Args::argAt(int index) const
@@ -139,12 +169,26 @@ bool Args::getSerialMap(int index, SerialMap<QString, QString>* map) const
 
 QString Args::toArgsString() const
 {
-    QString text;
+    // Measured first and written once: growing the text argument by argument,
+    // with a string per length prefix, cost more than building the frame around it.
+    QVarLengthArray<qsizetype, 32> prefixes;
+    qsizetype length = m_args.isEmpty() ? 0 : m_args.size() - 1;
     for (const QString& arg : m_args) {
-        if (!text.isEmpty())
+        const qsizetype prefix = needsLengthPrefix(arg) ? decimalLength(arg.size()) + 2 : 0;
+        prefixes.append(prefix);
+        length += prefix + arg.size();
+    }
+    QString text;
+    text.reserve(length);
+    for (qsizetype i = 0; i < m_args.size(); ++i) {
+        if (i > 0)
             text += kSpace;
-        if (needsLengthPrefix(arg))
-            text += kDot + QString::number(arg.size()) + kDot;
+        const QString& arg = m_args.at(i);
+        if (prefixes.at(i) > 0) {
+            text += kDot;
+            appendDecimal(text, arg.size());
+            text += kDot;
+        }
         text += arg;
     }
     return text;

@@ -42,6 +42,7 @@ public:
     QString toString() const;
 
 private:
+    void append(const QString& arg);
     const QString* argAt(int index) const;
     // A string of the list that may leave it: read arguments are views into
     // the source and must not outlive it.

@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include <array>
+
 namespace network_core_impl {
 
 namespace {
@@ -19,10 +21,27 @@ int hexValue(char16_t c)
     return -1;
 }
 
-bool isPlain(char16_t c)
+constexpr bool isPlain(char16_t c)
 {
     return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') ||
            c == u'.';
+}
+
+// Per code unit below U+0080: 1 when it is written as one character (itself,
+// or "-" for a space), 0 when escaped. One look-up instead of five comparisons
+// for every character of every unit sent.
+constexpr std::array<quint8, 0x80> asciiWrittenAsOne = [] {
+    std::array<quint8, 0x80> table{};
+    for (char16_t c = 0; c < 0x80; ++c)
+        table[c] = c == u' ' || isPlain(c) ? 1 : 0;
+    return table;
+}();
+
+qsizetype encodedLength(char16_t c)
+{
+    if (c < 0x80)
+        return asciiWrittenAsOne[c] ? 1 : 3;
+    return c < 0x100 ? 3 : 5;
 }
 
 } // namespace
@@ -38,23 +57,18 @@ void NetworkUnitStringEncoder::appendEncoded(QStringView networkUnitString, QStr
 {
     // The length first, then the characters written in place: appending them
     // one by one cost more than the rest of sending a unit.
-    const auto encodedLength = [](char16_t c) -> qsizetype {
-        if (c == u' ' || isPlain(c))
-            return 1;
-        return c < 0x100 ? 3 : 5;
-    };
+    const char16_t* const begin = networkUnitString.utf16();
+    const char16_t* const end = begin + networkUnitString.size();
     qsizetype length = 0;
-    for (QChar qc : networkUnitString)
-        length += encodedLength(qc.unicode());
+    for (const char16_t* in = begin; in != end; ++in)
+        length += encodedLength(*in);
     const qsizetype start = out.size();
     out.resize(start + length);
     char16_t* to = reinterpret_cast<char16_t*>(out.data()) + start;
-    for (QChar qc : networkUnitString) {
-        const char16_t c = qc.unicode();
-        if (c == u' ') {
-            *to++ = u'-';
-        } else if (isPlain(c)) {
-            *to++ = c;
+    for (const char16_t* in = begin; in != end; ++in) {
+        const char16_t c = *in;
+        if (c < 0x80 && asciiWrittenAsOne[c]) {
+            *to++ = c == u' ' ? u'-' : c;
         } else if (c < 0x100) {
             *to++ = u'_';
             *to++ = char16_t(hexDigits[c >> 4]);
