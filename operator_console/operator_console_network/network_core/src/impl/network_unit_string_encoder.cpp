@@ -27,20 +27,20 @@ constexpr bool isPlain(char16_t c)
            c == u'.';
 }
 
-// Per code unit below U+0080: 1 when it is written as one character (itself,
-// or "-" for a space), 0 when escaped. One look-up instead of five comparisons
-// for every character of every unit sent.
-constexpr std::array<quint8, 0x80> asciiWrittenAsOne = [] {
-    std::array<quint8, 0x80> table{};
+// Per code unit below U+0080: the one character it is written as (itself, or
+// "-" for a space), or 0 when it is escaped. One look-up instead of five
+// comparisons for every character of every unit sent.
+constexpr std::array<char16_t, 0x80> asciiWrittenAs = [] {
+    std::array<char16_t, 0x80> table{};
     for (char16_t c = 0; c < 0x80; ++c)
-        table[c] = c == u' ' || isPlain(c) ? 1 : 0;
+        table[c] = c == u' ' ? u'-' : isPlain(c) ? c : 0;
     return table;
 }();
 
 qsizetype encodedLength(char16_t c)
 {
     if (c < 0x80)
-        return asciiWrittenAsOne[c] ? 1 : 3;
+        return asciiWrittenAs[c] ? 1 : 3;
     return c < 0x100 ? 3 : 5;
 }
 
@@ -67,8 +67,9 @@ void NetworkUnitStringEncoder::appendEncoded(QStringView networkUnitString, QStr
     char16_t* to = reinterpret_cast<char16_t*>(out.data()) + start;
     for (const char16_t* in = begin; in != end; ++in) {
         const char16_t c = *in;
-        if (c < 0x80 && asciiWrittenAsOne[c]) {
-            *to++ = c == u' ' ? u'-' : c;
+        const char16_t written = c < 0x80 ? asciiWrittenAs[c] : 0;
+        if (written) {
+            *to++ = written;
         } else if (c < 0x100) {
             *to++ = u'_';
             *to++ = char16_t(hexDigits[c >> 4]);
@@ -99,6 +100,11 @@ bool NetworkUnitStringEncoder::decode(QStringView encoded, QString* decoded)
     qsizetype moreMalformed = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = in[i];
+        // Lower-case letters, the most frequent, pass with one comparison.
+        if (c > u'_') {
+            out[length++] = c;
+            continue;
+        }
         if (c == u'-') {
             out[length++] = u' ';
             continue;
