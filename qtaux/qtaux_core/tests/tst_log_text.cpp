@@ -79,6 +79,23 @@ private slots:
         QCOMPARE(s_received.at(0).text, QStringLiteral("shown"));
     }
 
+    // A line that cannot be written costs no text: the argument is not built.
+    void debugLineTextIsBuiltOnlyWhenWritten()
+    {
+        int built = 0;
+        const auto text = [&built] {
+            ++built;
+            return QStringLiteral("line");
+        };
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+        QM_DEBUG_LINE(text());
+        QLoggingCategory::setFilterRules(QString());
+        QCOMPARE(built, 0);
+        QM_DEBUG_LINE(text());
+        QCOMPARE(built, 1);
+        QCOMPARE(s_received.size(), 1);
+    }
+
 private:
     QtMessageHandler m_previous = nullptr;
 };

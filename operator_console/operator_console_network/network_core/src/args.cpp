@@ -171,8 +171,11 @@ QString Args::toArgsString() const
 {
     // Measured first and written once: growing the text argument by argument,
     // with a string per length prefix, cost more than building the frame around it.
+    // An empty list gives a null text, as it always has.
+    if (m_args.isEmpty())
+        return QString();
     QVarLengthArray<qsizetype, 32> prefixes;
-    qsizetype length = m_args.isEmpty() ? 0 : m_args.size() - 1;
+    qsizetype length = m_args.size() - 1;
     for (const QString& arg : m_args) {
         const qsizetype prefix = needsLengthPrefix(arg) ? decimalLength(arg.size()) + 2 : 0;
         prefixes.append(prefix);

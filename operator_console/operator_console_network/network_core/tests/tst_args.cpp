@@ -234,6 +234,8 @@ private slots:
         Args withEmpty;
         withEmpty.addArgs(emptyInner);
         QCOMPARE(withEmpty.toArgsString(), QStringLiteral(".0."));
+        // Null, not merely empty: callers may tell "no arguments" from "".
+        QVERIFY(emptyInner.toArgsString().isNull());
     }
 
     // Read arguments point into the text they were read from: what a getter
