@@ -127,10 +127,6 @@ private slots:
                                                   QStringLiteral("2_after_the_move"))),
                  QString());
 
-        QEXPECT_FAIL("",
-                     "after the login at the other chat server the open room is not back on "
-                     "screen (\"Room not found by roomId\" while its state reloads)",
-                     Abort);
         QTRY_VERIFY_WITH_TIMEOUT(shownMessagePlainTexts(m_window).contains(replyInOutage),
                                  generousWaitMs);
         // The visitor answers after the operator's messages.

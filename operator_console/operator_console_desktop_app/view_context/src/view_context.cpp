@@ -101,6 +101,8 @@ bool ViewContext::isCurrentRoom(const Room* room) const
 
 void ViewContext::setCurrentRoomId(qint64 roomId)
 {
+    // The operator's own choice outranks a room waiting to come back.
+    m_roomIdToRestore = -1;
     storeCurrentRoomId(roomId);
 }
 
@@ -201,6 +203,11 @@ void ViewContext::onModelEvent(const ModelEvent& event)
     case ModelEventType::TextMessageDeleted:
         revalidateCurrentTextMessageEdit();
         break;
+    case ModelEventType::IsOperatorConsoleStateLoadedUpdated:
+        // The login's state is complete: a room not in it does not come back.
+        if (m_model->isOperatorConsoleStateLoaded())
+            m_roomIdToRestore = -1;
+        break;
     default:
         break;
     }
@@ -210,11 +217,24 @@ void ViewContext::repickCurrentRoom()
 {
     const RoomPool* pool = m_model->roomPool();
     if (pool->isEmpty()) {
+        // A login at another chat server, the connection still up, clears
+        // the rooms before its state brings them back: the room the operator
+        // had open is shown again when it returns, not the first one.
+        if (m_network->networkState().isOnline() && !m_model->isOperatorConsoleStateLoaded()) {
+            if (m_currentRoomId != -1)
+                m_roomIdToRestore = m_currentRoomId;
+        } else {
+            m_roomIdToRestore = -1;
+        }
         storeCurrentRoomId(-1);
         return;
     }
     if (m_currentRoomId != -1 && pool->containsRoomId(m_currentRoomId))
         return;
+    if (pool->containsRoomId(m_roomIdToRestore)) {
+        selectCreatedRoom(m_roomIdToRestore);
+        return;
+    }
     storeCurrentRoomId(pool->rooms().constFirst()->roomId());
 }
 
@@ -235,7 +255,7 @@ void ViewContext::onRoomCreated(qint64 roomId)
         // Whichever room comes while an invitation is pending is its answer.
         pool->removeRoom(Room::proactiveRoomId);
         schedule([this, roomId] { selectCreatedRoom(roomId); });
-    } else if (createdRoom->isProactive()) {
+    } else if (createdRoom->isProactive() || roomId == m_roomIdToRestore) {
         schedule([this, roomId] { selectCreatedRoom(roomId); });
     } else {
         schedule([this] { repickCurrentRoom(); });
@@ -250,6 +270,8 @@ void ViewContext::selectCreatedRoom(qint64 roomId)
         repickCurrentRoom();
         return;
     }
+    if (roomId == m_roomIdToRestore)
+        m_roomIdToRestore = -1;
     storeCurrentRoomId(roomId);
 }
 

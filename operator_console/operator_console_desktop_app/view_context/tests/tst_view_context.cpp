@@ -108,6 +108,58 @@ private slots:
                                          "controller", "network", "model"}));
     }
 
+    // A login at another chat server clears the rooms while the connection
+    // stays up, and its state brings them back: the open room comes back as
+    // the current room, whatever comes first.
+    void aNewLoginsStateBringsTheOpenRoomBack_data()
+    {
+        QTest::addColumn<bool>("offlineBetween");
+        QTest::addColumn<QList<qint64>>("roomsAfter");
+        QTest::addColumn<bool>("oneTurnPerRoom");
+        QTest::addColumn<qint64>("expectedCurrent");
+        QTest::newRow("rooms in one turn") << false << QList<qint64>{1, 2} << false << qint64(2);
+        QTest::newRow("a turn per room") << false << QList<qint64>{1, 2} << true << qint64(2);
+        QTest::newRow("open room not in the state")
+            << false << QList<qint64>{1, 3} << false << qint64(1);
+        QTest::newRow("offline in between: the first room")
+            << true << QList<qint64>{1, 2} << false << qint64(1);
+    }
+
+    void aNewLoginsStateBringsTheOpenRoomBack()
+    {
+        QFETCH(bool, offlineBetween);
+        QFETCH(QList<qint64>, roomsAfter);
+        QFETCH(bool, oneTurnPerRoom);
+        QFETCH(qint64, expectedCurrent);
+        ViewContext* context = m_fixture->context();
+        Model* model = context->model();
+        m_fixture->logIn(5);
+        m_fixture->createRoom(1);
+        m_fixture->createRoom(2);
+        nextTurn();
+        context->setCurrentRoomId(2);
+        if (offlineBetween) {
+            m_fixture->network()->setState(NetworkState::SteadyOffline);
+            model->clear();
+            m_fixture->network()->setState(NetworkState::LoggedIn);
+        }
+
+        model->setOperatorConsoleIdentity(1, 5, QString(), QString(), false);
+        QCOMPARE(context->currentRoomId(), -1);
+        for (const qint64 roomId : std::as_const(roomsAfter)) {
+            m_fixture->createRoom(roomId);
+            if (oneTurnPerRoom)
+                nextTurn();
+        }
+        nextTurn();
+        model->onEndOperatorConsoleStateLoading();
+        QCOMPARE(context->currentRoomId(), expectedCurrent);
+
+        // Once the state is complete, rooms come and go as ever.
+        model->roomPool()->removeRoom(expectedCurrent);
+        QCOMPARE(context->currentRoomId(), model->roomPool()->rooms().constFirst()->roomId());
+    }
+
     void relationsHearEachModelEventBeforeTheContext()
     {
         ViewContext* context = m_fixture->context();
