@@ -169,9 +169,18 @@ void SimulatedAccount::apply(const QString& name, const Args& args)
         m_rooms[roomId].stateTokens = tokensOf(args);
         args.getString(3, &m_rooms[roomId].status);
     } else if (name == QLatin1String("RoomStatusChangedEvent") && m_rooms.contains(roomId)) {
-        args.getString(1, &m_rooms[roomId].status);
+        Room& room = m_rooms[roomId];
+        args.getString(1, &room.status);
+        // A later login's room state carries the room as it is then: an
+        // accepted call comes back as a chat, not as a call again.
+        if (room.stateTokens.size() > 3)
+            room.stateTokens[3] = room.status;
     } else if (name == QLatin1String("RoomStateChangedEvent") && m_rooms.contains(roomId)) {
-        args.getString(3, &m_rooms[roomId].status);
+        Room& room = m_rooms[roomId];
+        const QStringList tokens = tokensOf(args);
+        for (int i = 1; i < tokens.size() && i < 4 && i < room.stateTokens.size(); ++i)
+            room.stateTokens[i] = tokens[i];
+        args.getString(3, &room.status);
     } else if (name == QLatin1String("NumberOfTalkersChangedEvent") && m_rooms.contains(roomId)) {
         Room& room = m_rooms[roomId];
         args.getInt(1, &room.talkerCount);

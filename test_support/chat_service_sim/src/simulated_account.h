@@ -65,7 +65,8 @@ public:
 private:
     struct Room
     {
-        // The tokens of the room's state event.
+        // The tokens of the room's state event, its name, texts and status
+        // kept current for a later login.
         QStringList stateTokens;
         QString status;
         // The talkers' tokens after the count, and how many there are.

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 #include <limits>
 
 using namespace chat_service_sim;
@@ -340,6 +342,47 @@ private slots:
         QCOMPARE(rooms, QSet<QString>{room});
         QVERIFY(messageIds.contains(typedId));
         QCOMPARE(messageIds.size(), m_account->messageCount(m_day->runningRoomId()));
+    }
+
+    // A later login gets each room as it is then, not as it was first announced.
+    void aLaterLoginGetsTheRoomStateAsItIsNow_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("call accepted")
+            << QStringLiteral("ACCEPTVISCALL") << QString() << QStringLiteral("regular");
+        QTest::newRow("room state changed")
+            << QStringLiteral("RoomStateChangedEvent") << QStringLiteral("Renamed")
+            << QStringLiteral("visitor-missed");
+    }
+
+    void aLaterLoginGetsTheRoomStateAsItIsNow()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, name);
+        QFETCH(QString, status);
+        const qint64 roomId = 777;
+        m_account->observe(QStringLiteral("StartRoomStateLoadingEvent"),
+                           argsOf({QString::number(roomId), QStringLiteral("Visitor 5"), QString(),
+                                   QStringLiteral("visitor-calling"), QString()})
+                               .toArgsString());
+        if (change == QLatin1String("ACCEPTVISCALL"))
+            QVERIFY(m_account->answer(command(change, {QString::number(roomId)})));
+        else
+            m_account->observe(change,
+                               argsOf({QString::number(roomId), name, QStringLiteral("x"), status})
+                                   .toArgsString());
+        m_sent.clear();
+
+        m_account->resendState({});
+        const auto state = std::find_if(m_sent.cbegin(), m_sent.cend(), [&](const SentEvent& e) {
+            return e.name == QLatin1String("StartRoomStateLoadingEvent") &&
+                   e.arg(0) == QString::number(roomId);
+        });
+        QVERIFY(state != m_sent.cend());
+        QCOMPARE(state->arg(3), status);
+        QCOMPARE(state->arg(1), name.isEmpty() ? QStringLiteral("Visitor 5") : name);
     }
 
     void anInvitationOpensTheVisitorsRoom()

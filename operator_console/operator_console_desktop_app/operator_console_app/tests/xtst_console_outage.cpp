@@ -122,15 +122,6 @@ private slots:
                                  generousWaitMs);
         QCOMPARE(receivedMessageFrameIds(*m_road.service(), greeting).size(), 1);
         QCOMPARE(receivedMessageFrameIds(*m_road.service(), replyInOutage).size(), 1);
-        QCOMPARE(ConsoleRoad::saveWindowPicture(
-                     m_window, m_road.pictureName(QStringLiteral("console_outage"),
-                                                  QStringLiteral("2_after_the_move"))),
-                 QString());
-
-        QEXPECT_FAIL("",
-                     "after the login at the other chat server the open room is not back on "
-                     "screen (\"Room not found by roomId\" while its state reloads)",
-                     Abort);
         QTRY_VERIFY_WITH_TIMEOUT(shownMessagePlainTexts(m_window).contains(replyInOutage),
                                  generousWaitMs);
         // The visitor answers after the operator's messages.
@@ -138,6 +129,11 @@ private slots:
         const QStringList shown = shownMessagePlainTexts(m_window);
         QCOMPARE(shown.mid(0, 3), (QStringList{m_visitorsFirst, greeting, replyInOutage}));
         QCOMPARE(QSet<QString>(shown.cbegin(), shown.cend()).size(), shown.size());
+        // Taken once the new login's state has brought the chat back.
+        QCOMPARE(ConsoleRoad::saveWindowPicture(
+                     m_window, m_road.pictureName(QStringLiteral("console_outage"),
+                                                  QStringLiteral("2_after_the_move"))),
+                 QString());
     }
 
     void cleanupTestCase()

@@ -10,6 +10,7 @@
 #include "model.h"
 #include "my_operator_permissions.h"
 #include "network.h"
+#include "network_event.h"
 #include "room.h"
 #include "room_actions.h"
 #include "room_model_events.h"
@@ -43,6 +44,13 @@ ViewContext::ViewContext(Profile* profile, QObject* parent, const NetworkFactory
     , m_roomToImagePreviewRelations(new RoomToImagePreviewRelations(this, this))
 {
     connect(m_model, &Model::modelEvent, this, &ViewContext::onModelEvent);
+    // Offline (a logout, a lost connection) ends the session the remembered
+    // room belonged to, even when no room was left to clear.
+    connect(m_network, &Network::networkEvent, this, [this](const NetworkEvent& event) {
+        if (event.type() == NetworkEvent::TypeNetworkStateChangedNetworkEvent &&
+            m_network->networkState().isOffline())
+            m_roomIdToRestore = -1;
+    });
 }
 
 ViewContext::~ViewContext()
@@ -101,6 +109,8 @@ bool ViewContext::isCurrentRoom(const Room* room) const
 
 void ViewContext::setCurrentRoomId(qint64 roomId)
 {
+    // The operator's own choice outranks a room waiting to come back.
+    m_roomIdToRestore = -1;
     storeCurrentRoomId(roomId);
 }
 
@@ -201,6 +211,11 @@ void ViewContext::onModelEvent(const ModelEvent& event)
     case ModelEventType::TextMessageDeleted:
         revalidateCurrentTextMessageEdit();
         break;
+    case ModelEventType::IsOperatorConsoleStateLoadedUpdated:
+        // The login's state is complete: a room not in it does not come back.
+        if (m_model->isOperatorConsoleStateLoaded())
+            m_roomIdToRestore = -1;
+        break;
     default:
         break;
     }
@@ -210,11 +225,26 @@ void ViewContext::repickCurrentRoom()
 {
     const RoomPool* pool = m_model->roomPool();
     if (pool->isEmpty()) {
+        // A login at another chat server, the connection still up, clears
+        // the rooms before its state brings them back: the room the operator
+        // had open is shown again when it returns, not the first one.
+        if (m_network->networkState().isOnline() && !m_model->isOperatorConsoleStateLoaded()) {
+            // A reload cut short by another keeps the room the operator had
+            // open, not one picked while waiting for it.
+            if (m_currentRoomId != -1 && m_roomIdToRestore == -1)
+                m_roomIdToRestore = m_currentRoomId;
+        } else {
+            m_roomIdToRestore = -1;
+        }
         storeCurrentRoomId(-1);
         return;
     }
     if (m_currentRoomId != -1 && pool->containsRoomId(m_currentRoomId))
         return;
+    if (pool->containsRoomId(m_roomIdToRestore)) {
+        selectCreatedRoom(m_roomIdToRestore);
+        return;
+    }
     storeCurrentRoomId(pool->rooms().constFirst()->roomId());
 }
 
@@ -235,7 +265,7 @@ void ViewContext::onRoomCreated(qint64 roomId)
         // Whichever room comes while an invitation is pending is its answer.
         pool->removeRoom(Room::proactiveRoomId);
         schedule([this, roomId] { selectCreatedRoom(roomId); });
-    } else if (createdRoom->isProactive()) {
+    } else if (createdRoom->isProactive() || roomId == m_roomIdToRestore) {
         schedule([this, roomId] { selectCreatedRoom(roomId); });
     } else {
         schedule([this] { repickCurrentRoom(); });
@@ -250,6 +280,8 @@ void ViewContext::selectCreatedRoom(qint64 roomId)
         repickCurrentRoom();
         return;
     }
+    if (roomId == m_roomIdToRestore)
+        m_roomIdToRestore = -1;
     storeCurrentRoomId(roomId);
 }
 

@@ -132,6 +132,9 @@ private:
     QPointer<CoreActions> m_coreActions;
     QPointer<MainWindowActions> m_mainWindowActions;
     qint64 m_currentRoomId = -1;
+    // The room that was current when a new login's state emptied the pool;
+    // -1 when none waits to come back.
+    qint64 m_roomIdToRestore = -1;
     CurrentViewIndex m_currentViewIndex = CurrentViewIndex::Chats;
     CurrentTextMessageEdit m_currentTextMessageEdit;
     RoomToImagePreviewRelations* m_roomToImagePreviewRelations;

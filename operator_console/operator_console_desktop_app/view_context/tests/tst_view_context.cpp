@@ -108,6 +108,75 @@ private slots:
                                          "controller", "network", "model"}));
     }
 
+    // A login at another chat server clears the rooms while the connection
+    // stays up, and its state brings them back: the open room comes back as
+    // the current room, whatever comes first. Going offline forgets it.
+    void aNewLoginsStateBringsTheOpenRoomBack_data()
+    {
+        QTest::addColumn<QString>("between");
+        QTest::addColumn<QList<qint64>>("roomsAfter");
+        QTest::addColumn<bool>("oneTurnPerRoom");
+        QTest::addColumn<qint64>("expectedCurrent");
+        QTest::newRow("rooms in one turn")
+            << QString() << QList<qint64>{1, 2} << false << qint64(2);
+        QTest::newRow("a turn per room") << QString() << QList<qint64>{1, 2} << true << qint64(2);
+        QTest::newRow("open room not in the state")
+            << QString() << QList<qint64>{1, 3} << false << qint64(1);
+        QTest::newRow("offline in between: the first room")
+            << QStringLiteral("offline before") << QList<qint64>{1, 2} << false << qint64(1);
+        QTest::newRow("offline once the rooms are gone: the first room")
+            << QStringLiteral("offline after") << QList<qint64>{1, 2} << false << qint64(1);
+        QTest::newRow("a second reload keeps the open room")
+            << QStringLiteral("second reload") << QList<qint64>{1, 2} << false << qint64(2);
+    }
+
+    void aNewLoginsStateBringsTheOpenRoomBack()
+    {
+        QFETCH(QString, between);
+        QFETCH(QList<qint64>, roomsAfter);
+        QFETCH(bool, oneTurnPerRoom);
+        QFETCH(qint64, expectedCurrent);
+        ViewContext* context = m_fixture->context();
+        Model* model = context->model();
+        const auto goOfflineAndBack = [&] {
+            m_fixture->network()->setState(NetworkState::SteadyOffline);
+            model->clear();
+            m_fixture->network()->setState(NetworkState::LoggedIn);
+        };
+        m_fixture->logIn(5);
+        m_fixture->createRoom(1);
+        m_fixture->createRoom(2);
+        nextTurn();
+        context->setCurrentRoomId(2);
+        if (between == QLatin1String("offline before"))
+            goOfflineAndBack();
+
+        model->setOperatorConsoleIdentity(1, 5, QString(), QString(), false);
+        QCOMPARE(context->currentRoomId(), -1);
+        if (between == QLatin1String("offline after")) {
+            goOfflineAndBack();
+            model->setOperatorConsoleIdentity(1, 5, QString(), QString(), false);
+        } else if (between == QLatin1String("second reload")) {
+            // The first room back is shown while the open one is awaited.
+            m_fixture->createRoom(1);
+            nextTurn();
+            QCOMPARE(context->currentRoomId(), 1);
+            model->setOperatorConsoleIdentity(1, 5, QString(), QString(), false);
+        }
+        for (const qint64 roomId : std::as_const(roomsAfter)) {
+            m_fixture->createRoom(roomId);
+            if (oneTurnPerRoom)
+                nextTurn();
+        }
+        nextTurn();
+        model->onEndOperatorConsoleStateLoading();
+        QCOMPARE(context->currentRoomId(), expectedCurrent);
+
+        // Once the state is complete, rooms come and go as ever.
+        model->roomPool()->removeRoom(expectedCurrent);
+        QCOMPARE(context->currentRoomId(), model->roomPool()->rooms().constFirst()->roomId());
+    }
+
     void relationsHearEachModelEventBeforeTheContext()
     {
         ViewContext* context = m_fixture->context();

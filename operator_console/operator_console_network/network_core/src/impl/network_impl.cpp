@@ -234,6 +234,11 @@ void NetworkImpl::onJsCommands(const QStringList& jsCommands)
     service();
 }
 
+bool NetworkImpl::isBusy() const
+{
+    return m_continuationTimer->isActive() || m_frameRequest;
+}
+
 void NetworkImpl::service()
 {
     if (networkState().isOffline() || m_inService)

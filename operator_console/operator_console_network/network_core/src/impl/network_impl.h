@@ -94,6 +94,8 @@ public:
     int keptCommandCount() const { return int(m_keptDataFrames.size()); }
     // Frames sent or to be sent that the server has not acknowledged yet.
     int unacknowledgedFrameCount() const { return m_dataFramePool.size(); }
+    // A turn of handling waits for the loop, or a frame request for its reply.
+    bool isBusy() const;
 
 public slots:
     void connectToChatServer() override;
