@@ -17,10 +17,13 @@
 #include "palette_watcher/m_palette_watcher.h"
 #include "picture_sheet.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QTest>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 using namespace text_message_pane_impl;
@@ -271,6 +274,56 @@ private slots:
         // The message went meanwhile: nothing to offer.
         TextMessageUserNicknameWidgetContextMenu gone(roomA, f.context(), 2, nullptr);
         QVERIFY(gone.actions().isEmpty());
+    }
+
+    // The line is drawn as a text document of its own would draw it, and is
+    // exactly as large, yet no document stays with it: every message of
+    // every open room has this line.
+    void nicknameLineDrawsItsTextWithoutADocument_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("left to right, light") << int(Qt::LeftToRight) << false;
+        QTest::newRow("right to left, dark") << int(Qt::RightToLeft) << true;
+    }
+    void nicknameLineDrawsItsTextWithoutADocument()
+    {
+        QFETCH(int, direction);
+        QFETCH(bool, dark);
+        PaneFixture f;
+        MPalette palette;
+        if (dark)
+            palette.setDarkPalette(QColor(0x6080A0));
+        bubble_test::ShownMessages shown(
+            f.context(), {messageOf(1, TextMessageType::Visitor, strangerNumber, "Hello")},
+            &palette, Qt::LayoutDirection(direction));
+        TextMessageUserNicknameWidget* line = shown.widgets.first()->nicknameWidget();
+        QTRY_COMPARE(line->layoutDirection(), Qt::LayoutDirection(direction));
+        QVERIFY(line->findChildren<QTextDocument*>().isEmpty());
+
+        QTextDocument document;
+        document.setDocumentMargin(0);
+        document.setDefaultFont(line->font());
+        QTextOption option;
+        option.setTextDirection(Qt::LayoutDirection(direction));
+        document.setDefaultTextOption(option);
+        document.setPlainText(line->text());
+        document.setTextWidth(document.idealWidth());
+        const QSize documentSize(qRound(document.size().width()), qRound(document.size().height()));
+        QCOMPARE(line->sizeHint(), documentSize);
+
+        QImage drawn(line->size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(palette.bg(0));
+        line->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+        QImage expected(drawn.size(), drawn.format());
+        expected.fill(palette.bg(0));
+        QPainter painter(&expected);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette = palette.palette();
+        document.documentLayout()->draw(&painter, context);
+        painter.end();
+        QCOMPARE(drawn, expected);
     }
 
     // Pictures for a person to look at: the four looks, an edited message,

@@ -2,13 +2,25 @@
 
 #include "impl/text_message_user_nickname_widget_context_menu.h"
 
-#include "impl/message_document_util.h"
+#include "palette/m_palette.h"
 
 #include <QContextMenuEvent>
 #include <QEvent>
-#include <QTextDocument>
+#include <QPainter>
+#include <QPalette>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <cmath>
 
 namespace text_message_pane_impl {
+
+namespace {
+
+// Wider than any line: the line stays one line as long as its text.
+constexpr qreal unboundedLineWidth = 1e6;
+
+} // namespace
 
 TextMessageUserNicknameWidget::TextMessageUserNicknameWidget(qint64 roomId,
                                                              ViewContext* viewContext,
@@ -18,28 +30,53 @@ TextMessageUserNicknameWidget::TextMessageUserNicknameWidget(qint64 roomId,
     , m_roomId(roomId)
     , m_viewContext(viewContext)
     , m_data(data)
-    , m_document(new QTextDocument(this))
+    , m_text(data.headerLine())
 {
-    MessageDocumentUtil::prepare(m_document, this);
     refresh();
 }
 
 QString TextMessageUserNicknameWidget::text() const
 {
-    return m_document->toPlainText();
+    return m_text;
+}
+
+void TextMessageUserNicknameWidget::layOut(QTextLayout* layout) const
+{
+    QTextOption option;
+    option.setTextDirection(layoutDirection());
+    option.setWrapMode(QTextOption::NoWrap);
+    // As wide as its text: the line starts at x 0 in either direction.
+    option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    layout->setText(m_text);
+    layout->setFont(font());
+    layout->setTextOption(option);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    if (line.isValid()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(unboundedLineWidth);
+        line.setPosition(QPointF(0, 0));
+    }
+    layout->endLayout();
 }
 
 void TextMessageUserNicknameWidget::refresh()
 {
-    m_document->setTextWidth(-1);
-    m_document->setPlainText(m_data.headerLine());
-    m_document->setTextWidth(m_document->idealWidth());
+    m_textSize = QSize();
+    if (!m_text.isEmpty()) {
+        QTextLayout layout;
+        layOut(&layout);
+        const QTextLine line = layout.lineAt(0);
+        m_textSize =
+            QSize(int(std::lround(line.naturalTextWidth())), int(std::lround(line.height())));
+    }
     updateGeometry();
+    update();
 }
 
 QSize TextMessageUserNicknameWidget::sizeHint() const
 {
-    return MessageDocumentUtil::sizeHint(m_document, QWidget::sizeHint());
+    return m_textSize.isValid() ? m_textSize : QWidget::sizeHint();
 }
 
 QSize TextMessageUserNicknameWidget::minimumSizeHint() const
@@ -49,17 +86,20 @@ QSize TextMessageUserNicknameWidget::minimumSizeHint() const
 
 void TextMessageUserNicknameWidget::paintEvent(QPaintEvent*)
 {
-    MessageDocumentUtil::draw(m_document, this);
+    if (m_text.isEmpty())
+        return;
+    QTextLayout layout;
+    layOut(&layout);
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.setPen(MPalette::forObject(this)->palette().color(QPalette::Text));
+    layout.draw(&painter, QPointF(0, 0));
 }
 
 void TextMessageUserNicknameWidget::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LayoutDirectionChange) {
-        MessageDocumentUtil::applyTextDirection(m_document, layoutDirection());
-    } else if (event->type() == QEvent::FontChange) {
-        m_document->setDefaultFont(font());
+    if (event->type() == QEvent::LayoutDirectionChange || event->type() == QEvent::FontChange)
         refresh();
-    }
     QWidget::changeEvent(event);
 }
 
