@@ -283,23 +283,32 @@ private slots:
     {
         QTest::addColumn<int>("direction");
         QTest::addColumn<bool>("dark");
-        QTest::newRow("left to right, light") << int(Qt::LeftToRight) << false;
-        QTest::newRow("right to left, dark") << int(Qt::RightToLeft) << true;
+        QTest::addColumn<QString>("nickname");
+        QTest::newRow("left to right, light") << int(Qt::LeftToRight) << false << "Visitor";
+        QTest::newRow("right to left, dark") << int(Qt::RightToLeft) << true << "Visitor";
+        // Every line of a nickname that breaks the line is shown, the time too.
+        QTest::newRow("line feed") << int(Qt::LeftToRight) << false << "Eve\nHill";
+        QTest::newRow("line separator, right to left")
+            << int(Qt::RightToLeft) << false << QStringLiteral("Eve Hill\u2028Ann");
+        QTest::newRow("markup stays text") << int(Qt::LeftToRight) << false << "<b>Eve</b>&amp;";
     }
     void nicknameLineDrawsItsTextWithoutADocument()
     {
         QFETCH(int, direction);
         QFETCH(bool, dark);
+        QFETCH(QString, nickname);
         PaneFixture f;
         MPalette palette;
         if (dark)
             palette.setDarkPalette(QColor(0x6080A0));
-        bubble_test::ShownMessages shown(
-            f.context(), {messageOf(1, TextMessageType::Visitor, strangerNumber, "Hello")},
-            &palette, Qt::LayoutDirection(direction));
+        const TextMessage message(1, roomA, strangerNumber, noon, 0, strangerNumber * 10, nickname,
+                                  0, "Hello", QString(), TextMessageType::Visitor, 1);
+        bubble_test::ShownMessages shown(f.context(), {message}, &palette,
+                                         Qt::LayoutDirection(direction));
         TextMessageUserNicknameWidget* line = shown.widgets.first()->nicknameWidget();
         QTRY_COMPARE(line->layoutDirection(), Qt::LayoutDirection(direction));
         QVERIFY(line->findChildren<QTextDocument*>().isEmpty());
+        QVERIFY(line->text().startsWith(nickname));
 
         QTextDocument document;
         document.setDocumentMargin(0);

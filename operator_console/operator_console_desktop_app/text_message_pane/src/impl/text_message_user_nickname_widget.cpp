@@ -8,16 +8,18 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QStyle>
 #include <QTextLayout>
 #include <QTextOption>
 
+#include <algorithm>
 #include <cmath>
 
 namespace text_message_pane_impl {
 
 namespace {
 
-// Wider than any line: the line stays one line as long as its text.
+// Wider than any line: measuring never wraps.
 constexpr qreal unboundedLineWidth = 1e6;
 
 } // namespace
@@ -30,7 +32,6 @@ TextMessageUserNicknameWidget::TextMessageUserNicknameWidget(qint64 roomId,
     , m_roomId(roomId)
     , m_viewContext(viewContext)
     , m_data(data)
-    , m_text(data.headerLine())
 {
     refresh();
 }
@@ -40,35 +41,40 @@ QString TextMessageUserNicknameWidget::text() const
     return m_text;
 }
 
-void TextMessageUserNicknameWidget::layOut(QTextLayout* layout) const
+QSizeF TextMessageUserNicknameWidget::layOut(QTextLayout* layout, qreal width) const
 {
+    // A visitor's nickname may hold line breaks: every line is shown, as a
+    // plain-text document would show it, so the send time is never lost.
+    QString text = m_text;
+    text.replace(u'\r', QChar::LineSeparator).replace(u'\n', QChar::LineSeparator);
     QTextOption option;
     option.setTextDirection(layoutDirection());
     option.setWrapMode(QTextOption::NoWrap);
-    // As wide as its text: the line starts at x 0 in either direction.
-    option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
-    layout->setText(m_text);
+    // A layout, unlike a document, does not mirror its alignment by itself.
+    option.setAlignment(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft));
+    layout->setText(text);
     layout->setFont(font());
     layout->setTextOption(option);
     layout->beginLayout();
-    QTextLine line = layout->createLine();
-    if (line.isValid()) {
+    QSizeF size(0, 0);
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
         line.setLeadingIncluded(true);
-        line.setLineWidth(unboundedLineWidth);
-        line.setPosition(QPointF(0, 0));
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, size.height()));
+        size =
+            QSizeF(std::max(size.width(), line.naturalTextWidth()), size.height() + line.height());
     }
     layout->endLayout();
+    return size;
 }
 
 void TextMessageUserNicknameWidget::refresh()
 {
-    m_textSize = QSize();
+    m_text = m_data.headerLine();
+    m_textSize = QSizeF();
     if (!m_text.isEmpty()) {
         QTextLayout layout;
-        layOut(&layout);
-        const QTextLine line = layout.lineAt(0);
-        m_textSize =
-            QSize(int(std::lround(line.naturalTextWidth())), int(std::lround(line.height())));
+        m_textSize = layOut(&layout, unboundedLineWidth);
     }
     updateGeometry();
     update();
@@ -76,7 +82,9 @@ void TextMessageUserNicknameWidget::refresh()
 
 QSize TextMessageUserNicknameWidget::sizeHint() const
 {
-    return m_textSize.isValid() ? m_textSize : QWidget::sizeHint();
+    if (!m_textSize.isValid())
+        return QWidget::sizeHint();
+    return QSize(int(std::lround(m_textSize.width())), int(std::lround(m_textSize.height())));
 }
 
 QSize TextMessageUserNicknameWidget::minimumSizeHint() const
@@ -88,8 +96,10 @@ void TextMessageUserNicknameWidget::paintEvent(QPaintEvent*)
 {
     if (m_text.isEmpty())
         return;
+    // As wide as the text: a short line of several sits on the side the
+    // writing direction starts from.
     QTextLayout layout;
-    layOut(&layout);
+    layOut(&layout, m_textSize.width());
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.setPen(MPalette::forObject(this)->palette().color(QPalette::Text));
