@@ -41,6 +41,19 @@ QStringList systemBundlePaths()
 #endif
 }
 
+// True when every system bundle holds exactly `shipped`: the program ships a
+// copy of the system's bundle, and parsing the same certificates twice takes a
+// good part of the start.
+bool systemBundlesAre(const QByteArray& shipped)
+{
+    for (const QString& path : systemBundlePaths()) {
+        QByteArray data;
+        if (QFileInfo(path).isFile() && (!FileUtil::readAll(path, &data) || data != shipped))
+            return false;
+    }
+    return true;
+}
+
 // The OpenSSL 3 configuration of some systems loads only selected providers;
 // without "default" no certificate chain can be checked. The reference is
 // dropped at exit (before OpenSSL's own clean-up, which was registered first),
@@ -68,7 +81,8 @@ void CaCertificateLoader::loadExtraCaCertificates()
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     QList<QSslCertificate> certificates = configuration.caCertificates();
     certificates += createCaCertificatesFromApplicationBundle();
-    certificates += createCaCertificatesFromSystemBundles();
+    if (!systemBundlesAre(qtaux_network_impl::Resources::instance().caCertificatesBundle))
+        certificates += createCaCertificatesFromSystemBundles();
     certificates += qtaux_network_impl::caCertificatesFromTestCaseConfig();
     if (const qsizetype removed = removeDuplicates(certificates); removed > 0)
         qDebug() << removed << "duplicated ca-certificates ignored.";

@@ -1,6 +1,7 @@
 #include "ca_certificate_loader.h"
 #include "fake_https_server.h"
 #include "impl/resources.h"
+#include "message_recorder.h"
 #include "test_certificates.h"
 
 #include <QFile>
@@ -121,7 +122,8 @@ private slots:
         QVERIFY(CaCertificateLoader::createCaCertificatesFromBundleFile(missing).isEmpty());
     }
 
-    // Changes Qt's default SSL configuration for the rest of the process: keep it last.
+    // Changes Qt's default SSL configuration for the rest of the process: only the
+    // next test may follow it.
     void loadedBundleLetsTlsThrough()
     {
         FakeHttpsServer server(m_certificates);
@@ -160,6 +162,28 @@ private slots:
                                             .arg(loaded)));
         CaCertificateLoader::loadExtraCaCertificates();
         QCOMPARE(QSslConfiguration::defaultConfiguration().caCertificates().size(), loaded);
+    }
+
+    // After the one above, which leaves the system's roots in the default
+    // configuration. The shipped bundle is a copy of the system's: the system
+    // file is then not read as certificates again, and no root is missing.
+    void systemBundleEqualToTheShippedOneIsReadOnce()
+    {
+        const qsizetype systemCount =
+            CaCertificateLoader::createCaCertificatesFromSystemBundles().size();
+        MessageRecorder recorder;
+        CaCertificateLoader::loadExtraCaCertificates();
+        const QStringList texts = recorder.texts(QtDebugMsg);
+        QVERIFY2(texts.filter("created from bundle bundle file").isEmpty(),
+                 qPrintable(texts.join('\n')));
+        QVERIFY(!texts.filter("created from bundle in app resources").isEmpty());
+        const QList<QSslCertificate> loaded =
+            QSslConfiguration::defaultConfiguration().caCertificates();
+        const QList<QSslCertificate> system =
+            CaCertificateLoader::createCaCertificatesFromSystemBundles();
+        QCOMPARE(system.size(), systemCount);
+        for (const QSslCertificate& certificate : system)
+            QVERIFY(loaded.contains(certificate));
     }
 
 private:

@@ -16,8 +16,11 @@
 
 #include "graphics/dpi_info.h"
 #include "mlabel/m_label.h"
+#include "palette/m_palette.h"
+#include "palette_watcher/m_palette_watcher.h"
 #include "small_widgets/typing_indicator.h"
 
+#include <QLayout>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTest>
@@ -76,6 +79,17 @@ void setRightToLeft(Profile* profile, bool on)
     config.m_bUseRTL = on;
     config.saveTo(profile);
     QCoreApplication::processEvents();
+}
+
+// The items of a layout and of the layouts nested in it.
+qsizetype layoutItemsOf(QLayout* layout)
+{
+    if (!layout)
+        return 0;
+    qsizetype items = layout->count();
+    for (int i = 0; i < layout->count(); ++i)
+        items += layoutItemsOf(layout->itemAt(i)->layout());
+    return items;
 }
 
 struct Sent
@@ -362,6 +376,44 @@ private slots:
         pane_test::setRightToLeft(f.views.profile(), false);
         QCOMPARE(shown.pane->layoutDirection(), Qt::LeftToRight);
         QCOMPARE(area->viewportMargins(), QMargins());
+    }
+
+    // Every message stays in the room's list for the whole run: appending,
+    // replacing and deleting messages, resizing the pane and switching the
+    // palette leave each message with the same objects and layout items.
+    void rebuildsLeaveEachMessageItsOwnObjectsOnly()
+    {
+        PaneFixture f;
+        MPalette palette;
+        palette.setLightPalette(QColor(0x6080A0));
+        for (qint64 id = 1; id <= 3; ++id)
+            f.add(messageOf(id, TextMessageType::Visitor, strangerNumber, "first", id * 1000));
+        pane_test::ShownPane shown(f.context());
+        new MPaletteWatcher(&palette, &shown.window);
+        const auto counts = [&shown] {
+            QList<qsizetype> perMessage{shown.list()->layout()->count()};
+            for (TextMessageWidget* widget : shown.list()->textMessageWidgets())
+                perMessage << widget->findChildren<QObject*>().size()
+                           << pane_test::layoutItemsOf(widget->layout());
+            return perMessage;
+        };
+        const QList<qsizetype> before = counts();
+
+        for (int round = 0; round < 5; ++round) {
+            f.add(messageOf(10 + round, TextMessageType::Visitor, strangerNumber, "more",
+                            10000 + round));
+            f.room()->textMessagePool()->updateTextMessage(messageOf(
+                2, TextMessageType::Visitor, strangerNumber, "first", 2000, roomA, {}, 0));
+            f.room()->textMessagePool()->removeTextMessageByTextMessageId(10 + round);
+            shown.window.resize(shown.window.size() + QSize(round % 2 ? -40 : 40, 0));
+            if (round % 2)
+                palette.setLightPalette(QColor(0x6080A0));
+            else
+                palette.setDarkPalette(QColor(0x6080A0));
+            pane_test::ShownPane::settle();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QCOMPARE(counts(), before);
     }
 
     void listIsExactlyAsWideAsTheArea()

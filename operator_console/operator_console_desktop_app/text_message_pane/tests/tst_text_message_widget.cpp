@@ -17,10 +17,13 @@
 #include "palette_watcher/m_palette_watcher.h"
 #include "picture_sheet.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QTest>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 using namespace text_message_pane_impl;
@@ -271,6 +274,65 @@ private slots:
         // The message went meanwhile: nothing to offer.
         TextMessageUserNicknameWidgetContextMenu gone(roomA, f.context(), 2, nullptr);
         QVERIFY(gone.actions().isEmpty());
+    }
+
+    // The line is drawn as a text document of its own would draw it, and is
+    // exactly as large, yet no document stays with it: every message of
+    // every open room has this line.
+    void nicknameLineDrawsItsTextWithoutADocument_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("nickname");
+        QTest::newRow("left to right, light") << int(Qt::LeftToRight) << false << "Visitor";
+        QTest::newRow("right to left, dark") << int(Qt::RightToLeft) << true << "Visitor";
+        // Every line of a nickname that breaks the line is shown, the time too.
+        QTest::newRow("line feed") << int(Qt::LeftToRight) << false << "Eve\nHill";
+        QTest::newRow("line separator, right to left")
+            << int(Qt::RightToLeft) << false << QStringLiteral("Eve Hill\u2028Ann");
+        QTest::newRow("markup stays text") << int(Qt::LeftToRight) << false << "<b>Eve</b>&amp;";
+    }
+    void nicknameLineDrawsItsTextWithoutADocument()
+    {
+        QFETCH(int, direction);
+        QFETCH(bool, dark);
+        QFETCH(QString, nickname);
+        PaneFixture f;
+        MPalette palette;
+        if (dark)
+            palette.setDarkPalette(QColor(0x6080A0));
+        const TextMessage message(1, roomA, strangerNumber, noon, 0, strangerNumber * 10, nickname,
+                                  0, "Hello", QString(), TextMessageType::Visitor, 1);
+        bubble_test::ShownMessages shown(f.context(), {message}, &palette,
+                                         Qt::LayoutDirection(direction));
+        TextMessageUserNicknameWidget* line = shown.widgets.first()->nicknameWidget();
+        QTRY_COMPARE(line->layoutDirection(), Qt::LayoutDirection(direction));
+        QVERIFY(line->findChildren<QTextDocument*>().isEmpty());
+        QVERIFY(line->text().startsWith(nickname));
+
+        QTextDocument document;
+        document.setDocumentMargin(0);
+        document.setDefaultFont(line->font());
+        QTextOption option;
+        option.setTextDirection(Qt::LayoutDirection(direction));
+        document.setDefaultTextOption(option);
+        document.setPlainText(line->text());
+        document.setTextWidth(document.idealWidth());
+        const QSize documentSize(qRound(document.size().width()), qRound(document.size().height()));
+        QCOMPARE(line->sizeHint(), documentSize);
+
+        QImage drawn(line->size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(palette.bg(0));
+        line->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+        QImage expected(drawn.size(), drawn.format());
+        expected.fill(palette.bg(0));
+        QPainter painter(&expected);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette = palette.palette();
+        document.documentLayout()->draw(&painter, context);
+        painter.end();
+        QCOMPARE(drawn, expected);
     }
 
     // Pictures for a person to look at: the four looks, an edited message,

@@ -28,7 +28,6 @@
 #include "mstyle/m_style.h"
 #include "referrer_info.h"
 #include "single_instance_app_guard/single_application_instance_guard.h"
-#include "test_case/test_case_config.h"
 #include "ui_prefs/widget_ui_prefs_keeper.h"
 #include "user_agent_http_header_parser.h"
 #include "widget_util/widget_util.h"
@@ -80,17 +79,15 @@ Application::Application(int& argc, char** argv)
 
     QApplication::setStyle(MStyle::create(QApplication::style()));
     QApplication::setFont(Typography::instance().applicationFont());
-    CaCertificateLoader::loadExtraCaCertificates();
     if (!QNetworkInformation::loadDefaultBackend())
         qWarning("Failure in QNetworkInformation::loadDefaultBackend()...");
 
     m_globalActions = new GlobalActionsImpl(this);
     m_mainWindowRegistry = new MainWindowRegistry(this);
     new DiagnosticsConfigurator(this);
-    // The overrides exist only now; their certificate authorities must be
-    // trusted before the first connection.
-    if (!TestCaseConfig::instance()->section(QStringLiteral("certificates")).values.isEmpty())
-        CaCertificateLoader::loadExtraCaCertificates();
+    // Once the overrides exist, so their certificate authorities are trusted
+    // too, and before the first connection.
+    CaCertificateLoader::loadExtraCaCertificates();
     new NetworkProxyConfigurator(m_mainWindowRegistry, this);
     new LiveUpdateConfigurator(this);
     setWindowIcon(applicationIcon());

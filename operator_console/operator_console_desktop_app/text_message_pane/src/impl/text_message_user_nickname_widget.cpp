@@ -2,13 +2,27 @@
 
 #include "impl/text_message_user_nickname_widget_context_menu.h"
 
-#include "impl/message_document_util.h"
+#include "palette/m_palette.h"
 
 #include <QContextMenuEvent>
 #include <QEvent>
-#include <QTextDocument>
+#include <QPainter>
+#include <QPalette>
+#include <QStyle>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <algorithm>
+#include <cmath>
 
 namespace text_message_pane_impl {
+
+namespace {
+
+// Wider than any line: measuring never wraps.
+constexpr qreal unboundedLineWidth = 1e6;
+
+} // namespace
 
 TextMessageUserNicknameWidget::TextMessageUserNicknameWidget(qint64 roomId,
                                                              ViewContext* viewContext,
@@ -18,28 +32,59 @@ TextMessageUserNicknameWidget::TextMessageUserNicknameWidget(qint64 roomId,
     , m_roomId(roomId)
     , m_viewContext(viewContext)
     , m_data(data)
-    , m_document(new QTextDocument(this))
 {
-    MessageDocumentUtil::prepare(m_document, this);
     refresh();
 }
 
 QString TextMessageUserNicknameWidget::text() const
 {
-    return m_document->toPlainText();
+    return m_text;
+}
+
+QSizeF TextMessageUserNicknameWidget::layOut(QTextLayout* layout, qreal width) const
+{
+    // A visitor's nickname may hold line breaks: every line is shown, as a
+    // plain-text document would show it, so the send time is never lost.
+    QString text = m_text;
+    text.replace(u'\r', QChar::LineSeparator).replace(u'\n', QChar::LineSeparator);
+    QTextOption option;
+    option.setTextDirection(layoutDirection());
+    option.setWrapMode(QTextOption::NoWrap);
+    // A layout, unlike a document, does not mirror its alignment by itself.
+    option.setAlignment(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft));
+    layout->setText(text);
+    layout->setFont(font());
+    layout->setTextOption(option);
+    layout->beginLayout();
+    QSizeF size(0, 0);
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, size.height()));
+        size =
+            QSizeF(std::max(size.width(), line.naturalTextWidth()), size.height() + line.height());
+    }
+    layout->endLayout();
+    return size;
 }
 
 void TextMessageUserNicknameWidget::refresh()
 {
-    m_document->setTextWidth(-1);
-    m_document->setPlainText(m_data.headerLine());
-    m_document->setTextWidth(m_document->idealWidth());
+    m_text = m_data.headerLine();
+    m_textSize = QSizeF();
+    if (!m_text.isEmpty()) {
+        QTextLayout layout;
+        m_textSize = layOut(&layout, unboundedLineWidth);
+    }
     updateGeometry();
+    update();
 }
 
 QSize TextMessageUserNicknameWidget::sizeHint() const
 {
-    return MessageDocumentUtil::sizeHint(m_document, QWidget::sizeHint());
+    if (!m_textSize.isValid())
+        return QWidget::sizeHint();
+    return QSize(int(std::lround(m_textSize.width())), int(std::lround(m_textSize.height())));
 }
 
 QSize TextMessageUserNicknameWidget::minimumSizeHint() const
@@ -49,17 +94,22 @@ QSize TextMessageUserNicknameWidget::minimumSizeHint() const
 
 void TextMessageUserNicknameWidget::paintEvent(QPaintEvent*)
 {
-    MessageDocumentUtil::draw(m_document, this);
+    if (m_text.isEmpty())
+        return;
+    // As wide as the text: a short line of several sits on the side the
+    // writing direction starts from.
+    QTextLayout layout;
+    layOut(&layout, m_textSize.width());
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.setPen(MPalette::forObject(this)->palette().color(QPalette::Text));
+    layout.draw(&painter, QPointF(0, 0));
 }
 
 void TextMessageUserNicknameWidget::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LayoutDirectionChange) {
-        MessageDocumentUtil::applyTextDirection(m_document, layoutDirection());
-    } else if (event->type() == QEvent::FontChange) {
-        m_document->setDefaultFont(font());
+    if (event->type() == QEvent::LayoutDirectionChange || event->type() == QEvent::FontChange)
         refresh();
-    }
     QWidget::changeEvent(event);
 }
 

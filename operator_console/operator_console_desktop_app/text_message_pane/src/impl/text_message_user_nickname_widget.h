@@ -4,13 +4,15 @@
 
 #include <QWidget>
 
-class QTextDocument;
+class QTextLayout;
 class ViewContext;
 
 namespace text_message_pane_impl {
 
 // The line above a bubble: the sender's nickname and the send time. A right
-// click offers to copy the nickname.
+// click offers to copy the nickname. The line is shaped when painted and
+// only its size is kept: every message has this line, most of them off screen,
+// and a text document per line would cost more than the message's own.
 class TextMessageUserNicknameWidget : public QWidget
 {
 public:
@@ -29,11 +31,15 @@ protected:
 
 private:
     void refresh();
+    // The text's unwrapped lines in the widget's font and writing direction,
+    // aligned within `width`; returns their size.
+    QSizeF layOut(QTextLayout* layout, qreal width) const;
 
     qint64 m_roomId;
     ViewContext* m_viewContext;
     TextMessageWidgetData m_data;
-    QTextDocument* m_document;
+    QString m_text;
+    QSizeF m_textSize;
 };
 
 } // namespace text_message_pane_impl
