@@ -386,13 +386,7 @@ private slots:
     void wholeTabTitlesAtTheDialogSize()
     {
         QWidget panel;
-        auto* layout = new QVBoxLayout(&panel);
-        layout->setContentsMargins(0, 0, 0, 0);
-        OptionsWidget* widget = OperatorConsoleOptionsWidget::create(m_store->profile, &panel);
-        layout->addWidget(widget);
-        panel.resize(640, 480);
-        panel.show();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        OptionsWidget* widget = showAtDialogSize(&panel);
         const auto tabs = widget->impl()->tabBarScrollArea()->tabBar()->tabs();
         QCOMPARE(tabs.size(), 15);
         for (options_widget_impl::OptionsPageTab* tab : tabs) {
@@ -414,18 +408,25 @@ private slots:
     }
 
 private:
+    // The options widget filling the panel at the dialog's first size, shown.
+    OptionsWidget* showAtDialogSize(QWidget* panel)
+    {
+        auto* layout = new QVBoxLayout(panel);
+        layout->setContentsMargins(0, 0, 0, 0);
+        OptionsWidget* widget = OperatorConsoleOptionsWidget::create(m_store->profile, panel);
+        layout->addWidget(widget);
+        panel->resize(640, 480);
+        panel->show();
+        QCoreApplication::processEvents();
+        return widget;
+    }
+
     QImage contactSheet(MPalette* palette)
     {
         QWidget panel;
         new MPaletteWatcher(palette, &panel);
         panel.setAutoFillBackground(true);
-        auto* layout = new QVBoxLayout(&panel);
-        layout->setContentsMargins(0, 0, 0, 0);
-        OptionsWidget* widget = OperatorConsoleOptionsWidget::create(m_store->profile, &panel);
-        layout->addWidget(widget);
-        panel.resize(640, 480);
-        panel.show();
-        QCoreApplication::processEvents();
+        OptionsWidget* widget = showAtDialogSize(&panel);
         QImage sheet;
         QImage row;
         int inRow = 0;
