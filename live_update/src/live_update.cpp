@@ -4,6 +4,8 @@
 #include "impl/test_case_config_watcher.h"
 #include "live_update_config.h"
 
+#include <utility>
+
 LiveUpdate::LiveUpdate()
     : m_impl(new live_update_impl::LiveUpdateImpl())
 {
@@ -13,10 +15,27 @@ LiveUpdate::LiveUpdate()
             &LiveUpdate::applicationQuitRequired);
 }
 
+namespace {
+
+LiveUpdate* s_instance = nullptr;
+
+} // namespace
+
+LiveUpdate::~LiveUpdate()
+{
+    delete m_impl;
+}
+
 LiveUpdate* LiveUpdate::instance()
 {
-    static LiveUpdate* const s_instance = new LiveUpdate();
+    if (!s_instance)
+        s_instance = new LiveUpdate();
     return s_instance;
+}
+
+void LiveUpdate::deleteInstance()
+{
+    delete std::exchange(s_instance, nullptr);
 }
 
 void LiveUpdate::configure(const LiveUpdateConfig& config)

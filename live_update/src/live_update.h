@@ -16,8 +16,16 @@ class LiveUpdate : public QObject
     Q_OBJECT
 
 public:
-    // Created on first use, never deleted before the process ends.
+    // Created on first use; lives until the application ends it with
+    // deleteInstance().
     static LiveUpdate* instance();
+    // Frees the service with its network manager and any open offer. The
+    // application calls it as it ends, while Qt is still whole: left to the
+    // process's exit, the manager's connection thread would outlive Qt. A
+    // later instance() starts a fresh service.
+    static void deleteInstance();
+
+    ~LiveUpdate() override;
 
     // The diagnostic overrides "live_update/<member>" apply over it, now and
     // when they change; an equal result changes nothing.

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -185,6 +186,22 @@ private slots:
         answer("7.2.3", false, false);
         QVERIFY(runAutomaticCheck());
         QCOMPARE(nonCritical.size(), 3);
+    }
+
+    // Runs last: the application's end frees the service and its manager; a
+    // later use starts over unconfigured.
+    void deletedInstanceFreesItsManager()
+    {
+        LiveUpdate::instance()->configure(config());
+        QPointer<LiveUpdate> facade = LiveUpdate::instance();
+        QPointer<LiveUpdateImpl> impl = service();
+        QPointer<QNetworkAccessManager> manager = service()->networkAccessManager();
+        LiveUpdate::deleteInstance();
+        QVERIFY(!facade);
+        QVERIFY(!impl);
+        QVERIFY(!manager);
+        QVERIFY(service()->liveUpdateConfig().isNull);
+        LiveUpdate::deleteInstance();
     }
 };
 

@@ -12,6 +12,7 @@
 
 #include <QLineEdit>
 #include <QPalette>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -224,7 +225,10 @@ private slots:
         QWidget host;
         auto* area = new OptionsPageTabBarScrollArea(&host);
         area->addTab(pages.alpha);
-        QCOMPARE(area->minimumWidth(), area->tabBar()->minimumSizeHint().width());
+        QCOMPARE(area->minimumWidth(), area->tabBar()->sizeHint().width() +
+                                           area->verticalScrollBar()->sizeHint().width());
+        for (OptionsPageTab* tab : area->tabBar()->tabs())
+            QVERIFY(tab->sizeHint().width() <= area->tabBar()->sizeHint().width());
         QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     }
 };

@@ -26,6 +26,8 @@ public:
     QString text() const;
     // 0 strongest to 5 faintest, used while no text colour is set.
     void setContrastLevel(int level);
+    // The colour set with setTextColor; invalid while the palette's is used.
+    const QColor& textColor() const { return m_textColor; }
     void setElided(bool elided);
     void setWordWrap(bool wordWrap);
     void setClickable(bool clickable);

@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <memory>
 
 using namespace event_list_view_impl;
@@ -101,11 +102,32 @@ private slots:
         auto view = makeView(fixture);
         EventsTableView* table = view->tableView();
         const DpiInfo dpi(table);
-        QCOMPARE(table->horizontalHeader()->sectionSize(0), dpi.scaled(200));
+        QCOMPARE(table->horizontalHeader()->sectionSize(0),
+                 std::max(dpi.scaled(200), table->dateAndTimeColumnWidth()));
         QCOMPARE(table->horizontalHeader()->sectionSize(1), dpi.scaled(400));
         QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), 0);
         QCOMPARE(table->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
         QCOMPARE(shownTexts(table), QStringList({"second", "first"}));
+        QCOMPARE(layoutPrefs(fixture.profile()).storedState(),
+                 table->horizontalHeader()->saveState());
+    }
+
+    // The year shows whole in the longest time text at the first start.
+    void longestTimeTextFitsAtFirstStart()
+    {
+        ManualClock clock(QDateTime(QDate(2026, 9, 30), QTime(23, 59, 58), Qt::LocalTime));
+        ViewContextFixture fixture;
+        events(fixture)->addWarningDisplayEvent(QStringLiteral("Missed call"));
+        auto view = makeView(fixture);
+        EventsTableView* table = view->tableView();
+        const DpiInfo dpi(table);
+        const QString text = table->model()->index(0, 0).data().toString();
+        QVERIFY2(text.endsWith(QLatin1String("2026")), qPrintable(text));
+        const int width = table->horizontalHeader()->sectionSize(0);
+        QVERIFY(width >= dpi.scaled(200));
+        // What the cell's delegate leaves for the text beside the icon.
+        const int textWidth = width - dpi.scaled(4) - dpi.scaled(16);
+        QCOMPARE(table->fontMetrics().elidedText(text, Qt::ElideRight, textWidth), text);
         QCOMPARE(layoutPrefs(fixture.profile()).storedState(),
                  table->horizontalHeader()->saveState());
     }
@@ -140,7 +162,8 @@ private slots:
             .setValue(QStringLiteral("Layout"), QByteArray("not a header state"));
         auto view = makeView(fixture);
         QHeaderView* header = view->tableView()->horizontalHeader();
-        QCOMPARE(header->sectionSize(0), DpiInfo(view->tableView()).scaled(200));
+        QCOMPARE(header->sectionSize(0), std::max(DpiInfo(view->tableView()).scaled(200),
+                                                  view->tableView()->dateAndTimeColumnWidth()));
         QCOMPARE(layoutPrefs(fixture.profile()).storedState(), header->saveState());
     }
 
@@ -257,7 +280,7 @@ private slots:
     void pictures()
     {
         const auto render = [](MPalette* palette) {
-            ManualClock clock(QDateTime(QDate(2026, 3, 2), QTime(10, 15, 0), Qt::UTC));
+            ManualClock clock(QDateTime(QDate(2026, 9, 30), QTime(10, 15, 0), Qt::UTC));
             ViewContextFixture fixture;
             new MPaletteWatcher(palette, fixture.window());
             events(fixture)->addInfoDisplayEvent(QStringLiteral("Visitor 17 is calling"));

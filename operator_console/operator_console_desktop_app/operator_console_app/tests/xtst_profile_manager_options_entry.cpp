@@ -44,8 +44,15 @@ ProfileItemContextMenu* clickForMenu(ProfileItemWidget* row)
 {
     const QPoint local(20, 10);
     const QPoint global = row->mapToGlobal(local);
+    // With no window manager a main window raised meanwhile may cover the
+    // row, and the request at the cursor would reach that window instead.
+    row->window()->raise();
     QCursor::setPos(global);
-    if (!QTest::qWaitFor([&] { return QCursor::pos() == global; }, generousWaitMs))
+    const auto rowIsUnderCursor = [&] {
+        QWidget* under = QApplication::widgetAt(global);
+        return QCursor::pos() == global && under && (under == row || row->isAncestorOf(under));
+    };
+    if (!QTest::qWaitFor(rowIsUnderCursor, generousWaitMs))
         return nullptr;
     QTest::mouseClick(row, Qt::LeftButton, {}, local);
     ProfileItemContextMenu* menu = nullptr;

@@ -5,6 +5,7 @@
 #include "login_config.h"
 #include "mbutton/m_button.h"
 #include "mcheck_box/m_check_box.h"
+#include "mlabel/m_label.h"
 #include "network_proxy_config.h"
 #include "operator_console_options_widget.h"
 #include "options_dialog.h"
@@ -381,6 +382,19 @@ private slots:
         dialog->hide();
     }
 
+    // At the dialog's first size every tab shows its whole title.
+    void wholeTabTitlesAtTheDialogSize()
+    {
+        QWidget panel;
+        OptionsWidget* widget = showAtDialogSize(&panel);
+        const auto tabs = widget->impl()->tabBarScrollArea()->tabBar()->tabs();
+        QCOMPARE(tabs.size(), 15);
+        for (options_widget_impl::OptionsPageTab* tab : tabs) {
+            const MLabel* title = tab->titleLabel();
+            QVERIFY2(title->width() >= title->sizeHint().width(), qPrintable(title->text()));
+        }
+    }
+
     // Every page of the widget at the dialog's size; light beside dark, ratio 1
     // above ratio 2.
     void pictures()
@@ -394,18 +408,25 @@ private slots:
     }
 
 private:
+    // The options widget filling the panel at the dialog's first size, shown.
+    OptionsWidget* showAtDialogSize(QWidget* panel)
+    {
+        auto* layout = new QVBoxLayout(panel);
+        layout->setContentsMargins(0, 0, 0, 0);
+        OptionsWidget* widget = OperatorConsoleOptionsWidget::create(m_store->profile, panel);
+        layout->addWidget(widget);
+        panel->resize(640, 480);
+        panel->show();
+        QCoreApplication::processEvents();
+        return widget;
+    }
+
     QImage contactSheet(MPalette* palette)
     {
         QWidget panel;
         new MPaletteWatcher(palette, &panel);
         panel.setAutoFillBackground(true);
-        auto* layout = new QVBoxLayout(&panel);
-        layout->setContentsMargins(0, 0, 0, 0);
-        OptionsWidget* widget = OperatorConsoleOptionsWidget::create(m_store->profile, &panel);
-        layout->addWidget(widget);
-        panel.resize(640, 480);
-        panel.show();
-        QCoreApplication::processEvents();
+        OptionsWidget* widget = showAtDialogSize(&panel);
         QImage sheet;
         QImage row;
         int inRow = 0;

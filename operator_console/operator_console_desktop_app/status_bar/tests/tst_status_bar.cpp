@@ -169,6 +169,33 @@ private slots:
         QVERIFY(lock->isHidden());
     }
 
+    // The network announces the state that ends a session before it clears
+    // its secure flag; the lock must not stay behind.
+    void lockGoesWithTheSession_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("lockShown");
+        QTest::newRow("logged out") << int(NetworkState::SteadyOffline) << false;
+        QTest::newRow("connection lost") << int(NetworkState::TemporaryFailureOffline) << false;
+        QTest::newRow("chat server sought anew")
+            << int(NetworkState::GettingChatWebConfig) << false;
+        QTest::newRow("connecting securely") << int(NetworkState::Connecting) << true;
+        QTest::newRow("reconnecting") << int(NetworkState::Reconnecting) << true;
+    }
+    void lockGoesWithTheSession()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, lockShown);
+        ViewContextFixture fixture;
+        StatusBar bar(fixture.context(), nullptr);
+        QLabel* lock = bar.statusBarWidget()->sslSecuredLabel();
+        fixture.network()->setSslSecured(true);
+        fixture.network()->setState(NetworkState::LoggedIn);
+        QVERIFY(!lock->isHidden());
+        fixture.network()->setState(NetworkState::Value(state));
+        QCOMPARE(!lock->isHidden(), lockShown);
+    }
+
     void separatorsStandBeforeVisibleLabelsButTheFirst()
     {
         ViewContextFixture fixture;

@@ -20,16 +20,17 @@ TableLayoutPrefs::TableLayoutPrefs(const QString& profileName, const QString& na
     , m_name(name)
 {}
 
-void TableLayoutPrefs::restore(QHeaderView* header, const QList<int>& defaultWidths, int sortColumn,
+bool TableLayoutPrefs::restore(QHeaderView* header, const QList<int>& defaultWidths, int sortColumn,
                                Qt::SortOrder sortOrder) const
 {
     if (header->restoreState(storedState()))
-        return;
+        return true;
     const DpiInfo dpi(header);
     for (int column = 0; column < defaultWidths.size(); ++column)
         header->resizeSection(column, dpi.scaled(defaultWidths[column]));
     header->setSortIndicator(sortColumn, sortOrder);
     save(header);
+    return false;
 }
 
 void TableLayoutPrefs::save(const QHeaderView* header) const

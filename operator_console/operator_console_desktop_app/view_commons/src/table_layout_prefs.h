@@ -16,7 +16,8 @@ public:
     // The stored layout; when none is stored or it cannot be read, the
     // columns get the 96-DPI widths, scaled, and the sort indicator, and
     // that layout is stored at once.
-    void restore(QHeaderView* header, const QList<int>& defaultWidths, int sortColumn,
+    // True when the stored layout came back; otherwise the defaults are set and stored.
+    bool restore(QHeaderView* header, const QList<int>& defaultWidths, int sortColumn,
                  Qt::SortOrder sortOrder) const;
     void save(const QHeaderView* header) const;
     QByteArray storedState() const;

@@ -9,6 +9,7 @@
 #include "mcheck_box/m_check_box.h"
 #include "mgroup_box/m_group_box.h"
 #include "mgroup_box/m_group_box_title_widget.h"
+#include "mlabel/m_label.h"
 #include "mstyle/m_style.h"
 #include "options_widget/options_widget.h"
 #include "palette/m_palette.h"
@@ -232,6 +233,28 @@ private slots:
         QVERIFY(page->checkBoxes()[fullUrlBox]->isChecked());
         page->save();
         QCOMPARE(VisitorTableConfig::getFrom(profile).m_currentPageUrlShowMode, 0);
+    }
+
+    // The columns caption is a heading like the group titles above and
+    // beside it, in light and dark alike.
+    void columnsCaptionIsInTheHeadingColour_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void columnsCaptionIsInTheHeadingColour()
+    {
+        QFETCH(bool, dark);
+        MPalette palette;
+        dark ? palette.setDarkPalette(QColor(0x0a73ff)) : palette.setLightPalette(QColor(0x0a73ff));
+        openPage(QStringLiteral("Caption"));
+        new MPaletteWatcher(&palette, m_widget);
+        QCoreApplication::processEvents();
+        const auto* groupTitle = m_page->findChild<MGroupBoxTitleWidget*>();
+        QVERIFY(groupTitle);
+        QCOMPARE(m_page->columnsCaption()->textColor(), palette.accentText());
+        QCOMPARE(m_page->columnsCaption()->textColor(), groupTitle->titleLabel()->textColor());
     }
 
     // For a person to look at: the Location page and the Current Page page.

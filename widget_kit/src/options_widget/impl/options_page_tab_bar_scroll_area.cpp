@@ -2,6 +2,8 @@
 
 #include "options_widget/impl/options_page_tab_bar.h"
 
+#include <QScrollBar>
+
 namespace options_widget_impl {
 
 OptionsPageTabBarScrollArea::OptionsPageTabBarScrollArea(QWidget* parent)
@@ -15,7 +17,9 @@ OptionsPageTabBarScrollArea::OptionsPageTabBarScrollArea(QWidget* parent)
 void OptionsPageTabBarScrollArea::addTab(OptionsPage* page)
 {
     m_tabBar->addTab(page);
-    setMinimumWidth(m_tabBar->minimumSizeHint().width());
+    // Whole titles beside a vertical scroll bar: pages scroll sideways, the
+    // tab list does not, and a list of elided titles would be hard to read.
+    setMinimumWidth(m_tabBar->sizeHint().width() + verticalScrollBar()->sizeHint().width());
 }
 
 } // namespace options_widget_impl

@@ -9,6 +9,9 @@
 #include "profile.h"
 
 #include "change_watchers/header_view_change_watcher.h"
+#include "graphics/dpi_info.h"
+
+#include <QDateTime>
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -39,10 +42,28 @@ EventsTableView::EventsTableView(Profile* profile, Model* model, QWidget* parent
     horizontalScrollBar()->setSingleStep(20);
     setSortingEnabled(true);
 
-    layoutPrefs(profile).restore(horizontalHeader(), {200, 400},
-                                 EventsTableModel::DateAndTimeColumn, Qt::DescendingOrder);
+    const bool restored = layoutPrefs(profile).restore(
+        horizontalHeader(), {200, 400}, EventsTableModel::DateAndTimeColumn, Qt::DescendingOrder);
+    // Wide enough for the longest time text beside its icon, where the font
+    // makes 200 px too narrow for the year.
+    if (!restored && horizontalHeader()->sectionSize(EventsTableModel::DateAndTimeColumn) <
+                         dateAndTimeColumnWidth()) {
+        horizontalHeader()->resizeSection(EventsTableModel::DateAndTimeColumn,
+                                          dateAndTimeColumnWidth());
+        saveLayout();
+    }
     connect(new HeaderViewChangeWatcher(horizontalHeader()), &HeaderViewChangeWatcher::changed,
             this, &EventsTableView::saveLayout);
+}
+
+int EventsTableView::dateAndTimeColumnWidth() const
+{
+    // The longest month name; digits are equally wide.
+    const QString longest = EventsTableModel::timeText(
+        QDateTime(QDate(2000, 9, 30), QTime(20, 0, 0), Qt::LocalTime).toMSecsSinceEpoch());
+    const DpiInfo dpi(this);
+    // The icon with the delegate's gaps around it, the text, a little air.
+    return dpi.scaled(4 + 16 + 8) + fontMetrics().horizontalAdvance(longest);
 }
 
 void EventsTableView::saveLayout()

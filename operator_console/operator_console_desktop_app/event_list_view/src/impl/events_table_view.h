@@ -22,6 +22,9 @@ public:
     EventsTableModel* tableModel() const { return m_tableModel; }
     CustomSortFilterProxyModel* proxyModel() const { return m_proxyModel; }
 
+    // The first-start width of the time column: the longest time text fits.
+    int dateAndTimeColumnWidth() const;
+
 private:
     void saveLayout();
 

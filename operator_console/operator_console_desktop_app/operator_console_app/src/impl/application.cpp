@@ -111,6 +111,8 @@ Application::Application(int& argc, char** argv)
 Application::~Application()
 {
     delete m_profileManagerWidget.data();
+    // Its network manager and offer window go while Qt is still whole.
+    LiveUpdate::deleteInstance();
 }
 
 void Application::openProfiles()

@@ -13,6 +13,8 @@
 
 #include "fonts/typography.h"
 #include "graphics/dpi_info.h"
+#include "palette/m_palette.h"
+#include "palette_watcher/m_palette_follower.h"
 
 #include <QDebug>
 #include <QGridLayout>
@@ -201,10 +203,17 @@ VisitorListOptionsPage::VisitorListOptionsPage(OptionsWidget* optionsWidget)
     }
     layout->addWidget(generalBox, 0, 0, 1, 2);
     // The empty first line sets the caption off from the box above.
-    layout->addWidget(new MLabel(QStringLiteral("\r\n") +
-                                     VisitorListViewTexts::visitorListColumnsOptionsAndVisibility(),
-                                 this),
-                      1, 0, 1, 2);
+    m_columnsCaption = new MLabel(
+        QStringLiteral("\r\n") + VisitorListViewTexts::visitorListColumnsOptionsAndVisibility(),
+        this);
+    // A heading like the group titles: in the accent text colour of the
+    // palette of wherever the page ends up.
+    const auto colourCaption = [this] {
+        m_columnsCaption->setTextColor(MPalette::forObject(this)->accentText());
+    };
+    colourCaption();
+    new MPaletteFollower(this, colourCaption);
+    layout->addWidget(m_columnsCaption, 1, 0, 1, 2);
     layout->addWidget(m_columnList, 2, 0);
     layout->addWidget(m_columnPages, 2, 1);
     layout->setRowStretch(3, 1);

@@ -5,6 +5,7 @@
 #include <QList>
 
 class MCheckBox;
+class MLabel;
 class QListWidget;
 class QStackedWidget;
 
@@ -29,9 +30,11 @@ public:
     const QList<MCheckBox*>& checkBoxes() const { return m_checkBoxes; }
     QListWidget* columnList() const { return m_columnList; }
     QStackedWidget* columnPages() const { return m_columnPages; }
+    MLabel* columnsCaption() const { return m_columnsCaption; }
 
 private:
     QList<MCheckBox*> m_checkBoxes;
+    MLabel* m_columnsCaption = nullptr;
     QListWidget* m_columnList;
     QStackedWidget* m_columnPages;
 };
