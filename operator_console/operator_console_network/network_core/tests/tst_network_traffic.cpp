@@ -292,10 +292,12 @@ private slots:
                                   generousWaitMs);
         m_clock->advance(10001);
         invokeService();
-        QTRY_COMPARE_WITH_TIMEOUT(server()->receivedFrames().size(), 3, generousWaitMs);
-        QCOMPARE(server()->receivedFrames()[2].dataFrameId,
-                 server()->receivedFrames()[1].dataFrameId);
+        // The kept command may go out again both at the new stream and at the
+        // resend time: every later frame is that command, never another login.
+        QTRY_VERIFY_WITH_TIMEOUT(server()->receivedFrames().size() >= 3, generousWaitMs);
         const QList<ReceivedFrame> frames = server()->receivedFrames();
+        for (qsizetype i = 2; i < frames.size(); ++i)
+            QCOMPARE(frames[i].dataFrameId, frames[1].dataFrameId);
         QCOMPARE(
             std::count_if(frames.begin(), frames.end(),
                           [](const ReceivedFrame& frame) { return frame.command == "OPLOGIN"; }),
