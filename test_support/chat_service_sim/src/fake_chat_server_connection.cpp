@@ -9,6 +9,15 @@
 
 namespace chat_service_sim {
 
+namespace {
+
+QByteArray chunk(const QByteArray& bytes)
+{
+    return QByteArray::number(bytes.size(), 16) + "\r\n" + bytes + "\r\n";
+}
+
+} // namespace
+
 QByteArray FakeChatServerRequest::header(const QByteArray& name) const
 {
     for (const auto& [key, value] : headers) {
@@ -94,13 +103,13 @@ void FakeChatServerConnection::startStream(const QByteArray& contentType)
 
 void FakeChatServerConnection::writeStream(const QList<QByteArray>& pieces)
 {
-    QList<QByteArray> chunks;
+    QList<QByteArray> kept;
     for (const QByteArray& piece : pieces) {
         if (!piece.isEmpty())
-            chunks.append(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
+            kept.append(piece);
     }
-    for (const QByteArray& chunk : std::as_const(chunks))
-        m_pendingPieces.append({chunk, chunks.size() == 1});
+    for (const QByteArray& piece : std::as_const(kept))
+        m_pendingPieces.append({piece, kept.size() == 1});
     if (!m_isWriting) {
         m_isWriting = true;
         QTimer::singleShot(0, this, &FakeChatServerConnection::writeNextPiece);
@@ -115,7 +124,7 @@ void FakeChatServerConnection::close()
         // The last chunk ends the body: a normal end.
         m_isStreaming = false;
         for (const Piece& piece : std::as_const(m_pendingPieces))
-            m_socket->write(piece.chunk);
+            m_socket->write(chunk(piece.bytes));
         m_pendingPieces.clear();
         m_socket->write("0\r\n\r\n");
     }
@@ -226,10 +235,13 @@ void FakeChatServerConnection::writeNextPiece()
     // The whole texts waiting go in one write, as a server writes what it has:
     // one per turn of the loop would let a flood trickle out while a driven
     // clock runs on, and the server would send again what is still on its way.
+    // They also go as one chunk: a server's chunks are what it flushes, not
+    // one per event.
     const bool wholeTexts = m_pendingPieces.constFirst().isWholeText;
-    do {
-        m_socket->write(m_pendingPieces.takeFirst().chunk);
-    } while (wholeTexts && !m_pendingPieces.isEmpty() && m_pendingPieces.constFirst().isWholeText);
+    QByteArray bytes = m_pendingPieces.takeFirst().bytes;
+    while (wholeTexts && !m_pendingPieces.isEmpty() && m_pendingPieces.constFirst().isWholeText)
+        bytes += m_pendingPieces.takeFirst().bytes;
+    m_socket->write(chunk(bytes));
     m_socket->flush();
     QTimer::singleShot(0, this, &FakeChatServerConnection::writeNextPiece);
 }

@@ -93,9 +93,10 @@ private:
     qsizetype m_pendingRequestEnd = 0;
     bool m_isAnswering = false;
     bool m_isStreaming = false;
+    // Unframed: a chunk is made per write, as a server frames what it flushes.
     struct Piece
     {
-        QByteArray chunk;
+        QByteArray bytes;
         bool isWholeText = false;
     };
     QList<Piece> m_pendingPieces;

@@ -204,18 +204,43 @@ private slots:
         // The console gives up a stream that brings no ping for this long.
         QVERIFY(FakeChatServer::pingIntervalMillis < JsStream::pingTimeoutMillis / 2);
         QTcpSocket stream;
-        stream.connectToHost(QStringLiteral("127.0.0.1"), m_server->httpPort());
-        QVERIFY(stream.waitForConnected(generousWaitMs));
-        stream.write("GET " + m_server->pathOf("jsstream") + " HTTP/1.1\r\nHost: x\r\n\r\n");
         QByteArray text;
-        QTRY_VERIFY_WITH_TIMEOUT((text += stream.readAll()).contains("top.ping(1)"),
-                                 generousWaitMs);
+        openStream(stream, text);
+        if (QTest::currentTestFailed())
+            return;
         m_server->pingStreams();
         QTRY_VERIFY_WITH_TIMEOUT((text += stream.readAll()).contains("top.ping(2)"),
                                  generousWaitMs);
         m_server->pingStreams();
         QTRY_VERIFY_WITH_TIMEOUT((text += stream.readAll()).contains("top.ping(3)"),
                                  generousWaitMs);
+    }
+
+    // A server's chunks are what it flushes: frames sent in one turn reach the
+    // stream in one chunk, not a chunk each.
+    void framesOfOneTurnGoAsOneChunk()
+    {
+        // What the stream begins with goes first, on its own.
+        QTcpSocket stream;
+        QByteArray text;
+        openStream(stream, text);
+        if (QTest::currentTestFailed())
+            return;
+        for (int i = 0; i < 3; ++i)
+            m_server->sendFrame(QStringLiteral("VisitorMessageEvent %1 hi").arg(i));
+        QTRY_VERIFY_WITH_TIMEOUT((text += stream.readAll()).count("top.frame(") == 3,
+                                 generousWaitMs);
+        const qsizetype first = text.indexOf("<script>top.frame(");
+        const qsizetype end = text.lastIndexOf("</script>") + qsizetype(strlen("</script>"));
+        // The chunk's size line comes right before the first frame and counts all three.
+        const qsizetype sizeLineEnd = text.lastIndexOf("\r\n", first - 1);
+        const qsizetype sizeLineBegin = text.lastIndexOf("\r\n", sizeLineEnd - 1) + 2;
+        bool ok = false;
+        const qsizetype chunkSize =
+            text.mid(sizeLineBegin, sizeLineEnd - sizeLineBegin).toLongLong(&ok, 16);
+        QVERIFY(ok);
+        QCOMPARE(sizeLineEnd + 2, first);
+        QCOMPARE(chunkSize, end - first);
     }
 
     void aFloodOfHeaderLinesClosesTheConnection()
@@ -305,6 +330,16 @@ private slots:
     }
 
 private:
+    // A stream opened on a bare socket, read up to its first ping into `text`.
+    void openStream(QTcpSocket& stream, QByteArray& text)
+    {
+        stream.connectToHost(QStringLiteral("127.0.0.1"), m_server->httpPort());
+        QVERIFY(stream.waitForConnected(generousWaitMs));
+        stream.write("GET " + m_server->pathOf("jsstream") + " HTTP/1.1\r\nHost: x\r\n\r\n");
+        QTRY_VERIFY_WITH_TIMEOUT((text += stream.readAll()).contains("top.ping(1)"),
+                                 generousWaitMs);
+    }
+
     // The frame ids of one poll's reply, acknowledgements included.
     QList<qint64> pollFrameIds()
     {
