@@ -93,6 +93,60 @@ private slots:
         QCOMPARE(pingTimer(stream)->interval(), JsStream::pingTimeoutMillis);
     }
 
+    // A read takes at most maxReadBytes; what is left goes on later turns of
+    // the loop, with no new bytes needed to bring it.
+    void aLargeArrivalIsReadABoundedPieceAtATime()
+    {
+        m_loopback.server->setPingOnStreamOpen(false);
+        JsStream* stream = startedStream();
+        QSignalSpy commands(stream, &JsStream::jsCommands);
+        QNetworkReply* reply = streamReply();
+        QVERIFY(reply);
+        QString flood;
+        QStringList expected;
+        for (int i = 0; flood.size() < 4 * JsStream::maxReadBytes; ++i) {
+            expected.append(QStringLiteral("c(%1)").arg(i));
+            flood += QStringLiteral("<script>c(%1)</script>").arg(i);
+        }
+        stream->setReadingPaused(true);
+        m_loopback.server->sendRaw(flood);
+        QTRY_COMPARE(reply->bytesAvailable(), flood.size());
+        stream->setReadingPaused(false);
+        QVERIFY(QMetaObject::invokeMethod(stream, "onNetworkReplyReadyRead"));
+        QCOMPARE(reply->bytesAvailable(), flood.size() - JsStream::maxReadBytes);
+        QVERIFY(!emitted(commands).isEmpty());
+        QVERIFY(emitted(commands).size() < expected.size() / 3);
+        QTRY_COMPARE(emitted(commands), expected);
+    }
+
+    // A stream that breaks may still hold unread commands: they come out
+    // before the stream says it failed.
+    void whatCameBeforeABreakIsReadFirst()
+    {
+        m_loopback.server->setPingOnStreamOpen(false);
+        JsStream* stream = startedStream();
+        QStringList received;
+        bool failedAfterAll = false;
+        connect(stream, &JsStream::jsCommands, this,
+                [&](const QStringList& commands) { received += commands; });
+        QString flood;
+        QStringList expected;
+        for (int i = 0; flood.size() < 4 * JsStream::maxReadBytes; ++i) {
+            expected.append(QStringLiteral("c(%1)").arg(i));
+            flood += QStringLiteral("<script>c(%1)</script>").arg(i);
+        }
+        connect(stream, &JsStream::failed, this,
+                [&] { failedAfterAll = received == expected; });
+        QSignalSpy failed(stream, &JsStream::failed);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^NETWORK_ERROR: "));
+        m_loopback.server->sendRaw(flood);
+        // The frame after them breaks off halfway and the connection is cut.
+        m_loopback.server->setBreakingNextFrame(true);
+        m_loopback.server->sendFrame(QStringLiteral("VisitorMessageEvent 7 hi"));
+        QTRY_COMPARE(failed.size(), 1);
+        QVERIFY(failedAfterAll);
+    }
+
     void malformedPingIsNotAnswered()
     {
         m_loopback.server->setPingOnStreamOpen(false);
@@ -220,6 +274,13 @@ private:
         for (const QList<QVariant>& arguments : spy)
             all += arguments[0].toStringList();
         return all;
+    }
+
+    // The stream's own reply: the only one the manager has out.
+    QNetworkReply* streamReply() const
+    {
+        const auto replies = m_loopback.network->networkAccessManager()->networkReplies();
+        return replies.size() == 1 ? replies.first() : nullptr;
     }
 
     static QTimer* pingTimer(JsStream* stream)

@@ -20,7 +20,11 @@ JsStream::JsStream(NetworkImpl* network, QObject* parent)
     : QObject(parent)
     , m_network(network)
     , m_pingTimer(new QTimer(this))
+    , m_readTimer(new QTimer(this))
 {
+    m_readTimer->setSingleShot(true);
+    m_readTimer->setInterval(0);
+    connect(m_readTimer, &QTimer::timeout, this, &JsStream::onNetworkReplyReadyRead);
     m_pingTimer->setSingleShot(true);
     m_pingTimer->setInterval(firstPingTimeoutMillis);
     connect(m_pingTimer, &QTimer::timeout, this, &JsStream::onPingTimeout);
@@ -67,20 +71,33 @@ void JsStream::setReadingPaused(bool paused)
     // What arrived meanwhile brings no new readyRead; read it from the loop,
     // outside the caller's handling.
     if (!paused)
-        QMetaObject::invokeMethod(this, &JsStream::onNetworkReplyReadyRead, Qt::QueuedConnection);
+        m_readTimer->start();
 }
 
 void JsStream::onNetworkReplyReadyRead()
 {
-    // Bounded reads, so that the receiver can pause the stream between them.
-    while (m_networkReply && !m_readingPaused && m_networkReply->bytesAvailable() > 0) {
-        const QString text = m_decoder.decode(m_networkReply->read(maxReadBytes));
-        m_scriptBlockReader.append(text);
-        QList<QString> commands;
-        m_scriptBlockReader.takeJavaScriptCommands(commands);
-        if (!commands.isEmpty())
-            onJsCommands(commands);
-    }
+    // One bounded read per turn of the loop: the receiver can pause the stream
+    // between reads, and a flood of bytes cannot hold the loop for long.
+    if (!canRead())
+        return;
+    readOnce();
+    if (canRead())
+        m_readTimer->start();
+}
+
+bool JsStream::canRead() const
+{
+    return m_networkReply && !m_readingPaused && m_networkReply->bytesAvailable() > 0;
+}
+
+void JsStream::readOnce()
+{
+    const QString text = m_decoder.decode(m_networkReply->read(maxReadBytes));
+    m_scriptBlockReader.append(text);
+    QList<QString> commands;
+    m_scriptBlockReader.takeJavaScriptCommands(commands);
+    if (!commands.isEmpty())
+        onJsCommands(commands);
 }
 
 void JsStream::onNetworkReplyFinished()
@@ -90,6 +107,9 @@ void JsStream::onNetworkReplyFinished()
     // A stream the server closed normally fails when its next ping is due.
     if (m_networkReply->error() == QNetworkReply::NoError)
         return;
+    // What came before the break is still the server's word: it goes on first.
+    while (canRead())
+        readOnce();
     qCritical().noquote() << NetworkLogUtil::toString(m_networkReply);
     emit failed(this);
 }

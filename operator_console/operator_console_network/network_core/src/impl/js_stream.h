@@ -38,9 +38,10 @@ public:
     JsStream(NetworkImpl* network, QObject* parent);
     ~JsStream() override;
 
-    // Bytes taken from the reply per read, and the reply's own buffer: while
-    // reading is paused the reply stops taking bytes from the server.
-    static constexpr qint64 maxReadBytes = 64 * 1024;
+    // Bytes taken from the reply per read (one read per turn of the loop: about
+    // a hundred frames, well under a millisecond), and the reply's own buffer:
+    // while reading is paused the reply stops taking bytes from the server.
+    static constexpr qint64 maxReadBytes = 16 * 1024;
     static constexpr qint64 replyBufferBytes = 256 * 1024;
 
     // Once per instance; without a selected chat server no request is made.
@@ -63,12 +64,16 @@ private slots:
     void onPingTimeout();
 
 private:
+    bool canRead() const;
+    void readOnce();
     void onJsCommands(const QList<QString>& jsCommands);
     void acknowledgePing(qint64 pingId);
 
     NetworkImpl* m_network;
     QPointer<QNetworkReply> m_networkReply;
     QTimer* m_pingTimer;
+    // The next read, in a later turn of the loop.
+    QTimer* m_readTimer;
     QList<QPointer<HttpCommandSender>> m_acknowledgements;
     bool m_acknowledgementSkipLogged = false;
     bool m_readingPaused = false;
