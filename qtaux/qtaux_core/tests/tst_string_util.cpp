@@ -3,6 +3,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <limits>
+
 class StringUtilTest : public QObject
 {
     Q_OBJECT
@@ -137,6 +139,26 @@ private slots:
         QVERIFY(numbers.isEmpty());
         QCOMPARE(StringUtil::joinNumbers({255, -1}, 16), QStringLiteral("ff,-1"));
         QCOMPARE(StringUtil::joinNumbers({}, 10), QString());
+    }
+
+    // Written without QString::number, so checked against it at the extremes.
+    void joinedNumbersReadAsQtWritesThem()
+    {
+        const QList<qint64> numbers{0,
+                                    1,
+                                    -1,
+                                    35,
+                                    -36,
+                                    std::numeric_limits<qint64>::max(),
+                                    std::numeric_limits<qint64>::min(),
+                                    std::numeric_limits<qint64>::min() + 1};
+        for (int base : {2, 8, 10, 16, 36}) {
+            QStringList expected;
+            for (qint64 number : numbers)
+                expected.append(QString::number(number, base));
+            QCOMPARE(StringUtil::joinNumbers(numbers, base), expected.join(','));
+        }
+        QCOMPARE(StringUtil::joinNumbers({7}, 10), QStringLiteral("7"));
     }
 
     void parsersWriteOnlyOnSuccess()

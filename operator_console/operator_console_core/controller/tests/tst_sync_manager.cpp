@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <limits>
 
 using controller_impl::SyncManager;
@@ -125,6 +126,41 @@ private slots:
         }
         QCOMPARE(digest, qint64(sum));
         QCOMPARE(inner.at(2), QStringLiteral("-9223372036854775807,-2"));
+    }
+
+    // The digest is kept as messages come and go; after each change it must
+    // still be the sum of the lists a "SYNC" sends.
+    void digestFollowsEveryChangeOfTheList()
+    {
+        addRoom(4, {});
+        TextMessagePool* pool = m_model->roomPool()->findRoomById(4)->textMessagePool();
+        const TextMessage local(TextMessage::firstLocalTextMessageId + 1, 4, -1, 0, 0, -1, "", 0,
+                                "note", QString(), TextMessageType::System, 9);
+        const QList<std::function<void()>> steps = {
+            [&] { pool->addTextMessage(local); },
+            [&] { pool->addTextMessage(message(4, 50, 1)); },
+            [&] { pool->addTextMessage(message(4, 20, 7)); }, // a new first id
+            [&] { pool->addTextMessage(message(4, 90, 0)); },
+            [&] { pool->addTextMessage(message(4, 90, 5)); }, // a repeat changes nothing
+            [&] { pool->updateTextMessage(message(4, 50, 11)); },
+            [&] { pool->removeTextMessageByTextMessageId(20); }, // the first id goes
+            [&] { pool->removeTextMessageByTextMessageId(777); },
+            [&] { pool->removeTextMessageByTextMessageId(50); },
+            [&] { pool->removeTextMessageByTextMessageId(90); }, // only the local one left
+        };
+        QTest::ignoreMessage(QtDebugMsg, "TextMessage not found by textMessageId: 777");
+        for (qsizetype i = 0; i < steps.size(); ++i) {
+            steps.at(i)();
+            m_network->clearCommands();
+            m_controller->onSyncEvent({4});
+            quint64 sum = 0;
+            for (const QString& list : innerOf(m_network->commands().at(0).args).mid(2)) {
+                for (const QString& number : list.split(',', Qt::SkipEmptyParts))
+                    sum += quint64(number.toLongLong());
+            }
+            QVERIFY2(SyncManager::digest(m_model->roomPool()->findRoomById(4)) == qint64(sum),
+                     qPrintable(QStringLiteral("after step %1").arg(i)));
+        }
     }
 
     void digestTimerEveryTwentySeconds()

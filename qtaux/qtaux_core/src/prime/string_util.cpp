@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -186,11 +187,24 @@ bool StringUtil::parseNumberList(const QString& line, QList<qint64>& out, int ba
 
 QString StringUtil::joinNumbers(const QList<qint64>& numbers, int base)
 {
-    QStringList parts;
-    parts.reserve(numbers.size());
-    for (qint64 number : numbers)
-        parts.append(QString::number(number, base));
-    return parts.join(QLatin1Char(','));
+    if (numbers.isEmpty())
+        return QString();
+    if (base < 2 || base > 36) {
+        qWarning() << "StringUtil::joinNumbers: invalid base" << base;
+        base = 10;
+    }
+    // Written in place: a room's message lists run to thousands of numbers.
+    QString joined;
+    joined.reserve(numbers.size() * 8);
+    char digits[std::numeric_limits<qint64>::digits + 2];
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
+        if (i > 0)
+            joined += QLatin1Char(',');
+        const std::to_chars_result written =
+            std::to_chars(digits, digits + sizeof digits, numbers.at(i), base);
+        joined += QLatin1String(digits, written.ptr - digits);
+    }
+    return joined;
 }
 
 bool StringUtil::containsAnyChar(const QString& text, const QString& chars)

@@ -59,13 +59,14 @@ SyncManager::SyncManager(ControllerNeeds* needs, QObject* parent)
 
 qint64 SyncManager::digest(const Room* room)
 {
-    const TextMessageList& messages = room->textMessagePool()->textMessages();
-    quint64 sum = 0;
-    for (qint64 value : idList(messages))
-        sum += quint64(value);
-    for (qint64 value : updateValueList(messages))
-        sum += quint64(value);
-    return qint64(sum);
+    // The sum of the two lists a "SYNC" would carry: the first id, the other
+    // ids as offsets from it, and the update values.
+    const TextMessagePool* pool = room->textMessagePool();
+    const TextMessagePool::ServerMessageSums& sums = pool->serverMessageSums();
+    if (sums.count == 0)
+        return 0;
+    const quint64 first = quint64(pool->firstServerTextMessageId());
+    return qint64(sums.textMessageIds - quint64(sums.count - 1) * first + sums.updateValues);
 }
 
 void SyncManager::onDigestTimer()

@@ -22,6 +22,7 @@ void TextMessagePool::addTextMessage(const TextMessage& textMessage)
         position->textMessageId() == textMessage.textMessageId())
         return;
     m_textMessages.insert(position - m_textMessages.cbegin(), textMessage);
+    countInSums(textMessage, 1);
     if (textMessage.senderSessionId() != m_model->myOperatorSessionId())
         incrementRoomNewIncomingMessagesCount(textMessage.roomId());
     emit modelEvent(
@@ -36,7 +37,9 @@ void TextMessagePool::updateTextMessage(const TextMessage& textMessage)
                            << textMessage.textMessageId();
         return;
     }
+    countInSums(m_textMessages.at(index), -1);
     m_textMessages[index] = textMessage;
+    countInSums(textMessage, 1);
     emit modelEvent(
         TextMessageUpdatedModelEvent(textMessage.textMessageId(), textMessage.roomId()));
 }
@@ -48,7 +51,9 @@ void TextMessagePool::removeTextMessageByTextMessageId(qint64 textMessageId)
         qDebug().nospace() << "TextMessage not found by textMessageId: " << textMessageId;
         return;
     }
-    const qint64 roomId = m_textMessages.takeAt(index).roomId();
+    const TextMessage removed = m_textMessages.takeAt(index);
+    countInSums(removed, -1);
+    const qint64 roomId = removed.roomId();
     emit modelEvent(TextMessageDeletedModelEvent(textMessageId, roomId));
 }
 
@@ -65,6 +70,26 @@ TextMessage TextMessagePool::lastTextMessage() const
             return *it;
     }
     return TextMessage();
+}
+
+qint64 TextMessagePool::firstServerTextMessageId() const
+{
+    // Local messages have the highest ids: this stops at the first one in practice.
+    for (const TextMessage& message : m_textMessages) {
+        if (!message.isLocal())
+            return message.textMessageId();
+    }
+    return 0;
+}
+
+void TextMessagePool::countInSums(const TextMessage& textMessage, int sign)
+{
+    if (textMessage.isLocal())
+        return;
+    const quint64 factor = sign > 0 ? 1 : quint64(-1);
+    m_serverMessageSums.textMessageIds += factor * quint64(textMessage.textMessageId());
+    m_serverMessageSums.updateValues += factor * quint64(textMessage.updateValue());
+    m_serverMessageSums.count += sign;
 }
 
 TextMessageList::const_iterator TextMessagePool::lowerBound(qint64 textMessageId) const

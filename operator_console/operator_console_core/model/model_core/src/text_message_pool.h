@@ -30,6 +30,19 @@ public:
     QList<qint64> textMessageIds() const { return m_textMessages.textMessageIds(); }
     const TextMessageList& textMessages() const { return m_textMessages; }
 
+    // Sums over the messages the server knows (local ones left out), kept as
+    // messages come, change and go, so that a digest of a long room walks
+    // nothing. Unsigned: they wrap.
+    struct ServerMessageSums
+    {
+        quint64 textMessageIds = 0;
+        quint64 updateValues = 0;
+        qsizetype count = 0;
+    };
+    const ServerMessageSums& serverMessageSums() const { return m_serverMessageSums; }
+    // The first message the server knows, in list order; 0 when there is none.
+    qint64 firstServerTextMessageId() const;
+
 signals:
     void modelEvent(const ModelEvent& event);
 
@@ -38,7 +51,10 @@ private:
     TextMessageList::const_iterator lowerBound(qint64 textMessageId) const;
     qsizetype indexOf(qint64 textMessageId) const;
     void incrementRoomNewIncomingMessagesCount(qint64 roomId);
+    // `sign` 1 counts the message in, -1 out.
+    void countInSums(const TextMessage& textMessage, int sign);
 
     Model* m_model;
     TextMessageList m_textMessages;
+    ServerMessageSums m_serverMessageSums;
 };
