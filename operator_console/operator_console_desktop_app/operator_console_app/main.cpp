@@ -2,10 +2,12 @@
 
 #include "crash_report_dialog.h"
 #include "execution_monitor.h"
+#include "misc/heap_tuning.h"
 #include "single_instance_app_guard/named_mutex.h"
 
 int main(int argc, char** argv)
 {
+    HeapTuning::keepLargeBlocksOnTheHeap();
     // Held for the whole run: an installer looks for it to see the console runs.
     NamedMutex installerMutex(QStringLiteral("VuReDuzurovNamedMutexForInnoSetup"));
     ExecutionMonitor::setCrashCallback(&CrashReportDialog::showCrashReport);

@@ -9,6 +9,7 @@
 #include "controller_needs.h"
 #include "fake_chat_server.h"
 #include "logged_network_access_manager.h"
+#include "misc/heap_tuning.h"
 #include "model.h"
 #include "network.h"
 #include "network_event.h"
@@ -354,6 +355,8 @@ BENCHMARK(BM_SiteDayUnderLoad)
 
 int main(int argc, char** argv)
 {
+    // As the program's own start does.
+    HeapTuning::keepLargeBlocksOnTheHeap();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The program's logger writes elsewhere; printing every frame's debug line
     // to the terminal would measure the terminal.

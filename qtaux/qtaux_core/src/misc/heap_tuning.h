@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+
+// How the C library's allocator treats large blocks, set once at the start of
+// the process, before any thread but the first runs.
+class HeapTuning
+{
+public:
+    // Blocks up to this size come from the heap rather than a fresh mapping.
+    static constexpr std::size_t largeBlockBytes = 512 * 1024;
+    // Free memory at the top of the heap kept for reuse rather than returned.
+    static constexpr std::size_t keptFreeBytes = 16 * 1024 * 1024;
+
+    // The console's large transient texts (a sync of a hundred busy rooms runs
+    // to a few hundred kilobytes and is copied about a dozen times on its way
+    // to the server) would otherwise each be mapped afresh and fault in every
+    // page: several milliseconds of one turn of the GUI thread. Larger blocks,
+    // such as the message list of a long chat, stay mapped, so that they grow
+    // without a copy.
+    static void keepLargeBlocksOnTheHeap();
+};
