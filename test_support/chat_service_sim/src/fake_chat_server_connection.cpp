@@ -235,12 +235,16 @@ void FakeChatServerConnection::writeNextPiece()
     // The whole texts waiting go in one write, as a server writes what it has:
     // one per turn of the loop would let a flood trickle out while a driven
     // clock runs on, and the server would send again what is still on its way.
-    // They also go as one chunk: a server's chunks are what it flushes, not
-    // one per event.
+    // They go in chunks of up to a server's output buffer, not one per event.
     const bool wholeTexts = m_pendingPieces.constFirst().isWholeText;
     QByteArray bytes = m_pendingPieces.takeFirst().bytes;
-    while (wholeTexts && !m_pendingPieces.isEmpty() && m_pendingPieces.constFirst().isWholeText)
+    while (wholeTexts && !m_pendingPieces.isEmpty() && m_pendingPieces.constFirst().isWholeText) {
+        if (bytes.size() + m_pendingPieces.constFirst().bytes.size() > maxChunkBytes) {
+            m_socket->write(chunk(bytes));
+            bytes.clear();
+        }
         bytes += m_pendingPieces.takeFirst().bytes;
+    }
     m_socket->write(chunk(bytes));
     m_socket->flush();
     QTimer::singleShot(0, this, &FakeChatServerConnection::writeNextPiece);

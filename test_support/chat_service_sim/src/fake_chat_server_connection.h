@@ -49,6 +49,9 @@ public:
     // The request line and headers: a flood of header lines closes the connection
     // before it is split into lines.
     static constexpr qsizetype maxRequestHeadBytes = 64 * 1024;
+    // A stream's chunk holds whole texts up to this size (a longer text is a
+    // chunk of its own), as a server flushes its output buffer.
+    static constexpr qsizetype maxChunkBytes = 16 * 1024;
 
     // Takes the socket over.
     FakeChatServerConnection(QTcpSocket* socket, bool isSecure, QObject* parent);

@@ -216,31 +216,52 @@ private slots:
                                  generousWaitMs);
     }
 
-    // A server's chunks are what it flushes: frames sent in one turn reach the
-    // stream in one chunk, not a chunk each.
-    void framesOfOneTurnGoAsOneChunk()
+    // A server's chunks are what it flushes: the frames sent in one turn reach
+    // the stream in chunks of whole frames up to its output buffer, not a chunk each.
+    void framesOfOneTurnGoInFewChunks_data()
     {
+        QTest::addColumn<int>("frames");
+        QTest::newRow("a few") << 3;
+        // Each frame is over 60 bytes: a thousand fill several chunks.
+        QTest::newRow("many") << 1000;
+    }
+
+    void framesOfOneTurnGoInFewChunks()
+    {
+        QFETCH(int, frames);
         // What the stream begins with goes first, on its own.
         QTcpSocket stream;
         QByteArray text;
         openStream(stream, text);
         if (QTest::currentTestFailed())
             return;
-        for (int i = 0; i < 3; ++i)
+        text.clear();
+        for (int i = 0; i < frames; ++i)
             m_server->sendFrame(QStringLiteral("VisitorMessageEvent %1 hi").arg(i));
-        QTRY_VERIFY_WITH_TIMEOUT((text += stream.readAll()).count("top.frame(") == 3,
+        QTRY_VERIFY_WITH_TIMEOUT((text += stream.readAll()).count("top.frame(") == frames,
                                  generousWaitMs);
-        const qsizetype first = text.indexOf("<script>top.frame(");
-        const qsizetype end = text.lastIndexOf("</script>") + qsizetype(strlen("</script>"));
-        // The chunk's size line comes right before the first frame and counts all three.
-        const qsizetype sizeLineEnd = text.lastIndexOf("\r\n", first - 1);
-        const qsizetype sizeLineBegin = text.lastIndexOf("\r\n", sizeLineEnd - 1) + 2;
-        bool ok = false;
-        const qsizetype chunkSize =
-            text.mid(sizeLineBegin, sizeLineEnd - sizeLineBegin).toLongLong(&ok, 16);
-        QVERIFY(ok);
-        QCOMPARE(sizeLineEnd + 2, first);
-        QCOMPARE(chunkSize, end - first);
+        // The chunked body: a size line in hexadecimal, the bytes, a line end.
+        QList<QByteArray> bodies;
+        for (qsizetype pos = 0; pos < text.size();) {
+            const qsizetype lineEnd = text.indexOf("\r\n", pos);
+            QVERIFY(lineEnd > pos);
+            bool ok = false;
+            const qsizetype size = text.mid(pos, lineEnd - pos).toLongLong(&ok, 16);
+            QVERIFY(ok);
+            bodies.append(text.mid(lineEnd + 2, size));
+            pos = lineEnd + 2 + size + 2;
+        }
+        QCOMPARE(bodies.size() == 1, frames < 100);
+        for (qsizetype i = 0; i < bodies.size(); ++i) {
+            QVERIFY(bodies[i].size() <= FakeChatServerConnection::maxChunkBytes);
+            QVERIFY(bodies[i].startsWith("<script>top.frame("));
+            QVERIFY(bodies[i].endsWith("</script>"));
+            // Full: the next chunk's first frame did not fit.
+            if (i + 1 < bodies.size()) {
+                const qsizetype nextFrame = bodies[i + 1].indexOf("</script>") + 9;
+                QVERIFY(bodies[i].size() + nextFrame > FakeChatServerConnection::maxChunkBytes);
+            }
+        }
     }
 
     void aFloodOfHeaderLinesClosesTheConnection()
