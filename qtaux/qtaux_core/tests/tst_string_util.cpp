@@ -152,7 +152,7 @@ private slots:
                                     std::numeric_limits<qint64>::max(),
                                     std::numeric_limits<qint64>::min(),
                                     std::numeric_limits<qint64>::min() + 1};
-        for (int base : {2, 8, 10, 16, 36}) {
+        for (int base = 2; base <= 36; ++base) {
             QStringList expected;
             for (qint64 number : numbers)
                 expected.append(QString::number(number, base));

@@ -134,19 +134,27 @@ private slots:
     {
         addRoom(4, {});
         TextMessagePool* pool = m_model->roomPool()->findRoomById(4)->textMessagePool();
-        const TextMessage local(TextMessage::firstLocalTextMessageId + 1, 4, -1, 0, 0, -1, "", 0,
-                                "note", QString(), TextMessageType::System, 9);
+        const auto local = [](qint64 id, qint64 updateValue) {
+            return TextMessage(id, 4, -1, 0, 0, -1, "", 0, "note", QString(),
+                               TextMessageType::System, updateValue);
+        };
+        // A message of the server's with an id among the local ones.
+        const qint64 high = TextMessage::firstLocalTextMessageId + 2;
         const QList<std::function<void()>> steps = {
-            [&] { pool->addTextMessage(local); },
+            [&] { pool->addTextMessage(local(TextMessage::firstLocalTextMessageId + 1, 9)); },
             [&] { pool->addTextMessage(message(4, 50, 1)); },
             [&] { pool->addTextMessage(message(4, 20, 7)); }, // a new first id
             [&] { pool->addTextMessage(message(4, 90, 0)); },
             [&] { pool->addTextMessage(message(4, 90, 5)); }, // a repeat changes nothing
             [&] { pool->updateTextMessage(message(4, 50, 11)); },
+            [&] { pool->addTextMessage(message(4, high, 3)); },
             [&] { pool->removeTextMessageByTextMessageId(20); }, // the first id goes
             [&] { pool->removeTextMessageByTextMessageId(777); },
             [&] { pool->removeTextMessageByTextMessageId(50); },
-            [&] { pool->removeTextMessageByTextMessageId(90); }, // only the local one left
+            [&] { pool->removeTextMessageByTextMessageId(90); },   // a local one comes first
+            [&] { pool->updateTextMessage(local(high, 4)); },      // becomes local
+            [&] { pool->updateTextMessage(message(4, high, 6)); }, // and the server's again
+            [&] { pool->removeTextMessageByTextMessageId(high); }, // only the local one left
         };
         QTest::ignoreMessage(QtDebugMsg, "TextMessage not found by textMessageId: 777");
         for (qsizetype i = 0; i < steps.size(); ++i) {

@@ -102,12 +102,8 @@ private slots:
         QSignalSpy commands(stream, &JsStream::jsCommands);
         QNetworkReply* reply = streamReply();
         QVERIFY(reply);
-        QString flood;
         QStringList expected;
-        for (int i = 0; flood.size() < 4 * JsStream::maxReadBytes; ++i) {
-            expected.append(QStringLiteral("c(%1)").arg(i));
-            flood += QStringLiteral("<script>c(%1)</script>").arg(i);
-        }
+        const QString flood = floodOfCommands(&expected);
         stream->setReadingPaused(true);
         m_loopback.server->sendRaw(flood);
         QTRY_COMPARE(reply->bytesAvailable(), flood.size());
@@ -119,32 +115,34 @@ private slots:
         QTRY_COMPARE(emitted(commands), expected);
     }
 
-    // A stream that breaks may still hold unread commands: they come out
-    // before the stream says it failed.
+    // A stream that breaks may still hold unread commands, here kept back by a
+    // pause: they come out once reading goes on, a bounded piece at a time,
+    // and only then does the stream fail.
     void whatCameBeforeABreakIsReadFirst()
     {
         m_loopback.server->setPingOnStreamOpen(false);
         JsStream* stream = startedStream();
-        QStringList received;
-        bool failedAfterAll = false;
-        connect(stream, &JsStream::jsCommands, this,
-                [&](const QStringList& commands) { received += commands; });
-        QString flood;
-        QStringList expected;
-        for (int i = 0; flood.size() < 4 * JsStream::maxReadBytes; ++i) {
-            expected.append(QStringLiteral("c(%1)").arg(i));
-            flood += QStringLiteral("<script>c(%1)</script>").arg(i);
-        }
-        connect(stream, &JsStream::failed, this,
-                [&] { failedAfterAll = received == expected; });
+        QNetworkReply* reply = streamReply();
+        QVERIFY(reply);
+        QSignalSpy commands(stream, &JsStream::jsCommands);
         QSignalSpy failed(stream, &JsStream::failed);
+        QStringList receivedAtFailure;
+        connect(stream, &JsStream::failed, this, [&] { receivedAtFailure = emitted(commands); });
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^NETWORK_ERROR: "));
+        QStringList expected;
+        const QString flood = floodOfCommands(&expected);
+        stream->setReadingPaused(true);
         m_loopback.server->sendRaw(flood);
         // The frame after them breaks off halfway and the connection is cut.
         m_loopback.server->setBreakingNextFrame(true);
         m_loopback.server->sendFrame(QStringLiteral("VisitorMessageEvent 7 hi"));
+        QTRY_VERIFY(reply->isFinished());
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(commands.size(), 0);
+        stream->setReadingPaused(false);
         QTRY_COMPARE(failed.size(), 1);
-        QVERIFY(failedAfterAll);
+        QCOMPARE(receivedAtFailure, expected);
+        QVERIFY(commands.size() > 1);
     }
 
     void malformedPingIsNotAnswered()
@@ -274,6 +272,17 @@ private:
         for (const QList<QVariant>& arguments : spy)
             all += arguments[0].toStringList();
         return all;
+    }
+
+    // Script blocks worth four reads; `expected` gets their commands.
+    static QString floodOfCommands(QStringList* expected)
+    {
+        QString flood;
+        for (int i = 0; flood.size() < 4 * JsStream::maxReadBytes; ++i) {
+            expected->append(QStringLiteral("c(%1)").arg(i));
+            flood += QStringLiteral("<script>c(%1)</script>").arg(i);
+        }
+        return flood;
     }
 
     // The stream's own reply: the only one the manager has out.

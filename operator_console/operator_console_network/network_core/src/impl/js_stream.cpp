@@ -78,11 +78,12 @@ void JsStream::onNetworkReplyReadyRead()
 {
     // One bounded read per turn of the loop: the receiver can pause the stream
     // between reads, and a flood of bytes cannot hold the loop for long.
-    if (!canRead())
-        return;
-    readOnce();
+    if (canRead())
+        readOnce();
     if (canRead())
         m_readTimer->start();
+    else
+        failOnceReadToTheBreak();
 }
 
 bool JsStream::canRead() const
@@ -107,9 +108,20 @@ void JsStream::onNetworkReplyFinished()
     // A stream the server closed normally fails when its next ping is due.
     if (m_networkReply->error() == QNetworkReply::NoError)
         return;
-    // What came before the break is still the server's word: it goes on first.
-    while (canRead())
-        readOnce();
+    // What came before the break is still the server's word: it goes on first,
+    // read as ever (bounded, and not while paused), and the stream fails after.
+    m_broken = true;
+    if (canRead())
+        m_readTimer->start();
+    else
+        failOnceReadToTheBreak();
+}
+
+void JsStream::failOnceReadToTheBreak()
+{
+    if (!m_broken || !m_networkReply || m_networkReply->bytesAvailable() > 0)
+        return;
+    m_broken = false;
     qCritical().noquote() << NetworkLogUtil::toString(m_networkReply);
     emit failed(this);
 }

@@ -56,6 +56,7 @@ signals:
     // The answers to the ping acknowledgements, relayed unchanged.
     void httpCommandSenderFinished(const QByteArray& data, QNetworkReply::NetworkError error);
     void pingFromServer();
+    // After every command that arrived before the break has gone out.
     void failed(JsStream* sender);
 
 private slots:
@@ -66,6 +67,8 @@ private slots:
 private:
     bool canRead() const;
     void readOnce();
+    // Once a broken reply has nothing left to read.
+    void failOnceReadToTheBreak();
     void onJsCommands(const QList<QString>& jsCommands);
     void acknowledgePing(qint64 pingId);
 
@@ -77,6 +80,8 @@ private:
     QList<QPointer<HttpCommandSender>> m_acknowledgements;
     bool m_acknowledgementSkipLogged = false;
     bool m_readingPaused = false;
+    // The reply ended with an error; the stream fails once it is read out.
+    bool m_broken = false;
     // One decoder for the whole reply: a character may be split between reads.
     Utf8StreamDecoder m_decoder;
     ScriptBlockReader m_scriptBlockReader;
