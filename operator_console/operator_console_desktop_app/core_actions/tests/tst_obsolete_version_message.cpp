@@ -77,6 +77,10 @@ private slots:
         QTRY_VERIFY(LiveUpdate::instance()->isCriticalUpdateDetected());
     }
 
+    // As the program does at its end: the service's network manager and its
+    // thread go while the application is still there.
+    void cleanupTestCase() { LiveUpdate::deleteInstance(); }
+
     // The message and the windows of the check behind it.
     void cleanup()
     {

@@ -95,6 +95,9 @@ private:
 
 private slots:
     void initTestCase() { QApplication::setStyle(MStyle::create(QApplication::style())); }
+    // As the program does at its end: the live update's network manager and
+    // its thread go while the application is still there.
+    void cleanupTestCase() { LiveUpdate::deleteInstance(); }
 
     // What a critical update may have shown.
     void cleanup()

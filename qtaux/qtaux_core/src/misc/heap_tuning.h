@@ -14,9 +14,12 @@ public:
 
     // The console's large transient texts (a sync of a hundred busy rooms runs
     // to a few hundred kilobytes and is copied about a dozen times on its way
-    // to the server) would otherwise each be mapped afresh and fault in every
-    // page: several milliseconds of one turn of the GUI thread. Larger blocks,
-    // such as the message list of a long chat, stay mapped, so that they grow
-    // without a copy.
+    // to the server) faulted in their pages anew each time: the allocator's
+    // own threshold rises only after a mapped block is freed, and it gives
+    // the heap's free top back beyond twice that, so each sync cost several
+    // milliseconds of one turn of the GUI thread. Larger blocks, such as the
+    // message list of a long chat, stay mapped, so that they grow without a
+    // copy; a transient block above the threshold is mapped afresh again.
+    // The kept free memory is per allocator arena.
     static void keepLargeBlocksOnTheHeap();
 };
