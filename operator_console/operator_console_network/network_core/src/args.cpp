@@ -9,6 +9,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 namespace {
@@ -37,14 +38,9 @@ qsizetype decimalLength(qsizetype value)
 // As QString::number would write the length, without a string of its own.
 void appendDecimal(QString& text, qsizetype value)
 {
-    char16_t digits[20];
-    qsizetype count = 0;
-    do {
-        digits[count++] = char16_t(u'0' + value % 10);
-        value /= 10;
-    } while (value > 0);
-    std::reverse(digits, digits + count);
-    text.append(QStringView(digits, count));
+    char digits[20];
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
+    text.append(QLatin1String(digits, written.ptr - digits));
 }
 
 } // namespace
