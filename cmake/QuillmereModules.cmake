@@ -129,6 +129,10 @@ if(QM_BUILD_TESTS AND NOT TARGET qm_qt_test)
   get_target_property(qm_qt_test_includes Qt6::Test INTERFACE_INCLUDE_DIRECTORIES)
   target_include_directories(qm_qt_test SYSTEM INTERFACE ${qm_qt_test_includes})
   target_compile_definitions(qm_qt_test INTERFACE QT_TESTLIB_LIB QT_TESTCASE_BUILDDIR=".")
+  # The shared wait bounds, and the QTRY_ macros' default bound set to them, in
+  # every test source: a test written with Qt's defaults still waits long enough.
+  get_filename_component(qm_wait_bounds ${QM_CMAKE_DIR}/../test_support/src/generous_wait.h ABSOLUTE)
+  target_compile_options(qm_qt_test INTERFACE "SHELL:-include ${qm_wait_bounds}")
 endif()
 
 # Adds every direct child folder that has a CMakeLists.txt.
@@ -340,12 +344,17 @@ function(qm_add_qt_test name)
   endif()
 endfunction()
 
+# A bound on a whole test program, for one that hangs: far above what the
+# slowest takes on a busy machine, since each of its waits may take
+# generousWaitMs (test_support/src/generous_wait.h) before it fails.
+set(QM_TEST_TIMEOUT 900 CACHE STRING "Seconds CTest gives one test program")
+
 # The CTest test <name>: runs <program> [arguments...] through run-test.sh.
 function(qm_register_qt_test name mode program)
   add_test(NAME ${name}
     COMMAND ${QM_CMAKE_DIR}/run-test.sh ${mode} $<TARGET_FILE:${program}> ${ARGN}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 300
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${QM_TEST_TIMEOUT}
     ENVIRONMENT "QM_TEST_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}/tests")
   set_property(GLOBAL PROPERTY QM_TEST_RUN_${name} ${mode} ${program} ${ARGN})
 endfunction()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "generous_wait.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QPair>
@@ -39,7 +41,7 @@ inline ChildTestRun runTestFunctionInChild(const QString& function,
     process.start(program.isEmpty() ? QCoreApplication::applicationFilePath() : program,
                   QStringList{function} + arguments);
     ChildTestRun run;
-    if (!process.waitForFinished(120000)) {
+    if (!process.waitForFinished(childRunWaitMs)) {
         process.kill();
         process.waitForFinished();
         run.output = QStringLiteral("the child did not finish");

@@ -19,7 +19,7 @@ namespace console_demo_test {
 // A whole start of the console, up to its first window or its login: under the
 // sanitizers some ten seconds of one core's work, which a loaded machine
 // stretches well past the bound for a single event.
-constexpr int consoleStartWaitMs = 2 * generousWaitMs;
+const int consoleStartWaitMs = 2 * generousWaitMs;
 
 QString consoleProgram()
 {
@@ -174,7 +174,7 @@ private slots:
             consoleStartWaitMs);
         const QByteArray output = console.readAll();
         console.terminate();
-        console.waitForFinished(10000);
+        console.waitForFinished(generousWaitMs);
         QVERIFY2(started, output.right(3000).constData());
         if (twoProfiles) {
             QVERIFY(!isStoredTrue(home.path(), QStringLiteral("profile/First/isActive")));
@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(first.state(), QProcess::Running);
         first.terminate();
-        first.waitForFinished(10000);
+        first.waitForFinished(generousWaitMs);
     }
 
     // What ./dev run does: the simulated service prepares the demo settings,
@@ -259,13 +259,13 @@ private slots:
                     shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
                     return shot == last;
                 },
-                5000);
+                generousWaitMs);
             shot.save(QStringLiteral("console_demo.png"));
         }
         console.terminate();
-        console.waitForFinished(10000);
+        console.waitForFinished(generousWaitMs);
         simulator.closeWriteChannel();
-        simulator.waitForFinished(10000);
+        simulator.waitForFinished(generousWaitMs);
         QVERIFY2(loggedIn, consoleOutput.right(4000).constData());
     }
 
