@@ -1,5 +1,6 @@
 #include "application_config.h"
 #include "config_test_sections.h"
+#include "generous_wait.h"
 #include "profile.h"
 #include "xml_util/xml_content.h"
 
@@ -430,7 +431,7 @@ private slots:
         QFETCH(QString, message);
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {misuse});
-        QVERIFY(child.waitForFinished(10000));
+        QVERIFY(child.waitForFinished(generousWaitMs));
         QVERIFY(child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0);
         QVERIFY2(QString::fromUtf8(child.readAllStandardError()).contains(message),
                  qPrintable(message));

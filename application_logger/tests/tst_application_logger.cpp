@@ -1,5 +1,6 @@
 #include "application_logger.h"
 #include "environment_override.h"
+#include "generous_wait.h"
 #include "impl/application_logger_impl.h"
 #include "impl/log_files.h"
 #include "manual_clock.h"
@@ -336,7 +337,7 @@ private slots:
             thread->start();
         // A thread still running here means a deadlock.
         for (QThread* thread : threads)
-            QVERIFY(thread->wait(QDeadlineTimer(60000)));
+            QVERIFY(thread->wait(QDeadlineTimer(2 * generousWaitMs)));
         qDeleteAll(threads);
         disconnect(connection);
 
@@ -357,7 +358,7 @@ private slots:
         child.setProcessEnvironment(environment);
         ApplicationLogger::instance()->removeCrashReports();
         child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForFinished(30000));
+        QVERIFY(child.waitForFinished(childRunWaitMs));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 1);
         const QByteArray errors = child.readAllStandardError();

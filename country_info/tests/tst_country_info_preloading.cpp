@@ -1,4 +1,5 @@
 #include "country_info.h"
+#include "generous_wait.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -38,7 +39,7 @@ private slots:
         start.arrive_and_wait();
         const CountryInfo& fromGuiThread = CountryInfo::byCode(QStringLiteral("DE"));
         for (auto& thread : threads)
-            QVERIFY(thread->wait(30000));
+            QVERIFY(thread->wait(generousWaitMs));
 
         QCOMPARE(fromGuiThread.name(), QStringLiteral("Germany"));
         QCOMPARE(fromGuiThread.flag().devicePixelRatio(), 2.0);

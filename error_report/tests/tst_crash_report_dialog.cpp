@@ -1,4 +1,5 @@
 #include "crash_report_dialog.h"
+#include "generous_wait.h"
 #include "impl/crash_report_dialog_impl.h"
 #include "impl/error_report_edit_widget.h"
 #include "impl/error_report_text.h"
@@ -130,7 +131,8 @@ void crashOnWorkerAndCloseDialog()
         [] { ExecutionMonitor::execute([] { throw std::runtime_error("worker failed"); }); });
     worker->setObjectName(QStringLiteral("Report Worker"));
     worker->start();
-    QTest::qWait(60000);
+    // The callback ends the process.
+    QTest::qWait(childRunWaitMs);
 }
 
 } // namespace

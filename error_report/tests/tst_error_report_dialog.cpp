@@ -1,5 +1,6 @@
 #include "error_report_dialog.h"
 #include "error_report_texts.h"
+#include "generous_wait.h"
 #include "impl/error_report_dialog_impl.h"
 #include "impl/error_report_edit_widget.h"
 
@@ -250,7 +251,7 @@ private slots:
         QPointer<ErrorReportDialogImpl> guard(dialog);
         dialog->show();
         submit(dialog);
-        QTest::qWait(200);
+        QTest::qWait(settleMs);
         QVERIFY(!resultPage(dialog));
         auto* overlay = dialog->findChild<OverlayWidget*>();
         QVERIFY(overlay);
@@ -284,7 +285,7 @@ private slots:
         connect(reply, &QNetworkReply::downloadProgress, reply,
                 [received](qint64 bytes, qint64) { *received = bytes; });
         QTRY_VERIFY2_WITH_TIMEOUT(*received >= 3 * part.size(),
-                                  qPrintable(QString::number(*received)), 10000);
+                                  qPrintable(QString::number(*received)), generousWaitMs);
         QVERIFY2(reply->bytesAvailable() < part.size(),
                  qPrintable(QString::number(reply->bytesAvailable())));
         dialog->close();
@@ -299,8 +300,7 @@ private slots:
         auto* dialog = newDialog(plain.url(QString::fromLatin1(FormPath)));
         MessageRecorder recorder(MessageRecorder::PassOn::No);
         dialog->submitButton()->click();
-        QTest::qWait(100);
-        QCOMPARE(recorder.texts(QtWarningMsg).size(), 1);
+        QTRY_COMPARE(recorder.texts(QtWarningMsg).size(), 1);
         QVERIFY(recorder.texts(QtWarningMsg).first().startsWith("Error report not sent"));
         QCOMPARE(plain.requests().size(), 0);
         QVERIFY(!dialog->findChild<OverlayWidget*>());
@@ -332,7 +332,7 @@ private:
     void restartServer()
     {
         m_server.reset();
-        QTest::qWait(200);
+        QTest::qWait(2 * settleMs);
         startServer();
     }
 
@@ -360,7 +360,7 @@ private:
     {
         const qsizetype before = m_server->requests().size();
         dialog->submitButton()->click();
-        if (!QTest::qWaitFor([&] { return m_server->requests().size() > before; }, 10000))
+        if (!QTest::qWaitFor([&] { return m_server->requests().size() > before; }, generousWaitMs))
             return FakeHttpRequest();
         return m_server->requests().last();
     }
@@ -391,7 +391,7 @@ private:
             if (!path.isEmpty()) {
                 submit(dialog);
                 if (path != QLatin1String("/silent") &&
-                    !QTest::qWaitFor([&] { return resultPage(dialog) != nullptr; }, 10000))
+                    !QTest::qWaitFor([&] { return resultPage(dialog) != nullptr; }, generousWaitMs))
                     return QImage();
             }
             QImage image = dialog->grab().toImage();

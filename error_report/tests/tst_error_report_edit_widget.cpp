@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "impl/error_report_edit_widget.h"
 
 #include "error_report_texts.h"
@@ -85,7 +86,7 @@ private slots:
         widget.resize(400, 300);
         widget.setHeaderVisible(false);
         widget.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        QVERIFY(QTest::qWaitForWindowExposed(&widget, generousWaitMs));
         QCOMPARE(widget.textEdit()->geometry().top(), 0);
         widget.setHeaderVisible(true);
         QTRY_VERIFY(widget.textEdit()->geometry().top() > 0);

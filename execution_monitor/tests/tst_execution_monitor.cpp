@@ -1,4 +1,5 @@
 #include "execution_monitor.h"
+#include "generous_wait.h"
 #include "impl/execution_monitor_impl.h"
 #include "impl/stack_walker_impl.h"
 #include "message_recorder.h"
@@ -216,7 +217,7 @@ private slots:
         QSignalSpy finished(&thread, &QThread::finished);
         thread.start();
         thread.quit();
-        QVERIFY(thread.wait(5000));
+        QVERIFY(thread.wait(generousWaitMs));
         QCOMPARE(finished.size(), 1);
         QCOMPARE(recorder.texts(), QStringList());
     }

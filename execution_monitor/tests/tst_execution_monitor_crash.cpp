@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "impl/execution_monitor_impl.h"
 
 #include <QDir>
@@ -52,7 +53,7 @@ HelperRun runHelper(const QString& mode)
     timer.start();
     process.start(crashHelperPath(), {mode});
     HelperRun run;
-    if (!process.waitForFinished(60000)) {
+    if (!process.waitForFinished(childRunWaitMs)) {
         process.kill();
         process.waitForFinished();
     }

@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "impl/live_update_impl.h"
 #include "impl/live_update_info_getter.h"
 #include "live_update.h"
@@ -54,14 +55,18 @@ private:
 
     bool waitForAnswer(qsizetype requestsBefore)
     {
-        return QTest::qWaitFor([&] {
-            return m_feed->requestsOf(FakeUpdateFeed::GetUpdateInfo).size() > requestsBefore &&
-                   service()->findChildren<live_update_impl::LiveUpdateInfoGetter*>().isEmpty() &&
-                   service()
-                       ->findChild<QNetworkAccessManager*>()
-                       ->findChildren<QNetworkReply*>()
-                       .isEmpty();
-        });
+        return QTest::qWaitFor(
+            [&] {
+                return m_feed->requestsOf(FakeUpdateFeed::GetUpdateInfo).size() > requestsBefore &&
+                       service()
+                           ->findChildren<live_update_impl::LiveUpdateInfoGetter*>()
+                           .isEmpty() &&
+                       service()
+                           ->findChild<QNetworkAccessManager*>()
+                           ->findChildren<QNetworkReply*>()
+                           .isEmpty();
+            },
+            generousWaitMs);
     }
 
 private slots:

@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "impl/live_update_dialog.h"
 #include "impl/live_update_downloader.h"
 #include "impl/live_update_impl.h"
@@ -112,7 +113,7 @@ private:
                 return dialog->updateIsReadyToInstallDialog() ||
                        downloadButton(dialog)->isEnabled();
             },
-            10000);
+            generousWaitMs);
     }
 
     qsizetype requestsOf(FakeUpdateFeed::Command command) const
@@ -145,7 +146,7 @@ private:
             });
             QTest::mouseClick(downloadButton(dialog.get()), Qt::LeftButton);
             if (!QTest::qWaitFor([&] { return dialog->findChild<QProgressBar*>()->value() == 40; },
-                                 10000))
+                                 generousWaitMs))
                 return QImage();
         } else if (phase == "error") {
             writeSetupBytes(setupPath(), m_setup.left(100));
@@ -323,7 +324,7 @@ private slots:
     {
         const qsizetype checksumsBefore = requestsOf(FakeUpdateFeed::GetChecksum);
         LiveUpdateDialog* dialog = newDialog(offer());
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog, generousWaitMs));
         QTest::keyClick(dialog, Qt::Key_Return);
         QVERIFY(!downloadButton(dialog)->isEnabled());
         QCOMPARE(dialog->findChild<QLabel*>("setupFilePathLabel")->text(), setupPath());
@@ -446,11 +447,11 @@ private slots:
             return reply.withBodyParts({m_setup.left(1000), m_setup.mid(1000)}, 60000);
         });
         QPointer<LiveUpdateDialog> dialog = newDialog(offer());
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog, generousWaitMs));
         QTest::mouseClick(downloadButton(dialog), Qt::LeftButton);
         QVERIFY(QTest::qWaitFor(
             [&] { return dialog->findChild<QProgressBar*>()->value() == 1000 * 100 / 30000; },
-            10000));
+            generousWaitMs));
         QTest::keyClick(dialog, Qt::Key_Escape);
         QTRY_VERIFY(dialog.isNull());
         // The part stays for a later resumption.

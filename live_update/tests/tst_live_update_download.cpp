@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "impl/live_update_checksum_getter.h"
 #include "impl/live_update_downloader.h"
 #include "live_update_texts.h"
@@ -74,7 +75,7 @@ private:
         });
         QSignalSpy done(downloader, &LiveUpdateDownloader::done);
         downloader->start();
-        result.done = !done.isEmpty() || done.wait(5000);
+        result.done = !done.isEmpty() || done.wait(generousWaitMs);
         if (result.done)
             result.error = done.first().first().toBool();
         delete downloader;
@@ -260,7 +261,7 @@ private slots:
         auto* getter = new LiveUpdateChecksumGetter(config(), 3, m_manager, this);
         QSignalSpy done(getter, &LiveUpdateChecksumGetter::done);
         getter->start();
-        const bool answered = done.wait(5000);
+        const bool answered = done.wait(generousWaitMs);
         m_feed->setSetupFile(m_dir.filePath("served.bin"));
         QVERIFY(answered);
         QCOMPARE(done.size(), 1);

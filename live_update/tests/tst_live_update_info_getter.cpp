@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "impl/live_update_info_getter.h"
 #include "internationalization/tr.h"
 #include "logged_network_access_manager.h"
@@ -71,12 +72,12 @@ private:
         QSignalSpy done(getter, &LiveUpdateInfoGetter::done);
         getter->start();
         GetterResult result;
-        if (!done.wait(5000)) {
+        if (!done.wait(generousWaitMs)) {
             delete getter;
             return result;
         }
         // Once, and it goes by itself once the reply is handled.
-        const bool gone = QTest::qWaitFor([&] { return alive.isNull(); }, 1000);
+        const bool gone = QTest::qWaitFor([&] { return alive.isNull(); }, generousWaitMs);
         result.done = done.size() == 1 && gone;
         result.error = done.first().at(0).toBool();
         result.info = done.first().at(1).value<LiveUpdateInfo>();

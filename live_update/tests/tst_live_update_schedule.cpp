@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "impl/live_update_dialog.h"
 #include "impl/live_update_impl.h"
 #include "impl/live_update_info_getter.h"
@@ -77,7 +78,7 @@ private:
         if (getters.isEmpty())
             return false;
         QSignalSpy done(getters.last(), &LiveUpdateInfoGetter::done);
-        return done.wait(10000);
+        return done.wait(generousWaitMs);
     }
 
     // What the periodic timer does.

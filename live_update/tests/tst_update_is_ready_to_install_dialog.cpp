@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "impl/update_is_ready_to_install_dialog.h"
 #include "live_update_texts.h"
 #include "mstyle/m_style.h"
@@ -74,7 +75,7 @@ private slots:
         UpdateIsReadyToInstallDialog dialog("Quillmere Console", offered(), nullptr);
         QSignalSpy finished(&dialog, &QDialog::finished);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, generousWaitMs));
         QVERIFY(!dialog.isModal());
         if (how == "Escape")
             QTest::keyClick(&dialog, Qt::Key_Escape);

@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "referrer_info.h"
 
 #include <QGuiApplication>
@@ -42,7 +43,7 @@ private slots:
         start.arrive_and_wait();
         const ReferrerInfo fromGuiThread = parse(referrers[0]);
         for (auto& thread : threads)
-            QVERIFY(thread->wait(30000));
+            QVERIFY(thread->wait(generousWaitMs));
 
         QCOMPARE(fromGuiThread.searchPhrase(), QStringLiteral("one"));
         QCOMPARE(fromGuiThread.icon().devicePixelRatio(), 2.0);

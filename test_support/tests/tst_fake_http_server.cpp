@@ -1,4 +1,5 @@
 #include "fake_http_server.h"
+#include "generous_wait.h"
 
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
@@ -40,7 +41,7 @@ private slots:
         QNetworkRequest request(m_server->url("/post?a=1%2B2"));
         request.setRawHeader("X-Test", "yes");
         QNetworkReply* reply = m_manager->post(request, QByteArray("k=v"));
-        QVERIFY(QSignalSpy(reply, &QNetworkReply::finished).wait(2000));
+        QVERIFY(QSignalSpy(reply, &QNetworkReply::finished).wait(generousWaitMs));
         QCOMPARE(m_server->requests().size(), 1);
         const FakeHttpRequest received = m_server->requests().first();
         QCOMPARE(received.method, QByteArray("POST"));
@@ -86,7 +87,7 @@ private:
     Result fetch(const QString& pathAndQuery)
     {
         QNetworkReply* reply = m_manager->get(QNetworkRequest(m_server->url(pathAndQuery)));
-        QSignalSpy(reply, &QNetworkReply::finished).wait(2000);
+        QSignalSpy(reply, &QNetworkReply::finished).wait(generousWaitMs);
         Result result{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
                       reply->readAll(), reply->error()};
         delete reply;

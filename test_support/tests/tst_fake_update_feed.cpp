@@ -1,4 +1,5 @@
 #include "fake_update_feed.h"
+#include "generous_wait.h"
 #include "test_certificates.h"
 
 #include <QFile>
@@ -34,7 +35,7 @@ private:
         QNetworkReply* reply = m_manager->get(request);
         QSignalSpy finished(reply, &QNetworkReply::finished);
         Result result;
-        if (finished.wait(3000)) {
+        if (finished.wait(generousWaitMs)) {
             result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
             result.body = reply->readAll();
         }
@@ -67,7 +68,7 @@ private slots:
     {
         delete m_manager;
         m_manager = nullptr;
-        QTest::qWait(100);
+        QTest::qWait(settleMs);
     }
 
     void servesFromTheOffset_data()

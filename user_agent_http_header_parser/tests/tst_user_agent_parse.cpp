@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "impl/icon_context.h"
 #include "impl/matcher_lists.h"
 #include "user_agent_http_header_parser.h"
@@ -185,7 +186,7 @@ private slots:
             std::async(std::launch::async, [&] { return parse(userAgent).toString(); });
         const QString here = parse(userAgent).toString();
         QCOMPARE(other.get(), here);
-        QVERIFY(QThreadPool::globalInstance()->waitForDone(5000));
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(generousWaitMs));
         QCOMPARE(parse(userAgent).toString(), here);
         QCOMPARE(parse(userAgent).osText(), QStringLiteral("Fedora (12 \"Constantine\" x64)"));
     }

@@ -1,4 +1,5 @@
 #include "context_menu/context_menu_base.h"
+#include "generous_wait.h"
 
 #include <QCursor>
 #include <QPointer>
@@ -36,7 +37,7 @@ private slots:
         Pane pane;
         pane.resize(400, 300);
         pane.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QVERIFY(QTest::qWaitForWindowExposed(&pane, generousWaitMs));
         const QPoint asked = pane.mapToGlobal(QPoint(50, 60));
         QCursor::setPos(asked);
         QTest::mousePress(&pane, Qt::LeftButton, Qt::NoModifier, QPoint(50, 60));

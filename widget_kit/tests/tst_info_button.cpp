@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "info_button/info_button.h"
 #include "info_button/info_button_overlay.h"
 
@@ -108,7 +109,7 @@ private slots:
         auto* button = new InfoButton(longText, &window);
         button->move(400, 300);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, generousWaitMs));
 
         QTest::mouseClick(button, Qt::LeftButton);
         QPointer<InfoButtonOverlay> overlay;

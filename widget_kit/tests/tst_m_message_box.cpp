@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "message_box/m_message_box.h"
 
 #include "links/link_opener.h"
@@ -62,7 +63,7 @@ private slots:
 
         box.resize(400, 200);
         box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(QTest::qWaitForWindowExposed(&box, generousWaitMs));
         QCOMPARE(no->geometry().left() - yes->geometry().right() - 1, 12);
         const int leftGap = yes->geometry().left();
         const int rightGap = box.width() - 1 - no->geometry().right();
@@ -100,7 +101,7 @@ private slots:
         box.setText(QString(QStringLiteral("A long message that wraps. ")).repeated(20));
         box.resize(300, 600);
         box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(QTest::qWaitForWindowExposed(&box, generousWaitMs));
         auto* body = box.findChild<QTextBrowser*>();
         QTRY_COMPARE(body->height(), int(body->document()->size().height()));
         QVERIFY(body->height() > 60);

@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "palette_watcher/m_palette_watcher.h"
 
 #include "palette/m_palette.h"
@@ -57,7 +58,7 @@ private slots:
         }
         window.resize(100, 100);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, generousWaitMs));
         QTRY_VERIFY(grandChild->paints > 0);
         child->paints = 0;
         grandChild->paints = 0;

@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "maction/m_action.h"
 #include "mbutton/m_button.h"
 #include "mbutton/m_button_style_base.h"
@@ -224,7 +225,7 @@ private slots:
         auto* owned = new MAction(QStringLiteral("Owned"), button);
         button->setAction(owned, false);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, generousWaitMs));
         QVERIFY(!owned->signalsBlocked());
         button->hide();
         QVERIFY(owned->signalsBlocked());
@@ -275,7 +276,7 @@ private slots:
         auto* button = new MButton(QStringLiteral("Press"), &window);
         button->setClickOnPress(true);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, generousWaitMs));
         QSignalSpy clicked(button, &QAbstractButton::clicked);
         QTest::mousePress(button, Qt::LeftButton);
         QCOMPARE(clicked.count(), 1);
@@ -319,7 +320,7 @@ private slots:
         defaultButton->setDefault(true);
         window->show();
         window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get(), 30000));
+        QVERIFY(QTest::qWaitForWindowActive(window.get(), generousWaitMs));
         button->setFocus();
         QVERIFY(button->hasFocus());
 

@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "mbutton/info_button_style.h"
 #include "mbutton/m_button.h"
 #include "mbutton/m_button_style_base.h"
@@ -200,7 +201,7 @@ private slots:
         window.resize(100, 70);
         window.show();
         window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window, 30000));
+        QVERIFY(QTest::qWaitForWindowActive(&window, generousWaitMs));
         focused->setFocus();
 
         const QImage image = focused->grab().toImage();
@@ -289,7 +290,7 @@ private slots:
             }
             window.show();
             window.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&window, 30000));
+            QVERIFY(QTest::qWaitForWindowActive(&window, generousWaitMs));
             // Activation focuses the first button; the panel shows none focused.
             window.setFocusPolicy(Qt::StrongFocus);
             window.setFocus();

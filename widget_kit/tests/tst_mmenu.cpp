@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "render_util.h"
 
 #include "maction/m_action.h"
@@ -355,7 +356,7 @@ private slots:
     {
         Window window;
         window.widget.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window.widget, 30000));
+        QVERIFY(QTest::qWaitForWindowActive(&window.widget, generousWaitMs));
         QPointer<MMenu> menu = new MMenu;
         QPointer<MMenu> submenu = new MMenu(QStringLiteral("More"));
         menu->addMenu(submenu);

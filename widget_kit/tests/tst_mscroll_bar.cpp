@@ -1,4 +1,5 @@
 #include "child_test_run.h"
+#include "generous_wait.h"
 #include "render_util.h"
 
 #include "mscroll/m_scroll_area.h"
@@ -142,7 +143,7 @@ private slots:
         MScrollArea area(content);
         area.resize(200, 150);
         area.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QVERIFY(QTest::qWaitForWindowExposed(&area, generousWaitMs));
         QVERIFY(area.verticalScrollBar()->maximum() > 0);
         QVERIFY(area.verticalScrollBar()->isVisible());
         QCOMPARE(area.viewport()->size(), QSize(200, 150));

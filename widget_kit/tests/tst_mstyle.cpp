@@ -1,4 +1,5 @@
 #include "child_test_run.h"
+#include "generous_wait.h"
 #include "mstyle/impl/m_style_impl.h"
 #include "mstyle/m_style.h"
 #include "standard_widgets_form.h"
@@ -570,7 +571,7 @@ private slots:
         window.resize(140, 80);
         window.show();
         window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window, 30000));
+        QVERIFY(QTest::qWaitForWindowActive(&window, generousWaitMs));
         (focused ? lineEdit : other)->setFocus();
         QCOMPARE(lineEdit->hasFocus(), focused);
 

@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "options_widget_fakes.h"
 
 #include "carousel/carousel_widget.h"
@@ -347,7 +348,7 @@ private slots:
     {
         Fixture f(m_profile, 800);
         f.widget->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.widget, 30000));
+        QVERIFY(QTest::qWaitForWindowActive(f.widget, generousWaitMs));
         f.page->edit()->setFocus();
         edit(f.page, QStringLiteral("changed"));
         QCOMPARE(QApplication::focusWidget(), f.page->edit());
@@ -367,7 +368,7 @@ private slots:
     {
         Fixture f(m_profile, 800);
         f.widget->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.widget, 30000));
+        QVERIFY(QTest::qWaitForWindowActive(f.widget, generousWaitMs));
         f.page->edit()->setFocus();
         QSet<QWidget*> visited;
         for (int i = 0; i < 12; ++i) {

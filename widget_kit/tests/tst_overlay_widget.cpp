@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "overlay/overlay_widget.h"
 #include "overlay/overlay_widget_close_button.h"
 #include "overlay/overlay_widget_floating_button_style.h"
@@ -170,7 +171,7 @@ private slots:
         window.setMenuWidget(new QWidget);
         window.menuWidget()->setFixedHeight(30);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, generousWaitMs));
         auto* overlay = new OverlayWidget(&window);
         QCOMPARE(overlay->geometry(), central->geometry());
         QVERIFY(central->geometry().top() >= 30);
@@ -295,7 +296,7 @@ private slots:
         overlay->setHostedWidget(hosted);
         window.show();
         window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window, 30000));
+        QVERIFY(QTest::qWaitForWindowActive(&window, generousWaitMs));
         edits.last()->setFocus();
         QTest::keyClick(edits.last(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), edits.first());

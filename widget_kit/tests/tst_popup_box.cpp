@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "mscroll/m_scroll_area.h"
 #include "overlay/overlay_widget.h"
 #include "popup_box/popup_box.h"
@@ -58,7 +59,7 @@ private slots:
     {
         PopupWindow owner;
         PopupWindow active;
-        QVERIFY(QTest::qWaitForWindowActive(&active.widget, 30000));
+        QVERIFY(QTest::qWaitForWindowActive(&active.widget, generousWaitMs));
         auto* anchor = new QWidget(&owner.widget);
         auto* box = new FixedBox(QSize(200, 100), anchor);
         box->setCentered(true);
@@ -73,7 +74,7 @@ private slots:
     void withoutParentPopsUpInTheActiveWindow()
     {
         PopupWindow active;
-        QVERIFY(QTest::qWaitForWindowActive(&active.widget, 30000));
+        QVERIFY(QTest::qWaitForWindowActive(&active.widget, generousWaitMs));
         auto* box = new FixedBox(QSize(200, 100));
         box->setCentered(true);
         box->popup();

@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "splitter/splitter_boundary_base_widget.h"
 #include "splitter/splitter_widget.h"
 
@@ -102,7 +103,7 @@ private slots:
         QSignalSpy moved(&panes.splitter, &SplitterWidget::boundaryMoved);
         QSignalSpy finished(&panes.splitter, &SplitterWidget::boundaryDraggingFinished);
         SplitterBoundaryBaseWidget* boundary = panes.splitter.boundaryWidget();
-        QVERIFY(QTest::qWaitForWindowExposed(&panes.splitter));
+        QVERIFY(QTest::qWaitForWindowExposed(&panes.splitter, generousWaitMs));
         // Through the window system, as a real drag arrives: the press
         // decides the receiver of the moves. The boundary's top-left pixel
         // starts a drag too.

@@ -221,7 +221,7 @@ private slots:
             child.setProcessChannelMode(QProcess::MergedChannels);
             child.start(runner, {QStringLiteral("--"), QCoreApplication::applicationFilePath(),
                                  QStringLiteral("portalOnPrivateSessionBus")});
-            QVERIFY(child.waitForFinished(60000));
+            QVERIFY(child.waitForFinished(childRunWaitMs));
             const QByteArray output = child.readAll();
             QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
                      output.constData());

@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "mbutton/m_button.h"
 #include "mlabel/m_label.h"
 #include "overlay/overlay_widget.h"
@@ -58,7 +59,7 @@ struct ActiveWindow
     }
     bool ready()
     {
-        if (!QTest::qWaitForWindowActive(&widget))
+        if (!QTest::qWaitForWindowActive(&widget, generousWaitMs))
             return false;
         edit->setFocus();
         return edit->hasFocus();

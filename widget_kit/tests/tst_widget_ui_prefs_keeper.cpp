@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "ui_prefs/ui_prefs.h"
 #include "ui_prefs/widget_ui_prefs_keeper.h"
 
@@ -117,7 +118,7 @@ private slots:
                                     QSize(400, 300), QSize(100, 100), &window);
         QSignalSpy events(keeper, &WidgetUiPrefsKeeper::uiPrefsEvent);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, generousWaitMs));
         QCOMPARE(countOf(events, UiPrefsEvent::Loaded), 1);
         auto* timer = keeper->findChild<QTimer*>();
         QVERIFY(timer);

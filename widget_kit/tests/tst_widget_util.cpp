@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "widget_util/widget_util.h"
 
 #include <QApplication>
@@ -193,7 +194,7 @@ private slots:
         second->move(0, 30);
         window.show();
         window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window, 30000));
+        QVERIFY(QTest::qWaitForWindowActive(&window, generousWaitMs));
         first->setFocus();
         WidgetUtil::setFocusLater(second);
         QVERIFY(first->hasFocus());

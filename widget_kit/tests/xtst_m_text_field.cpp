@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "info_button/info_button.h"
 #include "mtext_field/m_text_field.h"
 #include "mtext_field/m_text_field_overlay.h"
@@ -99,7 +100,7 @@ private slots:
         QFETCH(FieldRow, row);
         QFETCH(bool, dark);
         Form form(dark);
-        QVERIFY(QTest::qWaitForWindowActive(&form.window, 30000));
+        QVERIFY(QTest::qWaitForWindowActive(&form.window, generousWaitMs));
         form.field->setValidator(new AbstractInputValidator(row.minLength, 10, nullptr));
         form.field->setText(row.text);
         if (row.focused)
@@ -167,7 +168,7 @@ private slots:
     void focusOutHidesTheMessageButKeepsTheFrame()
     {
         Form form(false);
-        QVERIFY(QTest::qWaitForWindowActive(&form.window, 30000));
+        QVERIFY(QTest::qWaitForWindowActive(&form.window, generousWaitMs));
         form.field->setValidator(new AbstractInputValidator(3, 10, nullptr));
         form.field->editor()->setFocus();
         QTest::keyClicks(form.field->editor(), QStringLiteral("a"));

@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "tool_widget/tool_widget.h"
 
 #include <QTest>
@@ -12,7 +13,7 @@ private slots:
         QWidget parent;
         parent.setGeometry(50, 50, 400, 300);
         parent.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        QVERIFY(QTest::qWaitForWindowExposed(&parent, generousWaitMs));
         auto* content = new QWidget;
         content->setWindowTitle(QStringLiteral("Undocked"));
         auto* tool = new ToolWidget(content, &parent);

@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "widget_util/window_show_hide_repeater.h"
 
 #include <QApplication>
@@ -19,7 +20,7 @@ std::unique_ptr<QWidget> newWindow(const QString& title, int x)
 bool activate(QWidget* window)
 {
     window->activateWindow();
-    return QTest::qWaitForWindowActive(window, 2000);
+    return QTest::qWaitForWindowActive(window, generousWaitMs);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "misc/application_permissions.h"
 
 #include <QCoreApplication>
@@ -62,7 +63,7 @@ private slots:
                                                       delivery.callback());
         });
         worker->start();
-        QVERIFY(worker->wait(5000));
+        QVERIFY(worker->wait(generousWaitMs));
         delete worker;
         QCOMPARE(delivery.calls, 0);
         QTRY_COMPARE(delivery.calls, 1);

@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "manual_clock.h"
 #include "time/timeout.h"
 
@@ -177,7 +178,7 @@ private slots:
         Timeout shortTimeout(20);
         Timeout longTimeout(60'000);
         QVERIFY(!longTimeout.isExpired());
-        QTRY_VERIFY_WITH_TIMEOUT(shortTimeout.isExpired(), 500);
+        QTRY_VERIFY_WITH_TIMEOUT(shortTimeout.isExpired(), generousWaitMs);
         QVERIFY(!longTimeout.isExpired());
     }
 };

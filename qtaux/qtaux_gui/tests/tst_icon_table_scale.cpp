@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "graphics/dpi_info.h"
 #include "graphics/icon_table_scale.h"
 
@@ -49,7 +50,7 @@ private slots:
         std::unique_ptr<QThread> thread(
             QThread::create([&] { fromPool = IconTableScale::ofPrimaryScreen(); }));
         thread->start();
-        QVERIFY(thread->wait(5000));
+        QVERIFY(thread->wait(generousWaitMs));
         QVERIFY(!(fromPool != DpiInfo()));
     }
 
@@ -61,7 +62,7 @@ private slots:
         DpiInfo taken;
         std::unique_ptr<QThread> thread(QThread::create([&] { taken = scale.take(); }));
         thread->start();
-        QVERIFY(thread->wait(5000));
+        QVERIFY(thread->wait(generousWaitMs));
         QCOMPARE(taken.devicePixelRatio(), 2.0);
     }
 
@@ -71,7 +72,7 @@ private slots:
         DpiInfo taken(1, 1, 7.0);
         std::unique_ptr<QThread> thread(QThread::create([&] { taken = scale.take(); }));
         thread->start();
-        QVERIFY(thread->wait(5000));
+        QVERIFY(thread->wait(generousWaitMs));
         QVERIFY(!(taken != DpiInfo()));
     }
 };

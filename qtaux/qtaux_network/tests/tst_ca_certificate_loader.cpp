@@ -1,5 +1,6 @@
 #include "ca_certificate_loader.h"
 #include "fake_https_server.h"
+#include "generous_wait.h"
 #include "impl/resources.h"
 #include "message_recorder.h"
 #include "test_certificates.h"
@@ -29,7 +30,7 @@ QNetworkReply::NetworkError fetch(const QUrl& url, QByteArray* body)
     manager.setProxy(QNetworkProxy::NoProxy);
     QNetworkReply* reply = manager.get(QNetworkRequest(url));
     QSignalSpy finished(reply, &QNetworkReply::finished);
-    if (!finished.wait(5000))
+    if (!finished.wait(generousWaitMs))
         return QNetworkReply::TimeoutError;
     *body = reply->readAll();
     return reply->error();

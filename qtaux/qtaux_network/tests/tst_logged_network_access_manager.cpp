@@ -1,4 +1,5 @@
 #include "fake_http_server.h"
+#include "generous_wait.h"
 #include "logged_network_access_manager.h"
 #include "network_log_util.h"
 
@@ -161,7 +162,7 @@ private slots:
             qPrintable(
                 QString("No networkRequestId in \"QNetworkRequest[url=%1]\"").arg(url.toString())));
         QNetworkReply* reply = manager.get(QNetworkRequest(url));
-        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), generousWaitMs);
         QCOMPARE(reply->readAll(), QByteArray("a"));
     }
 
@@ -176,7 +177,7 @@ private:
         LoggedNetworkAccessManager::assignNetworkRequestId(request);
         QNetworkReply* reply = manager.get(request);
         QSignalSpy finished(reply, &QNetworkReply::finished);
-        if (!reply->isFinished() && !finished.wait(2000))
+        if (!reply->isFinished() && !finished.wait(generousWaitMs))
             qWarning() << "no answer for" << url;
         return reply;
     }

@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "logged_network_access_manager.h"
 
 #include <QHostAddress>
@@ -46,7 +47,7 @@ private slots:
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^\"reply=QNetworkReply\\["));
         QNetworkReply* reply = manager.get(request);
         QSignalSpy finished(reply, &QNetworkReply::finished);
-        QVERIFY(finished.wait(2000));
+        QVERIFY(finished.wait(generousWaitMs));
         QCOMPARE(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().size(),
                  phrase.size());
         QVERIFY(!manager.networkLogRecords.isEmpty());

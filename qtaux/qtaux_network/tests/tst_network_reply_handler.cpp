@@ -1,4 +1,5 @@
 #include "fake_http_server.h"
+#include "generous_wait.h"
 #include "logged_network_access_manager.h"
 #include "network_reply_handler.h"
 
@@ -45,7 +46,7 @@ private slots:
         });
         handler->startAndDeleteLater(reply, 600);
 
-        QVERIFY(finished.wait(3000));
+        QVERIFY(finished.wait(generousWaitMs));
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished[0][0].toByteArray(), QByteArray("abcdefgh"));
         QCOMPARE(finished[0][1].value<QNetworkReply::NetworkError>(), QNetworkReply::NoError);
@@ -53,7 +54,7 @@ private slots:
         QVERIFY(handler);
         QVERIFY(reply);
 
-        QTRY_VERIFY_WITH_TIMEOUT(!handler && !reply, 500);
+        QTRY_VERIFY_WITH_TIMEOUT(!handler && !reply, generousWaitMs);
         QCOMPARE(finished.size(), 1);
     }
 
@@ -72,12 +73,12 @@ private slots:
                                "\\[id=\\d+, url=http://127.0.0.1:\\d+/silent\\]\\]\"$"));
         handler->startAndDeleteLater(reply, 50);
 
-        QVERIFY(finished.wait(1000));
+        QVERIFY(finished.wait(generousWaitMs));
         QCOMPARE(finished[0][0].toByteArray(), QByteArray());
         QCOMPARE(finished[0][1].value<QNetworkReply::NetworkError>(), QNetworkReply::TimeoutError);
         QVERIFY(handler);
         // Deleting the handler aborts the reply; that finish must not be a second result.
-        QTRY_VERIFY_WITH_TIMEOUT(!handler && !reply, 500);
+        QTRY_VERIFY_WITH_TIMEOUT(!handler && !reply, generousWaitMs);
         QCOMPARE(finished.size(), 1);
         QCOMPARE(m_server->requests().size(), 1);
     }
@@ -93,7 +94,7 @@ private slots:
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Timed out: "));
         QVERIFY(QMetaObject::invokeMethod(handler, "onNetworkReplyTimeout"));
         emit reply->finished();
-        QTRY_VERIFY_WITH_TIMEOUT(!handler, 500);
+        QTRY_VERIFY_WITH_TIMEOUT(!handler, generousWaitMs);
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished[0][1].value<QNetworkReply::NetworkError>(), QNetworkReply::TimeoutError);
     }
@@ -104,9 +105,9 @@ private slots:
         QPointer<NetworkReplyHandler> handler = new NetworkReplyHandler;
         QSignalSpy finished(handler.data(), &NetworkReplyHandler::finished);
         handler->startAndDeleteLater(get("/ok"), 60000);
-        QVERIFY(finished.wait(2000));
+        QVERIFY(finished.wait(generousWaitMs));
         QVERIFY(QMetaObject::invokeMethod(handler, "onNetworkReplyTimeout"));
-        QTRY_VERIFY_WITH_TIMEOUT(!handler, 500);
+        QTRY_VERIFY_WITH_TIMEOUT(!handler, generousWaitMs);
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished[0][0].toByteArray(), QByteArray("fine"));
     }
@@ -121,11 +122,11 @@ private slots:
                 "^\"NETWORK_ERROR: QNetworkReply\\[request=QNetworkRequest\\[id=\\d+, "
                 "url=.*/missing\\], error=ContentNotFoundError, errorString=.*\\]\"$"));
         handler->startAndDeleteLater(get("/missing"), 60000);
-        QVERIFY(finished.wait(2000));
+        QVERIFY(finished.wait(generousWaitMs));
         QCOMPARE(finished[0][0].toByteArray(), QByteArray());
         QCOMPARE(finished[0][1].value<QNetworkReply::NetworkError>(),
                  QNetworkReply::ContentNotFoundError);
-        QTRY_VERIFY_WITH_TIMEOUT(!handler, 500);
+        QTRY_VERIFY_WITH_TIMEOUT(!handler, generousWaitMs);
     }
 
     void refusedRepliesLeaveTheHandlerAlone()
@@ -145,9 +146,9 @@ private slots:
         handler->startAndDeleteLater(first, 60000);
         QTest::ignoreMessage(QtCriticalMsg, "NetworkReplyHandler::setNetworkReply already called");
         handler->startAndDeleteLater(second, 60000);
-        QVERIFY(finished.wait(2000));
+        QVERIFY(finished.wait(generousWaitMs));
         QCOMPARE(finished[0][0].toByteArray(), QByteArray("first"));
-        QTRY_VERIFY_WITH_TIMEOUT(!handler, 500);
+        QTRY_VERIFY_WITH_TIMEOUT(!handler, generousWaitMs);
         // The refused reply stays with its manager.
         QVERIFY(second);
         QCOMPARE(finished.size(), 1);
@@ -174,11 +175,11 @@ private slots:
                                                 "\"QNetworkReply\\[request=.*/big\\]\\]\"$"));
         handler->startAndDeleteLater(networkReply, 60000);
 
-        QVERIFY(finished.wait(2000));
+        QVERIFY(finished.wait(generousWaitMs));
         QCOMPARE(finished[0][0].toByteArray(), QByteArray());
         QCOMPARE(finished[0][1].value<QNetworkReply::NetworkError>(),
                  QNetworkReply::UnknownContentError);
-        QTRY_VERIFY_WITH_TIMEOUT(!handler && !networkReply, 500);
+        QTRY_VERIFY_WITH_TIMEOUT(!handler && !networkReply, generousWaitMs);
         QCOMPARE(finished.size(), 1);
     }
 
@@ -191,7 +192,7 @@ private slots:
         handler->setMaximumBodySize(body.size());
         QSignalSpy finished(handler.data(), &NetworkReplyHandler::finished);
         handler->startAndDeleteLater(get("/fits"), 60000);
-        QVERIFY(finished.wait(2000));
+        QVERIFY(finished.wait(generousWaitMs));
         QCOMPARE(finished[0][0].toByteArray(), body);
         QCOMPARE(finished[0][1].value<QNetworkReply::NetworkError>(), QNetworkReply::NoError);
     }

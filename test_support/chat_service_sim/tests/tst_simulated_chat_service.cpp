@@ -1,6 +1,7 @@
 #include "dispatcher_proxy.h"
 #include "fake_chat_server.h"
 #include "fake_dispatcher.h"
+#include "generous_wait.h"
 #include "simulated_certificates.h"
 #include "simulated_chat_service.h"
 
@@ -62,7 +63,7 @@ private slots:
         QNetworkReply* reply = manager.get(QNetworkRequest(
             QUrl("http://dispatcher-3.demo.quillmere.example/refer/acme/operator/cweb.xml")));
         QSignalSpy finished(reply, &QNetworkReply::finished);
-        QVERIFY(finished.wait(2000));
+        QVERIFY(finished.wait(generousWaitMs));
         const QByteArray document = reply->readAll();
         delete reply;
         for (FakeChatServer* server : service.chatServers())
@@ -97,7 +98,7 @@ private slots:
         QSignalSpy refused(service.dispatcherProxy(), &DispatcherProxy::requestRefused);
         QTcpSocket socket;
         socket.connectToHost(QStringLiteral("127.0.0.1"), service.dispatcherProxy()->port());
-        QVERIFY(socket.waitForConnected(2000));
+        QVERIFY(socket.waitForConnected(generousWaitMs));
         socket.write("CONNECT " + authority + " HTTP/1.1\r\nHost: " + authority + "\r\n\r\n");
         QByteArray answer;
         QTRY_VERIFY((answer += socket.readAll()).contains("\r\n"));
@@ -119,7 +120,7 @@ private:
         }
         std::unique_ptr<QNetworkReply> reply(manager.get(request));
         QSignalSpy finished(reply.get(), &QNetworkReply::finished);
-        if (!finished.wait(3000))
+        if (!finished.wait(generousWaitMs))
             return QNetworkReply::TimeoutError;
         return reply->error();
     }

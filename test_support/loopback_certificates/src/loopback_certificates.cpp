@@ -54,6 +54,7 @@ bool runOpenssl(const QString& folder, const QStringList& arguments, const QStri
     process.setWorkingDirectory(folder);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QStringLiteral("openssl"), arguments);
+    // literal wait: the simulated service makes its certificates outside the tests too
     if (process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit &&
         process.exitCode() == 0) {
         return true;

@@ -3,6 +3,7 @@
 #include "diagnostics_config.h"
 #include "fake_chat_server.h"
 #include "general_config.h"
+#include "generous_wait.h"
 #include "impl/data_frame.h"
 #include "impl/network_unit_string_encoder.h"
 #include "login_config.h"
@@ -51,10 +52,11 @@ QByteArray startSim(QProcess& sim, const QStringList& arguments)
 {
     sim.setProcessChannelMode(QProcess::MergedChannels);
     sim.start(simPath(), arguments);
-    if (!sim.waitForStarted(3000))
+    if (!sim.waitForStarted(generousWaitMs))
         return QByteArray();
     QByteArray output;
-    if (!QTest::qWaitFor([&] { return (output += sim.readAll()).contains("ready\n"); }, 20000))
+    if (!QTest::qWaitFor([&] { return (output += sim.readAll()).contains("ready\n"); },
+                         generousWaitMs))
         output += "(no ready line)";
     return output;
 }
@@ -63,7 +65,7 @@ QByteArray startSim(QProcess& sim, const QStringList& arguments)
 QByteArray stopSim(QProcess& sim)
 {
     sim.closeWriteChannel();
-    if (!sim.waitForFinished(30000) || sim.exitStatus() != QProcess::NormalExit ||
+    if (!sim.waitForFinished(childRunWaitMs) || sim.exitStatus() != QProcess::NormalExit ||
         sim.exitCode() != 0)
         return "did not end well";
     return sim.readAll();
@@ -131,7 +133,7 @@ private slots:
 
         QTcpSocket socket;
         socket.connectToHost(QStringLiteral("127.0.0.1"), proxyPort(output));
-        QVERIFY(socket.waitForConnected(2000));
+        QVERIFY(socket.waitForConnected(generousWaitMs));
         socket.close();
         QVERIFY(output.contains("[dispatchers]\ndispatcher-1.demo.quillmere.example\n"));
         const QString service = dir.filePath("service");
@@ -162,7 +164,7 @@ private slots:
         sim.setProcessChannelMode(QProcess::MergedChannels);
         sim.setStandardInputFile(QProcess::nullDevice());
         sim.start(simPath(), {"--folder", dir.path()});
-        QVERIFY(sim.waitForFinished(20000));
+        QVERIFY(sim.waitForFinished(generousWaitMs));
         QCOMPARE(sim.exitCode(), 0);
         const QByteArray output = sim.readAll();
         QVERIFY2(output.contains("ready\n"), output.constData());
@@ -200,7 +202,7 @@ private slots:
         const QString folder = dir.filePath("demo");
         QProcess sim;
         sim.start(simPath(), arguments + QStringList{"--folder", folder});
-        QVERIFY(sim.waitForFinished(30000));
+        QVERIFY(sim.waitForFinished(childRunWaitMs));
         QCOMPARE(sim.exitCode(), 2);
         const QByteArray error = sim.readAllStandardError();
         QVERIFY2(error.startsWith(QByteArray("quillmere-sim: " + option + " wants ")),
@@ -237,7 +239,7 @@ private slots:
         QProcess sim;
         sim.start(simPath(),
                   {"--load", "--rooms", "100000", "--history", "1000", "--folder", dir.path()});
-        QVERIFY(sim.waitForFinished(20000));
+        QVERIFY(sim.waitForFinished(generousWaitMs));
         QCOMPARE(sim.exitCode(), 2);
         QVERIFY(sim.readAllStandardError().contains("at most"));
     }
@@ -349,7 +351,7 @@ private slots:
         }
         QProcess sim;
         sim.start(simPath(), {"prepare", "--account", account, "--folder", folder});
-        QVERIFY(sim.waitForFinished(30000));
+        QVERIFY(sim.waitForFinished(childRunWaitMs));
         QCOMPARE(sim.exitCode(), 2);
         QVERIFY(sim.readAllStandardError().contains(reason));
         QVERIFY(!QFileInfo::exists(QDir(folder).filePath("config")));
@@ -410,7 +412,7 @@ private slots:
         // A peer's text that would recolour the terminal the log goes to.
         QTcpSocket peer;
         peer.connectToHost(QStringLiteral("127.0.0.1"), proxyPort(output));
-        QVERIFY(peer.waitForConnected(2000));
+        QVERIFY(peer.waitForConnected(generousWaitMs));
         peer.write("GET http://other\x1b[31m.example/ HTTP/1.1\r\n\r\n");
         QByteArray answer;
         QTRY_VERIFY((answer += peer.readAll()).contains("502"));
@@ -485,7 +487,7 @@ private:
         std::unique_ptr<QNetworkReply> reply(postBody.isNull() ? manager.get(request)
                                                                : manager.post(request, postBody));
         QSignalSpy finished(reply.get(), &QNetworkReply::finished);
-        if (!finished.wait(3000))
+        if (!finished.wait(generousWaitMs))
             return QByteArray();
         return reply->readAll();
     }

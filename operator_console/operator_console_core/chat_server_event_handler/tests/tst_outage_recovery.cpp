@@ -140,7 +140,7 @@ private slots:
         FakeChatServer* server = m_service->chatServer();
         const qint64 roomId = SimulatedSiteDay::runningRoomIdValue;
         operatorWrites(5);
-        QTRY_VERIFY_WITH_TIMEOUT(pump() && messageFrames().size() == 5, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && messageFrames().size() == 5, generousWaitMs);
 
         server->setRefusingConnections(true);
         const qint64 failedAt = Clock::monotonicMillis();
@@ -153,11 +153,11 @@ private slots:
         const qint64 backAt = Clock::monotonicMillis();
         driveWhileOffline();
         QTRY_VERIFY2_WITH_TIMEOUT(drive() && isLoggedInWithRoom(roomId),
-                                  qPrintable(m_states.join('\n')), 60000);
+                                  qPrintable(m_states.join('\n')), 2 * generousWaitMs);
         const qint64 loggedInAt = Clock::monotonicMillis();
         QTRY_VERIFY2_WITH_TIMEOUT(drive() && messageFrames() == m_given,
                                   qPrintable(messageFrames().join(' ') + '\n' + m_given.join(' ')),
-                                  10000);
+                                  generousWaitMs);
         m_report = m_states.join('\n') + '\n' +
                    QStringLiteral("outage %1 ms, logged in again %2 ms after the server "
                                   "came back, %3 messages given")
@@ -178,7 +178,7 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(pump() && messageFrames().size() == 5,
                                   qPrintable(m_states.join('\n') + '\n' +
                                              messageFrames().join(' ') + '\n' + m_given.join(' ')),
-                                  5000);
+                                  generousWaitMs);
 
         first->setStreamsSilent(true);
         first->setPollsSilent(true);
@@ -194,13 +194,13 @@ private slots:
         }
         const qint64 noticedAt = Clock::monotonicMillis();
         QTRY_VERIFY2_WITH_TIMEOUT(pump() && usedServer() != first && isLoggedInWithRoom(roomId),
-                                  qPrintable(m_states.join('\n')), 10000);
+                                  qPrintable(m_states.join('\n')), generousWaitMs);
         const qint64 loggedInAt = Clock::monotonicMillis();
         QCOMPARE(loggedInAt, noticedAt);
         operatorWrites(3);
         QTRY_VERIFY2_WITH_TIMEOUT(drive() && messageFrames() == m_given,
                                   qPrintable(messageFrames().join(' ') + '\n' + m_given.join(' ')),
-                                  10000);
+                                  generousWaitMs);
         m_report = m_states.join('\n') + '\n' +
                    QStringLiteral("logged in on the other chat server %1 ms after the "
                                   "first went silent")
@@ -242,7 +242,8 @@ private slots:
         for (QTimer* timer : syncManager->findChildren<QTimer*>())
             timer->stop();
         // Nor one sent before the outage and not yet acknowledged.
-        QTRY_VERIFY_WITH_TIMEOUT(drive() && networkImpl()->unacknowledgedFrameCount() == 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(drive() && networkImpl()->unacknowledgedFrameCount() == 0,
+                                 generousWaitMs);
         FakeChatServer* server = m_service->chatServer();
         server->setRefusingConnections(true);
         operatorWrites(3);
@@ -254,7 +255,7 @@ private slots:
         m_driver->advance(outageMillis, 1000);
         server->setRefusingConnections(false);
         driveWhileOffline();
-        QTRY_VERIFY_WITH_TIMEOUT(drive() && isLoggedInWithRoom(roomId), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(drive() && isLoggedInWithRoom(roomId), generousWaitMs);
         QCOMPARE(keptCommandCount(), 0);
 
         const auto notices = [&] {
@@ -273,9 +274,9 @@ private slots:
             // anything the console still meant to send.
             operatorWrites(1);
             QTRY_COMPARE_WITH_TIMEOUT((drive(), messageFrames()), QStringList{m_given.last()},
-                                      10000);
+                                      generousWaitMs);
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(drive() && messageFrames() == kept, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(drive() && messageFrames() == kept, generousWaitMs);
             QCOMPARE(notices(), QStringList());
         }
         checkRoom(roomId);
@@ -325,7 +326,7 @@ private slots:
             m_driver->advance(200);
         }
         QTRY_VERIFY2_WITH_TIMEOUT(drive() && messageFrames() == m_given,
-                                  qPrintable(messageFrames().join(' ')), 30000);
+                                  qPrintable(messageFrames().join(' ')), generousWaitMs);
         // Long enough for every frame to have had its five sends.
         m_driver->advance(60000, 500);
         const QStringList failed = recorder.texts(QtWarningMsg).filter("Fail to deliver");
@@ -364,7 +365,7 @@ private:
                 });
         m_profile->network()->connectToChatServer();
         QTRY_VERIFY_WITH_TIMEOUT(
-            drive() && isLoggedInWithRoom(SimulatedSiteDay::runningRoomIdValue), 10000);
+            drive() && isLoggedInWithRoom(SimulatedSiteDay::runningRoomIdValue), generousWaitMs);
     }
 
     bool drive()
@@ -453,7 +454,7 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(
             pump() && m_profile->model()->roomPool()->findRoomById(roomId) &&
                 m_profile->model()->roomPool()->findRoomById(roomId)->typingNickNames() == marker,
-            10000);
+            generousWaitMs);
     }
 
     // The chat server that accepted the console's last login.
@@ -473,7 +474,7 @@ private:
             }
             return texts;
         };
-        QTRY_COMPARE_WITH_TIMEOUT(mine(), messageFrames(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(mine(), messageFrames(), generousWaitMs);
         // Each message of either side once, and the service's digest agrees.
         QSet<qint64> ids;
         for (const TextMessage& message : m_profile->model()

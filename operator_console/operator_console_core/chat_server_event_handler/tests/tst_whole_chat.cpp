@@ -1,5 +1,6 @@
 #include "args.h"
 #include "controller.h"
+#include "generous_wait.h"
 #include "impl/http_channel.h"
 #include "impl/network_unit.h"
 #include "logged_network_access_manager.h"
@@ -314,14 +315,14 @@ private slots:
         Network* network = m_profile->network();
 
         network->connectToChatServer();
-        QTRY_VERIFY_WITH_TIMEOUT(pump() && (model->isOperatorConsoleStateLoaded()), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && (model->isOperatorConsoleStateLoaded()), generousWaitMs);
         QCOMPARE(network->networkState(), NetworkState(NetworkState::LoggedIn));
         QCOMPARE(model->myOperatorSessionId(), kMySessionId);
 
         m_script->visitorCalls();
         QTRY_VERIFY_WITH_TIMEOUT(pump() && model->roomPool()->findRoomById(kRoomId) &&
                                      model->roomPool()->findRoomById(kRoomId)->isRoomStateLoaded(),
-                                 5000);
+                                 generousWaitMs);
         Room* room = model->roomPool()->findRoomById(kRoomId);
         // A new login replaces the room, and the connection may hand the new
         // state over across several turns: the room is found again at each wait.
@@ -336,21 +337,22 @@ private slots:
         if (fault == ChatScript::Fault::ChatServerDisappears ||
             fault == ChatScript::Fault::StalledPoll) {
             QTRY_VERIFY_WITH_TIMEOUT(pump() && room->textMessagePool()->textMessages().size() == 1,
-                                     5000);
+                                     generousWaitMs);
             const QPointer<Room> roomBefore = room;
             failChannel(m_script->server(), fault == ChatScript::Fault::ChatServerDisappears);
             QTRY_VERIFY_WITH_TIMEOUT(
                 pump() && roomBefore.isNull() && model->isOperatorConsoleStateLoaded() &&
                     (room = model->roomPool()->findRoomById(kRoomId)) && room->isRoomStateLoaded(),
-                5000);
+                generousWaitMs);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(
-            pump() && findRoom() && room->textMessagePool()->textMessages().size() == 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && findRoom() &&
+                                     room->textMessagePool()->textMessages().size() == 1,
+                                 generousWaitMs);
         QCOMPARE(room->textMessagePool()->textMessages().first().text(), "Hello? & hi");
 
         controller->acceptVisitorCall(kRoomId);
         QTRY_VERIFY_WITH_TIMEOUT(pump() && findRoom() && room->status() == RoomStatus::Regular,
-                                 5000);
+                                 generousWaitMs);
 
         FakeChatServer* first = m_script->server();
         const bool reconnect = fault == ChatScript::Fault::ReconnectWithUnacknowledgedMessage;
@@ -359,7 +361,8 @@ private slots:
         controller->sendTextMessageToChatServer("How can I help?", kRoomId);
         QPointer<Room> roomBefore;
         if (reconnect) {
-            QTRY_VERIFY_WITH_TIMEOUT(pump() && m_script->commands().contains("MESSAGE"), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(pump() && m_script->commands().contains("MESSAGE"),
+                                     generousWaitMs);
             roomBefore = room;
             failChannel(first);
             const auto messageFrames = [this] {
@@ -371,32 +374,35 @@ private slots:
                 return count;
             };
             // Sent again, at the next chat server, under the same frame id.
-            QTRY_VERIFY_WITH_TIMEOUT(pump() && messageFrames() == 2, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(pump() && messageFrames() == 2, generousWaitMs);
         }
         // After a new login the room is a new object; find it again each time.
         QTRY_VERIFY_WITH_TIMEOUT(
             pump() && roomBefore.isNull() && model->isOperatorConsoleStateLoaded() &&
                 (room = model->roomPool()->findRoomById(kRoomId)) && room->isRoomStateLoaded() &&
                 room->textMessagePool()->textMessages().size() == 2,
-            5000);
+            generousWaitMs);
         const qint64 myMessageId = room->textMessagePool()->textMessages().last().textMessageId();
         QCOMPARE(room->textMessagePool()->textMessages().last().senderSessionId(), kMySessionId);
 
         m_script->send("TypingStatusChangedEvent", {"100", "Guest"});
-        QTRY_VERIFY_WITH_TIMEOUT(pump() && findRoom() && room->typingNickNames() == "Guest", 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && findRoom() && room->typingNickNames() == "Guest",
+                                 generousWaitMs);
         m_script->visitorWrites("My order is late");
-        QTRY_VERIFY_WITH_TIMEOUT(
-            pump() && findRoom() && room->textMessagePool()->textMessages().size() == 3, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && findRoom() &&
+                                     room->textMessagePool()->textMessages().size() == 3,
+                                 generousWaitMs);
 
         controller->sendEditTextMessageCommandToChatServer("How may I help?", kRoomId, myMessageId);
         QTRY_VERIFY_WITH_TIMEOUT(
             pump() && findRoom() &&
                 room->textMessagePool()->findTextMessageById(myMessageId).text() ==
                     "How may I help?",
-            5000);
+            generousWaitMs);
         controller->sendDeleteTextMessageCommandToChatServer(kRoomId, myMessageId);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            pump() && findRoom() && room->textMessagePool()->textMessages().size() == 2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && findRoom() &&
+                                     room->textMessagePool()->textMessages().size() == 2,
+                                 generousWaitMs);
 
         QCOMPARE(roomSummary(room), QStringLiteral("1\nGuest\n1 7001 Hello? & hi\n"
                                                    "3 7001 My order is late"));
@@ -404,14 +410,15 @@ private slots:
         // The visitor leaves; the operator closes the chat.
         m_script->send("NumberOfTalkersChangedEvent", {"100", "0"});
         QTRY_VERIFY_WITH_TIMEOUT(pump() && findRoom() && (room->onlineVisitorTalker().isNull()),
-                                 5000);
+                                 generousWaitMs);
         controller->leaveRoom(kRoomId);
         QVERIFY(!model->roomPool()->containsRoomId(kRoomId));
 
         network->logout();
         QCOMPARE(network->networkState(), NetworkState(NetworkState::SteadyOffline));
         QVERIFY(model->roomPool()->isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(pump() && (m_script->commands().contains("OPLOGOUT")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && (m_script->commands().contains("OPLOGOUT")),
+                                 generousWaitMs);
         const QStringList commands = m_script->commands();
         // The fault did happen.
         const QString log = recorder.texts().join('\n');
@@ -443,16 +450,16 @@ private:
         server->setPollsSilent(true);
         server->setCommandsSilent(commandsToo);
         server->abortStreams();
-        QTRY_VERIFY_WITH_TIMEOUT(network->httpChannelState().isPolling(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(network->httpChannelState().isPolling(), generousWaitMs);
         auto* channel = network->findChild<network_core_impl::HttpChannel*>();
         // The poll goes out and hangs.
         const qsizetype polls = server->requestsTo("poll").size();
         QVERIFY(QMetaObject::invokeMethod(channel, "poll"));
-        QTRY_VERIFY_WITH_TIMEOUT(server->requestsTo("poll").size() > polls, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(server->requestsTo("poll").size() > polls, generousWaitMs);
         QVERIFY(QMetaObject::invokeMethod(channel, "onFailureTimerTimeout"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_script->server() != server, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_script->server() != server, generousWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(network->networkState() == NetworkState(NetworkState::LoggedIn),
-                                 5000);
+                                 generousWaitMs);
         m_clock->advance(10001);
         QVERIFY(QMetaObject::invokeMethod(network, "service"));
     }

@@ -1,6 +1,7 @@
 #include "access_restrictions_dialog.h"
 #include "access_restrictions_ip_address.h"
 #include "access_restrictions_pool.h"
+#include "generous_wait.h"
 #include "global_actions.h"
 #include "impl/access_restriction_ip_address_view.h"
 #include "impl/access_restrictions_delete_confirm_dialog.h"
@@ -155,7 +156,7 @@ private slots:
         QCOMPARE(dialog.parentWidget(), f.views.window());
         QCOMPARE(dialog.windowTitle(), "Blocked IPs");
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, generousWaitMs));
         QCOMPARE(dialog.size(), QSize(480, 600));
         dialog.resize(500, 620);
         dialog.hide();
@@ -165,7 +166,7 @@ private slots:
         f.uiPrefs().setValue("geometry", QRect(40, 40, 200, 200));
         AccessRestrictionsDialog next(f.views.context(), f.views.window());
         next.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&next));
+        QVERIFY(QTest::qWaitForWindowExposed(&next, generousWaitMs));
         QCOMPARE(next.size(), QSize(320, 480));
     }
 

@@ -1,5 +1,6 @@
 #include "access_restrictions_ip_address.h"
 #include "access_restrictions_pool.h"
+#include "generous_wait.h"
 #include "impl/access_restriction_ip_address_view.h"
 #include "impl/access_restrictions_search.h"
 #include "impl/access_restrictions_view_impl.h"
@@ -130,7 +131,7 @@ private slots:
         AccessRestrictionsViewImpl view(views.context(), nullptr);
         view.resize(560, 300);
         view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(QTest::qWaitForWindowExposed(&view, generousWaitMs));
         AccessRestrictionIpAddressView* row = view.rows().value(0);
         QVERIFY(row);
         for (QLineEdit* field : {row->addressField(), row->descriptionField()}) {
@@ -160,7 +161,7 @@ private slots:
         AccessRestrictionsViewImpl view(views.context(), nullptr);
         view.resize(420, 300);
         view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(QTest::qWaitForWindowExposed(&view, generousWaitMs));
         QLineEdit* field = view.rows().first()->descriptionField();
         QPointer<QMenu> menu;
         bool menuWasOpen = false;

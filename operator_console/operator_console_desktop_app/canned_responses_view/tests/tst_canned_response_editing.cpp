@@ -4,6 +4,7 @@
 #include "fake_controller_async_job.h"
 #include "fake_https_server.h"
 #include "fake_network.h"
+#include "generous_wait.h"
 #include "impl/canned_response_create_widget.h"
 #include "impl/canned_response_edit_base_widget.h"
 #include "impl/canned_response_edit_process_widget.h"
@@ -378,7 +379,7 @@ private slots:
     {
         EditFixture f;
         f.window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QVERIFY(QTest::qWaitForWindowActive(&f.window, generousWaitMs));
         emit f.views.context()->updateCannedResponseRequested("2");
         QPointer<CannedResponseUpdateWidget> update = f.updateForm();
         QVERIFY(update);

@@ -2,6 +2,7 @@
 #include "canned_responses_dialog.h"
 #include "canned_responses_view.h"
 #include "canned_responses_view_icons.h"
+#include "generous_wait.h"
 #include "impl/canned_response_dialog_splitter_boundary_widget.h"
 #include "impl/canned_response_edit_base_widget.h"
 #include "impl/canned_response_update_widget.h"
@@ -152,7 +153,7 @@ void dragStrip(QWidget* strip, int splitterY)
 void showDialog(CannedResponsesDialog* dialog)
 {
     dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(dialog, generousWaitMs));
     QCoreApplication::processEvents();
 }
 

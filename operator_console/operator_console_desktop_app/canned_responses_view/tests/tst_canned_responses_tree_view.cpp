@@ -1,5 +1,6 @@
 #include "canned_response.h"
 #include "canned_responses_view_texts.h"
+#include "generous_wait.h"
 #include "impl/canned_responses_search.h"
 #include "impl/canned_responses_tree_items.h"
 #include "impl/canned_responses_tree_view.h"
@@ -96,7 +97,7 @@ struct TreeTestFixture
     {
         window.show();
         window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window))
+        if (!QTest::qWaitForWindowActive(&window, generousWaitMs))
             return false;
         tree->setFocus();
         return tree->hasFocus();
@@ -238,7 +239,7 @@ private slots:
         QTreeWidgetItem* title = fixture.item("one");
         title->setExpanded(startExpanded);
         fixture.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+        QVERIFY(QTest::qWaitForWindowExposed(&fixture.window, generousWaitMs));
         TreeItemClickWatcher* watcher = fixture.tree->clickWatcher();
         QSignalSpy sent(fixture.tree, &CannedResponsesTreeView::sendCannedResponseTextRequested);
         const QPoint at = fixture.tree->visualItemRect(title).center();
@@ -272,7 +273,7 @@ private slots:
         TreeTestFixture fixture;
         fixture.fill({"1|A|one"});
         fixture.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+        QVERIFY(QTest::qWaitForWindowExposed(&fixture.window, generousWaitMs));
         QTreeWidgetItem* group = fixture.item("Company");
         QTest::mouseClick(fixture.tree->viewport(), Qt::LeftButton, {},
                           fixture.tree->visualItemRect(group).center());

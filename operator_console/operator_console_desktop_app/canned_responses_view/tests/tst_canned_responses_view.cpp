@@ -1,6 +1,7 @@
 #include "canned_response_pool.h"
 #include "canned_responses_view.h"
 #include "fake_network.h"
+#include "generous_wait.h"
 #include "impl/canned_responses_search.h"
 #include "impl/canned_responses_tree_items.h"
 #include "impl/canned_responses_tree_view.h"
@@ -230,7 +231,7 @@ private slots:
         fixture.pool()->setCannedResponses(viewTestPool());
         fixture.window.show();
         fixture.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&fixture.window, 30000));
+        QVERIFY(QTest::qWaitForWindowActive(&fixture.window, generousWaitMs));
         fixture.item("Bye")->setExpanded(true);
         auto* content = static_cast<canned_responses_view_impl::TitleTreeItem*>(fixture.item("Bye"))
                             ->contentItem();
@@ -330,7 +331,7 @@ private slots:
 
         fixture.window.show();
         fixture.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&fixture.window, 30000));
+        QVERIFY(QTest::qWaitForWindowActive(&fixture.window, generousWaitMs));
         QTest::keyClick(&fixture.window, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(fixture.view->searchField()->hasFocus());
         QTest::keyClick(&fixture.window, Qt::Key_R, Qt::ControlModifier);

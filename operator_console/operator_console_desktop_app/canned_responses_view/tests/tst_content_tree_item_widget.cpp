@@ -1,5 +1,6 @@
 #include "canned_response.h"
 #include "canned_responses_view_texts.h"
+#include "generous_wait.h"
 #include "impl/canned_responses_tree_items.h"
 #include "impl/canned_responses_tree_view.h"
 #include "impl/content_tree_item_widget.h"
@@ -42,7 +43,7 @@ struct ContentRowFixture
     {
         window.show();
         window.activateWindow();
-        return QTest::qWaitForWindowActive(&window, 30000);
+        return QTest::qWaitForWindowActive(&window, generousWaitMs);
     }
 
     QList<MButton*> visibleButtons() const

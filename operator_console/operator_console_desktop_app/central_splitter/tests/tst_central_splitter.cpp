@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "impl/canned_responses_tree_view.h"
 #include "impl/canned_responses_view_actions.h"
 #include "impl/central_splitter.h"
@@ -66,7 +67,7 @@ void changeViewConfig(Profile* profile, const std::function<void(ViewConfig&)>& 
         return;
     QSignalSpy updated(profile, &Profile::profileUpdated);
     config.saveTo(profile);
-    QVERIFY(updated.wait(2000));
+    QVERIFY(updated.wait(generousWaitMs));
 }
 
 // The first room: the context picks it on its next turn, after the stack is built.
@@ -75,7 +76,7 @@ void createFirstRoom(ViewContextFixture& fixture, qint64 roomId)
     QTest::ignoreMessage(QtCriticalMsg, "Current room wasn't set yet");
     fixture.createRoom(roomId);
     QSignalSpy picked(fixture.context(), &ViewContext::currentRoomChanged);
-    QVERIFY(picked.wait(2000));
+    QVERIFY(picked.wait(generousWaitMs));
 }
 
 } // namespace
@@ -114,7 +115,7 @@ private slots:
         QCOMPARE(stack->currentRoomSplitter()->roomId(), 100);
 
         QSignalSpy picked(fixture.context(), &ViewContext::currentRoomChanged);
-        QVERIFY(picked.wait(2000));
+        QVERIFY(picked.wait(generousWaitMs));
         fixture.createRoom(101);
         QCOMPARE(stack->roomSplitters().size(), 2);
         QCOMPARE(stack->currentRoomSplitter()->roomId(), 100);

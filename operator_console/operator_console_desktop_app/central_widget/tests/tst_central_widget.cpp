@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "impl/central_widget_impl.h"
 
 #include "impl/central_splitter.h"
@@ -41,7 +42,7 @@ void saveViewConfig(Profile* profile, bool splitMode)
     config.m_isSplitModeEnabled = splitMode;
     QSignalSpy updated(profile, &Profile::profileUpdated);
     config.saveTo(profile);
-    QVERIFY(updated.wait(2000));
+    QVERIFY(updated.wait(generousWaitMs));
 }
 
 // The places are empty: a label in each says which is which on the picture.

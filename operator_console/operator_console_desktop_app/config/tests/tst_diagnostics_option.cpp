@@ -1,4 +1,5 @@
 #include "diagnostics_config.h"
+#include "generous_wait.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -47,7 +48,7 @@ private slots:
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(),
                     QStringList{QString::fromLatin1(ChildSwitch)} + arguments);
-        QVERIFY(child.waitForFinished(30000));
+        QVERIFY(child.waitForFinished(childRunWaitMs));
         QCOMPARE(child.exitCode(), 0);
         QCOMPARE(child.readAllStandardOutput(), set ? QByteArray("set") : QByteArray("not set"));
     }

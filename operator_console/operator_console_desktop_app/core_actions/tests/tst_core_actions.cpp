@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "impl/core_actions_impl.h"
 #include "impl/login_logout_action.h"
 #include "impl/operator_login_dialog.h"
@@ -166,7 +167,7 @@ private slots:
         installCoreActions(fixture);
         fixture.window()->show();
         fixture.window()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fixture.window(), 30000));
+        QVERIFY(QTest::qWaitForWindowActive(fixture.window(), generousWaitMs));
         QTest::keyClick(fixture.window(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(loginDialogsOf(fixture).size(), 1);
         // The dialog may hold the focus now: the shortcut still reaches the window.

@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "impl/login_logout_action.h"
 #include "impl/operator_login_dialog.h"
 
@@ -107,7 +108,7 @@ private slots:
         LoginLogoutAction* action = loginLogoutActionOf(fixture);
         fixture.window()->show();
         fixture.window()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fixture.window(), 30000));
+        QVERIFY(QTest::qWaitForWindowActive(fixture.window(), generousWaitMs));
         QTest::keyClick(fixture.window(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
         action->trigger();
 

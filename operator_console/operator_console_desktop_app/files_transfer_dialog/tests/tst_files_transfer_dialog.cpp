@@ -2,6 +2,7 @@
 #include "context_menu/context_menu_base.h"
 #include "fake_network.h"
 #include "files_transfer_button.h"
+#include "generous_wait.h"
 #include "graphics/dpi_info.h"
 #include "impl/files_transfer_actions.h"
 #include "impl/files_transfer_dialog_impl.h"
@@ -239,7 +240,7 @@ private slots:
         f.addRecords({FileTransferStatus::Failed});
         f.dialog.resize(640, 480);
         f.dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f.dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&f.dialog, generousWaitMs));
         QCursor::setPos(f.view()->viewport()->mapToGlobal(QPoint(20, 400)));
         f.view()->onCustomContextMenuRequested(QPoint());
         auto* below = f.view()->findChild<ContextMenuBase*>();
@@ -432,7 +433,7 @@ private slots:
             {FileTransferStatus::Failed, FileTransferStatus::Failed, FileTransferStatus::Failed});
         f.dialog.resize(640, 480);
         f.dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f.dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&f.dialog, generousWaitMs));
         f.select(0);
         const QModelIndex second = f.view()->model()->index(1, 0);
         auto* delegate = qobject_cast<FilesTransferListViewItemDelegate*>(f.view()->itemDelegate());

@@ -1,4 +1,5 @@
 #include "application_config.h"
+#include "generous_wait.h"
 #include "impl/context_menu.h"
 #include "impl/spell_checker_config.h"
 #include "impl/text_edit.h"
@@ -70,7 +71,7 @@ private slots:
         config.m_dictionaries = QStringList{QStringLiteral("English (USA)")};
         config.saveTo(m_profile);
         QVERIFY(QTest::qWaitFor([&] { return !spelling.isWordCorrect(QStringLiteral("recieve")); },
-                                30000));
+                                generousWaitMs));
 
         TextMessageEditorViewConfigImpl viewConfig(m_profile, nullptr);
         const std::unique_ptr<TextMessageEditor> editor(

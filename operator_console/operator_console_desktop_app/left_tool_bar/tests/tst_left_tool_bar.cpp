@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "impl/billing_button.h"
 #include "impl/chats_button.h"
 #include "impl/chats_button_new_messages_indicator.h"
@@ -228,7 +229,7 @@ private slots:
         window->show();
         window->activateWindow();
         // A loaded machine may take more than the default 5 s to activate it.
-        QVERIFY(QTest::qWaitForWindowActive(window, 30000));
+        QVERIFY(QTest::qWaitForWindowActive(window, generousWaitMs));
         QTest::keyClick(window, Qt::Key_T, Qt::ControlModifier);
         QCOMPARE(fixture.currentView(), to);
         QCOMPARE(fixture.checkedViews(), QList<int>{to});

@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "main_menu_bar.h"
 
 #include "config.h"
@@ -69,7 +70,7 @@ private slots:
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(),
                     QStringList{QString::fromLatin1(ChildSwitch)} + arguments);
-        QVERIFY(child.waitForFinished(60000));
+        QVERIFY(child.waitForFinished(childRunWaitMs));
         QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
         QCOMPARE(child.readAllStandardOutput(), shown);
     }

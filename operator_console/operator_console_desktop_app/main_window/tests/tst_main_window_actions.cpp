@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "impl/about_dialog.h"
 #include "impl/main_window_impl.h"
 #include "impl/system_tray_presence.h"
@@ -53,7 +54,7 @@ bool pressInActiveWindow(MainWindowFixture& fixture, const QKeySequence& keys)
     window->show();
     window->activateWindow();
     // A loaded machine may take more than the default 5 s to activate it.
-    if (!QTest::qWaitForWindowActive(window, 30000))
+    if (!QTest::qWaitForWindowActive(window, generousWaitMs))
         return false;
     // Somewhere deep in the window, not the window itself.
     QWidget* target = windowOf(fixture)->centralWidget();

@@ -1,6 +1,7 @@
 #include "child_test_run.h"
 #include "config_sections.h"
 #include "fake_network.h"
+#include "generous_wait.h"
 #include "impl/main_window_title.h"
 #include "internationalization/tr.h"
 #include "login_config.h"
@@ -137,7 +138,7 @@ private slots:
             child.start(QCoreApplication::applicationFilePath(),
                         {QString("diagnosticsOptionInEveryTitle:") + QTest::currentDataTag(),
                          DiagnosticsOption});
-            QVERIFY(child.waitForFinished(120000));
+            QVERIFY(child.waitForFinished(childRunWaitMs));
             QVERIFY2(child.exitCode() == 0, child.readAll().constData());
             return;
         }

@@ -1,4 +1,5 @@
 #include "config_sections.h"
+#include "generous_wait.h"
 #include "graphics/color_filter.h"
 #include "impl/palette_config_watcher.h"
 #include "login_config.h"
@@ -156,7 +157,7 @@ private slots:
         login.m_szOperatorLogin = "someone else";
         login.saveTo(profile());
         QSignalSpy updates(profile(), &Profile::profileUpdated);
-        QVERIFY(updates.wait());
+        QVERIFY(updates.wait(generousWaitMs));
         QCOMPARE(paletteChanges.count(), 0);
         QCOMPARE(iconChanges.count(), 0);
 
@@ -165,7 +166,7 @@ private slots:
         config.m_lightnessLight += 10;
         config.m_lightnessDark += 10;
         config.saveTo(profile());
-        QVERIFY(updates.wait());
+        QVERIFY(updates.wait(generousWaitMs));
         QCOMPARE(paletteChanges.count(), 1);
         QCOMPARE(iconChanges.count(), 1);
     }

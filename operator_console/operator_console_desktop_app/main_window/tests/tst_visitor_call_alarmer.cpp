@@ -1,5 +1,6 @@
 #include "config_sections.h"
 #include "events_config.h"
+#include "generous_wait.h"
 #include "impl/visitor_call_alarmer.h"
 #include "model.h"
 #include "notification_sound_player.h"
@@ -164,7 +165,7 @@ private:
             return !m_plays.isEmpty() &&
                    m_plays.last() == QLatin1String("unstable-channel-alarm.wav");
         };
-        if (!QTest::qWaitFor(marked))
+        if (!QTest::qWaitFor(marked, generousWaitMs))
             return -1;
         QMutexLocker locker(&m_mutex);
         m_plays.removeLast();

@@ -41,7 +41,7 @@ QImage windowPicture(bool dark, bool loggedIn)
     }
     MainWindow* window = fixture.window();
     window->resize(860, 560);
-    if (!QTest::qWaitForWindowExposed(window))
+    if (!QTest::qWaitForWindowExposed(window, generousWaitMs))
         return QImage();
     QCoreApplication::processEvents();
     return window->grab().toImage();
@@ -79,7 +79,7 @@ private slots:
                                      QRect(QPoint(40, 40), stored));
         });
         QWidget* window = fixture.window();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, generousWaitMs));
         const DpiInfo dpi(window);
         QCOMPARE(window->size(),
                  QSize(dpi.scaled(expected.width()), dpi.scaled(expected.height())));
@@ -89,7 +89,7 @@ private slots:
     {
         MainWindowFixture fixture;
         QWidget* window = fixture.window();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, generousWaitMs));
         window->resize(700, 450);
         QTRY_COMPARE(window->size(), QSize(700, 450));
         window->hide();
@@ -103,7 +103,7 @@ private slots:
     {
         MainWindowFixture fixture;
         QWidget* window = fixture.window();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, generousWaitMs));
         // The shortcut works in the active window only, which a loaded machine delays.
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window, generousWaitMs));
@@ -119,7 +119,7 @@ private slots:
     {
         MainWindowFixture fixture;
         QWidget* window = fixture.window();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, generousWaitMs));
         fixture.profile()->showOptionsWidget(QStringLiteral("NetworkProxyConfig"));
         auto* widget = window->findChild<OptionsWidget*>();
         QVERIFY(widget);
@@ -140,8 +140,8 @@ private slots:
         QFETCH(bool, throughThisWindowsProfile);
         MainWindowFixture fixture;
         MainWindowFixture other;
-        QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
-        QVERIFY(QTest::qWaitForWindowExposed(other.window()));
+        QVERIFY(QTest::qWaitForWindowExposed(fixture.window(), generousWaitMs));
+        QVERIFY(QTest::qWaitForWindowExposed(other.window(), generousWaitMs));
         const QString page = QStringLiteral("NetworkProxyConfig");
         if (throughThisWindowsProfile)
             emit fixture.profile()->showOptionsWidgetRequested(other.profile(), page);

@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "impl/main_window_impl.h"
 #include "impl/send_image_to_room_dialog.h"
 
@@ -83,7 +84,7 @@ QImage panelPicture(bool dark)
     fixture.context()->setCurrentRoomId(100);
     MainWindow* window = fixture.window();
     window->resize(860, 560);
-    if (!QTest::qWaitForWindowExposed(window))
+    if (!QTest::qWaitForWindowExposed(window, generousWaitMs))
         return QImage();
     emit fixture.context()->sendImageToRoomRequested(100, screenshot());
     QCoreApplication::processEvents();
@@ -113,7 +114,7 @@ private slots:
         fixture.context()->setCurrentRoomId(100);
         MainWindow* window = fixture.window();
         window->activateWindow();
-        QTRY_VERIFY2_WITH_TIMEOUT(window->isActiveWindow(), "main window active", 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(window->isActiveWindow(), "main window active", generousWaitMs);
 
         // The focus elsewhere in the window first, so only the panel can bring it back.
         QWidget* elsewhere = nullptr;

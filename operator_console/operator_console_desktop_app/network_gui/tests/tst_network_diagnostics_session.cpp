@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "impl/chat_web_ids_view.h"
 #include "impl/in_progress_network_replies_view.h"
 #include "impl/network_diagnostics_widget_impl.h"
@@ -96,7 +97,7 @@ private:
                        network()->networkState() == NetworkState(NetworkState::LoggedIn) &&
                        network()->httpChannelState().isStreaming();
             },
-            5000);
+            generousWaitMs);
     }
 
     // The window logged in, in a palette, in device pixels.
@@ -185,7 +186,8 @@ private slots:
             const QSignalBlocker blocker(diagnostics);
             m_service->chatServers().first()->abortStreams();
             m_service->chatServers().last()->abortStreams();
-            QTRY_VERIFY_WITH_TIMEOUT(network()->httpChannelState().name() != streaming, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(network()->httpChannelState().name() != streaming,
+                                     generousWaitMs);
         }
         QCOMPARE(currentState(channel), streaming);
         const QString now = network()->httpChannelState().name();

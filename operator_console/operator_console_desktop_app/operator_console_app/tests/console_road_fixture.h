@@ -405,7 +405,7 @@ inline bool triggerMenuEntry(QWidget* window, const QString& menuTitle, const QS
         if (!menu || menuAction->text().remove(QLatin1Char('&')) != menuTitle)
             continue;
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menuAction).center());
-        if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
+        if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, generousWaitMs))
             return false;
         for (QAction* action : menu->actions()) {
             if (action->text().remove(QLatin1Char('&')) == entry) {
@@ -458,10 +458,12 @@ public:
         if (QWidget* toggle =
                 widgetWithToolTip(window, m_settings.isDark() ? offeredWhenLight : offeredWhenDark))
             click(toggle);
-        return QTest::qWaitFor([&] {
-            return widgetWithToolTip(window,
-                                     m_settings.isDark() ? offeredWhenDark : offeredWhenLight);
-        });
+        return QTest::qWaitFor(
+            [&] {
+                return widgetWithToolTip(window,
+                                         m_settings.isDark() ? offeredWhenDark : offeredWhenLight);
+            },
+            generousWaitMs);
     }
 
     // The window logs in by itself: its status bar says so.

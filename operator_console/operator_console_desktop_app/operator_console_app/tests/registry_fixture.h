@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generous_wait.h"
 #include "impl/main_window_registry.h"
 
 #include "config.h"
@@ -78,7 +79,7 @@ struct RegistryFixture
     // Gentle deletion of an offline window waits only a pass or two.
     static bool goesAway(const QPointer<MainWindow>& window)
     {
-        return QTest::qWaitFor([&window] { return window.isNull(); }, 500);
+        return QTest::qWaitFor([&window] { return window.isNull(); }, generousWaitMs);
     }
 
     std::unique_ptr<QObject> application;

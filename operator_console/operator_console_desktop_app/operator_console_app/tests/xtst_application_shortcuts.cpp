@@ -1,4 +1,5 @@
 #include "application_test_main.h"
+#include "generous_wait.h"
 #include "impl/application.h"
 #include "impl/global_actions_impl.h"
 #include "impl/main_window_registry.h"
@@ -49,7 +50,7 @@ private slots:
         Profile* profile = Config::instance()->getOrCreateProfile(QStringLiteral("shortcuts"));
         QPointer<MainWindow> window = app()->mainWindowRegistry()->openMainWindow(profile);
         window->activateWindow();
-        QTRY_VERIFY2_WITH_TIMEOUT(window->isActiveWindow(), "main window active", 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(window->isActiveWindow(), "main window active", generousWaitMs);
         QTest::keySequence(window, keys);
         if (exit) {
             QTRY_VERIFY(!window);

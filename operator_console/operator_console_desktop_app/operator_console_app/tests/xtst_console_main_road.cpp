@@ -1,4 +1,5 @@
 #include "console_road_fixture.h"
+#include "generous_wait.h"
 
 #include "emoticon.h"
 #include "emoticon_list.h"
@@ -130,7 +131,7 @@ private slots:
 
         QTRY_VERIFY_WITH_TIMEOUT(mainWindow(), generousWaitMs);
         m_window = mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QVERIFY(QTest::qWaitForWindowExposed(m_window, generousWaitMs));
         QVERIFY(m_road.choosePalette(m_window));
         QVERIFY2(ConsoleRoad::waitForLogin(m_window), qPrintable(shownTexts(m_window)));
         savePicture(QStringLiteral("0_logged_in"));
@@ -275,7 +276,7 @@ private slots:
 
         QWidget* details = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((details = visitorDetailsWindow()), generousWaitMs);
-        QVERIFY(QTest::qWaitForWindowExposed(details));
+        QVERIFY(QTest::qWaitForWindowExposed(details, generousWaitMs));
         QTextBrowser* page = visibleWidgets<QTextBrowser>(details).value(0);
         QVERIFY(page);
         const QString country = CountryInfo::byCode(m_call.visitor.countryCode).name();

@@ -1,4 +1,5 @@
 #include "console_real_day_fixture.h"
+#include "generous_wait.h"
 
 #include "http_channel_state.h"
 #include "impl/http_channel.h"
@@ -40,7 +41,7 @@ private slots:
     {
         QTRY_VERIFY_WITH_TIMEOUT(mainWindow(), generousWaitMs);
         m_window = mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QVERIFY(QTest::qWaitForWindowExposed(m_window, generousWaitMs));
         QVERIFY(m_road.choosePalette(m_window));
         QVERIFY(ConsoleRoad::waitForLogin(m_window));
     }

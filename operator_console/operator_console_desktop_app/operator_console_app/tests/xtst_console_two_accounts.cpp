@@ -1,4 +1,5 @@
 #include "console_real_day_fixture.h"
+#include "generous_wait.h"
 
 #include "impl/room_tab.h"
 #include "impl/room_tab_labels.h"
@@ -42,7 +43,7 @@ private slots:
         m_first = mainWindowOf(firstProfile);
         m_second = mainWindowOf(secondProfile);
         for (MainWindow* window : {m_first.data(), m_second.data()}) {
-            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QVERIFY(QTest::qWaitForWindowExposed(window, generousWaitMs));
             QVERIFY(m_road.choosePalette(window));
         }
     }

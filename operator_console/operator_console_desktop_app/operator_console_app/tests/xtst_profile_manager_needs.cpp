@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "impl/profile_manager_needs_impl.h"
 
 #include <QApplication>
@@ -45,7 +46,7 @@ private slots:
         ContextMenuRecorder widget;
         widget.setGeometry(QRect(QPoint(200, 150), QSize(300, 200)));
         widget.show();
-        QVERIFY2(QTest::qWaitForWindowExposed(&widget), "recorder window exposed");
+        QVERIFY2(QTest::qWaitForWindowExposed(&widget, generousWaitMs), "recorder window exposed");
         const QPoint global = widget.mapToGlobal(QPoint(40, 30));
         QCursor::setPos(global);
         QTRY_COMPARE(QCursor::pos(), global);
@@ -67,7 +68,7 @@ private slots:
         ContextMenuRecorder widget;
         widget.setGeometry(QRect(QPoint(200, 150), QSize(300, 200)));
         widget.show();
-        QVERIFY2(QTest::qWaitForWindowExposed(&widget), "recorder window exposed");
+        QVERIFY2(QTest::qWaitForWindowExposed(&widget, generousWaitMs), "recorder window exposed");
         const QPoint outside = widget.geometry().bottomRight() + QPoint(150, 150);
         QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(outside));
         QCursor::setPos(outside);

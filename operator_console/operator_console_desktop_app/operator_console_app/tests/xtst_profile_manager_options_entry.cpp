@@ -96,7 +96,7 @@ private slots:
         app()->showProfileManager();
         QPointer<ProfileManagerWidget> manager = app()->profileManagerWidget();
         QVERIFY(manager);
-        QVERIFY(QTest::qWaitForWindowExposed(manager));
+        QVERIFY(QTest::qWaitForWindowExposed(manager, generousWaitMs));
 
         // The second entry, for another profile, replaces the first's options.
         for (Profile* profile : {open, closed}) {

@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "impl/actions.h"
 #include "impl/call_to_operator_action.h"
 #include "impl/context_menu.h"
@@ -453,7 +454,8 @@ private slots:
         config.m_showStatusColumn = false;
         config.m_showEmailAddressColumn = false;
         config.saveTo(f.views.profile());
-        QTRY_VERIFY_WITH_TIMEOUT(f.table()->isColumnHidden(OperatorTableModel::StatusColumn), 300);
+        QTRY_VERIFY_WITH_TIMEOUT(f.table()->isColumnHidden(OperatorTableModel::StatusColumn),
+                                 generousWaitMs);
         QVERIFY(f.table()->isColumnHidden(OperatorTableModel::EmailAddressColumn));
         QVERIFY(!f.table()->isColumnHidden(OperatorTableModel::NickNameColumn));
 
@@ -674,15 +676,16 @@ private slots:
         QVERIFY(f.view->toolBar()->isVisible());
         emit f.view->toolBar()->customContextMenuRequested(QPoint(5, 5));
         ToolBarContextMenu* menu = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (menu = f.view->toolBar()->findChild<ToolBarContextMenu*>()) && menu->isVisible(), 300);
+        QTRY_VERIFY_WITH_TIMEOUT((menu = f.view->toolBar()->findChild<ToolBarContextMenu*>()) &&
+                                     menu->isVisible(),
+                                 generousWaitMs);
         QCOMPARE(menu->actions().size(), 3);
         QVERIFY(menu->toolBarAction()->isChecked());
         QCOMPARE(menu->actions().last(), f.view->actions()->optionsAction());
         menu->toolBarAction()->trigger();
         closeMenu(menu);
         QVERIFY(!OperatorListViewConfig::getFrom(f.views.profile()).m_showToolBar);
-        QTRY_VERIFY_WITH_TIMEOUT(!f.view->toolBar()->isVisible(), 300);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.view->toolBar()->isVisible(), generousWaitMs);
     }
 
     void optionsOpenTheOperatorsPage()

@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "impl/profile_item_widget.h"
 #include "profile_manager_fixture.h"
 
@@ -134,7 +135,7 @@ private slots:
         closed->move(0, 60);
         window.resize(300, 120);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, generousWaitMs));
 
         // An open profile's menu comes through the program's context-menu request.
         QTest::mouseClick(open, Qt::LeftButton, {}, QPoint(20, 10));

@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "impl/profile_name_entry_widget.h"
 #include "impl/profile_name_field.h"
 #include "profile_manager_fixture.h"
@@ -116,7 +117,7 @@ private slots:
         typeName(widget, "Gamma");
         widget->move(0, 40);
         window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window, 30000));
+        QVERIFY(QTest::qWaitForWindowActive(&window, generousWaitMs));
         widget->field()->editor()->setFocus();
         for (int i = 0; i < 6; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

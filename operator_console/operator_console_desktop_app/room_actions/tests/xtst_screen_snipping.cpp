@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "screen_snipping/screen_snipping_helper.h"
 #include "screen_snipping/screen_snipping_tool.h"
 #include "screen_snipping/screen_snipping_widget.h"
@@ -61,12 +62,12 @@ SnipResult snip(Gesture gesture, QImage* midDrag = nullptr)
     SnipResult result;
     PatternWindow pattern;
     pattern.show();
-    if (!QTest::qWaitForWindowExposed(&pattern))
+    if (!QTest::qWaitForWindowExposed(&pattern, generousWaitMs))
         return {{}, QStringLiteral("the pattern window is not shown")};
     QWidget mainWindow;
     mainWindow.setGeometry(400, 100, 200, 100);
     mainWindow.show();
-    if (!QTest::qWaitForWindowExposed(&mainWindow))
+    if (!QTest::qWaitForWindowExposed(&mainWindow, generousWaitMs))
         return {{}, QStringLiteral("the window is not shown")};
 
     // Owned here, so that a snip that never starts leaks nothing.
@@ -75,12 +76,12 @@ SnipResult snip(Gesture gesture, QImage* midDrag = nullptr)
     QObject::connect(helper, &ScreenSnippingHelper::screenshotReady,
                      [&result](const QImage& image) { result.images.append(image); });
     QPointer<ScreenSnippingHelper> guard = helper;
-    if (!QTest::qWaitFor([] { return ScreenSnippingTool::running() != nullptr; }))
+    if (!QTest::qWaitFor([] { return ScreenSnippingTool::running() != nullptr; }, generousWaitMs))
         return {{}, QStringLiteral("no snip starts")};
     if (mainWindow.isVisible())
         return {{}, QStringLiteral("the window stays on the screen")};
     ScreenSnippingWidget* overlay = ScreenSnippingTool::running()->widgets().first();
-    if (!QTest::qWaitForWindowExposed(overlay))
+    if (!QTest::qWaitForWindowExposed(overlay, generousWaitMs))
         return {{}, QStringLiteral("the overlay is not shown")};
 
     switch (gesture) {
@@ -110,7 +111,7 @@ SnipResult snip(Gesture gesture, QImage* midDrag = nullptr)
         QTest::keyClick(overlay, Qt::Key_Escape);
         break;
     }
-    if (!QTest::qWaitFor([&] { return guard.isNull() && mainWindow.isVisible(); }))
+    if (!QTest::qWaitFor([&] { return guard.isNull() && mainWindow.isVisible(); }, generousWaitMs))
         result.failure = QStringLiteral("the window does not come back");
     return result;
 }
@@ -204,7 +205,7 @@ private slots:
         QWidget mainWindow;
         mainWindow.setGeometry(400, 100, 200, 100);
         mainWindow.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow, generousWaitMs));
         auto* owner = new QObject;
         new ScreenSnippingHelper(&mainWindow, owner);
         QTRY_VERIFY(ScreenSnippingTool::running());

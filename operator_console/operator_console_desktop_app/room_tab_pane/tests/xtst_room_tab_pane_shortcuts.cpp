@@ -1,4 +1,5 @@
 #include "console_room_actions.h"
+#include "generous_wait.h"
 
 #include "impl/leave_all_rooms_confirmation_message_box.h"
 #include "impl/room_tab.h"
@@ -75,7 +76,7 @@ struct ShortcutFixture
         window->show();
         window->activateWindow();
         // A loaded machine may take more than the default 5 s to activate it.
-        return QTest::qWaitForWindowActive(window, 30000);
+        return QTest::qWaitForWindowActive(window, generousWaitMs);
     }
 
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers) const

@@ -1,4 +1,5 @@
 #include "child_test_run.h"
+#include "generous_wait.h"
 #include "impl/create_dictionary_task.h"
 #include "impl/dictionary.h"
 #include "impl/dictionary_pool.h"
@@ -98,7 +99,7 @@ private slots:
 
         // Room for a second task, which must not have been started.
         factory.gate.release(2);
-        QVERIFY(changed.wait());
+        QVERIFY(changed.wait(generousWaitMs));
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
         QCOMPARE(factory.calls.load(), 1);
@@ -127,7 +128,7 @@ private slots:
         if (loaded) {
             pool.dictionary(poolTestParams());
             factory.gate.release();
-            QVERIFY(changed.wait());
+            QVERIFY(changed.wait(generousWaitMs));
             changed.clear();
         }
 
@@ -140,7 +141,7 @@ private slots:
         // The next request starts loading again.
         QVERIFY(pool.dictionary(poolTestParams())->check(QStringLiteral("wrong")));
         factory.gate.release();
-        QVERIFY(changed.wait());
+        QVERIFY(changed.wait(generousWaitMs));
         QCOMPARE(factory.calls.load(), loaded ? 2 : 1);
         QVERIFY(!pool.dictionary(poolTestParams())->check(QStringLiteral("wrong")));
     }
@@ -156,7 +157,7 @@ private slots:
         QCOMPARE(changed.count(), 1);
 
         factory.gate.release();
-        QVERIFY(changed.wait());
+        QVERIFY(changed.wait(generousWaitMs));
         QVERIFY(!pool.dictionary(poolTestParams())->check(QStringLiteral("wrong")));
         QCOMPARE(factory.calls.load(), 1);
         QCOMPARE(PoolTestDictionary::s_live.load(), 1);
@@ -294,7 +295,7 @@ private slots:
                                                      folder + "/en_US.dic", folder + "/en_US.aff",
                                                      DictionaryType::Hunspell));
         QVERIFY(pool.dictionary(params)->check(QStringLiteral("colour")));
-        QVERIFY(changed.wait(20000));
+        QVERIFY(changed.wait(generousWaitMs));
         QVERIFY(!pool.dictionary(params)->check(QStringLiteral("colour")));
         QVERIFY(pool.dictionary(params)->check(QStringLiteral("color")));
     }

@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "impl/spell_checker_config.h"
 #include "impl/spell_checker_options_page.h"
 #include "impl/user_dictionary.h"
@@ -43,7 +44,7 @@ void deliverProfileUpdates()
 bool waitUntilEnglishLoaded(const SpellChecker& checker)
 {
     return QTest::qWaitFor([&checker] { return !checker.isWordCorrect(QStringLiteral("colour")); },
-                           30000);
+                           generousWaitMs);
 }
 
 } // namespace
@@ -158,7 +159,7 @@ private slots:
         changed.m_bIgnoreMixedCase = !changed.m_bIgnoreMixedCase;
         changed.saveTo(m_other);
         deliverProfileUpdates();
-        QVERIFY(QTest::qWaitFor([&configured] { return configured.count() >= 1; }, 5000));
+        QVERIFY(QTest::qWaitFor([&configured] { return configured.count() >= 1; }, generousWaitMs));
         // Not rebuilt: the ignored word stays; the pool was emptied, so the
         // placeholder accepts every word until English loads again.
         QVERIFY(checker.isWordCorrect(QStringLiteral("qqqzzz")));

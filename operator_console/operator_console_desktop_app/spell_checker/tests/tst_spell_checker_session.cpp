@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "impl/create_dictionary_task.h"
 #include "impl/dictionary.h"
 #include "impl/dictionary_pool.h"
@@ -62,7 +63,7 @@ SpellCheckerConfig sessionTestConfig(const QStringList& options)
 bool waitUntilLoaded(SpellCheckerSession& session)
 {
     return QTest::qWaitFor([&session] { return !session.isWordCorrect(QStringLiteral("qqqzzz")); },
-                           20000);
+                           generousWaitMs);
 }
 
 } // namespace
@@ -207,7 +208,7 @@ private slots:
         QSignalSpy configured(&session, &SpellCheckerSession::configured);
         QVERIFY(session.isWordCorrect("colour"));
         QVERIFY(session.suggestions("colour").isEmpty());
-        QVERIFY(configured.wait(20000));
+        QVERIFY(configured.wait(generousWaitMs));
         QVERIFY(!session.isWordCorrect("colour"));
         QVERIFY(session.isWordCorrect("color"));
         const QStringList suggestions = session.suggestions("recieve");
@@ -233,7 +234,7 @@ private slots:
         // The session asks the second only when the first refuses.
         for (const DictionaryParams& params : session.dictionaries())
             pool.dictionary(params);
-        QTRY_COMPARE_WITH_TIMEOUT(configured.count(), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(configured.count(), 2, generousWaitMs);
 
         QList<QStringList> lists;
         for (const DictionaryParams& params : session.dictionaries())
@@ -282,9 +283,9 @@ private slots:
 
         QSignalSpy configured(&other, &SpellCheckerSession::configured);
         delete new SpellCheckerSession(SpellCheckerConfig(), nullptr, &pool);
-        QVERIFY(configured.wait());
+        QVERIFY(configured.wait(generousWaitMs));
         QVERIFY(other.isWordCorrect("colour"));
-        QVERIFY(configured.wait(20000));
+        QVERIFY(configured.wait(generousWaitMs));
         QVERIFY(!other.isWordCorrect("colour"));
     }
 };

@@ -1,4 +1,5 @@
 #include "editor_fixture.h"
+#include "generous_wait.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -38,7 +39,7 @@ private slots:
         EditorFixture f;
         f.editor->resize(300, 100);
         f.editor->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.editor.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(f.editor.get(), generousWaitMs));
         QSignalSpy files(f.editor.get(), &TextMessageEditor::sendFiles);
         QSignalSpy images(f.editor.get(), &TextMessageEditor::sendImage);
         auto* selection = new QMimeData;

@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "impl/image_view_widget.h"
 #include "impl/text_message_content_widget.h"
 #include "impl/text_message_content_widget_resources_watcher.h"
@@ -197,7 +198,7 @@ private slots:
         p.show();
         QSignalSpy loaded(p.content(1)->resourcesWatcher()->cache(),
                           &WebResourceCache::webResourceLoaded);
-        QVERIFY(loaded.wait(5000));
+        QVERIFY(loaded.wait(generousWaitMs));
         QVERIFY(loaded.first().at(1).toByteArray().isEmpty());
         QCOMPARE(p.getsOf("gone.png"), 1);
         QCOMPARE(p.imageOf(1, "gone.png").size(), QSize(245, 140));
@@ -348,7 +349,8 @@ private:
         p.f.add(messageOf(2, TextMessageType::System, strangerNumber,
                           preview_test::noticeOf(p.server, "wide.png"), 1000));
         p.show(palette);
-        if (!QTest::qWaitFor([&] { return p.imageOf(2, "wide.png").width() == 600; }, 5000))
+        if (!QTest::qWaitFor([&] { return p.imageOf(2, "wide.png").width() == 600; },
+                             generousWaitMs))
             return QImage();
         preview_test::PreviewFixture::settle();
         const QImage pane = p.window.grab().toImage();

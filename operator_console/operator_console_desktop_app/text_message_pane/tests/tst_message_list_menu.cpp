@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "impl/text_message_widgets_context_menu.h"
 #include "impl/text_message_widgets_selection_engine.h"
 
@@ -145,13 +146,15 @@ QPoint imagePoint(const ShownList& shown, qint64 id)
 // The picture itself, not its placeholder, has arrived.
 bool pictureLoaded(const ShownList& shown)
 {
-    return QTest::qWaitFor([&] {
-        const QPoint point = imagePoint(shown, OwnPicture);
-        if (point == QPoint(-1, -1))
-            return false;
-        TextMessageWidget* widget = widgetOf(shown, OwnPicture);
-        return widget->imageAt(widget->mapFrom(shown.list(), point)).size() == QSize(80, 60);
-    });
+    return QTest::qWaitFor(
+        [&] {
+            const QPoint point = imagePoint(shown, OwnPicture);
+            if (point == QPoint(-1, -1))
+                return false;
+            TextMessageWidget* widget = widgetOf(shown, OwnPicture);
+            return widget->imageAt(widget->mapFrom(shown.list(), point)).size() == QSize(80, 60);
+        },
+        generousWaitMs);
 }
 
 // Beside the bubble, on the message's row.

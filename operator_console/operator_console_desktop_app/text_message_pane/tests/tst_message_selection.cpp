@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "impl/text_message_widgets_selection_engine.h"
 
 #include "message_list_fixture.h"
@@ -286,7 +287,7 @@ private slots:
 
         shown.window.activateWindow();
         // A loaded machine may take more than the default 5 s to activate it.
-        QVERIFY(QTest::qWaitForWindowActive(&shown.window, 30000));
+        QVERIFY(QTest::qWaitForWindowActive(&shown.window, generousWaitMs));
         selection_test::slowClock(shown.list()->selectionEngine());
         shown.drag(shown.pointAt(0, 6), shown.pointAt(0, 11));
         shown.list()->setFocus();

@@ -198,7 +198,7 @@ private:
         if (m_server.state() == QProcess::NotRunning)
             return;
         m_server.terminate();
-        if (!m_server.waitForFinished(3000)) {
+        if (!m_server.waitForFinished(generousWaitMs)) {
             m_server.kill();
             m_server.waitForFinished();
         }

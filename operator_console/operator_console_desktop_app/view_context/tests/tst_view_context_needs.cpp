@@ -1,6 +1,7 @@
 #include "config.h"
 #include "config_sections.h"
 #include "general_config.h"
+#include "generous_wait.h"
 #include "impl/controller_needs_impl.h"
 #include "impl/network_needs_impl.h"
 #include "login_config.h"
@@ -46,7 +47,7 @@ bool update(Profile* profile, const Change& change)
     QObject context;
     QObject::connect(profile, &Profile::profileUpdated, &context, [&updated] { updated = true; });
     profile->setConfigSections(sections);
-    return QTest::qWaitFor([&updated] { return updated; }, 2000);
+    return QTest::qWaitFor([&updated] { return updated; }, generousWaitMs);
 }
 
 void logInAs(LoginConfig& login, const QString& company, const QString& op, const QString& pw)

@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "impl/find_dialog.h"
 #include "impl/go_to_chat_action.h"
 #include "impl/tool_bar_context_menu.h"
@@ -566,7 +567,7 @@ private slots:
         QWidget* window = m_fixture->window();
         window->show();
         window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(QTest::qWaitForWindowActive(window, generousWaitMs));
         QSignalSpy requests(m_fixture->table(), &VisitorTableView::showPopupFindDialog);
         QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(requests.size(), 1);
@@ -685,7 +686,7 @@ private:
     void doubleClick(qint64 visitorId)
     {
         m_fixture->window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_fixture->window()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_fixture->window(), generousWaitMs));
         const QPoint centre = m_fixture->centreOf(m_fixture->cell(visitorId, 0));
         QWidget* viewport = m_fixture->table()->viewport();
         // A double click is a click, then the second press as a double click.

@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "impl/visitor_table_column.h"
 #include "impl/visitor_table_sort_filter_model.h"
 #include "visitor_table_view_fixture.h"
@@ -54,7 +55,7 @@ public:
         f.window()->activateWindow();
     }
 
-    bool isActive() { return QTest::qWaitForWindowActive(f.window(), 30000); }
+    bool isActive() { return QTest::qWaitForWindowActive(f.window(), generousWaitMs); }
     VisitorListToolTip* tip() const { return f.toolTip(); }
 
     // Moves over the cell and fires the rest timer, as a second without a move would.
@@ -205,7 +206,7 @@ private slots:
             other->setGeometry(900, 100, 200, 100);
             other->show();
             other->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(other, 30000));
+            QVERIFY(QTest::qWaitForWindowActive(other, generousWaitMs));
             other->close();
         });
         QTest::newRow("another window") << anotherWindow << true;

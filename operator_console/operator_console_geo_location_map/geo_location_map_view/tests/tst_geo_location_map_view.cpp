@@ -174,7 +174,7 @@ class GeoLocationMapViewTest : public QObject
         QSignalSpy updated(m_profile, &Profile::profileUpdated);
         config.saveTo(m_profile);
         if (changed)
-            QVERIFY(updated.wait(5000));
+            QVERIFY(updated.wait(generousWaitMs));
         QCoreApplication::processEvents();
         QCOMPARE(updated.count(), changed ? 1 : 0);
     }
@@ -204,7 +204,7 @@ class GeoLocationMapViewTest : public QObject
         host.resize(900, 450);
         view->resize(900, 450);
         host.show();
-        if (!rendered.wait(60000))
+        if (!rendered.wait(2 * generousWaitMs))
             return QImage();
         QList<VisitorUpdate> moves;
         for (int i = 0; i < places.size(); i += 9) {
@@ -317,7 +317,7 @@ private slots:
         QVERIFY(rowIsUniform(interim, 150));
 
         QSignalSpy rendered(view->geoMapRenderer(), &GeoMapRenderer::geoMapImageUpdated);
-        QVERIFY(rendered.wait(60000));
+        QVERIFY(rendered.wait(2 * generousWaitMs));
         QVERIFY(serviceScene(view.get()));
         QVERIFY(!rowIsUniform(view->grab().toImage().copy(80, 0, 840, 300), 150));
     }
@@ -360,7 +360,7 @@ private slots:
         other.value += 1;
         QSignalSpy updated(m_profile, &Profile::profileUpdated);
         other.saveTo(m_profile);
-        QVERIFY(updated.wait(2000));
+        QVERIFY(updated.wait(generousWaitMs));
         saveMapConfig([](GeoLocationMapConfig*) {});
         QCOMPARE(view->geoMapRenderer()->parameters().time, start + 60000);
         QCOMPARE(configurator->clockTimer(), timer);

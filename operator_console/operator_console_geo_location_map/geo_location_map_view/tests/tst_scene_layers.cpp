@@ -1,3 +1,4 @@
+#include "generous_wait.h"
 #include "impl/animations_layer.h"
 #include "impl/scene_model.h"
 #include "impl/scene_theme_builder.h"
@@ -88,7 +89,7 @@ QImage sceneOverTheMap(MPalette* palette)
     renderer.setParameters(parameters);
     QSignalSpy rendered(&renderer, &GeoMapRenderer::geoMapImageUpdated);
     renderer.geoMapImage(QSize(1202, 603));
-    if (!rendered.wait(60000))
+    if (!rendered.wait(2 * generousWaitMs))
         return QImage();
 
     SceneModel model;

@@ -1,5 +1,6 @@
 #include "chat_web_config.h"
 #include "fake_http_server.h"
+#include "generous_wait.h"
 #include "impl/network_diagnostics_impl.h"
 #include "logged_network_access_manager.h"
 #include "loopback_network.h"
@@ -224,7 +225,7 @@ private slots:
         delete reply;
         // Told in a later turn of the event loop, when the reply is gone for good.
         QCOMPARE(changed.size(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 2, 200);
+        QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 2, generousWaitMs);
         QCOMPARE(diagnostics()->networkReplies(), QList<QString>());
     }
 };

@@ -1,4 +1,5 @@
 #include "args.h"
+#include "generous_wait.h"
 #include "impl/http_channel.h"
 #include "impl/http_channel_state_machine.h"
 #include "impl/network_impl.h"
@@ -208,7 +209,7 @@ private slots:
                               NetworkEvent::TypeNoValidAuthenticationInfoNetworkEvent}));
         QCOMPARE(m_states.mid(0, 2), (QList<NetworkState>{NetworkState::GettingChatWebConfig,
                                                           NetworkState::SteadyOffline}));
-        QTest::qWait(100);
+        QTest::qWait(settleMs);
         QCOMPARE(dispatcherRequestCount(), 0);
     }
 

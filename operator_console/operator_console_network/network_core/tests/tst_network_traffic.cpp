@@ -116,10 +116,10 @@ private slots:
         QVERIFY(message.networkString.endsWith(QLatin1String(" 12 .11.Hello there")));
         QVERIFY(!message.viaPost);
         // Acknowledged by the fake: no re-send after the 10 s.
-        QTest::qWait(100);
+        QTest::qWait(settleMs);
         m_clock->advance(10001);
         invokeService();
-        QTest::qWait(100);
+        QTest::qWait(settleMs);
         QCOMPARE(server()->receivedFrames().size(), 2);
     }
 
@@ -176,10 +176,10 @@ private slots:
         QCOMPARE(network()->httpChannelState(), HttpChannelState(HttpChannelState::Idle));
         QTRY_COMPARE_WITH_TIMEOUT(server()->receivedFrames().size(), 2, generousWaitMs);
         QCOMPARE(server()->receivedFrames().last().command, QStringLiteral("OPLOGOUT"));
-        QTest::qWait(100);
+        QTest::qWait(settleMs);
         m_clock->advance(10001);
         invokeService();
-        QTest::qWait(100);
+        QTest::qWait(settleMs);
         QCOMPARE(server()->receivedFrames().size(), 2);
     }
 
@@ -191,7 +191,7 @@ private slots:
                                   NetworkState(NetworkState::Authenticating), generousWaitMs);
         network()->logout();
         QCOMPARE(network()->networkState(), NetworkState(NetworkState::SteadyOffline));
-        QTest::qWait(100);
+        QTest::qWait(settleMs);
         QVERIFY(server()->receivedFrames().isEmpty());
     }
 
@@ -465,7 +465,7 @@ private slots:
         {
             SilentMessages silent;
             server()->sendRaw(flood);
-            QTRY_COMPARE_WITH_TIMEOUT(order.size(), frameCount, 120000);
+            QTRY_COMPARE_WITH_TIMEOUT(order.size(), frameCount, 4 * generousWaitMs);
         }
         m_onEvent = nullptr;
         QVERIFY(paused);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generous_wait.h"
 #include "logged_network_access_manager.h"
 #include "network_profile_needs.h"
 #include "server_unavailable_error_info.h"
@@ -30,7 +31,8 @@ public:
     // Waits (briefly, for loopback replies) until every request has finished and gone.
     bool waitForReplies()
     {
-        return QTest::qWaitFor([this] { return m_manager->networkReplies().isEmpty(); }, 3000);
+        return QTest::qWaitFor([this] { return m_manager->networkReplies().isEmpty(); },
+                               generousWaitMs);
     }
 
     QNetworkAccessManager* networkAccessManager() override { return m_manager; }

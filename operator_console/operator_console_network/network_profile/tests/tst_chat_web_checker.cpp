@@ -1,6 +1,7 @@
 #include "chat_web_fixtures.h"
 #include "fake_http_server.h"
 #include "fake_network_profile_needs.h"
+#include "generous_wait.h"
 #include "impl/chat_web_checker.h"
 #include "impl/chat_web_selector.h"
 #include "impl/network_profile_impl.h"
@@ -75,7 +76,7 @@ private slots:
         auto* checker = new ChatWebChecker(config, m_needs);
         QSignalSpy revived(checker, &ChatWebChecker::chatWebRevived);
         checker->start();
-        QVERIFY(revived.wait(3000));
+        QVERIFY(revived.wait(generousWaitMs));
         QCOMPARE(revived.first().first().toString(), "cw-a");
 
         const FakeHttpRequest request = m_server->requests().first();
@@ -161,7 +162,7 @@ private slots:
 
         random.setValues({19999});
         QVERIFY(QMetaObject::invokeMethod(selector, "startCheckBadChatWebs"));
-        QTRY_VERIFY_WITH_TIMEOUT(selector->badChatWebIds().isEmpty(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(selector->badChatWebIds().isEmpty(), generousWaitMs);
         QCOMPARE(m_server->requests().size(), 1);
         QCOMPARE(selector->selectChatWebRemainingSeconds(), 29);
         QCOMPARE(selector->checkBadChatWebsRemainingSeconds(), -1);

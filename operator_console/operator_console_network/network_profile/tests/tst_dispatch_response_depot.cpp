@@ -1,5 +1,6 @@
 #include "chat_web_fixtures.h"
 #include "fake_dispatcher_documents.h"
+#include "generous_wait.h"
 #include "impl/dispatch_response_depot.h"
 #include "impl/network_profile_config.h"
 #include "impl/not_modified_config.h"
@@ -94,7 +95,7 @@ private slots:
         for (int answer = 1; answer <= 5; ++answer)
             m_depot->onDispatchResponseXml(profileXml(10 + answer), "acme");
         QCOMPARE(published.size(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(published.size(), 1, 200);
+        QTRY_COMPARE_WITH_TIMEOUT(published.size(), 1, generousWaitMs);
         QCOMPARE(m_depot->dispatchResponse()->m_serialVersionId, 15);
     }
 

@@ -1,6 +1,7 @@
 #include "access_restrictions_web_api.h"
 #include "canned_responses_web_api.h"
 #include "fake_https_server.h"
+#include "generous_wait.h"
 #include "manual_clock.h"
 #include "test_case/test_case_config.h"
 #include "test_certificates.h"
@@ -80,7 +81,7 @@ private:
         AccessRestrictionsWebApi restrictions("Acme Ltd/2", "Jane.Doe", password);
         WebApiResponseJob* job = operation(canned, restrictions);
         QSignalSpy finished(job, &WebApiResponseJob::finished);
-        if (!finished.wait(3000))
+        if (!finished.wait(generousWaitMs))
             return FakeHttpRequest();
         return m_server->requests().last();
     }
@@ -236,7 +237,7 @@ private slots:
         QCOMPARE(job->parent(), api.get());
         QVERIFY(!job->isFinished());
         QSignalSpy finished(job.data(), &WebApiResponseJob::finished);
-        QVERIFY(finished.wait(3000));
+        QVERIFY(finished.wait(generousWaitMs));
         QVERIFY(job->isFinished());
         QCOMPARE(job->error() != QNetworkReply::NoError, failed);
         if (status == 400)
@@ -266,7 +267,7 @@ private slots:
         QTest::ignoreMessage(
             QtCriticalMsg,
             QRegularExpression("^Reply body larger than 1048576 bytes abandoned: .*/big"));
-        QVERIFY(finished.wait(3000));
+        QVERIFY(finished.wait(generousWaitMs));
         // The operator reads why, not that the request was cancelled.
         QCOMPARE(job->error(), QNetworkReply::UnknownContentError);
         QCOMPARE(job->errorText(), WebApiTexts::replyTooLarge());
@@ -280,8 +281,9 @@ private slots:
         CannedResponsesWebApi api("Acme Ltd/2", "Jane.Doe", kPassword);
         WebApiResponseJob* job = api.deleteCannedResponse("slow");
         QSignalSpy finished(job, &WebApiResponseJob::finished);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !m_server->requests().isEmpty() && m_server->requests().last().path == path, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_server->requests().isEmpty() &&
+                                     m_server->requests().last().path == path,
+                                 generousWaitMs);
 
         m_clock->advance(29999);
         QVERIFY(QMetaObject::invokeMethod(job, "onTimeoutTimer"));

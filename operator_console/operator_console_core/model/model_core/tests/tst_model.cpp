@@ -1,6 +1,7 @@
 #include "account_model_events.h"
 #include "canned_response_pool.h"
 #include "display_event_list.h"
+#include "generous_wait.h"
 #include "model.h"
 #include "operator_pool.h"
 #include "room.h"
@@ -182,7 +183,7 @@ private slots:
     {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {"--queued-connection"});
-        QVERIFY(child.waitForFinished(10000));
+        QVERIFY(child.waitForFinished(generousWaitMs));
         QVERIFY(child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0);
         const QString errors = QString::fromUtf8(child.readAllStandardError());
         QVERIFY2(errors.contains("model events are delivered by direct connection only"),
