@@ -1,5 +1,7 @@
 #include "impl/network_reply_timeout.h"
 
+#include "time/clock.h"
+
 #include <QNetworkReply>
 #include <QTimer>
 
@@ -8,10 +10,12 @@ namespace qtaux_network_impl {
 NetworkReplyTimeout::NetworkReplyTimeout(QNetworkReply* reply, qint64 timeout, QObject* parent)
     : QObject(parent)
     , m_timer(new QTimer(this))
+    , m_interval(timeout)
+    , m_lastActivity(Clock::monotonicMillis())
 {
     m_timer->setInterval(int(timeout));
     m_timer->setSingleShot(true);
-    connect(m_timer, &QTimer::timeout, this, &NetworkReplyTimeout::timeout);
+    connect(m_timer, &QTimer::timeout, this, &NetworkReplyTimeout::onTimerTimeout);
     m_timer->start();
 
     // Connecting and sending the request are not activity: only the peer's answer is.
@@ -30,8 +34,20 @@ NetworkReplyTimeout::NetworkReplyTimeout(QNetworkReply* reply, qint64 timeout, Q
 
 void NetworkReplyTimeout::onNetworkReplyActivity()
 {
-    if (m_timer)
-        m_timer->start();
+    m_lastActivity = Clock::monotonicMillis();
+    m_timer->start(int(m_interval));
+}
+
+// A timer may fire early (a coarse timer by up to 5 %), and in tests the
+// process clock is the test's, which a busy machine does not move.
+void NetworkReplyTimeout::onTimerTimeout()
+{
+    const qint64 left = m_interval - (Clock::monotonicMillis() - m_lastActivity);
+    if (left > 0) {
+        m_timer->start(int(left));
+        return;
+    }
+    emit timeout();
 }
 
 } // namespace qtaux_network_impl

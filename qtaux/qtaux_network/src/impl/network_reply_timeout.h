@@ -8,7 +8,8 @@ class QTimer;
 namespace qtaux_network_impl {
 
 // Emits `timeout` when the reply shows none of its progress signals for the
-// whole interval; each one starts the interval again.
+// whole interval; each one starts the interval again. The interval is measured
+// on the process clock (time/clock.h): the timer only says when to look.
 class NetworkReplyTimeout : public QObject
 {
     Q_OBJECT
@@ -21,9 +22,12 @@ signals:
 
 private slots:
     void onNetworkReplyActivity();
+    void onTimerTimeout();
 
 private:
     QTimer* m_timer = nullptr;
+    qint64 m_interval = 0;
+    qint64 m_lastActivity = 0;
 };
 
 } // namespace qtaux_network_impl
