@@ -73,7 +73,8 @@ def literal_ms(argument):
     if match:
         return int(match.group(1).replace("'", '')) * CHRONO_UNITS_MS[match.group(2)]
     text = re.sub(r'(?<=\d)[uUlL]+\b', '', text)
-    if not ARITHMETIC.match(text) or not re.search(r'\d', text):
+    # No power operator: it is not C++, and it could make the check run for ever.
+    if not ARITHMETIC.match(text) or not re.search(r'\d', text) or '**' in text:
         return None
     try:
         # Only digits, operators and parentheses reach this.
