@@ -29,6 +29,24 @@ namespace {
 // a minute's pause.
 constexpr qint64 nicknameRepeatMillis = 60000;
 
+// The list takes its scroll area's width and its rows wrap to it: a row's
+// width before one is offered (a new message's unwrapped text) must not
+// widen the list.
+class MessageListLayout : public QVBoxLayout
+{
+public:
+    using QVBoxLayout::QVBoxLayout;
+
+    QSize minimumSize() const override { return QSize(0, QVBoxLayout::minimumSize().height()); }
+};
+
+bool showsNickname(const TextMessageWidget* widget, const TextMessageWidget* previous)
+{
+    return !previous || widget->data().m_senderNumber != previous->data().m_senderNumber ||
+           widget->data().m_createdUtcMillis - previous->data().m_createdUtcMillis >
+               nicknameRepeatMillis;
+}
+
 } // namespace
 
 TextMessageWidgets::TextMessageWidgets(qint64 roomId, ViewContext* viewContext, QWidget* parent)
@@ -103,7 +121,7 @@ void TextMessageWidgets::adjust()
                           list->count() == oldWidgets.size();
     if (!appended) {
         delete list;
-        list = new QVBoxLayout(this);
+        list = new MessageListLayout(this);
         list->setAlignment(Qt::AlignTop);
         // The list grows before its rows are placed: otherwise a new row is
         // first squeezed into the old height, moving every row twice.
@@ -112,11 +130,7 @@ void TextMessageWidgets::adjust()
     const TextMessageWidget* previous = nullptr;
     for (qsizetype i = 0; i < newWidgets.size(); ++i) {
         TextMessageWidget* widget = newWidgets[i];
-        const bool nicknameVisible =
-            !previous || widget->data().m_senderNumber != previous->data().m_senderNumber ||
-            widget->data().m_createdUtcMillis - previous->data().m_createdUtcMillis >
-                nicknameRepeatMillis;
-        widget->setNicknameVisible(nicknameVisible);
+        widget->setNicknameVisible(showsNickname(widget, previous));
         if (!appended || i >= oldWidgets.size())
             list->addWidget(widget);
         previous = widget;
