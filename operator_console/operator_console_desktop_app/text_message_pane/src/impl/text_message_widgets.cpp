@@ -137,6 +137,30 @@ void TextMessageWidgets::adjust()
     }
 }
 
+bool TextMessageWidgets::appendNewest(qint64 textMessageId)
+{
+    auto* list = qobject_cast<QVBoxLayout*>(layout());
+    const Room* room = m_viewContext->model()->roomPool()->findRoomById(m_roomId);
+    if (!list || !room)
+        return false;
+    // Only while the list shows every older message of the room, in order.
+    const TextMessageList& messages = room->textMessagePool()->textMessages();
+    if (messages.isEmpty() || messages.last().textMessageId() != textMessageId ||
+        messages.size() != list->count() + 1)
+        return false;
+    const TextMessageWidgetData data =
+        TextMessageWidgetData::forMessage(m_viewContext, m_roomId, textMessageId);
+    if (data.m_isNull)
+        return false;
+    const auto* previous =
+        list->count() ? static_cast<TextMessageWidget*>(list->itemAt(list->count() - 1)->widget())
+                      : nullptr;
+    auto* widget = new TextMessageWidget(m_roomId, m_viewContext, data, this);
+    widget->setNicknameVisible(showsNickname(widget, previous));
+    list->addWidget(widget);
+    return true;
+}
+
 void TextMessageWidgets::onModelEvent(const ModelEvent& event)
 {
     const ModelEventType type = event.type();
@@ -145,6 +169,9 @@ void TextMessageWidgets::onModelEvent(const ModelEvent& event)
         return;
     const auto& messageEvent = static_cast<const TextMessageIdModelEvent&>(event);
     if (messageEvent.roomId() != m_roomId)
+        return;
+    // The common case costs the same in a long room as in a new one.
+    if (type == ModelEventType::TextMessageCreated && appendNewest(messageEvent.textMessageId()))
         return;
     if (type == ModelEventType::TextMessageUpdated) {
         // A fresh widget at the same place shows the new content.
