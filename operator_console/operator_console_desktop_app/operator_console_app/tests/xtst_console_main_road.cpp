@@ -10,6 +10,13 @@
 #include "impl/text_message_edited_time_widget.h"
 #include "impl/text_message_user_nickname_widget.h"
 
+#include "model.h"
+#include "room.h"
+#include "room_pool.h"
+#include "text_message.h"
+#include "text_message_pool.h"
+#include "view_context.h"
+
 #include "country_info.h"
 #include "mlabel/m_label.h"
 
@@ -21,6 +28,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 using namespace console_road;
 using room_tab_pane_impl::RoomTab;
@@ -100,6 +108,59 @@ QAbstractScrollArea* scrollAreaAround(QWidget* widget)
         if (auto* area = qobject_cast<QAbstractScrollArea*>(parent))
             return area;
     return nullptr;
+}
+
+// The words of the editor's text that carry the misspelling underline.
+QStringList wavyWords(const QTextDocument* document)
+{
+    QStringList words;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (const QTextLayout::FormatRange& range : block.layout()->formats())
+            if (range.format.underlineStyle() == QTextCharFormat::WaveUnderline)
+                words.append(block.text().mid(range.start, range.length));
+    return words;
+}
+
+// The entry of a context menu on screen.
+QAction* menuEntry(const QString& text)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible())
+            for (QAction* action : menu->actions())
+                if (action->text() == text)
+                    return action;
+    return nullptr;
+}
+
+// A sentence longer than the pane is wide, of ordinary words.
+QString longSentence(const QString& opening)
+{
+    QStringList words{opening};
+    for (int i = 0; i < 40; ++i)
+        words << QStringLiteral("lamp") << QStringLiteral("shade");
+    return words.join(QLatin1Char(' ')) + QLatin1Char('.');
+}
+
+// The first message of the room on screen with a part outside its list, or
+// outside its own widget; empty when every message fits.
+QString messageNotFitting(QWidget* window)
+{
+    for (TextMessageWidget* message : shownMessages(window)) {
+        const QWidget* list = message->parentWidget();
+        const QWidget* area = scrollAreaAround(message);
+        const QString what = message->contentWidget()->plainText().left(30);
+        if (!area || list->width() > area->width() ||
+            message->geometry().right() >= list->width() ||
+            message->bubbleRect().right() >= message->width())
+            return what;
+        const QWidget* nickname = message->nicknameWidget();
+        if (nickname && nickname->isVisible() && nickname->geometry().right() >= message->width())
+            return QStringLiteral("nickname of ") + what;
+        const QWidget* edited = message->editedTimeWidget();
+        if (edited && (!edited->isVisible() || !message->bubbleRect().contains(edited->geometry())))
+            return QStringLiteral("edit time of ") + what;
+    }
+    return QString();
 }
 
 } // namespace main_road_test
@@ -247,6 +308,86 @@ private slots:
                  qPrintable(shownText(editedTime)));
         QCOMPARE(shownMessages(m_window).size(), 3);
         savePicture(QStringLiteral("4_greeting_edited"));
+    }
+
+    // 4a. Spelling in the editor: the misspelled word is underlined, the
+    // correct ones are not, and the word's menu offers the correction.
+    void spellingInTheEditor()
+    {
+        QTextEdit* editor = messageEditor(m_window);
+        QVERIFY(editor);
+        QTest::mouseClick(editor->viewport(), Qt::LeftButton);
+        QTest::keyClicks(editor, QStringLiteral("We receive it, you recieve it"));
+        QTRY_COMPARE_WITH_TIMEOUT(wavyWords(editor->document()), QStringList{"recieve"},
+                                  generousWaitMs);
+        savePicture(QStringLiteral("4a_misspelled_word"));
+
+        QTextCursor word(editor->document());
+        word.setPosition(editor->toPlainText().indexOf(QLatin1String("recieve")) + 2);
+        rightClick(editor->viewport(), editor->cursorRect(word).center());
+        QAction* correction = nullptr;
+        QTRY_VERIFY((correction = menuEntry(QStringLiteral("receive"))));
+        savePicture(QStringLiteral("4a_suggestions"), qobject_cast<QWidget*>(correction->parent()));
+        auto* menu = qobject_cast<QMenu*>(correction->parent());
+        QVERIFY(menu);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(correction).center());
+        QTRY_COMPARE(editor->toPlainText(), QStringLiteral("We receive it, you receive it"));
+        QTRY_COMPARE(wavyWords(editor->document()), QStringList());
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QVERIFY(editor->toPlainText().isEmpty());
+    }
+
+    // 4b. Long texts wrap at the pane's width: the operator's own, a
+    // visitor's under a long nickname, an edited one with its edit time, and
+    // again once the window grows.
+    void longMessagesFitThePane()
+    {
+        QTextEdit* editor = messageEditor(m_window);
+        QVERIFY(editor);
+        QTest::mouseClick(editor->viewport(), Qt::LeftButton);
+        const QString sentence = longSentence(QStringLiteral("Our"));
+        QTest::keyClicks(editor, sentence);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(shownMessage(m_window, sentence), generousWaitMs);
+
+        // A visitor's long answer as the chat server's event puts it in the
+        // room, under a nickname longer than the pane is wide.
+        TextMessagePool* pool = m_window->viewContext()
+                                    ->model()
+                                    ->roomPool()
+                                    ->findRoomById(m_call.roomId)
+                                    ->textMessagePool();
+        const TextMessage visitors =
+            pool->findTextMessageById(shownMessages(m_window)[2]->data().m_textMessageId);
+        const QString answer = longSentence(QStringLiteral("Your"));
+        pool->addTextMessage(
+            TextMessage(pool->textMessages().last().textMessageId() + 1000000, m_call.roomId,
+                        visitors.senderOperatorNumber(), QDateTime::currentMSecsSinceEpoch(), 0,
+                        visitors.senderSessionId(), m_call.visitor.nickName + QString(80, u'x'), 0,
+                        answer, QString(), TextMessageType::Visitor, 1));
+        QTRY_VERIFY(shownMessage(m_window, answer));
+
+        // The long sentence edited through its menu.
+        TextMessageWidget* shown = shownMessage(m_window, sentence);
+        QVERIFY(shown);
+        rightClick(shown, shown->bubbleRect().center());
+        QWidget* edit = nullptr;
+        QTRY_VERIFY((edit = menuRow(m_window, QStringLiteral("Edit message"))));
+        click(edit);
+        QTRY_COMPARE(editor->toPlainText(), sentence);
+        QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(editor, QStringLiteral(" Thanks"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        const QString edited = sentence + QStringLiteral(" Thanks");
+        QTRY_VERIFY_WITH_TIMEOUT(shownMessage(m_window, edited), generousWaitMs);
+        QVERIFY(shownMessage(m_window, edited)->editedTimeWidget());
+
+        QTRY_COMPARE(messageNotFitting(m_window), QString());
+        savePicture(QStringLiteral("4b_long_messages"));
+        m_window->resize(m_window->size() + QSize(300, 0));
+        QTRY_COMPARE(messageNotFitting(m_window), QString());
+        savePicture(QStringLiteral("4b_long_messages_window_grown"));
     }
 
     // 5. The visitor's details from the visitor list, then in the side bar.

@@ -255,7 +255,7 @@ private slots:
         QCOMPARE(PoolTestDictionary::s_live.load(), 0);
     }
 
-    void closedEngineIsLoggedOnceAndAcceptsEveryWord()
+    void closedEngineIsLoggedOnceAndKnowsNoWord()
     {
         MessageRecorder recorder(MessageRecorder::PassOn::No);
         DictionaryPool pool(&CreateDictionaryTask::createDictionary);
@@ -268,8 +268,8 @@ private slots:
         QTRY_COMPARE(changed.count(), 2);
 
         for (const DictionaryParams& params : {first, second}) {
-            QVERIFY(pool.dictionary(params)->check(QStringLiteral("qwxz")));
-            QVERIFY(pool.dictionary(params)->suggest(QStringLiteral("qwxz")).isEmpty());
+            QVERIFY(!pool.dictionary(params)->check(QStringLiteral("color")));
+            QVERIFY(pool.dictionary(params)->suggest(QStringLiteral("colour")).isEmpty());
         }
         const QStringList warnings = recorder.texts(QtWarningMsg);
         QCOMPARE(warnings.size(), 1);

@@ -288,9 +288,9 @@ private slots:
             dictionary.suggest("colour");
         } else {
             QCOMPARE(recorder.texts(QtCriticalMsg), QStringList{"Can't create Hunspell instance"});
-            // Like the placeholder: nothing is underlined.
-            QVERIFY(dictionary.check("color"));
-            QVERIFY(dictionary.check("colour"));
+            // It knows no word: the other chosen languages alone decide.
+            QVERIFY(!dictionary.check("color"));
+            QVERIFY(!dictionary.check("colour"));
             QVERIFY(dictionary.suggest("colour").isEmpty());
         }
     }

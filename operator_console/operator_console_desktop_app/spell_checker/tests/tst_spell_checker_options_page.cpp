@@ -1,8 +1,10 @@
 #include "impl/languages_widget.h"
 #include "impl/spell_checker_config.h"
 #include "impl/spell_checker_options_page.h"
+#include "impl/spell_checker_texts.h"
 
 #include "application_config.h"
+#include "display_languages.h"
 #include "mbutton/m_button.h"
 #include "mcheck_box/m_check_box.h"
 #include "mgroup_box/m_group_box.h"
@@ -29,6 +31,7 @@ using spell_checker_impl::LanguagesListWidget;
 using spell_checker_impl::LanguagesWidget;
 using spell_checker_impl::SpellCheckerConfig;
 using spell_checker_impl::SpellCheckerOptionsPage;
+using spell_checker_impl::SpellCheckerTexts;
 
 namespace {
 
@@ -307,6 +310,17 @@ private slots:
         QCOMPARE(pageLayout->itemAt(1)->widget(), page->languagesGroup());
         QCOMPARE(pageLayout->itemAt(4)->widget(), page->languageDependentGroup());
 
+        QStringList general;
+        for (MCheckBox* box :
+             page->generalGroup()->findChildren<MCheckBox*>(Qt::FindDirectChildrenOnly))
+            general << box->text();
+        QCOMPARE(general,
+                 (QStringList{"Case sensitive", "Split hyphenated words", "Strip possessives",
+                              "Check repeated words", "Ignore upper case words (e.g. ASAP)",
+                              "Ignore capitalized words (e.g. Ameli)",
+                              "Ignore mixed case (e.g. PrintScreen)",
+                              "Ignore mixed digits (e.g. Win98)"}));
+
         QStringList dependent;
         for (MCheckBox* box :
              page->languageDependentGroup()->findChildren<MCheckBox*>(Qt::FindDirectChildrenOnly))
@@ -319,6 +333,17 @@ private slots:
             QVERIFY(box->text() != QLatin1String("Suggest phonetic (English)"));
         QCOMPARE(page->maxSuggestCountSpinBox()->minimum(), 1);
         QCOMPARE(page->maxSuggestCountSpinBox()->maximum(), 20);
+    }
+
+    // Every display language gives the mixed-digits option the same example.
+    void mixedDigitsExampleInEveryLanguage_data() { addDisplayLanguageRows(); }
+    void mixedDigitsExampleInEveryLanguage()
+    {
+        QFETCH(int, language);
+        Tr::setCurrentLanguageId(Tr::LanguageId(language));
+        const QString caption = SpellCheckerTexts::ignoreMixedDigits();
+        Tr::setCurrentLanguageId(Tr::English);
+        QVERIFY2(caption.contains(QLatin1String("Win98")), qPrintable(caption));
     }
 
     void chooserColumnsFollowTheWidth()

@@ -4,6 +4,8 @@
 #include "impl/dictionary_pool.h"
 #include "impl/spell_checker_session.h"
 
+#include "message_recorder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -215,6 +217,52 @@ private slots:
         QVERIFY2(suggestions.contains("receive"), qPrintable(suggestions.join(',')));
         QVERIFY2(suggestions.contains("relieve"), qPrintable(suggestions.join(',')));
         QVERIFY(!suggestions.contains("reverie"));
+    }
+
+    // A language folder whose dictionary cannot work, chosen beside English,
+    // takes nothing from English: its misspelled words stay misspelled.
+    void brokenLanguageBesideEnglish_data()
+    {
+        QTest::addColumn<QString>("mainFile");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("logged");
+        const QString noEngine = "Can't create Hunspell instance";
+        QTest::newRow("word list without a word count")
+            << "xx.dic" << QByteArray("colour\n") << noEngine;
+        QTest::newRow("word list without its affix file")
+            << "xx.dic" << QByteArray("1\ncolour\n") << noEngine;
+        QTest::newRow("closed engine's lexicon")
+            << "xx.clx" << QByteArray("colour\n") << "is not available on this platform";
+    }
+    void brokenLanguageBesideEnglish()
+    {
+        QFETCH(QString, mainFile);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, logged);
+        QTemporaryDir lex;
+        const QString english = lex.filePath("English (USA)");
+        const QString shipped = QCoreApplication::applicationDirPath() + "/lex/English (USA)";
+        QVERIFY(QDir().mkpath(english));
+        for (const char* file : {"en_US.dic", "en_US.aff"})
+            QVERIFY(QFile::copy(shipped + '/' + file, english + '/' + file));
+        QVERIFY(QDir().mkpath(lex.filePath("Broken")));
+        QFile broken(lex.filePath("Broken/" + mainFile));
+        QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write(content) == content.size());
+        broken.close();
+
+        SpellCheckerConfig config;
+        config.m_dictionaries = QStringList{"Broken", "English (USA)"};
+        DictionaryPool pool(&CreateDictionaryTask::createDictionary);
+        MessageRecorder recorder(MessageRecorder::PassOn::No);
+        SpellCheckerSession session(config, nullptr, &pool, lex.path());
+        QCOMPARE(session.dictionaries().size(), 2);
+        // Each check asks the languages in turn until one knows the word;
+        // loading, a language knows every word.
+        QTRY_VERIFY(!session.isWordCorrect("colour"));
+        QVERIFY(session.isWordCorrect("color"));
+        QVERIFY(session.suggestions("colour").contains("color"));
+        QCOMPARE(recorder.texts().size(), 1);
+        QVERIFY2(recorder.texts().first().contains(logged), qPrintable(recorder.texts().first()));
     }
 
     void sameSuggestionsOfTwoDictionariesAreMergedAfterTheCut()

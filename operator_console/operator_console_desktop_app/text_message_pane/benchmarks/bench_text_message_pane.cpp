@@ -1,5 +1,6 @@
 // What a busy room's message list costs: building the pane of a room of
-// 2,000 messages until it is laid out, and taking in one more message.
+// 2,000 messages until it is laid out, and taking in one more message, also
+// in rooms of 100, 1,000 and 5,000 messages.
 
 #include "text_message_pane.h"
 
@@ -62,7 +63,7 @@ TextMessage chatMessage(qint64 id)
 class BusyRoom
 {
 public:
-    BusyRoom()
+    explicit BusyRoom(int messages = messageCount)
         : m_profile(QString(), ConfigSections({new GeneralConfig, new LoginConfig,
                                                new RegionalConfig, new TextMessagePaneConfig}))
         , m_context(&m_profile, nullptr)
@@ -72,7 +73,7 @@ public:
                                   QString(), RoomStatus::Regular, QString(), true);
         m_context.setCurrentRoomId(roomId);
         TextMessagePool* pool = rooms->findRoomById(roomId)->textMessagePool();
-        for (qint64 id = 1; id <= messageCount; ++id)
+        for (qint64 id = 1; id <= messages; ++id)
             pool->addTextMessage(chatMessage(id));
         m_window.resize(600, 800);
         m_window.show();
@@ -135,5 +136,32 @@ void BM_AppendOneMessage(benchmark::State& state)
     state.counters["messages"] = double(nextId - 1);
 }
 BENCHMARK(BM_AppendOneMessage)->Unit(benchmark::kMillisecond);
+
+// One new message in a shown room of 100, 1,000 or 5,000 messages, until it
+// is laid out and painted: the cost should not grow with the room. Each
+// message goes again before the next run, so the room keeps its size.
+void BM_AddOneMessageToShownRoom(benchmark::State& state)
+{
+    application();
+    const int messages = int(state.range(0));
+    BusyRoom room(messages);
+    std::unique_ptr<TextMessagePane> pane(shownPane(room));
+    const qint64 id = messages + 1;
+    for (auto _ : state) {
+        room.pool()->addTextMessage(chatMessage(id));
+        settle();
+        state.PauseTiming();
+        room.pool()->removeTextMessageByTextMessageId(id);
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["messages"] = messages;
+}
+BENCHMARK(BM_AddOneMessageToShownRoom)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "impl/text_message_content_widget.h"
 #include "impl/text_message_edited_time_widget.h"
 #include "impl/text_message_pane_impl.h"
+#include "impl/text_message_user_nickname_widget.h"
 #include "impl/text_message_widget.h"
 #include "impl/text_message_widgets.h"
 #include "impl/text_message_widgets_scroll_area.h"
@@ -90,6 +91,35 @@ qsizetype layoutItemsOf(QLayout* layout)
     for (int i = 0; i < layout->count(); ++i)
         items += layoutItemsOf(layout->itemAt(i)->layout());
     return items;
+}
+
+// A sentence of ordinary words, longer than any pane is wide.
+QString longSentence(const QString& word = QStringLiteral("lamp"))
+{
+    QStringList words;
+    for (int i = 0; i < 120; ++i)
+        words << word + QString::number(i);
+    return words.join(QLatin1Char(' '));
+}
+
+// What an operator sees of each message: every part of it inside the list,
+// the list as wide as its area.
+void verifyEveryMessageFits(const ShownPane& shown)
+{
+    const int listWidth = shown.list()->width();
+    QCOMPARE(listWidth, shown.pane->scrollArea()->width());
+    for (TextMessageWidget* message : shown.list()->textMessageWidgets()) {
+        const QString what = message->text().left(20);
+        QVERIFY2(message->geometry().right() < listWidth, qPrintable(what));
+        QVERIFY2(message->bubbleRect().right() < message->width(), qPrintable(what));
+        if (message->isNicknameVisible())
+            QVERIFY2(message->nicknameWidget()->geometry().right() < message->width(),
+                     qPrintable(what));
+        if (const QWidget* edited = message->editedTimeWidget()) {
+            QVERIFY2(edited->isVisible(), qPrintable(what));
+            QVERIFY2(message->bubbleRect().contains(edited->geometry()), qPrintable(what));
+        }
+    }
 }
 
 struct Sent
@@ -414,6 +444,71 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         QCOMPARE(counts(), before);
+    }
+
+    // Long texts and nicknames wrap at the pane's width, whether they come
+    // before the pane is shown or while it shows, and after it grows.
+    void longMessagesWrapAtThePanesWidth_data()
+    {
+        QTest::addColumn<QString>("nickname");
+        QTest::addColumn<qint64>("sender");
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<int>("growBy");
+        const QString longNickname = QString(600, u'n');
+        QTest::newRow("own sentence") << QString() << myNumber << false << 0;
+        QTest::newRow("visitor's sentence") << QString() << strangerNumber << false << 0;
+        QTest::newRow("long nickname") << longNickname << strangerNumber << false << 0;
+        QTest::newRow("nickname of words")
+            << pane_test::longSentence(QStringLiteral("Eve")) << strangerNumber << false << 0;
+        QTest::newRow("edited sentence") << QString() << myNumber << true << 0;
+        QTest::newRow("pane grows") << longNickname << strangerNumber << true << 300;
+    }
+    void longMessagesWrapAtThePanesWidth()
+    {
+        QFETCH(QString, nickname);
+        QFETCH(qint64, sender);
+        QFETCH(bool, edited);
+        QFETCH(int, growBy);
+        PaneFixture f;
+        const TextMessageType type =
+            sender == strangerNumber ? TextMessageType::Visitor : TextMessageType::Operator;
+        const auto sent = [&](qint64 id, const QString& text, qint64 editedMillis = 0) {
+            TextMessage message =
+                messageOf(id, type, sender, text, id * 1000, roomA, {}, editedMillis);
+            if (!nickname.isEmpty())
+                message = TextMessage(id, roomA, sender, noon + id * 1000, editedMillis,
+                                      sender * 10, nickname, 0, text, QString(), type, 1);
+            return message;
+        };
+        f.add(sent(1, pane_test::longSentence()));
+        pane_test::ShownPane shown(f.context());
+        pane_test::verifyEveryMessageFits(shown);
+
+        // The same once the pane shows: a new message, another sender's
+        // after it, and an edit that makes a short message long.
+        f.add(sent(2, QStringLiteral("short")));
+        f.add(messageOf(3, TextMessageType::Operator, colleagueNumber, pane_test::longSentence(),
+                        3000));
+        f.add(sent(4, pane_test::longSentence(QStringLiteral("shade"))));
+        if (edited)
+            f.room()->textMessagePool()->updateTextMessage(
+                sent(2, pane_test::longSentence(QStringLiteral("bulb")), noon + 9000));
+        pane_test::ShownPane::settle();
+        if (growBy != 0) {
+            shown.pane->resize(shown.pane->size() + QSize(growBy, 0));
+            pane_test::ShownPane::settle();
+        }
+        shown.pane->grab().save(QStringLiteral("long_messages_%1.png")
+                                    .arg(QString::fromLatin1(QTest::currentDataTag())
+                                             .replace(QLatin1Char(' '), QLatin1Char('_'))
+                                             .remove(QLatin1Char('\''))));
+        pane_test::verifyEveryMessageFits(shown);
+        QCOMPARE(shown.list()->textMessageWidgets().size(), 4);
+        const TextMessageWidget* changed = shown.list()->findTextMessageWidget(2);
+        QCOMPARE(bool(changed->editedTimeWidget()), edited);
+        // Wrapped, not cut: the long text takes several lines.
+        const TextMessageWidget* last = shown.list()->textMessageWidgets().last();
+        QVERIFY(last->contentWidget()->height() > 3 * last->fontMetrics().height());
     }
 
     void listIsExactlyAsWideAsTheArea()

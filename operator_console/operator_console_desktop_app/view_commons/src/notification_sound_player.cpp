@@ -37,9 +37,6 @@ NotificationSoundPlayer* NotificationSoundPlayer::instance(Profile* profile)
         if (player && player->objectName() == soundPlayerObjectName())
             return player;
     }
-    // The folders are checked before the first sound: a window that opens
-    // shows their trouble at once, not in the middle of a chat.
-    AppDirs::instance();
     return new NotificationSoundPlayer(profile);
 }
 

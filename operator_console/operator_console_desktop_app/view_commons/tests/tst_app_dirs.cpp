@@ -86,6 +86,16 @@ private slots:
             AppDirsBoxAnswerer answerer;
             QCOMPARE(AppDirs::instance().soundDirPath,
                      QCoreApplication::applicationDirPath() + QStringLiteral("/sound"));
+            AppDirs::checkAtStart();
+            // The box blocks nothing: the check is over while it shows.
+            const auto boxShows = [] {
+                for (QWidget* widget : QApplication::topLevelWidgets())
+                    if (qobject_cast<QMessageBox*>(widget) && widget->isVisible())
+                        return true;
+                return false;
+            };
+            QVERIFY(boxShows());
+            QTRY_VERIFY(!boxShows());
             AppDirs::instance();
             QVERIFY(QFileInfo(AppDirs::instance().tempDirPath).isDir());
             return;
@@ -124,7 +134,7 @@ private slots:
         QFETCH(bool, symlink);
         if (isChildTestRun()) {
             AppDirsBoxAnswerer answerer;
-            AppDirs::instance();
+            AppDirs::checkAtStart();
             QFAIL("the program went on");
         }
         QTemporaryDir dir;

@@ -1,5 +1,6 @@
 #include "impl/application.h"
 
+#include "impl/app_dirs.h"
 #include "impl/diagnostics_configurator.h"
 #include "impl/display_language_manager.h"
 #include "impl/global_actions_impl.h"
@@ -74,6 +75,9 @@ Application::Application(int& argc, char** argv)
         QTimer::singleShot(0, this, &QCoreApplication::quit);
         return;
     }
+    // Before any window and any connection: the folders' trouble is told
+    // once, and never from inside a chat.
+    view_commons_impl::AppDirs::checkAtStart();
     connect(guard, &SingleApplicationInstanceGuard::messageFromSecondary, this,
             &Application::handleSecondaryAppMsg);
 

@@ -3,6 +3,7 @@
 #include "execution_monitor.h"
 #include "impl/dummy_dictionary.h"
 #include "impl/hunspell_dictionary.h"
+#include "impl/no_engine_dictionary.h"
 
 #include <QDebug>
 
@@ -39,9 +40,9 @@ std::unique_ptr<Dictionary> CreateDictionaryTask::createDictionary(const Diction
         static std::atomic<bool> logged = false;
         if (!logged.exchange(true)) {
             qWarning() << "The spelling engine of dictionary type 0 is not available on this "
-                          "platform: its dictionaries accept every word";
+                          "platform: its dictionaries accept no word";
         }
-        return std::make_unique<DummyDictionary>(params);
+        return std::make_unique<NoEngineDictionary>(params);
     }
     }
     qCritical() << "Unhandled case:" << int(params.type);

@@ -141,8 +141,9 @@ QByteArray HunspellDictionary::codecName(const QString& dictionaryEncoding)
 
 bool HunspellDictionary::check(const QString& word)
 {
+    // One broken language must not accept every word for the others.
     if (!m_hunspell)
-        return true;
+        return false;
     QString text = m_caseSensitive ? word : word.toUpper();
     // The Romanian word list spells t and s with a comma below; text typed on
     // older keyboards has the cedilla forms.

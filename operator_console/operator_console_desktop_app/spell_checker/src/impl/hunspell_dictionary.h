@@ -10,8 +10,8 @@ class QTextCodec;
 namespace spell_checker_impl {
 
 // A Hunspell ".dic"/".aff" pair. Without an engine (a file missing or not a
-// word list) it answers like the placeholder; with an engine but an encoding
-// it cannot convert, it refuses every word and suggests nothing.
+// word list), or with an encoding it cannot convert, it refuses every word
+// and suggests nothing.
 class HunspellDictionary : public Dictionary
 {
 public:

@@ -49,7 +49,7 @@ QSizeF TextMessageUserNicknameWidget::layOut(QTextLayout* layout, qreal width) c
     text.replace(u'\r', QChar::LineSeparator).replace(u'\n', QChar::LineSeparator);
     QTextOption option;
     option.setTextDirection(layoutDirection());
-    option.setWrapMode(QTextOption::NoWrap);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     // A layout, unlike a document, does not mirror its alignment by itself.
     option.setAlignment(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft));
     layout->setText(text);
@@ -68,13 +68,33 @@ QSizeF TextMessageUserNicknameWidget::layOut(QTextLayout* layout, qreal width) c
     return size;
 }
 
+void TextMessageUserNicknameWidget::setAvailableWidth(int width)
+{
+    const bool wasWrapped = m_textSize != m_unwrappedSize;
+    m_availableWidth = width;
+    // Most lines fit whatever the width: they are not shaped again.
+    if (!wasWrapped && m_unwrappedSize.width() <= width)
+        return;
+    wrap();
+}
+
 void TextMessageUserNicknameWidget::refresh()
 {
     m_text = m_data.headerLine();
-    m_textSize = QSizeF();
+    m_unwrappedSize = QSizeF();
     if (!m_text.isEmpty()) {
         QTextLayout layout;
-        m_textSize = layOut(&layout, unboundedLineWidth);
+        m_unwrappedSize = layOut(&layout, unboundedLineWidth);
+    }
+    wrap();
+}
+
+void TextMessageUserNicknameWidget::wrap()
+{
+    m_textSize = m_unwrappedSize;
+    if (m_textSize.isValid() && m_availableWidth >= 0 && m_textSize.width() > m_availableWidth) {
+        QTextLayout layout;
+        m_textSize = layOut(&layout, m_availableWidth);
     }
     updateGeometry();
     update();

@@ -20,6 +20,8 @@ public:
                                   const TextMessageWidgetData& data, QWidget* parent);
 
     QString text() const;
+    // The width the line may take: a longer line wraps (the time with it).
+    void setAvailableWidth(int width);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -31,15 +33,19 @@ protected:
 
 private:
     void refresh();
-    // The text's unwrapped lines in the widget's font and writing direction,
-    // aligned within `width`; returns their size.
+    // Lays the text out again at the available width when it does not fit.
+    void wrap();
+    // The text's lines in the widget's font and writing direction, wrapped
+    // and aligned within `width`; returns their size.
     QSizeF layOut(QTextLayout* layout, qreal width) const;
 
     qint64 m_roomId;
     ViewContext* m_viewContext;
     TextMessageWidgetData m_data;
     QString m_text;
+    QSizeF m_unwrappedSize;
     QSizeF m_textSize;
+    int m_availableWidth = -1;
 };
 
 } // namespace text_message_pane_impl

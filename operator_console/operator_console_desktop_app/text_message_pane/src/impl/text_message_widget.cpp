@@ -248,6 +248,8 @@ void TextMessageWidget::resizeEvent(QResizeEvent* event)
 {
     const QMargins margins = bubbleMargins();
     m_contentWidget->setAvailableWidth(width() - margins.left() - margins.right());
+    if (m_nicknameWidget)
+        m_nicknameWidget->setAvailableWidth(width());
     QWidget::resizeEvent(event);
 }
 

@@ -29,6 +29,24 @@ namespace {
 // a minute's pause.
 constexpr qint64 nicknameRepeatMillis = 60000;
 
+// The list takes its scroll area's width and its rows wrap to it: a row's
+// width before one is offered (a new message's unwrapped text) must not
+// widen the list.
+class MessageListLayout : public QVBoxLayout
+{
+public:
+    using QVBoxLayout::QVBoxLayout;
+
+    QSize minimumSize() const override { return QSize(0, QVBoxLayout::minimumSize().height()); }
+};
+
+bool showsNickname(const TextMessageWidget* widget, const TextMessageWidget* previous)
+{
+    return !previous || widget->data().m_senderNumber != previous->data().m_senderNumber ||
+           widget->data().m_createdUtcMillis - previous->data().m_createdUtcMillis >
+               nicknameRepeatMillis;
+}
+
 } // namespace
 
 TextMessageWidgets::TextMessageWidgets(qint64 roomId, ViewContext* viewContext, QWidget* parent)
@@ -103,7 +121,7 @@ void TextMessageWidgets::adjust()
                           list->count() == oldWidgets.size();
     if (!appended) {
         delete list;
-        list = new QVBoxLayout(this);
+        list = new MessageListLayout(this);
         list->setAlignment(Qt::AlignTop);
         // The list grows before its rows are placed: otherwise a new row is
         // first squeezed into the old height, moving every row twice.
@@ -112,15 +130,35 @@ void TextMessageWidgets::adjust()
     const TextMessageWidget* previous = nullptr;
     for (qsizetype i = 0; i < newWidgets.size(); ++i) {
         TextMessageWidget* widget = newWidgets[i];
-        const bool nicknameVisible =
-            !previous || widget->data().m_senderNumber != previous->data().m_senderNumber ||
-            widget->data().m_createdUtcMillis - previous->data().m_createdUtcMillis >
-                nicknameRepeatMillis;
-        widget->setNicknameVisible(nicknameVisible);
+        widget->setNicknameVisible(showsNickname(widget, previous));
         if (!appended || i >= oldWidgets.size())
             list->addWidget(widget);
         previous = widget;
     }
+}
+
+bool TextMessageWidgets::appendNewest(qint64 textMessageId)
+{
+    auto* list = qobject_cast<QVBoxLayout*>(layout());
+    const Room* room = m_viewContext->model()->roomPool()->findRoomById(m_roomId);
+    if (!list || !room)
+        return false;
+    // Only while the list shows every older message of the room, in order.
+    const TextMessageList& messages = room->textMessagePool()->textMessages();
+    if (messages.isEmpty() || messages.last().textMessageId() != textMessageId ||
+        messages.size() != list->count() + 1)
+        return false;
+    const TextMessageWidgetData data =
+        TextMessageWidgetData::forMessage(m_viewContext, m_roomId, textMessageId);
+    if (data.m_isNull)
+        return false;
+    const auto* previous =
+        list->count() ? static_cast<TextMessageWidget*>(list->itemAt(list->count() - 1)->widget())
+                      : nullptr;
+    auto* widget = new TextMessageWidget(m_roomId, m_viewContext, data, this);
+    widget->setNicknameVisible(showsNickname(widget, previous));
+    list->addWidget(widget);
+    return true;
 }
 
 void TextMessageWidgets::onModelEvent(const ModelEvent& event)
@@ -131,6 +169,9 @@ void TextMessageWidgets::onModelEvent(const ModelEvent& event)
         return;
     const auto& messageEvent = static_cast<const TextMessageIdModelEvent&>(event);
     if (messageEvent.roomId() != m_roomId)
+        return;
+    // The common case costs the same in a long room as in a new one.
+    if (type == ModelEventType::TextMessageCreated && appendNewest(messageEvent.textMessageId()))
         return;
     if (type == ModelEventType::TextMessageUpdated) {
         // A fresh widget at the same place shows the new content.

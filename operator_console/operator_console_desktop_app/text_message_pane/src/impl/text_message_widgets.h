@@ -33,6 +33,9 @@ protected:
 
 private:
     void onModelEvent(const ModelEvent& event);
+    // A message newer than every shown one gets its widget below them, with
+    // no walk over the others; false when a rebuild must place it.
+    bool appendNewest(qint64 textMessageId);
 
     qint64 m_roomId;
     ViewContext* m_viewContext;

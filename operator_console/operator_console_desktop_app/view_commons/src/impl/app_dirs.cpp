@@ -43,45 +43,52 @@ bool makeOwnPrivateDir(const QString& path)
     return FileUtil::makePrivateDir(path) && isOwnRealDir(path, true);
 }
 
-// Modal, before any window of the profile shows; paths are plain text.
-void showAppDirsBox(QMessageBox::Icon icon, QWidget* parent, const QString& title,
-                    const QString& text)
-{
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
 } // namespace
 
 AppDirs::AppDirs()
 {
     soundDirPath = StandardDirs::resourcesDir().absolutePath() + QStringLiteral("/sound");
-    if (!QFileInfo(soundDirPath).isDir()) {
-        showAppDirsBox(QMessageBox::Warning, QApplication::activeWindow(),
-                       ConfigTexts::soundDirectoryNotFound(),
-                       ConfigTexts::soundDirectoryNotFoundSoundsUnavailable().arg(
-                           QDir::toNativeSeparators(soundDirPath)) +
-                           appDirsLineBreaks + ConfigTexts::reinstallingMayFixThisProblem());
-    }
     const QString runtimeDir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (!runtimeDir.isEmpty())
         tempDirPath = QDir::cleanPath(runtimeDir + QStringLiteral("/QuillmereConsole"));
-    if (!makeOwnPrivateDir(tempDirPath)) {
-        const QString shownPath = tempDirPath.isEmpty() ? QStringLiteral("QuillmereConsole")
-                                                        : QDir::toNativeSeparators(tempDirPath);
-        showAppDirsBox(QMessageBox::Critical, nullptr, ConfigTexts::cannotCreateTempDirectory(),
-                       ConfigTexts::cannotCreateTempDirectory() + QStringLiteral(": \"") +
-                           shownPath + QStringLiteral("\".") + appDirsLineBreaks +
-                           ConfigTexts::criticalProblemApplicationWillBeTerminated());
-        std::exit(1);
-    }
+    tempDirMade = makeOwnPrivateDir(tempDirPath);
 }
 
 const AppDirs& AppDirs::instance()
 {
     static const AppDirs dirs;
     return dirs;
+}
+
+void AppDirs::checkAtStart()
+{
+    const AppDirs& dirs = instance();
+    if (!dirs.tempDirMade) {
+        const QString shownPath = dirs.tempDirPath.isEmpty()
+                                      ? QStringLiteral("QuillmereConsole")
+                                      : QDir::toNativeSeparators(dirs.tempDirPath);
+        // Nothing else runs yet, and the program ends with the box.
+        QMessageBox box(QMessageBox::Critical, ConfigTexts::cannotCreateTempDirectory(),
+                        ConfigTexts::cannotCreateTempDirectory() + QStringLiteral(": \"") +
+                            shownPath + QStringLiteral("\".") + appDirsLineBreaks +
+                            ConfigTexts::criticalProblemApplicationWillBeTerminated(),
+                        QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        std::exit(1);
+    }
+    if (QFileInfo(dirs.soundDirPath).isDir())
+        return;
+    // Not modal: alarms and calls that come while it is open go on as usual.
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, ConfigTexts::soundDirectoryNotFound(),
+                        ConfigTexts::soundDirectoryNotFoundSoundsUnavailable().arg(
+                            QDir::toNativeSeparators(dirs.soundDirPath)) +
+                            appDirsLineBreaks + ConfigTexts::reinstallingMayFixThisProblem(),
+                        QMessageBox::Ok, QApplication::activeWindow());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText);
+    box->show();
 }
 
 } // namespace view_commons_impl
