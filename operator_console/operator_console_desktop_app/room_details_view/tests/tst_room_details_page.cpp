@@ -135,6 +135,14 @@ public:
         connect(&m_poll, &QTimer::timeout, this, &ModalAnswers::answer);
         m_poll.start(5);
     }
+    // Saves under the name the dialog proposes, as a person who only presses Save.
+    struct AsProposed
+    {};
+    explicit ModalAnswers(AsProposed)
+        : ModalAnswers(QString())
+    {
+        m_asProposed = true;
+    }
 
     QString dialogCaption;
     QString proposedPath;
@@ -154,6 +162,11 @@ private:
             }
             dialogCaption = dialog->windowTitle();
             proposedPath = dialog->selectedFiles().value(0);
+            if (m_asProposed) {
+                m_accepted = true;
+                static_cast<QDialog*>(dialog)->accept();
+                return;
+            }
             if (m_path.isEmpty()) {
                 dialog->reject();
                 return;
@@ -169,6 +182,7 @@ private:
     }
 
     QString m_path;
+    bool m_asProposed = false;
     bool m_accepted = false;
     QTimer m_poll;
 };
@@ -448,6 +462,14 @@ private slots:
         QTest::newRow("separators") << "a/b\\c"
                                     << "a_b_c";
         QTest::newRow("escape and delete") << QString("a") + QChar(0x1b) + QChar(0x7f) << "a__";
+        QTest::newRow("quotes") << "a \".x\" b"
+                                << "a _.x_ b";
+        QTest::newRow("wildcards") << "*.txt?"
+                                   << "_.txt_";
+        QTest::newRow("leading tilde and dot") << "~.profile"
+                                               << "profile";
+        QTest::newRow("inner tilde kept") << "a~b"
+                                          << "a~b";
         QTest::newRow("letters of other scripts") << "Zoë 张"
                                                   << "Zoë 张";
         QTest::newRow("200 bytes kept") << QString(200, 'a') << QString(200, 'a');
@@ -491,6 +513,55 @@ private slots:
         QVERIFY(!answers.refused);
         QCOMPARE(answers.warnings, QStringList());
         QVERIFY(QFile::exists(proposed));
+    }
+
+    // The file dialog reads quoted parts of its name field as names of their
+    // own, and "*" or "?" as a filter: a nickname must not pick the file.
+    void aHostileNicknameProposesOnePlainName_data()
+    {
+        QTest::addColumn<QString>("roomName");
+        QTest::newRow("quoted name") << "Ann \".xsessionrc\" x";
+        QTest::newRow("quoted path") << "\"/tmp/.bashrc\"";
+        QTest::newRow("wildcards") << "*.txt ?";
+        QTest::newRow("leading dot") << ".profile";
+        QTest::newRow("parent folders") << "../../.profile";
+        QTest::newRow("home folder") << "~/.profile";
+        QTest::newRow("10 KB") << QString(10 * 1024, 'x');
+        QTest::newRow("10 KB of quotes") << QString(10 * 1024, '"');
+    }
+    void aHostileNicknameProposesOnePlainName()
+    {
+        QFETCH(QString, roomName);
+        PageFixture fixture;
+        fixture.addRoom(roomB, roomName);
+        fixture.setTalkers(roomB, true);
+        fixture.views.context()->setCurrentRoomId(roomB);
+        fixture.page->show();
+        const QString proposed = Actions::proposedPath(
+            fixture.model(), fixture.model()->roomPool()->findRoomById(roomB), QDate(2025, 3, 5));
+        const QDir home(QStandardPaths::writableLocation(QStandardPaths::HomeLocation));
+        const QStringList before = home.entryList(QDir::Files | QDir::Hidden);
+
+        ModalAnswers answers{ModalAnswers::AsProposed()};
+        fixture.page->saveButton()->click();
+        QCOMPARE(answers.proposedPath, proposed);
+        QVERIFY(!answers.refused);
+        QCOMPARE(answers.warnings, QStringList());
+        const QFileInfo file(proposed);
+        QCOMPARE(file.absolutePath(), home.absolutePath());
+        const QString name = file.fileName();
+        QVERIFY2(name.startsWith("Room details of 05-03-2025. Visitor - "), qPrintable(name));
+        QVERIFY2(!name.contains(QRegularExpression("[\"*?/\\\\]")), qPrintable(name));
+        QVERIFY(name.toUtf8().size() <= 200);
+
+        // That one file and no other, holding the page's text.
+        QStringList written = home.entryList(QDir::Files | QDir::Hidden);
+        for (const QString& old : before)
+            written.removeOne(old);
+        QCOMPARE(written, QStringList{name});
+        QFile saved(proposed);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), fixture.text().toUtf8().replace("\n", "\r\n"));
     }
 
     void savesUtf8WithCrLfAndCopiesTheSameText()

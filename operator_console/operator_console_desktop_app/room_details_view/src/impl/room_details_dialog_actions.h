@@ -29,9 +29,10 @@ public:
     // "Room details of <date>. Visitor - <room>. Operators - <full name> (<nick>), ...",
     // without an extension; only the date without a room.
     static QString defaultFileName(const Model* model, const Room* room, const QDate& today);
-    // One plain name inside a folder, since room and operator names come from
-    // the server: separators and control characters become "_", leading dots
-    // go, and the name ends before 200 bytes of UTF-8.
+    // One plain name inside a folder, as the file dialog reads it, since room
+    // and operator names come from the server: separators, quotes, wildcards
+    // and control characters become "_", leading dots and tildes go, and the
+    // name ends before 200 bytes of UTF-8.
     static QString safeFileName(const QString& name);
     // The home folder and the safe default name.
     static QString proposedPath(const Model* model, const Room* room, const QDate& today);
