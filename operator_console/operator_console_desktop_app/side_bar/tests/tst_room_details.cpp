@@ -52,6 +52,7 @@ struct RoomDetailsVisitor
     QString referrer = QStringLiteral("https://search.example/?q=lamps");
     QString searchPhrase;
     QList<QPair<QString, QString>> customFields;
+    int timeZoneOffsetMins = 60;
 };
 
 VisitorSnapshot roomDetailsSnapshot(const RoomDetailsVisitor& visitor)
@@ -64,7 +65,7 @@ VisitorSnapshot roomDetailsSnapshot(const RoomDetailsVisitor& visitor)
         QStringLiteral("Agent/1.0"), QStringLiteral("192.0.2.10"), QStringLiteral("host.example"),
         visitor.referrer, {WebPage(1, visitor.pageUrl, 1000, 2000)}, custom,
         GeoLocationInfo(52.5, 13.4, visitor.countryCode, visitor.region, visitor.city, QString(),
-                        60, 0, QString(), QString()),
+                        visitor.timeZoneOffsetMins, 0, QString(), QString()),
         1000,
         UserAgentDisplayInfo(QStringLiteral("Browser 1"), QImage(), QStringLiteral("System 2"),
                              QImage()),
@@ -340,6 +341,30 @@ private slots:
         fixture.updateVisitor(visitor);
         QCOMPARE(generalRow(page, 2)->text(), text);
         QCOMPARE(generalRow(page, 2)->isHidden(), text.isEmpty());
+    }
+
+    // An offset from the server that no time zone has: no local time rather
+    // than a made-up one, and the rest of the location as it is.
+    void aWildTimeZoneOffsetHidesTheLocalTime_data()
+    {
+        QTest::addColumn<int>("offsetMins");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("an hour east") << 60 << true;
+        QTest::newRow("100,000,000 minutes east") << 100'000'000 << false;
+        QTest::newRow("100,000,000 minutes west") << -100'000'000 << false;
+    }
+    void aWildTimeZoneOffsetHidesTheLocalTime()
+    {
+        QFETCH(int, offsetMins);
+        QFETCH(bool, shown);
+        RoomDetailsFixture fixture;
+        RoomDetails page(fixture.views.context(), fixture.views.window());
+        RoomDetailsVisitor visitor;
+        visitor.timeZoneOffsetMins = offsetMins;
+        fixture.updateVisitor(visitor);
+        QCOMPARE(generalRow(page, 2)->text(), "Germany, Berlin");
+        QCOMPARE(generalRow(page, 3)->text().isEmpty(), !shown);
+        QCOMPARE(generalRow(page, 3)->isHidden(), !shown);
     }
 
     void referrer_data()
