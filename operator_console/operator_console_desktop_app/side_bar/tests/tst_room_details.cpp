@@ -288,7 +288,7 @@ private slots:
         QCOMPARE(captionColour(), palette.text(2));
     }
 
-    // What the visitor typed shows as typed, never as markup.
+    // What the visitor typed never becomes markup.
     void hostileAnswerShowsLiterally()
     {
         const QString hostile = "<b>x</b><img src=\"file:///etc/hostname\">";
@@ -298,13 +298,46 @@ private slots:
         visitor.customFields = {{"Plan", hostile}};
         visitor.pageUrl = "https://shop.example/\"><img src=\"file:///etc/hostname\">";
         fixture.updateVisitor(visitor);
+        // As on the details pages: the markup as text, a picture as "[image]".
+        const QString shown = "<b>x</b>[image]";
         QCOMPARE(lineTexts(page.visitorSection()->preChatLines()),
-                 QStringList{"<i>Name</i>: " + hostile});
-        QCOMPARE(lineTexts(page.visitorSection()->customLines()), QStringList{"Plan: " + hostile});
+                 QStringList{"<i>Name</i>: " + shown});
+        QCOMPARE(lineTexts(page.visitorSection()->customLines()), QStringList{"Plan: " + shown});
         for (const RoomDetailsTextLabel* line :
              page.visitorSection()->preChatLines() + page.visitorSection()->customLines())
             QVERIFY(!line->toHtml().contains("<img"));
         QVERIFY(!page.visitorSection()->currentPageLabel()->toHtml().contains("<img"));
+    }
+
+    // Answers and fields come as the site's HTML text: the side bar shows them
+    // as the details pages do, entities as their characters and those as text.
+    void entitiesShowAsTheirCharacters_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ampersand") << "Tom &amp; Jerry"
+                                   << "Tom & Jerry";
+        QTest::newRow("markup as text") << "&lt;b&gt;x&lt;/b&gt;"
+                                        << "<b>x</b>";
+        QTest::newRow("quotes") << "&quot;a&quot; &apos;b&apos;"
+                                << "\"a\" 'b'";
+        QTest::newRow("plain text") << "a < b & c"
+                                    << "a < b & c";
+    }
+    void entitiesShowAsTheirCharacters()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, shown);
+        RoomDetailsFixture fixture({{"Question", value}});
+        RoomDetails page(fixture.views.context(), fixture.views.window());
+        RoomDetailsVisitor visitor;
+        visitor.customFields = {{"Plan &amp; Co", value}};
+        fixture.updateVisitor(visitor);
+        QCOMPARE(lineTexts(page.visitorSection()->preChatLines()),
+                 QStringList{"Question: " + shown});
+        QCOMPARE(lineTexts(page.visitorSection()->customLines()),
+                 QStringList{"Plan & Co: " + shown});
+        QVERIFY(page.detailsText().contains("Question: " + shown));
     }
 
     void location_data()
