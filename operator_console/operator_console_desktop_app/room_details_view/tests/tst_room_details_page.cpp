@@ -53,6 +53,7 @@ namespace room_details_page_test {
 constexpr qint64 roomA = 100;
 constexpr qint64 roomB = 200;
 constexpr qint64 annVisitorId = 5;
+constexpr qint64 zoeVisitorId = 6;
 constexpr qint64 annSession = 500;
 constexpr qint64 bobSession = 20;
 constexpr qint64 carlSession = 30;
@@ -76,7 +77,8 @@ VisitorSnapshot annSnapshot()
                            ReferrerDisplayInfo());
 }
 
-// A profile with room A current: visitor Ann talks there with Bob and Carl.
+// A profile with room A current: visitor Ann talks there with Bob and Carl,
+// and the page shows Ann.
 class PageFixture
 {
 public:
@@ -96,6 +98,7 @@ public:
         views.context()->setCurrentRoomId(roomA);
         page = static_cast<RoomDetailsDialogImpl*>(
             RoomDetailsView::create(views.context(), 0, views.window()));
+        page->setVisitorId(annVisitorId);
         // Shown in its window, as the details window shows it.
         views.window()->show();
     }
@@ -114,6 +117,14 @@ public:
         talkers.append(RoomTalker(bobSession, "bob", TalkerDetails(), true));
         talkers.append(RoomTalker(carlSession, "carl", TalkerDetails(), true));
         model()->roomPool()->findRoomById(roomId)->setOnlineTalkers(talkers);
+    }
+
+    // The page turns to another visitor, who is in that room.
+    void showZoeIn(qint64 roomId)
+    {
+        model()->visitorToRoomRelations()->setRelations(
+            {{annVisitorId, roomA}, {zoeVisitorId, roomId}});
+        page->setVisitorId(zoeVisitorId);
     }
 
     Model* model() const { return views.context()->model(); }
@@ -219,7 +230,7 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QString());
     }
 
-    void showsTheCurrentRoom()
+    void showsTheRoomOfTheVisitorNotTheCurrentRoom()
     {
         PageFixture fixture;
         fixture.page->show();
@@ -233,6 +244,10 @@ private slots:
             {RoomTalker(600, "Zoe", TalkerDetails(), true),
              RoomTalker(bobSession, "bob", TalkerDetails(), true)});
         fixture.views.context()->setCurrentRoomId(roomB);
+        QVERIFY(fixture.text().contains("Visitor - Ann"));
+
+        fixture.views.context()->setCurrentRoomId(roomA);
+        fixture.showZoeIn(roomB);
         QVERIFY(fixture.text().contains("Visitor - Zoe"));
         QVERIFY(!fixture.text().contains("Ann"));
         QVERIFY(!fixture.text().contains("carl"));
@@ -247,22 +262,24 @@ private slots:
 
         fixture.setTalkers(roomA, false);
         QCOMPARE(fixture.page->lastDocument(), withVisitor);
-        fixture.model()->visitorToRoomRelations()->setRelations({});
-        QCOMPARE(fixture.page->lastDocument(), withVisitor);
         // An hour later the Local time row would read otherwise: still no new build.
         fixture.clock.advance(3600 * 1000);
         emit fixture.model()->modelEvent(TalkersUpdatedModelEvent(roomA));
         QCOMPARE(fixture.page->lastDocument(), withVisitor);
 
         fixture.addRoom(roomB, "Zoe");
-        fixture.views.context()->setCurrentRoomId(roomB);
-        fixture.views.context()->setCurrentRoomId(roomA);
+        fixture.showZoeIn(roomB);
+        fixture.page->setVisitorId(annVisitorId);
         QVERIFY(!fixture.text().contains("Visitor - Ann"));
         QVERIFY(fixture.text().contains("Operator - bob"));
 
         // The visitor back in the room: a full build again.
         fixture.setTalkers(roomA, true);
         QVERIFY(fixture.text().contains("Visitor - Ann"));
+
+        // The visitor in no room: nothing to show.
+        fixture.model()->visitorToRoomRelations()->setRelations({});
+        QCOMPARE(fixture.page->lastDocument(), emptyDocument);
     }
 
     void rebuildsOnTheEventsThatConcernIt_data()
@@ -352,6 +369,7 @@ private slots:
         new MPaletteWatcher(&palette, fixture.views.window());
         auto* page = static_cast<RoomDetailsDialogImpl*>(
             RoomDetailsView::create(fixture.views.context(), 0, fixture.views.window()));
+        page->setVisitorId(annVisitorId);
         page->show();
         const QString light = palette.text(1).name(QColor::HexArgb);
         QVERIFY(page->lastDocument().contains(light));
@@ -501,7 +519,7 @@ private slots:
         fixture.model()->operatorPool()->setOperators(operators);
         fixture.addRoom(roomB, "Zoe");
         fixture.model()->roomPool()->findRoomById(roomB)->setOnlineTalkers(talkers);
-        fixture.views.context()->setCurrentRoomId(roomB);
+        fixture.showZoeIn(roomB);
         const QString proposed = Actions::proposedPath(
             fixture.model(), fixture.model()->roomPool()->findRoomById(roomB), QDate(2025, 3, 5));
         QVERIFY(QFileInfo(proposed).fileName().toUtf8().size() <= 200);
@@ -535,7 +553,7 @@ private slots:
         PageFixture fixture;
         fixture.addRoom(roomB, roomName);
         fixture.setTalkers(roomB, true);
-        fixture.views.context()->setCurrentRoomId(roomB);
+        fixture.showZoeIn(roomB);
         fixture.page->show();
         const QString proposed = Actions::proposedPath(
             fixture.model(), fixture.model()->roomPool()->findRoomById(roomB), QDate(2025, 3, 5));
@@ -571,7 +589,7 @@ private slots:
         fixture.model()->roomPool()->findRoomById(roomB)->setOnlineTalkers(
             {RoomTalker(600, "Zoë", TalkerDetails(), true),
              RoomTalker(bobSession, "bob", TalkerDetails(), true)});
-        fixture.views.context()->setCurrentRoomId(roomB);
+        fixture.showZoeIn(roomB);
         fixture.page->show();
         const QString text = fixture.text();
         QVERIFY(text.contains("Visitor - Zoë"));

@@ -23,12 +23,15 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 
+#include <utility>
+
 namespace room_details_dialog {
 
-Actions::Actions(ViewContext* viewContext, QTextBrowser* browser)
+Actions::Actions(ViewContext* viewContext, QTextBrowser* browser, RoomOfPage roomOfPage)
     : QObject(browser)
     , m_viewContext(viewContext)
     , m_browser(browser)
+    , m_roomOfPage(std::move(roomOfPage))
     , m_copyRoomDetails(new QAction(RoomDetailsDialogTexts::copyRoomDetailsToClipboard(), this))
     , m_saveRoomDetails(new QAction(RoomDetailsDialogTexts::saveRoomDetailsAs(), this))
     , m_selectAll(new QAction(RoomDetailsDialogTexts::selectAll(), this))
@@ -130,7 +133,7 @@ void Actions::onActionTriggered()
 
 void Actions::saveRoomDetails()
 {
-    const QString proposed = proposedPath(m_viewContext->model(), m_viewContext->currentRoom(),
+    const QString proposed = proposedPath(m_viewContext->model(), m_roomOfPage(),
                                           Clock::currentDateTimeUtc().toLocalTime().date());
     // The dialog runs an event loop of its own: the page may be gone after it.
     const QPointer<Actions> self(this);

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class Model;
 class QAction;
 class QDate;
@@ -19,7 +21,10 @@ class Actions : public QObject
     Q_OBJECT
 
 public:
-    Actions(ViewContext* viewContext, QTextBrowser* browser);
+    // The page's room, asked for when a save starts.
+    using RoomOfPage = std::function<const Room*()>;
+
+    Actions(ViewContext* viewContext, QTextBrowser* browser, RoomOfPage roomOfPage);
 
     QAction* copyRoomDetailsAction() const { return m_copyRoomDetails; }
     QAction* saveRoomDetailsAction() const { return m_saveRoomDetails; }
@@ -48,6 +53,7 @@ private:
 
     ViewContext* m_viewContext;
     QTextBrowser* m_browser;
+    RoomOfPage m_roomOfPage;
     QAction* m_copyRoomDetails;
     QAction* m_saveRoomDetails;
     QAction* m_selectAll;
