@@ -9,8 +9,8 @@
 class MButton;
 class ModelEvent;
 class QTextBrowser;
-class Room;
 class QUrl;
+class Room;
 
 namespace room_details_dialog {
 

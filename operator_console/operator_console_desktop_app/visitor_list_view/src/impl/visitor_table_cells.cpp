@@ -216,8 +216,8 @@ int VisitorTableCells::localSecondOfDay(std::optional<int> timeZoneOffsetSeconds
     if (!timeZoneOffsetSeconds)
         return -1;
     const int utcSecond = utcNow.toUTC().time().msecsSinceStartOfDay() / 1000;
-    const int local = (utcSecond + *timeZoneOffsetSeconds) % secondsPerDay;
-    return local < 0 ? local + secondsPerDay : local;
+    const qint64 local = (qint64(utcSecond) + *timeZoneOffsetSeconds) % secondsPerDay;
+    return int(local < 0 ? local + secondsPerDay : local);
 }
 
 QString VisitorTableCells::localTimeText(std::optional<int> timeZoneOffsetSeconds,
