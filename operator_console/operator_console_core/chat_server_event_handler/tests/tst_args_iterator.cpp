@@ -9,6 +9,7 @@
 #include "chat_server_event_feeder.h"
 #include "message_recorder.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace chat_server_event_handler_impl;
@@ -22,10 +23,10 @@ Args argsOf(const QStringList& tokens)
 
 // Ten location tokens.
 QStringList location(const QString& countryCode, const QString& offset = "120",
-                     const QString& latitude = "55.7558")
+                     const QString& latitude = "55.7558", const QString& daylight = "60")
 {
-    return {countryCode, "Region", "City", latitude, "37.6173",
-            "101000",    offset,   "60",   "ISP",    "isp.example"};
+    return {countryCode, "Region", "City",   latitude, "37.6173",
+            "101000",    offset,   daylight, "ISP",    "isp.example"};
 }
 
 QStringList snapshotTokens()
@@ -181,26 +182,77 @@ private slots:
         QTest::addColumn<QString>("countryCode");
         QTest::addColumn<QString>("offset");
         QTest::addColumn<int>("stored");
+        QTest::addColumn<bool>("known");
         QTest::newRow("ZA negated") << "ZA"
-                                    << "120" << -120;
+                                    << "120" << -120 << true;
         QTest::newRow("za as sent") << "za"
-                                    << "120" << 120;
+                                    << "120" << 120 << true;
         QTest::newRow("DE as sent") << "DE"
-                                    << "-60" << -60;
+                                    << "-60" << -60 << true;
         QTest::newRow("ZA lowest offset") << "ZA"
-                                          << "-2147483648" << 2147483647;
+                                          << "-2147483648" << 2147483647 << false;
     }
     void locationOffsetSign()
     {
         QFETCH(QString, countryCode);
         QFETCH(QString, offset);
         QFETCH(int, stored);
+        QFETCH(bool, known);
+        if (!known)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^Time zone offset out of range"));
         ArgsIterator iterator(argsOf(location(countryCode, offset)), 0);
         GeoLocationInfo info;
         QVERIFY(iterator.next(&info));
         QCOMPARE(info.timeZoneOffsetMins(), stored);
         QCOMPARE(info.countryCode(), countryCode);
         QCOMPARE(info.dayLightSavingMins(), 60);
+        QCOMPARE(info.ispDomainName(), "isp.example");
+    }
+
+    // A real time zone lies within 18 hours of UTC: any other offset from the
+    // server is logged and kept as unknown, with the rest of the location.
+    void locationOffsetBounds_data()
+    {
+        QTest::addColumn<QString>("offset");
+        QTest::addColumn<QString>("daylight");
+        QTest::addColumn<bool>("known");
+        QTest::newRow("18 hours east") << "1080"
+                                       << "0" << true;
+        QTest::newRow("18 hours west") << "-1080"
+                                       << "0" << true;
+        QTest::newRow("17 hours and daylight saving") << "1020"
+                                                      << "60" << true;
+        QTest::newRow("100,000,000 minutes east") << "100000000"
+                                                  << "0" << false;
+        QTest::newRow("100,000,000 minutes west") << "-100000000"
+                                                  << "0" << false;
+        QTest::newRow("daylight saving of 100,000,000 minutes") << "0"
+                                                                << "100000000" << false;
+        QTest::newRow("parts that cancel out") << "100000000"
+                                               << "-100000000" << false;
+        QTest::newRow("sum beyond 18 hours") << "1080"
+                                             << "60" << false;
+        QTest::newRow("sum beyond int") << "2147483647"
+                                        << "2147483647" << false;
+    }
+    void locationOffsetBounds()
+    {
+        QFETCH(QString, offset);
+        QFETCH(QString, daylight);
+        QFETCH(bool, known);
+        const QRegularExpression logged("^Time zone offset out of range");
+        if (known)
+            QTest::failOnWarning(logged);
+        else
+            QTest::ignoreMessage(QtWarningMsg, logged);
+        ArgsIterator iterator(argsOf(location("DE", offset, "55.7558", daylight)), 0);
+        GeoLocationInfo info;
+        QVERIFY(iterator.next(&info));
+        QCOMPARE(info.utcOffsetSeconds().has_value(), known);
+        if (known)
+            QCOMPARE(*info.utcOffsetSeconds(), (offset.toLongLong() + daylight.toLongLong()) * 60);
+        QCOMPARE(info.city(), "City");
         QCOMPARE(info.ispDomainName(), "isp.example");
     }
 

@@ -462,6 +462,31 @@ private slots:
                     .contains(shown.left(4) + "1<"));
     }
 
+    // An offset from the server that no time zone has: the visitor's block
+    // goes without a local time rather than with a made-up one.
+    void aWildTimeZoneOffsetLeavesOutTheLocalTime_data()
+    {
+        QTest::addColumn<int>("timeZoneMins");
+        QTest::addColumn<int>("daylightMins");
+        QTest::newRow("100,000,000 minutes east") << 100'000'000 << 0;
+        QTest::newRow("100,000,000 minutes west") << -100'000'000 << 0;
+        QTest::newRow("sum beyond int") << 2'000'000'000 << 2'000'000'000;
+    }
+    void aWildTimeZoneOffsetLeavesOutTheLocalTime()
+    {
+        QFETCH(int, timeZoneMins);
+        QFETCH(int, daylightMins);
+        QCOMPARE(generator().generateLocalTimeHtml(munich(timeZoneMins, daylightMins)), QString());
+        m_model->visitorPool()->addOrUpdateVisitor(
+            VisitorSnapshot(visitorId, 1, "s", "Agent/1.0", "192.0.2.7", "host.example", "Unknown",
+                            {WebPage(1, "https://shop.example/lamps", 1000, 2000)}, {},
+                            munich(timeZoneMins, daylightMins), 1000, UserAgentDisplayInfo(),
+                            ReferrerDisplayInfo()));
+        const QString html = generator().generateRoomTalkersHtml(room(), false);
+        QVERIFY2(html.contains("Munich"), qPrintable(html));
+        QVERIFY(!html.contains("Local&nbsp;time"));
+    }
+
     void everyTextInEveryLanguage()
     {
         const QList<std::function<QString()>> texts{

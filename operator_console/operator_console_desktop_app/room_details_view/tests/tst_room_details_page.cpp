@@ -53,6 +53,7 @@ namespace room_details_page_test {
 constexpr qint64 roomA = 100;
 constexpr qint64 roomB = 200;
 constexpr qint64 annVisitorId = 5;
+constexpr qint64 zoeVisitorId = 6;
 constexpr qint64 annSession = 500;
 constexpr qint64 bobSession = 20;
 constexpr qint64 carlSession = 30;
@@ -76,7 +77,8 @@ VisitorSnapshot annSnapshot()
                            ReferrerDisplayInfo());
 }
 
-// A profile with room A current: visitor Ann talks there with Bob and Carl.
+// A profile with room A current: visitor Ann talks there with Bob and Carl,
+// and the page shows Ann.
 class PageFixture
 {
 public:
@@ -96,6 +98,7 @@ public:
         views.context()->setCurrentRoomId(roomA);
         page = static_cast<RoomDetailsDialogImpl*>(
             RoomDetailsView::create(views.context(), 0, views.window()));
+        page->setVisitorId(annVisitorId);
         // Shown in its window, as the details window shows it.
         views.window()->show();
     }
@@ -114,6 +117,14 @@ public:
         talkers.append(RoomTalker(bobSession, "bob", TalkerDetails(), true));
         talkers.append(RoomTalker(carlSession, "carl", TalkerDetails(), true));
         model()->roomPool()->findRoomById(roomId)->setOnlineTalkers(talkers);
+    }
+
+    // The page turns to another visitor, who is in that room.
+    void showZoeIn(qint64 roomId)
+    {
+        model()->visitorToRoomRelations()->setRelations(
+            {{annVisitorId, roomA}, {zoeVisitorId, roomId}});
+        page->setVisitorId(zoeVisitorId);
     }
 
     Model* model() const { return views.context()->model(); }
@@ -135,6 +146,14 @@ public:
         connect(&m_poll, &QTimer::timeout, this, &ModalAnswers::answer);
         m_poll.start(5);
     }
+    // Saves under the name the dialog proposes, as a person who only presses Save.
+    struct AsProposed
+    {};
+    explicit ModalAnswers(AsProposed)
+        : ModalAnswers(QString())
+    {
+        m_asProposed = true;
+    }
 
     QString dialogCaption;
     QString proposedPath;
@@ -154,6 +173,11 @@ private:
             }
             dialogCaption = dialog->windowTitle();
             proposedPath = dialog->selectedFiles().value(0);
+            if (m_asProposed) {
+                m_accepted = true;
+                static_cast<QDialog*>(dialog)->accept();
+                return;
+            }
             if (m_path.isEmpty()) {
                 dialog->reject();
                 return;
@@ -169,6 +193,7 @@ private:
     }
 
     QString m_path;
+    bool m_asProposed = false;
     bool m_accepted = false;
     QTimer m_poll;
 };
@@ -205,7 +230,7 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QString());
     }
 
-    void showsTheCurrentRoom()
+    void showsTheRoomOfTheVisitorNotTheCurrentRoom()
     {
         PageFixture fixture;
         fixture.page->show();
@@ -219,6 +244,10 @@ private slots:
             {RoomTalker(600, "Zoe", TalkerDetails(), true),
              RoomTalker(bobSession, "bob", TalkerDetails(), true)});
         fixture.views.context()->setCurrentRoomId(roomB);
+        QVERIFY(fixture.text().contains("Visitor - Ann"));
+
+        fixture.views.context()->setCurrentRoomId(roomA);
+        fixture.showZoeIn(roomB);
         QVERIFY(fixture.text().contains("Visitor - Zoe"));
         QVERIFY(!fixture.text().contains("Ann"));
         QVERIFY(!fixture.text().contains("carl"));
@@ -233,22 +262,24 @@ private slots:
 
         fixture.setTalkers(roomA, false);
         QCOMPARE(fixture.page->lastDocument(), withVisitor);
-        fixture.model()->visitorToRoomRelations()->setRelations({});
-        QCOMPARE(fixture.page->lastDocument(), withVisitor);
         // An hour later the Local time row would read otherwise: still no new build.
         fixture.clock.advance(3600 * 1000);
         emit fixture.model()->modelEvent(TalkersUpdatedModelEvent(roomA));
         QCOMPARE(fixture.page->lastDocument(), withVisitor);
 
         fixture.addRoom(roomB, "Zoe");
-        fixture.views.context()->setCurrentRoomId(roomB);
-        fixture.views.context()->setCurrentRoomId(roomA);
+        fixture.showZoeIn(roomB);
+        fixture.page->setVisitorId(annVisitorId);
         QVERIFY(!fixture.text().contains("Visitor - Ann"));
         QVERIFY(fixture.text().contains("Operator - bob"));
 
         // The visitor back in the room: a full build again.
         fixture.setTalkers(roomA, true);
         QVERIFY(fixture.text().contains("Visitor - Ann"));
+
+        // The visitor in no room: nothing to show.
+        fixture.model()->visitorToRoomRelations()->setRelations({});
+        QCOMPARE(fixture.page->lastDocument(), emptyDocument);
     }
 
     void rebuildsOnTheEventsThatConcernIt_data()
@@ -338,6 +369,7 @@ private slots:
         new MPaletteWatcher(&palette, fixture.views.window());
         auto* page = static_cast<RoomDetailsDialogImpl*>(
             RoomDetailsView::create(fixture.views.context(), 0, fixture.views.window()));
+        page->setVisitorId(annVisitorId);
         page->show();
         const QString light = palette.text(1).name(QColor::HexArgb);
         QVERIFY(page->lastDocument().contains(light));
@@ -448,6 +480,14 @@ private slots:
         QTest::newRow("separators") << "a/b\\c"
                                     << "a_b_c";
         QTest::newRow("escape and delete") << QString("a") + QChar(0x1b) + QChar(0x7f) << "a__";
+        QTest::newRow("quotes") << "a \".x\" b"
+                                << "a _.x_ b";
+        QTest::newRow("wildcards") << "*.txt?"
+                                   << "_.txt_";
+        QTest::newRow("leading tilde and dot") << "~.profile"
+                                               << "profile";
+        QTest::newRow("inner tilde kept") << "a~b"
+                                          << "a~b";
         QTest::newRow("letters of other scripts") << "Zoë 张"
                                                   << "Zoë 张";
         QTest::newRow("200 bytes kept") << QString(200, 'a') << QString(200, 'a');
@@ -479,7 +519,7 @@ private slots:
         fixture.model()->operatorPool()->setOperators(operators);
         fixture.addRoom(roomB, "Zoe");
         fixture.model()->roomPool()->findRoomById(roomB)->setOnlineTalkers(talkers);
-        fixture.views.context()->setCurrentRoomId(roomB);
+        fixture.showZoeIn(roomB);
         const QString proposed = Actions::proposedPath(
             fixture.model(), fixture.model()->roomPool()->findRoomById(roomB), QDate(2025, 3, 5));
         QVERIFY(QFileInfo(proposed).fileName().toUtf8().size() <= 200);
@@ -493,6 +533,55 @@ private slots:
         QVERIFY(QFile::exists(proposed));
     }
 
+    // The file dialog reads quoted parts of its name field as names of their
+    // own, and "*" or "?" as a filter: a nickname must not pick the file.
+    void aHostileNicknameProposesOnePlainName_data()
+    {
+        QTest::addColumn<QString>("roomName");
+        QTest::newRow("quoted name") << "Ann \".xsessionrc\" x";
+        QTest::newRow("quoted path") << "\"/tmp/.bashrc\"";
+        QTest::newRow("wildcards") << "*.txt ?";
+        QTest::newRow("leading dot") << ".profile";
+        QTest::newRow("parent folders") << "../../.profile";
+        QTest::newRow("home folder") << "~/.profile";
+        QTest::newRow("10 KB") << QString(10 * 1024, 'x');
+        QTest::newRow("10 KB of quotes") << QString(10 * 1024, '"');
+    }
+    void aHostileNicknameProposesOnePlainName()
+    {
+        QFETCH(QString, roomName);
+        PageFixture fixture;
+        fixture.addRoom(roomB, roomName);
+        fixture.setTalkers(roomB, true);
+        fixture.showZoeIn(roomB);
+        fixture.page->show();
+        const QString proposed = Actions::proposedPath(
+            fixture.model(), fixture.model()->roomPool()->findRoomById(roomB), QDate(2025, 3, 5));
+        const QDir home(QStandardPaths::writableLocation(QStandardPaths::HomeLocation));
+        const QStringList before = home.entryList(QDir::Files | QDir::Hidden);
+
+        ModalAnswers answers{ModalAnswers::AsProposed()};
+        fixture.page->saveButton()->click();
+        QCOMPARE(answers.proposedPath, proposed);
+        QVERIFY(!answers.refused);
+        QCOMPARE(answers.warnings, QStringList());
+        const QFileInfo file(proposed);
+        QCOMPARE(file.absolutePath(), home.absolutePath());
+        const QString name = file.fileName();
+        QVERIFY2(name.startsWith("Room details of 05-03-2025. Visitor - "), qPrintable(name));
+        QVERIFY2(!name.contains(QRegularExpression("[\"*?/\\\\]")), qPrintable(name));
+        QVERIFY(name.toUtf8().size() <= 200);
+
+        // That one file and no other, holding the page's text.
+        QStringList written = home.entryList(QDir::Files | QDir::Hidden);
+        for (const QString& old : before)
+            written.removeOne(old);
+        QCOMPARE(written, QStringList{name});
+        QFile saved(proposed);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), fixture.text().toUtf8().replace("\n", "\r\n"));
+    }
+
     void savesUtf8WithCrLfAndCopiesTheSameText()
     {
         PageFixture fixture;
@@ -500,7 +589,7 @@ private slots:
         fixture.model()->roomPool()->findRoomById(roomB)->setOnlineTalkers(
             {RoomTalker(600, "Zoë", TalkerDetails(), true),
              RoomTalker(bobSession, "bob", TalkerDetails(), true)});
-        fixture.views.context()->setCurrentRoomId(roomB);
+        fixture.showZoeIn(roomB);
         fixture.page->show();
         const QString text = fixture.text();
         QVERIFY(text.contains("Visitor - Zoë"));

@@ -52,6 +52,7 @@ struct RoomDetailsVisitor
     QString referrer = QStringLiteral("https://search.example/?q=lamps");
     QString searchPhrase;
     QList<QPair<QString, QString>> customFields;
+    int timeZoneOffsetMins = 60;
 };
 
 VisitorSnapshot roomDetailsSnapshot(const RoomDetailsVisitor& visitor)
@@ -64,7 +65,7 @@ VisitorSnapshot roomDetailsSnapshot(const RoomDetailsVisitor& visitor)
         QStringLiteral("Agent/1.0"), QStringLiteral("192.0.2.10"), QStringLiteral("host.example"),
         visitor.referrer, {WebPage(1, visitor.pageUrl, 1000, 2000)}, custom,
         GeoLocationInfo(52.5, 13.4, visitor.countryCode, visitor.region, visitor.city, QString(),
-                        60, 0, QString(), QString()),
+                        visitor.timeZoneOffsetMins, 0, QString(), QString()),
         1000,
         UserAgentDisplayInfo(QStringLiteral("Browser 1"), QImage(), QStringLiteral("System 2"),
                              QImage()),
@@ -287,7 +288,7 @@ private slots:
         QCOMPARE(captionColour(), palette.text(2));
     }
 
-    // What the visitor typed shows as typed, never as markup.
+    // What the visitor typed never becomes markup.
     void hostileAnswerShowsLiterally()
     {
         const QString hostile = "<b>x</b><img src=\"file:///etc/hostname\">";
@@ -297,13 +298,46 @@ private slots:
         visitor.customFields = {{"Plan", hostile}};
         visitor.pageUrl = "https://shop.example/\"><img src=\"file:///etc/hostname\">";
         fixture.updateVisitor(visitor);
+        // As on the details pages: the markup as text, a picture as "[image]".
+        const QString shown = "<b>x</b>[image]";
         QCOMPARE(lineTexts(page.visitorSection()->preChatLines()),
-                 QStringList{"<i>Name</i>: " + hostile});
-        QCOMPARE(lineTexts(page.visitorSection()->customLines()), QStringList{"Plan: " + hostile});
+                 QStringList{"<i>Name</i>: " + shown});
+        QCOMPARE(lineTexts(page.visitorSection()->customLines()), QStringList{"Plan: " + shown});
         for (const RoomDetailsTextLabel* line :
              page.visitorSection()->preChatLines() + page.visitorSection()->customLines())
             QVERIFY(!line->toHtml().contains("<img"));
         QVERIFY(!page.visitorSection()->currentPageLabel()->toHtml().contains("<img"));
+    }
+
+    // Answers and fields come as the site's HTML text: the side bar shows them
+    // as the details pages do, entities as their characters and those as text.
+    void entitiesShowAsTheirCharacters_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ampersand") << "Tom &amp; Jerry"
+                                   << "Tom & Jerry";
+        QTest::newRow("markup as text") << "&lt;b&gt;x&lt;/b&gt;"
+                                        << "<b>x</b>";
+        QTest::newRow("quotes") << "&quot;a&quot; &apos;b&apos;"
+                                << "\"a\" 'b'";
+        QTest::newRow("plain text") << "a < b & c"
+                                    << "a < b & c";
+    }
+    void entitiesShowAsTheirCharacters()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, shown);
+        RoomDetailsFixture fixture({{"Question", value}});
+        RoomDetails page(fixture.views.context(), fixture.views.window());
+        RoomDetailsVisitor visitor;
+        visitor.customFields = {{"Plan &amp; Co", value}};
+        fixture.updateVisitor(visitor);
+        QCOMPARE(lineTexts(page.visitorSection()->preChatLines()),
+                 QStringList{"Question: " + shown});
+        QCOMPARE(lineTexts(page.visitorSection()->customLines()),
+                 QStringList{"Plan & Co: " + shown});
+        QVERIFY(page.detailsText().contains("Question: " + shown));
     }
 
     void location_data()
@@ -340,6 +374,30 @@ private slots:
         fixture.updateVisitor(visitor);
         QCOMPARE(generalRow(page, 2)->text(), text);
         QCOMPARE(generalRow(page, 2)->isHidden(), text.isEmpty());
+    }
+
+    // An offset from the server that no time zone has: no local time rather
+    // than a made-up one, and the rest of the location as it is.
+    void aWildTimeZoneOffsetHidesTheLocalTime_data()
+    {
+        QTest::addColumn<int>("offsetMins");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("an hour east") << 60 << true;
+        QTest::newRow("100,000,000 minutes east") << 100'000'000 << false;
+        QTest::newRow("100,000,000 minutes west") << -100'000'000 << false;
+    }
+    void aWildTimeZoneOffsetHidesTheLocalTime()
+    {
+        QFETCH(int, offsetMins);
+        QFETCH(bool, shown);
+        RoomDetailsFixture fixture;
+        RoomDetails page(fixture.views.context(), fixture.views.window());
+        RoomDetailsVisitor visitor;
+        visitor.timeZoneOffsetMins = offsetMins;
+        fixture.updateVisitor(visitor);
+        QCOMPARE(generalRow(page, 2)->text(), "Germany, Berlin");
+        QCOMPARE(generalRow(page, 3)->text().isEmpty(), !shown);
+        QCOMPARE(generalRow(page, 3)->isHidden(), !shown);
     }
 
     void referrer_data()

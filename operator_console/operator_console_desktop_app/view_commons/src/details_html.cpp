@@ -72,9 +72,10 @@ QString DetailsHtml::locationText(const GeoLocationInfo& location)
 
 QString DetailsHtml::localTimeText(const GeoLocationInfo& location)
 {
-    const qint64 offsetSeconds =
-        qint64(location.timeZoneOffsetMins() + location.dayLightSavingMins()) * 60;
-    return QLocale().toString(Clock::currentDateTimeUtc().addSecs(offsetSeconds).time(),
+    const std::optional<qint64> offsetSeconds = location.utcOffsetSeconds();
+    if (!offsetSeconds)
+        return QString();
+    return QLocale().toString(Clock::currentDateTimeUtc().addSecs(*offsetSeconds).time(),
                               QLocale::ShortFormat);
 }
 

@@ -26,7 +26,8 @@ public:
     // "Country, region, city, zip code" with the parts there are; the code
     // itself for an unknown country, and empty without any country.
     static QString locationText(const GeoLocationInfo& location);
-    // The visitor's time of day now, short form of the display locale.
+    // The visitor's time of day now, short form of the display locale; empty
+    // while the visitor's time zone is unknown.
     static QString localTimeText(const GeoLocationInfo& location);
     // "data:image/png;base64,..." of the image, for inline pictures.
     static QString pngDataUrl(const QImage& image);

@@ -24,10 +24,15 @@
 #include "ui_prefs/ui_prefs.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QPointer>
 #include <QStackedLayout>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 
 using visitor_details_view_impl::VisitorDetailsViewImpl;
 
@@ -228,6 +233,68 @@ private slots:
         QVERIFY(fixture.view()->roomDetailsButton()->isEnabled());
         QCOMPARE(fixture.currentPage(), fixture.view()->navigationsPage());
         QCOMPARE(fixture.checkedButton(), fixture.view()->navigationsButton());
+    }
+
+    // With one visitor's chat open and another visitor in the window, the
+    // page shows the window's visitor's room, and Save as proposes and
+    // writes that room.
+    void roomDetailsOfTheVisitorShownNotOfTheCurrentRoom()
+    {
+        WindowFixture fixture;
+        constexpr qint64 zoeRoomId = 200;
+        constexpr qint64 zoe = 9;
+        fixture.model()->roomPool()->createOrUpdateRoom(zoeRoomId, RoomRelationType::Talker, "Zoe",
+                                                        QString(), RoomStatus::Regular, QString(),
+                                                        true);
+        TalkerDetails answers;
+        answers.add("Question", "Blue lamps?");
+        fixture.model()->roomPool()->findRoomById(zoeRoomId)->setOnlineTalkers(
+            {RoomTalker(600, "Zoe", answers, true), RoomTalker(10, "me", TalkerDetails(), true)});
+        fixture.model()->visitorPool()->addOrUpdateVisitor(visitorSnapshot(zoe, "192.0.2.9"));
+        fixture.model()->visitorToRoomRelations()->setRelations(
+            {{roomedVisitor, roomId}, {zoe, zoeRoomId}});
+        QCOMPARE(fixture.views.context()->currentRoom()->roomId(), roomId);
+
+        fixture.open(VisitorDetailsView::GeneralInfoTab, zoe);
+        QVERIFY(fixture.view()->roomDetailsButton()->isEnabled());
+        fixture.showRoomDetails();
+        auto* browser = fixture.view()->roomDetailsPage()->findChild<QTextBrowser*>();
+        QVERIFY(browser);
+        const QString text = browser->toPlainText();
+        QVERIFY2(text.contains("Visitor - Zoe"), qPrintable(text));
+        QVERIFY(text.contains("Blue lamps?"));
+        QVERIFY(text.contains("192.0.2.9"));
+        QVERIFY(!text.contains("Mia"));
+        QVERIFY(!text.contains("192.0.2.7"));
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath("zoe.txt");
+        QString proposed;
+        QTimer::singleShot(0, [&proposed, &path] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            proposed = dialog->selectedFiles().value(0);
+            dialog->selectFile(path);
+            // Its own accept, which QFileDialog keeps protected.
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        MButton* save = nullptr;
+        for (MButton* button : fixture.view()->roomDetailsPage()->findChildren<MButton*>()) {
+            if (button->text() == "Save as...")
+                save = button;
+        }
+        QVERIFY(save);
+        save->click();
+        QVERIFY2(QFileInfo(proposed).fileName().contains("Visitor - Zoe."), qPrintable(proposed));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()).remove('\r'), text);
+
+        // Zoe's chat over: no room of hers to show.
+        fixture.model()->visitorToRoomRelations()->setRelations({{roomedVisitor, roomId}});
+        QVERIFY(!fixture.view()->roomDetailsButton()->isEnabled());
+        QCOMPARE(fixture.currentPage(), fixture.view()->generalInfoPage());
     }
 
     void closingNullsTheGuardedPointer()

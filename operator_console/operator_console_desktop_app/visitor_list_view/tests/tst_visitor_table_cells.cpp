@@ -240,6 +240,8 @@ private slots:
         QTest::newRow("west before midnight") << QTime(0, 30) << -60 << 0 << QTime(23, 30);
         QTest::newRow("half hour and daylight") << QTime(12, 0) << 330 << 60 << QTime(18, 30);
         QTest::newRow("far west with daylight") << QTime(3, 15) << -600 << 60 << QTime(18, 15);
+        QTest::newRow("18 hours east") << QTime(12, 0) << 18 * 60 << 0 << QTime(6, 0);
+        QTest::newRow("18 hours west") << QTime(12, 0) << -18 * 60 << 0 << QTime(18, 0);
     }
     void localTime()
     {

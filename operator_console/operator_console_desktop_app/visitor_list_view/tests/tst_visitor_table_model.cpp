@@ -14,6 +14,7 @@
 #include <QTextDocument>
 #include <QWidget>
 
+#include <limits>
 #include <memory>
 
 using visitor_list_view_impl::VisitorTableColumn;
@@ -356,6 +357,52 @@ private slots:
         model->updateLocalTimes();
         QCOMPARE(changesOf(changes), QList<Change>({{0, 1, 0, 1, {Qt::DisplayRole}}}));
         QCOMPARE(model->data(cell), QLocale().toString(QTime(10, 1), QLocale::ShortFormat));
+    }
+
+    // Offsets come from the server: one no time zone has leaves the local
+    // time unknown, in the cell and its tool tip, and the others still turn.
+    void aWildTimeZoneOffsetLeavesTheLocalTimeUnknown_data()
+    {
+        QTest::addColumn<int>("offsetMins");
+        QTest::addColumn<int>("daylightMins");
+        QTest::newRow("100,000,000 minutes east") << 100'000'000 << 0;
+        QTest::newRow("100,000,000 minutes west") << -100'000'000 << 0;
+        QTest::newRow("daylight saving of 100,000,000 minutes") << 0 << 100'000'000;
+        QTest::newRow("sum beyond int") << 2'000'000'000 << 2'000'000'000;
+        QTest::newRow("lowest int") << std::numeric_limits<int>::min() << 0;
+        QTest::newRow("a minute past 18 hours") << 18 * 60 << 1;
+        QTest::newRow("parts that cancel out") << 100'000'000 << -100'000'000;
+    }
+    void aWildTimeZoneOffsetLeavesTheLocalTimeUnknown()
+    {
+        QFETCH(int, offsetMins);
+        QFETCH(int, daylightMins);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        VisitorTableConfig config = VisitorTableConfig::getFrom(m_fixture->context().profile());
+        config.m_showGeneralInfoTooltip = false;
+        config.saveTo(m_fixture->context().profile());
+        VisitorTableModel* model = makeModel();
+        VisitorTestData wild;
+        wild.id = 1;
+        wild.timeZoneOffsetMins = offsetMins;
+        wild.dayLightSavingMins = daylightMins;
+        m_fixture->add(wild);
+        addVisitor(2, 1, {"https://shop.example/"}, 60);
+        // The first row's time unknown: it cannot tell when the minute turns.
+        QCOMPARE(model->rowOf(1), 0);
+        const auto localTime = [model](qint64 id) {
+            return model->data(model->index(model->rowOf(id), VisitorTableColumn::LocalTimeColumn))
+                .toString();
+        };
+        QCOMPARE(localTime(1), QString());
+        QCOMPARE(toolTip(model, model->rowOf(1), VisitorTableColumn::LocalTimeColumn), QString());
+        QCOMPARE(localTime(2), QLocale().toString(QTime(10, 0), QLocale::ShortFormat));
+
+        m_fixture->clock().advance(60'000);
+        model->updateLocalTimes();
+        QCOMPARE(localTime(1), QString());
+        QCOMPARE(localTime(2), QLocale().toString(QTime(10, 1), QLocale::ShortFormat));
     }
 
     void servedData()

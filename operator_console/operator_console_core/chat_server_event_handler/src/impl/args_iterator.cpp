@@ -153,6 +153,14 @@ bool ArgsIterator::next(GeoLocationInfo* info)
                                  ? std::numeric_limits<int>::max()
                                  : -timeZoneOffsetMins;
     }
+    // The location stays; only its local time becomes unknown.
+    if (!GeoLocationInfo::isRealUtcOffset(timeZoneOffsetMins, dayLightSavingMins)) {
+        qWarning().noquote() << QStringLiteral("Time zone offset out of range, local time "
+                                               "unknown: timeZoneOffsetMins=%1, "
+                                               "dayLightSavingMins=%2")
+                                    .arg(timeZoneOffsetMins)
+                                    .arg(dayLightSavingMins);
+    }
     *info = GeoLocationInfo(latitude, longitude, countryCode, region, city, zipCode,
                             timeZoneOffsetMins, dayLightSavingMins, ispBusinessName, ispDomainName);
     return true;

@@ -17,6 +17,21 @@ GeoLocationInfo::GeoLocationInfo(double latitude, double longitude, const QStrin
     , m_ispDomainName(ispDomainName)
 {}
 
+std::optional<qint64> GeoLocationInfo::utcOffsetSeconds() const
+{
+    if (!isRealUtcOffset(m_timeZoneOffsetMins, m_dayLightSavingMins))
+        return std::nullopt;
+    return (qint64(m_timeZoneOffsetMins) + m_dayLightSavingMins) * 60;
+}
+
+bool GeoLocationInfo::isRealUtcOffset(int timeZoneOffsetMins, int dayLightSavingMins)
+{
+    constexpr qint64 maxMins = 18 * 60;
+    const auto within = [](qint64 mins) { return mins >= -maxMins && mins <= maxMins; };
+    return within(timeZoneOffsetMins) && within(dayLightSavingMins) &&
+           within(qint64(timeZoneOffsetMins) + dayLightSavingMins);
+}
+
 QString GeoLocationInfo::toString() const
 {
     if (m_isNull)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Where a visitor is and who connects them.
 class GeoLocationInfo
 {
@@ -21,6 +23,11 @@ public:
     const QString& zipCode() const { return m_zipCode; }
     int timeZoneOffsetMins() const { return m_timeZoneOffsetMins; }
     int dayLightSavingMins() const { return m_dayLightSavingMins; }
+    // How far the visitor's clock is ahead of UTC, daylight saving included;
+    // none when the server's offsets are not those of a real time zone.
+    std::optional<qint64> utcOffsetSeconds() const;
+    // Each part and their sum within 18 hours of UTC, as on every real clock.
+    static bool isRealUtcOffset(int timeZoneOffsetMins, int dayLightSavingMins);
     const QString& ispBusinessName() const { return m_ispBusinessName; }
     const QString& ispDomainName() const { return m_ispDomainName; }
 

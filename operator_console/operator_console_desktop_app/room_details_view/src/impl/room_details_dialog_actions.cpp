@@ -23,12 +23,15 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 
+#include <utility>
+
 namespace room_details_dialog {
 
-Actions::Actions(ViewContext* viewContext, QTextBrowser* browser)
+Actions::Actions(ViewContext* viewContext, QTextBrowser* browser, RoomOfPage roomOfPage)
     : QObject(browser)
     , m_viewContext(viewContext)
     , m_browser(browser)
+    , m_roomOfPage(std::move(roomOfPage))
     , m_copyRoomDetails(new QAction(RoomDetailsDialogTexts::copyRoomDetailsToClipboard(), this))
     , m_saveRoomDetails(new QAction(RoomDetailsDialogTexts::saveRoomDetailsAs(), this))
     , m_selectAll(new QAction(RoomDetailsDialogTexts::selectAll(), this))
@@ -66,15 +69,19 @@ QString Actions::defaultFileName(const Model* model, const Room* room, const QDa
 
 QString Actions::safeFileName(const QString& name)
 {
+    // The file dialog reads quoted parts of its name field as names of their
+    // own, "*" and "?" as a filter and a leading "~" as the home folder.
+    static const QString readByTheDialog = QStringLiteral("/\\\"*?");
     QString safe = name;
     for (QChar& c : safe) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+        if (readByTheDialog.contains(c) || c.category() == QChar::Other_Control)
             c = QLatin1Char('_');
     }
-    qsizetype dots = 0;
-    while (dots < safe.size() && safe.at(dots) == QLatin1Char('.'))
-        ++dots;
-    safe.remove(0, dots);
+    qsizetype lead = 0;
+    while (lead < safe.size() &&
+           (safe.at(lead) == QLatin1Char('.') || safe.at(lead) == QLatin1Char('~')))
+        ++lead;
+    safe.remove(0, lead);
     // Folders take names of at most 255 bytes, and the file dialog silently
     // refuses a longer one; room for an extension stays.
     constexpr qsizetype maxUtf8Bytes = 200;
@@ -126,7 +133,7 @@ void Actions::onActionTriggered()
 
 void Actions::saveRoomDetails()
 {
-    const QString proposed = proposedPath(m_viewContext->model(), m_viewContext->currentRoom(),
+    const QString proposed = proposedPath(m_viewContext->model(), m_roomOfPage(),
                                           Clock::currentDateTimeUtc().toLocalTime().date());
     // The dialog runs an event loop of its own: the page may be gone after it.
     const QPointer<Actions> self(this);

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class Model;
 class QAction;
 class QDate;
@@ -19,7 +21,10 @@ class Actions : public QObject
     Q_OBJECT
 
 public:
-    Actions(ViewContext* viewContext, QTextBrowser* browser);
+    // The page's room, asked for when a save starts.
+    using RoomOfPage = std::function<const Room*()>;
+
+    Actions(ViewContext* viewContext, QTextBrowser* browser, RoomOfPage roomOfPage);
 
     QAction* copyRoomDetailsAction() const { return m_copyRoomDetails; }
     QAction* saveRoomDetailsAction() const { return m_saveRoomDetails; }
@@ -29,9 +34,10 @@ public:
     // "Room details of <date>. Visitor - <room>. Operators - <full name> (<nick>), ...",
     // without an extension; only the date without a room.
     static QString defaultFileName(const Model* model, const Room* room, const QDate& today);
-    // One plain name inside a folder, since room and operator names come from
-    // the server: separators and control characters become "_", leading dots
-    // go, and the name ends before 200 bytes of UTF-8.
+    // One plain name inside a folder, as the file dialog reads it, since room
+    // and operator names come from the server: separators, quotes, wildcards
+    // and control characters become "_", leading dots and tildes go, and the
+    // name ends before 200 bytes of UTF-8.
     static QString safeFileName(const QString& name);
     // The home folder and the safe default name.
     static QString proposedPath(const Model* model, const Room* room, const QDate& today);
@@ -47,6 +53,7 @@ private:
 
     ViewContext* m_viewContext;
     QTextBrowser* m_browser;
+    RoomOfPage m_roomOfPage;
     QAction* m_copyRoomDetails;
     QAction* m_saveRoomDetails;
     QAction* m_selectAll;

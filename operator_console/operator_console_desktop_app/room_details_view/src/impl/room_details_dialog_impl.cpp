@@ -50,7 +50,7 @@ RoomDetailsDialogImpl::RoomDetailsDialogImpl(ViewContext* viewContext, int reser
     connect(m_browser, &QTextBrowser::anchorClicked, this, &RoomDetailsDialogImpl::onUrlClicked);
     layout->addWidget(m_browser);
 
-    m_actions = new Actions(viewContext, m_browser);
+    m_actions = new Actions(viewContext, m_browser, [this] { return room(); });
 
     const DpiInfo dpi(this);
     auto* buttons = new QHBoxLayout;
@@ -65,11 +65,20 @@ RoomDetailsDialogImpl::RoomDetailsDialogImpl(ViewContext* viewContext, int reser
     buttons->addStretch();
     layout->addLayout(buttons);
 
-    connect(viewContext, &ViewContext::currentRoomChanged, this,
-            &RoomDetailsDialogImpl::updateHtmlView);
     connect(viewContext->model(), &Model::modelEvent, this, &RoomDetailsDialogImpl::onModelEvent);
     // Also when the page comes under another window's palette.
     new MPaletteFollower(this, [this] { updateHtmlView(); });
+}
+
+void RoomDetailsDialogImpl::setVisitorId(qint64 visitorId)
+{
+    m_visitorId = visitorId;
+    updateHtmlView();
+}
+
+const Room* RoomDetailsDialogImpl::room() const
+{
+    return m_viewContext->model()->visitorToRoomRelations()->roomOfVisitor(m_visitorId);
 }
 
 void RoomDetailsDialogImpl::onModelEvent(const ModelEvent& event)
@@ -119,7 +128,7 @@ QString RoomDetailsDialogImpl::generateHtml()
 {
     const QString start = QStringLiteral("<html><body><table cellpadding=\"2\" >");
     const QString end = QStringLiteral("</table></body></html>");
-    const Room* room = m_viewContext->currentRoom();
+    const Room* room = this->room();
     if (!room)
         return start + end;
 

@@ -10,6 +10,7 @@ class MButton;
 class ModelEvent;
 class QTextBrowser;
 class QUrl;
+class Room;
 
 namespace room_details_dialog {
 
@@ -30,6 +31,10 @@ public:
     // The document last handed to the browser.
     const QString& lastDocument() const { return m_lastDocument; }
 
+    void setVisitorId(qint64 visitorId) override;
+    // The room of the visitor shown, if any.
+    const Room* room() const;
+
 public slots:
     void onModelEvent(const ModelEvent& event);
     void onShowContextMenu(const QPoint& pos);
@@ -45,6 +50,7 @@ private:
     ViewContext* m_viewContext;
     Actions* m_actions;
     int m_reserved;
+    qint64 m_visitorId = -1;
     // A visitor talked in the room at the last full build: the page keeps
     // that build while the visitor is gone from the room.
     bool m_frozen = false;

@@ -165,7 +165,9 @@ void RoomDetails::updateFromTalkerDetails()
         } else if (name == QLatin1String("Host Name")) {
             m_generalSection->setHost(value);
         } else {
-            preChatFields.append({coloredText(name + QLatin1Char(':')), value});
+            // The site's HTML text, shown as the details pages show it.
+            preChatFields.append(
+                {coloredText(name + QLatin1Char(':')), DetailsHtml::decodeHtmlText(value)});
         }
     }
     m_visitorSection->setPreChatFields(preChatFields);
@@ -200,8 +202,10 @@ void RoomDetails::updateFromVisitor()
     m_generalSection->setReferrer(referrer.icon(), referrerHtml);
 
     RoomDetailsPreChatSurveyInfo::Fields customFields;
-    for (const auto& [key, value] : visitor->customFields().pairs())
-        customFields.append({coloredText(key + QLatin1Char(':')), value});
+    for (const auto& [key, value] : visitor->customFields().pairs()) {
+        customFields.append({coloredText(DetailsHtml::decodeHtmlText(key) + QLatin1Char(':')),
+                             DetailsHtml::decodeHtmlText(value)});
+    }
     m_visitorSection->setCustomFields(customFields);
 
     if (room->visitorTalker().isNull()) {

@@ -87,6 +87,7 @@ void VisitorDetailsViewImpl::setVisitorId(qint64 visitorId)
     m_visitorId = visitorId;
     m_generalInfoPage->setVisitorId(visitorId);
     m_navigationsPage->setVisitorId(visitorId);
+    m_roomDetailsPage->setVisitorId(visitorId);
     updateRoomDetailsButton();
 }
 

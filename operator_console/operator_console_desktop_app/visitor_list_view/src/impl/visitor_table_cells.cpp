@@ -203,22 +203,28 @@ QString VisitorTableCells::fullLocationText(const Visitor& visitor)
     return locationOf(visitor, true, true, true, true);
 }
 
-int VisitorTableCells::timeZoneOffsetSeconds(const Visitor& visitor)
+std::optional<int> VisitorTableCells::timeZoneOffsetSeconds(const Visitor& visitor)
 {
-    const GeoLocationInfo& geo = visitor.geoLocationInfo();
-    return (geo.timeZoneOffsetMins() + geo.dayLightSavingMins()) * 60;
+    // Within 18 hours when known, so it fits.
+    const std::optional<qint64> seconds = visitor.geoLocationInfo().utcOffsetSeconds();
+    return seconds ? std::optional<int>(int(*seconds)) : std::nullopt;
 }
 
-int VisitorTableCells::localSecondOfDay(int timeZoneOffsetSeconds, const QDateTime& utcNow)
+int VisitorTableCells::localSecondOfDay(std::optional<int> timeZoneOffsetSeconds,
+                                        const QDateTime& utcNow)
 {
+    if (!timeZoneOffsetSeconds)
+        return -1;
     const int utcSecond = utcNow.toUTC().time().msecsSinceStartOfDay() / 1000;
-    // Offsets come from the server: a wild one must not overflow.
-    const qint64 local = (qint64(utcSecond) + timeZoneOffsetSeconds) % secondsPerDay;
+    const qint64 local = (qint64(utcSecond) + *timeZoneOffsetSeconds) % secondsPerDay;
     return int(local < 0 ? local + secondsPerDay : local);
 }
 
-QString VisitorTableCells::localTimeText(int timeZoneOffsetSeconds, const QDateTime& utcNow)
+QString VisitorTableCells::localTimeText(std::optional<int> timeZoneOffsetSeconds,
+                                         const QDateTime& utcNow)
 {
+    if (!timeZoneOffsetSeconds)
+        return QString();
     return QLocale().toString(QTime(0, 0).addSecs(localSecondOfDay(timeZoneOffsetSeconds, utcNow)),
                               QLocale::ShortFormat);
 }

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <optional>
+
 class Visitor;
 class VisitorCustomFields;
 class VisitorTableConfig;
@@ -39,10 +41,13 @@ QString linkTarget(int column, const Visitor& visitor);
 QString locationText(const Visitor& visitor, const VisitorTableConfig& config);
 // Country name (or code), region, city and zip code, whatever the settings.
 QString fullLocationText(const Visitor& visitor);
-int timeZoneOffsetSeconds(const Visitor& visitor);
-// The visitor's clock at that UTC time, wrapped within the day.
-int localSecondOfDay(int timeZoneOffsetSeconds, const QDateTime& utcNow);
-QString localTimeText(int timeZoneOffsetSeconds, const QDateTime& utcNow);
+// None while the visitor's time zone is unknown.
+std::optional<int> timeZoneOffsetSeconds(const Visitor& visitor);
+// The visitor's clock at that UTC time, wrapped within the day; -1, before
+// every time, while the time zone is unknown.
+int localSecondOfDay(std::optional<int> timeZoneOffsetSeconds, const QDateTime& utcNow);
+// Empty while the time zone is unknown.
+QString localTimeText(std::optional<int> timeZoneOffsetSeconds, const QDateTime& utcNow);
 QString chatStatusText(int chatStatus);
 QPixmap chatStatusPixmap(int chatStatus, const DpiInfo& dpiInfo);
 // One of VisitorTableConfig::CurrentPageUrlShowMode; "Home Page" for an empty result.

@@ -588,10 +588,14 @@ void VisitorTableModel::updateLocalTimes()
     if (m_rows.isEmpty())
         return;
     const QDateTime utcNow = Clock::currentDateTimeUtc();
-    VisitorTableRow& first = *m_rows.first();
-    // The minute shown has not turned yet.
-    if (VisitorTableCells::localTimeText(first.timeZoneOffsetSeconds, utcNow) ==
-        first.texts[VisitorTableColumn::LocalTimeColumn])
+    // One row with a known time tells whether the minute shown has turned;
+    // an unknown time never turns.
+    const auto probe = std::find_if(m_rows.cbegin(), m_rows.cend(), [](const VisitorTableRow* row) {
+        return row->timeZoneOffsetSeconds.has_value();
+    });
+    if (probe == m_rows.cend() ||
+        VisitorTableCells::localTimeText((*probe)->timeZoneOffsetSeconds, utcNow) ==
+            (*probe)->texts[VisitorTableColumn::LocalTimeColumn])
         return;
     for (VisitorTableRow* row : std::as_const(m_rows)) {
         row->texts[VisitorTableColumn::LocalTimeColumn] =

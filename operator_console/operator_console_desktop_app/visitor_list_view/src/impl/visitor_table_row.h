@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace visitor_list_view_impl {
 
@@ -22,7 +23,8 @@ struct VisitorTableRow
     QString pagesToolTipHtml;
     // Model::visitorChatStatus when the row or its Chat cell was last built.
     int chatStatus = 0;
-    int timeZoneOffsetSeconds = 0;
+    // None while the visitor's time zone is unknown.
+    std::optional<int> timeZoneOffsetSeconds;
     // Cleared when the visitor leaves while the list is frozen: drawn grey.
     bool present = false;
     bool hasSearchPhrase = false;
