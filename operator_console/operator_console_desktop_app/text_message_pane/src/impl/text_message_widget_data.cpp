@@ -1,7 +1,7 @@
 #include "impl/text_message_widget_data.h"
 
+#include "impl/html_plain_text.h"
 #include "impl/message_anchor.h"
-#include "impl/message_document_util.h"
 
 #include "model.h"
 #include "operator_pool.h"
@@ -16,7 +16,6 @@
 #include <QDateTime>
 #include <QList>
 #include <QLocale>
-#include <QTextDocument>
 
 #include <algorithm>
 
@@ -70,11 +69,10 @@ QString shortLocalTime(qint64 utcMillis)
 
 QString plainTextOfHtml(const QString& html)
 {
-    // Reading the markup loads its backgrounds: a plain document would open
-    // any local file the server names.
-    MessageTextDocument document;
-    document.setHtml(html);
-    return document.toPlainText().trimmed().replace(QChar::ObjectReplacementCharacter, u' ');
+    return htmlPlainText(html)
+        .replace(QChar::Nbsp, u' ')
+        .trimmed()
+        .replace(QChar::ObjectReplacementCharacter, u' ');
 }
 
 TextMessageWidgetData TextMessageWidgetData::fromTextMessage(ViewContext* viewContext,
