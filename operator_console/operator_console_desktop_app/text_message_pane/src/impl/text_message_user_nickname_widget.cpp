@@ -70,7 +70,7 @@ QSizeF TextMessageUserNicknameWidget::layOut(QTextLayout* layout, qreal width) c
 
 void TextMessageUserNicknameWidget::refresh()
 {
-    m_text = m_data.headerLine();
+    m_text = m_data.shownHeaderLine();
     m_textSize = QSizeF();
     if (!m_text.isEmpty()) {
         QTextLayout layout;

@@ -12,6 +12,7 @@
 #include "view_context.h"
 
 #include "html_util/html_util.h"
+#include "prime/bidi_text.h"
 
 #include <QDateTime>
 #include <QList>
@@ -147,6 +148,14 @@ QString TextMessageWidgetData::headerLine() const
     if (m_isNull)
         return QString();
     return m_nickName + QLatin1Char(' ') + leftToRightIsolate + shortLocalTime(m_createdUtcMillis);
+}
+
+QString TextMessageWidgetData::shownHeaderLine() const
+{
+    if (m_isNull)
+        return QString();
+    return BidiText::isolated(m_nickName) + QLatin1Char(' ') + leftToRightIsolate +
+           shortLocalTime(m_createdUtcMillis);
 }
 
 } // namespace text_message_pane_impl
