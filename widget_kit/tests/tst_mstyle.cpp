@@ -9,10 +9,14 @@
 #include "icons/svg_icon.h"
 #include "palette/m_palette.h"
 #include "palette/m_palette_pointer.h"
+#include "palette_watcher/m_palette_watcher.h"
+#include "picture_sheet.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QCommonStyle>
+#include <QDir>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGroupBox>
@@ -31,6 +35,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -165,6 +171,34 @@ struct SliderRow
     QRect groove;
     QRect handle;
 };
+
+// WCAG's contrast ratio of two colours: 1 for equal ones, 21 for black on white.
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& colour) {
+        const auto channel = [](double value) {
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+               0.0722 * channel(colour.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// How far the text of a field stands out from the field: the pixel that
+// differs most from the one at the field's left edge.
+double textContrastOf(QWidget* field)
+{
+    const QImage image = field->grab().toImage();
+    const QColor background = image.pixelColor(3, image.height() / 2);
+    double best = 1;
+    for (int y = 2; y < image.height() - 2; ++y)
+        for (int x = 3; x < image.width() * 2 / 3; ++x)
+            best = std::max(best, contrastRatio(background, image.pixelColor(x, y)));
+    return best;
+}
 
 QWidget* createForm(MPalette* palette)
 {
@@ -760,6 +794,42 @@ private slots:
                          (background.alpha() == 0 || sameRgb(background, entry.background)),
                      qPrintable(where + " " + describe(background)));
         }
+    }
+
+    // Qt's own file dialog, opened over a window of the console, in both
+    // palettes: its folder and file type fields must be readable.
+    void fileDialogIsReadableInBothPalettes()
+    {
+        QApplication::setStyle(MStyle::create(QApplication::style()));
+        MPalette light;
+        light.setLightPalette(QColor(0x808080));
+        MPalette dark;
+        dark.setDarkPalette(QColor(0x808080));
+        QList<QImage> pictures;
+        for (MPalette* palette : {&light, &dark}) {
+            QWidget window;
+            new MPaletteWatcher(palette, &window);
+            QFileDialog dialog(&window, QStringLiteral("Save as"), QDir::tempPath(),
+                               QStringLiteral("Text files (*.txt)"));
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.resize(640, 420);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            const QString mode =
+                palette->isDark() ? QStringLiteral("dark") : QStringLiteral("light");
+            for (const QString& name :
+                 {QStringLiteral("lookInCombo"), QStringLiteral("fileTypeCombo")}) {
+                auto* field = dialog.findChild<QComboBox*>(name);
+                QVERIFY2(field, qPrintable(name));
+                const double contrast = textContrastOf(field);
+                QVERIFY2(contrast >= 3,
+                         qPrintable(QStringLiteral("%1 in %2: %3").arg(name, mode).arg(contrast)));
+            }
+            pictures.append(dialog.grab().toImage());
+        }
+        QVERIFY(
+            sideBySide(pictures[0], pictures[1]).save(QStringLiteral("mstyle_file_dialog.png")));
     }
 
     void formInLightAndDark()

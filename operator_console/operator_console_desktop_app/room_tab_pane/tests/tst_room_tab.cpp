@@ -34,6 +34,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -271,6 +272,30 @@ private slots:
         QCOMPARE(tab.nameLabel()->text(), QStringLiteral("Room 100"));
         f.room(firstRoomId)->setDisplayData(QStringLiteral("Greta"));
         QCOMPARE(tab.nameLabel()->text(), QStringLiteral("Greta"));
+    }
+
+    // A visitor's override must not turn "gnp.exe" into "exe.png" on the tab.
+    void overridesInTheRoomsTextsKeepTheLettersInOrder()
+    {
+        TabFixture f;
+        RoomTab tab(firstRoomId, f.views.context(), nullptr);
+        f.room(firstRoomId)->setDisplayData(QStringLiteral("Ann \u202Egnp.exe"));
+        f.addMessage(TextMessage(1, firstRoomId, 7, lunchTime.toMSecsSinceEpoch(), 0, 99, "Ann", 0,
+                                 QStringLiteral("see \u202Egnp.exe"), QString(),
+                                 TextMessageType::Visitor, 1));
+        for (const MLabel* label : {static_cast<const MLabel*>(tab.nameLabel()),
+                                    static_cast<const MLabel*>(tab.lastMessageTextLabel())}) {
+            const QString text = label->text();
+            QTextLayout layout(text, label->font());
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            line.setLineWidth(1e6);
+            layout.endLayout();
+            const int name = int(text.indexOf(QStringLiteral("gnp.exe")));
+            QVERIFY(name > 0);
+            for (int i = name; i < name + 6; ++i)
+                QVERIFY2(line.cursorToX(i) < line.cursorToX(i + 1), qPrintable(text));
+        }
     }
 
     void missingRoomShowsItsId()

@@ -1,8 +1,11 @@
 // What a busy room's message list costs: building the pane of a room of
 // 2,000 messages until it is laid out, and taking in one more message, also
-// in rooms of 100, 1,000 and 5,000 messages.
+// in rooms of 100, 1,000 and 5,000 messages; and the record of a service
+// message of deeply nested markup.
 
 #include "text_message_pane.h"
+
+#include "impl/text_message_widget_data.h"
 
 #include "config_sections.h"
 #include "general_config.h"
@@ -162,6 +165,28 @@ BENCHMARK(BM_AddOneMessageToShownRoom)
     ->Arg(100)
     ->Arg(1000)
     ->Arg(5000)
+    ->Unit(benchmark::kMillisecond);
+
+// A service message of `count` unclosed nested elements around a word: its
+// record (the plain text of the markup) is taken each time its widget is built.
+void BM_ServiceMessageOfNestedMarkup(benchmark::State& state)
+{
+    application();
+    BusyRoom room;
+    const int count = int(state.range(0));
+    const QString tag = state.range(1) == 0 ? QStringLiteral("<div>") : QStringLiteral("<b>");
+    const QString markup = tag.repeated(count) + QStringLiteral("Visitor left the chat");
+    const TextMessage message(1, roomId, 0, 1'700'000'000'000, 0, 0, QString(), 0, markup,
+                              QString(), TextMessageType::System, 1);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(text_message_pane_impl::TextMessageWidgetData::fromTextMessage(
+            room.context(), message));
+    }
+    state.SetLabel(state.range(1) == 0 ? "div" : "b");
+    state.SetBytesProcessed(state.iterations() * markup.size() * qsizetype(sizeof(QChar)));
+}
+BENCHMARK(BM_ServiceMessageOfNestedMarkup)
+    ->ArgsProduct({{10'000, 20'000}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -424,6 +424,36 @@ private slots:
         QCOMPARE(menu_test::entriesOf(menu), "Copy message text | Copy chat text");
     }
 
+    // The dialog has no parent: it must still show the window's palette.
+    void saveImageDialogFollowsTheWindowsPalette()
+    {
+        using namespace menu_test;
+        MPalette dark;
+        dark.setDarkPalette(QColor(0x808080));
+        MenuFixture m;
+        QWidget* window = m.f.context()->mainWindow();
+        QVERIFY(window);
+        new MPaletteWatcher(&dark, window);
+        ShownList shown(m.f.context(), QSize(420, 900));
+        QVERIFY(pictureLoaded(shown));
+        bool asked = false;
+        TextMessageWidgetsContextMenu::setFileChooser([&](QFileDialog& dialog) {
+            asked = true;
+            [&] {
+                QVERIFY(MPalette::forObject(&dialog)->isDark());
+                QCOMPARE(dialog.palette().color(QPalette::Base),
+                         dark.palette().color(QPalette::Base));
+                QCOMPARE(dialog.palette().color(QPalette::Text),
+                         dark.palette().color(QPalette::Text));
+            }();
+            return QString();
+        });
+        TextMessageWidgetsContextMenu menu(roomA, m.f.context(), shown.list(),
+                                           imagePoint(shown, OwnPicture));
+        entry(menu, "Save image as...")->trigger();
+        QVERIFY(asked);
+    }
+
     void savingImages()
     {
         using namespace menu_test;

@@ -20,10 +20,13 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 using namespace text_message_pane_impl;
@@ -179,8 +182,9 @@ private slots:
         QVERIFY(label->geometry().top() >= shown.widgets[0]->contentWidget()->geometry().bottom());
         QVERIFY(shown.widgets[0]->bubbleRect().contains(label->geometry()));
         QVERIFY(!shown.widgets[1]->editedTimeWidget());
-        QCOMPARE(shown.widgets[1]->nicknameWidget()->text(),
-                 "Visitor " + QString(QChar(0x2066)) + shortTimeAt(noon));
+        const QString header = shown.widgets[1]->nicknameWidget()->text();
+        QVERIFY(header.contains("Visitor"));
+        QVERIFY(header.endsWith(" " + QString(QChar(0x2066)) + shortTimeAt(noon)));
     }
 
     void editFrameFollowsTheCurrentEdit()
@@ -308,7 +312,7 @@ private slots:
         TextMessageUserNicknameWidget* line = shown.widgets.first()->nicknameWidget();
         QTRY_COMPARE(line->layoutDirection(), Qt::LayoutDirection(direction));
         QVERIFY(line->findChildren<QTextDocument*>().isEmpty());
-        QVERIFY(line->text().startsWith(nickname));
+        QVERIFY(line->text().contains(nickname.section('\n', -1)));
 
         QTextDocument document;
         document.setDocumentMargin(0);
@@ -333,6 +337,46 @@ private slots:
         document.documentLayout()->draw(&painter, context);
         painter.end();
         QCOMPARE(drawn, expected);
+    }
+
+    // A visitor's direction overrides show as they would in a text of their
+    // own: the time still follows the nickname, the letters after an
+    // override keep their order, and copying gives the text as it came.
+    void directionOverridesStayInsideTheVisitorsText()
+    {
+        PaneFixture f;
+        MPalette palette;
+        const QString nickname = QStringLiteral("Ann \u202Eevil");
+        const QString text = QStringLiteral("see [\u202Egnp.exe] now");
+        const TextMessage message(1, roomA, strangerNumber, noon, 0, strangerNumber * 10, nickname,
+                                  0, text, QString(), TextMessageType::Visitor, 1);
+        bubble_test::ShownMessages shown(f.context(), {message}, &palette);
+        TextMessageWidget* widget = shown.widgets.first();
+
+        const QString header = widget->nicknameWidget()->text();
+        QTextLayout headerLayout(header, widget->nicknameWidget()->font());
+        headerLayout.beginLayout();
+        QTextLine headerLine = headerLayout.createLine();
+        headerLine.setLineWidth(1e6);
+        headerLayout.endLayout();
+        const qsizetype time = header.indexOf(shortTimeAt(noon));
+        for (qsizetype i = 0; i < time - 1; ++i)
+            QVERIFY2(headerLine.cursorToX(int(i)) < headerLine.cursorToX(int(time)),
+                     qPrintable(QString::number(i)));
+
+        const QTextBlock block = widget->contentWidget()->document()->firstBlock();
+        const QTextLine line = block.layout()->lineForTextPosition(0);
+        const int name = int(text.indexOf("gnp.exe"));
+        for (int i = name; i < name + 7; ++i)
+            QVERIFY2(line.cursorToX(i) < line.cursorToX(i + 1), qPrintable(QString::number(i)));
+        QVERIFY(line.cursorToX(name + 7) < line.cursorToX(int(text.indexOf(" now"))));
+
+        QCOMPARE(widget->text(), text);
+        widget->contentWidget()->selectInRect(widget->contentWidget()->rect());
+        QCOMPARE(widget->contentWidget()->selectedText(), text);
+
+        QVERIFY(QDir().mkpath("pictures"));
+        QVERIFY(shown.window.grab().save("pictures/direction_overrides.png"));
     }
 
     // Pictures for a person to look at: the four looks, an edited message,

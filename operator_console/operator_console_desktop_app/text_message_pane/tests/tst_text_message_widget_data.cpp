@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QUrl>
 
 #include <sys/inotify.h>
@@ -300,6 +301,59 @@ private slots:
         ::close(watch);
         QVERIFY2(read <= 0, "the local file was opened");
         QVERIFY(data.m_text.contains("hi"));
+    }
+
+    // A notice shows what a text document makes of its markup, read without
+    // one: white space as the pane shows it, one blank per run.
+    void noticeShowsTheTextOfItsMarkup_data()
+    {
+        QTest::addColumn<QString>("markup");
+        QTest::newRow("inline elements join words") << "<b>bo</b>ld <i>and</i> <u>more</u>";
+        QTest::newRow("blocks and line breaks") << "<p>one</p><div>two<br>three</div><h1>four</h1>";
+        QTest::newRow("lists and tables")
+            << "<ul><li>a</li><li>b</li></ul><table><tr><td>c</td><td>d</td></tr></table>";
+        QTest::newRow("named, numeric and hex references")
+            << "Tom &amp; Jerry &lt;3 &quot;q&quot; &eacute;t&eacute; &#65;&#x42; &#x1F600; "
+               "&copy;";
+        QTest::newRow("non-breaking spaces") << "a&nbsp;&nbsp;b";
+        QTest::newRow("unknown or unfinished references") << "&bogus; &amp &#; &#xZZ; & x";
+        QTest::newRow("comments, head, style, script and title")
+            << "<html><head><title>T</title><style>p{color:red}</style></head><body>"
+               "<!-- hidden -->shown<script>var x = '<b>';</script> too</body></html>";
+        QTest::newRow("quoted greater-than in an attribute")
+            << "<span title=\"a>b\" class='c>d'>text</span> after";
+        QTest::newRow("upper-case tags") << "<P>one</P><DIV>two</DIV><BR>three";
+        QTest::newRow("white space runs") << "  lead\t\n  and   \r\n trail  ";
+        QTest::newRow("a picture between words") << "before<img src=\"x.png\">after";
+        QTest::newRow("unclosed nested elements")
+            << QString("<div><b>").repeated(200) + "deep" + QString("</b>").repeated(3);
+        QTest::newRow("an unclosed comment") << "text <!-- never closed";
+        QTest::newRow("an unclosed tag") << "text <b class=\"x";
+    }
+    void noticeShowsTheTextOfItsMarkup()
+    {
+        QFETCH(QString, markup);
+        QTextDocument document;
+        document.setHtml(markup);
+        const QString shown =
+            document.toPlainText().replace(QChar::ObjectReplacementCharacter, u' ').simplified();
+        PaneFixture f;
+        const TextMessageWidgetData data = TextMessageWidgetData::fromTextMessage(
+            f.context(), messageOf(1, TextMessageType::System, myNumber, markup));
+        QVERIFY(data.m_text.startsWith(record_test::timePrefix()));
+        QTextDocument pane;
+        pane.setHtml(data.m_text.mid(record_test::timePrefix().size()));
+        QCOMPARE(pane.toPlainText().replace(QChar::Nbsp, u' ').simplified(), shown);
+    }
+
+    // A text document reads "< 2" as the start of an element and drops the
+    // rest; without a tag name it is text.
+    void lessThanSignsThatStartNoTagAreShown()
+    {
+        PaneFixture f;
+        const TextMessageWidgetData data = TextMessageWidgetData::fromTextMessage(
+            f.context(), messageOf(1, TextMessageType::System, myNumber, "1 < 2, 3 <= 4 <3"));
+        QCOMPARE(data.m_text, record_test::timePrefix() + "1 &lt; 2, 3 &lt;= 4 &lt;3");
     }
 
     void headerLineHasNicknameAndIsolatedTime()

@@ -3,6 +3,7 @@
 #include "styled_table_view.h"
 
 #include "graphics/dpi_info.h"
+#include "prime/bidi_text.h"
 
 #include <QPainter>
 #include <QPen>
@@ -53,8 +54,8 @@ void CustomDrawItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem
 
     const QVariant display = index.data(Qt::DisplayRole);
     if (display.isValid()) {
-        const QString text =
-            opt.fontMetrics.elidedText(display.toString(), opt.textElideMode, rect.width());
+        const QString text = opt.fontMetrics.elidedText(
+            BidiText::withoutOverrides(display.toString()), opt.textElideMode, rect.width());
         painter->setPen(
             QPen(opt.palette.brush(group, selected ? QPalette::HighlightedText : QPalette::Text), 1,
                  Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));

@@ -2,6 +2,7 @@
 
 #include "graphics/color_util.h"
 #include "palette/m_palette.h"
+#include "prime/bidi_text.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -28,6 +29,9 @@ void StyledItemDelegate::initStyleOption(QStyleOptionViewItem* option,
                                          const QModelIndex& index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
+    // Cells show outside text: its overrides must not reverse the rest of
+    // the cell. The model keeps the text as it came, for copying.
+    option->text = BidiText::withoutOverrides(option->text);
     const MPalette* palette = MPalette::forObject(option->widget);
     option->palette = palette->palette();
     option->palette.setBrush(QPalette::All, QPalette::Highlight, selectionColor(palette->isDark()));

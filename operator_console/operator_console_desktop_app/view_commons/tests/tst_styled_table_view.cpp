@@ -195,6 +195,31 @@ private slots:
         QCOMPARE(paintCell(&delegate, option, table.model.index(0, 0)), drawn);
     }
 
+    // A cell of outside text: an override in it reverses nothing, so the
+    // cell reads like the same text without it.
+    void overridesInACellReverseNothing_data()
+    {
+        QTest::addColumn<bool>("custom");
+        QTest::newRow("styled") << false;
+        QTest::newRow("custom drawn") << true;
+    }
+    void overridesInACellReverseNothing()
+    {
+        QFETCH(bool, custom);
+        Table table(false);
+        StyledItemDelegate styled;
+        CustomDrawItemDelegate customDrawn(table.view);
+        QStyledItemDelegate* delegate =
+            custom ? static_cast<QStyledItemDelegate*>(&customDrawn) : &styled;
+        const QStyleOptionViewItem option = cellOption(table.view, QRect(0, 0, 300, 30), false);
+        table.model.item(0)->setText(QStringLiteral("[gnp.exe] ok"));
+        const QImage plain = paintCell(delegate, option, table.model.index(0, 0));
+        table.model.item(0)->setText(QStringLiteral("[\u202Egnp.exe] ok"));
+        QCOMPARE(paintCell(delegate, option, table.model.index(0, 0)), plain);
+        // The model keeps what came, for copying.
+        QCOMPARE(table.model.index(0, 0).data().toString(), QStringLiteral("[\u202Egnp.exe] ok"));
+    }
+
     void followsThePalette()
     {
         Table table(false);

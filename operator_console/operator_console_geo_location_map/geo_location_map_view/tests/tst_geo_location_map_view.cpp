@@ -3,6 +3,7 @@
 #include "impl/geo_location_map_config.h"
 #include "impl/geo_location_map_view_impl.h"
 #include "impl/scene.h"
+#include "impl/scene_model.h"
 
 #include "application_config.h"
 #include "config_section_data.h"
@@ -28,6 +29,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 using geo_location_map_view_impl::Configurator;
 using geo_location_map_view_impl::ContextMenu;
@@ -152,6 +154,20 @@ private:
 bool serviceScene(GeoLocationMapViewImpl* view)
 {
     return QMetaObject::invokeMethod(view->scene(), "onService", Qt::BlockingQueuedConnection);
+}
+
+// The animations the scene holds, read on its thread.
+qsizetype heldAnimations(GeoLocationMapViewImpl* view)
+{
+    qsizetype held = -1;
+    QMetaObject::invokeMethod(
+        view->scene(),
+        [scene = view->scene()] {
+            auto* model = scene->findChild<geo_location_map_view_impl::SceneModel*>();
+            return model->navigationItems().size() + model->newMarkItems().size();
+        },
+        Qt::BlockingQueuedConnection, &held);
+    return held;
 }
 
 } // namespace
@@ -398,6 +414,37 @@ private slots:
         const QPoint point = GeoMapImage(after).geoToImagePoint(10, 20);
         // The white of the pin's head, above the chat mark.
         QCOMPARE(after.pixelColor(point - QPoint(0, 29)) == QColor(Qt::white), pinned);
+    }
+
+    // The operator never opens Location: a busy site leaves nothing behind
+    // that the first show would play at once.
+    void pageViewsWhileNeverShownLeaveNoAnimation()
+    {
+        FakeViewModel model;
+        auto view = newView(&model);
+        QList<VisitorItem> arrivals;
+        for (int id = 1; id <= 1000; ++id)
+            arrivals.append(mapVisitor(id, id % 170 - 85, id % 350 - 175, 0, true,
+                                       QStringLiteral("https://shop.example/0")));
+        model.arrive(arrivals);
+        for (int page = 1; page <= 50; ++page) {
+            QList<VisitorUpdate> pageViews;
+            pageViews.reserve(arrivals.size());
+            for (const VisitorItem& item : std::as_const(arrivals))
+                pageViews.append(VisitorUpdate(
+                    mapVisitor(item.visitorId(), item.latitude(), item.longitude(), 0, true,
+                               QStringLiteral("https://shop.example/%1").arg(page)),
+                    item));
+            model.arrive({}, pageViews);
+        }
+        QVERIFY(serviceScene(view.get()));
+        QCOMPARE(heldAnimations(view.get()), 0);
+        QVERIFY(view->scene()->viewportImage().isNull());
+
+        view->resize(600, 301);
+        view->show();
+        QTRY_VERIFY(!view->scene()->viewportImage().isNull());
+        QCOMPARE(heldAnimations(view.get()), 0);
     }
 
     void optionsOpenAtTheMapsPage()

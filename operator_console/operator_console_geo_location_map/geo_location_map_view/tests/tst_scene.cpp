@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <utility>
 
 using geo_location_map_view_impl::Scene;
 using geo_location_map_view_impl::SceneTheme;
@@ -79,21 +80,39 @@ class SceneTest : public QObject
     Q_OBJECT
 
 private slots:
-    void everyTickComposesUntilTheFirstMapImage()
+    // Before the view is first shown there is no map image: nothing to compose,
+    // and the page views meanwhile leave no animation to play at the first show.
+    void composesNothingAndKeepsNoAnimationUntilTheFirstMapImage()
     {
         SceneOnThread s;
         s.scene->setTheme(sceneTestTheme(true));
         s.scene->setVisitors({sceneVisitor(1, 10, 10, QStringLiteral("a"), 1, true)});
         s.tick(3);
-        QCOMPARE(s.compositions.load(), 3);
+        QCOMPARE(s.compositions.load(), 0);
         QVERIFY(s.scene->viewportImage().isNull());
+
+        QList<VisitorItem> arrivals;
+        for (int id = 2; id < 12; ++id)
+            arrivals.append(sceneVisitor(id, id, -id, QStringLiteral("p0")));
+        s.scene->updateVisitors(arrivals, {}, {}, 600);
+        for (int view = 1; view <= 5; ++view) {
+            QList<VisitorItem> pageViews;
+            for (const VisitorItem& item : std::as_const(arrivals))
+                pageViews.append(sceneVisitor(item.visitorId(), item.latitude(), item.longitude(),
+                                              QStringLiteral("p%1").arg(view)));
+            s.scene->updateVisitors({}, pageViews, {}, 600);
+            s.tick();
+        }
+        QCOMPARE(s.compositions.load(), 0);
 
         s.scene->setGeoMapImage(blueMap(QSize(600, 301)));
         s.tick();
-        QCOMPARE(s.compositions.load(), 4);
-        QCOMPARE(s.scene->viewportImage().size(), QSize(600, 301));
+        QCOMPARE(s.compositions.load(), 1);
+        const QImage first = s.scene->viewportImage();
+        QCOMPARE(first.size(), QSize(600, 301));
         s.tick(3);
-        QCOMPARE(s.compositions.load(), 4);
+        QCOMPARE(s.compositions.load(), 1);
+        QCOMPARE(s.scene->viewportImage(), first);
     }
 
     void composingStopsOneTickAfterTheLastAnimation_data()

@@ -127,6 +127,7 @@ private slots:
     void twoVisitorUpdatesAreBothAppliedInOrder()
     {
         Fixture f;
+        f.model.setGeoMapImage(GeoMapImage(imageOfWidth(40)));
         // The second update only finds the visitor if the first came first.
         f.push(new geo_location_map_view_impl::UpdateVisitorsCommand({visitor(7, 48.1, 11.6)}, {},
                                                                      {}, 0));
@@ -202,6 +203,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(bool, navigates);
         SceneModel model;
+        model.setGeoMapImage(GeoMapImage(imageOfWidth(40)));
         model.setVisitorItems({visitor(1, 52.5, 13.4), visitor(2, -33.9, 151.2)});
         QSignalSpy changed(&model, &SceneModel::visitorItemsUpdated);
         model.updateVisitorItems({visitor(1, latitude, longitude, label), visitor(9, 1, 1)});
@@ -227,6 +229,7 @@ private slots:
         QFETCH(int, newMarkFrames);
         QFETCH(int, pins);
         SceneModel model;
+        model.setGeoMapImage(GeoMapImage(imageOfWidth(40)));
         model.addVisitorItems({visitor(1, 52.5, 13.4), visitor(2, 0, 0), visitor(3, -33.9, 151.2)},
                               newMarkFrames);
         QCOMPARE(visitorIds(model), (QList<qint64>{1, 3}));
@@ -235,6 +238,29 @@ private slots:
             QCOMPARE(pin.frameCount(), newMarkFrames);
         if (pins > 0)
             QCOMPARE(model.newMarkItems().last().latitude(), -33.9);
+    }
+
+    // An animation that cannot be drawn would only wait to play all at once.
+    void animationsNeedAMapImage()
+    {
+        SceneModel model;
+        model.addVisitorItems({visitor(1, 52.5, 13.4)}, 600);
+        model.updateVisitorItems(
+            {visitor(1, 52.5, 13.4, QStringLiteral("https://shop.example/b"))});
+        QCOMPARE(model.newMarkItems().size(), 0);
+        QCOMPARE(model.navigationItems().size(), 0);
+        QCOMPARE(visitorIds(model), QList<qint64>{1});
+
+        model.setGeoMapImage(GeoMapImage(imageOfWidth(40)));
+        model.addVisitorItems({visitor(2, -33.9, 151.2)}, 600);
+        model.updateVisitorItems(
+            {visitor(1, 52.5, 13.4, QStringLiteral("https://shop.example/c"))});
+        QCOMPARE(model.newMarkItems().size(), 1);
+        QCOMPARE(model.navigationItems().size(), 1);
+
+        model.setGeoMapImage(GeoMapImage());
+        QCOMPARE(model.newMarkItems().size(), 0);
+        QCOMPARE(model.navigationItems().size(), 0);
     }
 
     void removalDropsEveryItemOfTheId()

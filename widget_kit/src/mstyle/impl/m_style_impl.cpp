@@ -21,7 +21,10 @@
 #include "icons/glyphs.h"
 #include "icons/svg_icon.h"
 #include "palette/m_palette.h"
+#include "palette/m_palette_pointer.h"
+#include "palette_watcher/m_palette_watcher.h"
 
+#include <QFileDialog>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -130,6 +133,12 @@ StyleDrawer* MStyleImpl::findPrimitiveDrawer(PrimitiveElement element) const
 void MStyleImpl::polish(QWidget* widget)
 {
     QProxyStyle::polish(widget);
+    // A window takes the application's palette, not its parent's, while the
+    // drawers fill its fields in the MPalette of its parent: Qt's file dialog,
+    // made by Qt, would write light-palette text on dark fields.
+    if (qobject_cast<QFileDialog*>(widget) &&
+        widget->findChildren<MPalettePointer*>(QString(), Qt::FindDirectChildrenOnly).isEmpty())
+        new MPaletteWatcher(widget);
 }
 
 void MStyleImpl::drawPrimitive(PrimitiveElement element, const QStyleOption* option,

@@ -11,6 +11,7 @@
 #include "view_context.h"
 
 #include "fonts/typography.h"
+#include "prime/bidi_text.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -70,7 +71,7 @@ RoomNameLabel::RoomNameLabel(qint64 roomId, ViewContext* viewContext, QWidget* p
 void RoomNameLabel::updateText()
 {
     const Room* room = m_viewContext->model()->roomPool()->findRoomById(m_roomId);
-    setText(room ? room->displayName() : QString::number(m_roomId));
+    setText(room ? BidiText::withoutOverrides(room->displayName()) : QString::number(m_roomId));
 }
 
 void RoomNameLabel::handleModelEvent(const ModelEvent& event)
@@ -102,9 +103,10 @@ void LastMessageTextLabel::updateText()
         return;
     // The same operator logged in elsewhere is another session: no prefix.
     if (message.senderSessionId() == model->myOperatorSessionId())
-        setText(RoomTabPaneTexts::youPrefixedMessage().arg(message.text()));
+        setText(
+            RoomTabPaneTexts::youPrefixedMessage().arg(BidiText::withoutOverrides(message.text())));
     else
-        setText(message.text());
+        setText(BidiText::withoutOverrides(message.text()));
 }
 
 void LastMessageTextLabel::handleModelEvent(const ModelEvent& event)

@@ -11,6 +11,7 @@
 #include "html_util/html_util.h"
 #include "palette/m_palette.h"
 #include "palette_watcher/m_palette_follower.h"
+#include "text/bidi_document.h"
 
 #include <QBrush>
 #include <QEvent>
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace text_message_pane_impl {
@@ -101,8 +103,22 @@ void TextMessageContentWidget::rebuild()
     }
     formatLinks();
     EmoticonTextUtil::substituteEmoticons(m_document);
+    m_shownOverrides = BidiDocument::showOverridesAsIsolates(m_document);
     relayout();
     m_naturalWidth = m_document->size().width() + 1;
+}
+
+QString TextMessageContentWidget::exportedText(const QTextCursor& cursor) const
+{
+    if (m_shownOverrides.isEmpty())
+        return EmoticonTextUtil::toPlainText(cursor);
+    // Same length as shown, so the selection's positions hold in the copy.
+    const std::unique_ptr<QTextDocument> copy(m_document->clone());
+    BidiDocument::restoreOverrides(copy.get(), m_shownOverrides);
+    QTextCursor selection(copy.get());
+    selection.setPosition(cursor.anchor());
+    selection.setPosition(cursor.position(), QTextCursor::KeepAnchor);
+    return EmoticonTextUtil::toPlainText(selection);
 }
 
 void TextMessageContentWidget::formatLinks()
@@ -239,7 +255,7 @@ QString TextMessageContentWidget::plainText() const
         return QString();
     QTextCursor cursor(m_document);
     cursor.select(QTextCursor::Document);
-    return EmoticonTextUtil::toPlainText(cursor);
+    return exportedText(cursor);
 }
 
 void TextMessageContentWidget::clearSelection()
@@ -308,7 +324,7 @@ QString TextMessageContentWidget::selectedText() const
 {
     QString text;
     for (const QAbstractTextDocumentLayout::Selection& selection : m_selections)
-        text += EmoticonTextUtil::toPlainText(selection.cursor);
+        text += exportedText(selection.cursor);
     return text;
 }
 

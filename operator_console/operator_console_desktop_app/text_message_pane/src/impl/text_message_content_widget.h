@@ -8,6 +8,8 @@
 #include <QTextFragment>
 #include <QWidget>
 
+#include <utility>
+
 class QImage;
 class QTextDocument;
 class ViewContext;
@@ -74,6 +76,9 @@ protected:
 private:
     void rebuild();
     void formatLinks();
+    // With the text's direction overrides as they came, which the document
+    // shows as isolates.
+    QString exportedText(const QTextCursor& cursor) const;
     void applySelectionColors();
     // Keeps the one selection the cursor spans, coloured, and repaints.
     void setSelection(const QTextCursor& cursor);
@@ -85,6 +90,9 @@ private:
     double m_textWidth = -1;
     double m_naturalWidth = 0;
     bool m_textObjectRegistered = false;
+    // Document positions of the characters shown in place of overrides, and
+    // the characters the text has there.
+    QList<std::pair<int, QChar>> m_shownOverrides;
     // Painted as they are; the selection across messages fills them.
     QList<QAbstractTextDocumentLayout::Selection> m_selections;
     TextMessageContentWidgetMouseEngine* m_mouseEngine;

@@ -80,7 +80,7 @@ void TextMessageUserNicknameWidget::setAvailableWidth(int width)
 
 void TextMessageUserNicknameWidget::refresh()
 {
-    m_text = m_data.headerLine();
+    m_text = m_data.shownHeaderLine();
     m_unwrappedSize = QSizeF();
     if (!m_text.isEmpty()) {
         QTextLayout layout;

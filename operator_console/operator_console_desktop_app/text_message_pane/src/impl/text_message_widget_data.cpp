@@ -1,7 +1,7 @@
 #include "impl/text_message_widget_data.h"
 
+#include "impl/html_plain_text.h"
 #include "impl/message_anchor.h"
-#include "impl/message_document_util.h"
 
 #include "model.h"
 #include "operator_pool.h"
@@ -12,11 +12,11 @@
 #include "view_context.h"
 
 #include "html_util/html_util.h"
+#include "prime/bidi_text.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QLocale>
-#include <QTextDocument>
 
 #include <algorithm>
 
@@ -70,11 +70,10 @@ QString shortLocalTime(qint64 utcMillis)
 
 QString plainTextOfHtml(const QString& html)
 {
-    // Reading the markup loads its backgrounds: a plain document would open
-    // any local file the server names.
-    MessageTextDocument document;
-    document.setHtml(html);
-    return document.toPlainText().trimmed().replace(QChar::ObjectReplacementCharacter, u' ');
+    return htmlPlainText(html)
+        .replace(QChar::Nbsp, u' ')
+        .trimmed()
+        .replace(QChar::ObjectReplacementCharacter, u' ');
 }
 
 TextMessageWidgetData TextMessageWidgetData::fromTextMessage(ViewContext* viewContext,
@@ -149,6 +148,14 @@ QString TextMessageWidgetData::headerLine() const
     if (m_isNull)
         return QString();
     return m_nickName + QLatin1Char(' ') + leftToRightIsolate + shortLocalTime(m_createdUtcMillis);
+}
+
+QString TextMessageWidgetData::shownHeaderLine() const
+{
+    if (m_isNull)
+        return QString();
+    return BidiText::isolated(m_nickName) + QLatin1Char(' ') + leftToRightIsolate +
+           shortLocalTime(m_createdUtcMillis);
 }
 
 } // namespace text_message_pane_impl

@@ -37,6 +37,9 @@ public:
 
     // The nickname and the short local send time; empty for the null record.
     QString headerLine() const;
+    // The header line as shown: the nickname isolated, so that none of its
+    // direction marks moves the time.
+    QString shownHeaderLine() const;
 
     bool m_isNull = true;
     qint64 m_textMessageId = 0;

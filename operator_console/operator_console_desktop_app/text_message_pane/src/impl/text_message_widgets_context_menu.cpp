@@ -19,6 +19,8 @@
 #include "links/link_opener.h"
 #include "maction/m_action.h"
 #include "message_box/m_message_box.h"
+#include "palette/m_palette.h"
+#include "palette_watcher/m_palette_watcher.h"
 #include "tool_widget/tool_widget.h"
 
 #include <QClipboard>
@@ -208,6 +210,8 @@ void TextMessageWidgetsContextMenu::saveImageAs(const QImage& image, ViewContext
         startFolder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
 
     QFileDialog dialog(nullptr, TextMessagePaneTexts::saveImageAs());
+    // Without a parent the dialog would not know the window's palette.
+    new MPaletteWatcher(MPalette::forObject(viewContext->mainWindow()), &dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setFilter(QDir::AllEntries | QDir::AllDirs | QDir::Writable | QDir::NoDotAndDotDot);

@@ -10,6 +10,7 @@
 
 #include "graphics/dpi_info.h"
 #include "palette/m_palette.h"
+#include "text/bidi_document.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -149,6 +150,8 @@ void VisitorListToolTip::updateAt(const QPoint& globalPosition)
     if (html != m_html) {
         m_html = html;
         setHtml(m_html);
+        // The visitor's fields may hold direction overrides.
+        BidiDocument::showOverridesAsIsolates(document());
     }
     const QSizeF size = document()->size();
     const int frame = 2 * frameWidth();

@@ -5,6 +5,7 @@
 #include "model.h"
 #include "model_event.h"
 #include "palette/m_palette.h"
+#include "prime/bidi_text.h"
 #include "profile.h"
 #include "profile_updated_event.h"
 #include "room.h"
@@ -145,8 +146,9 @@ QVariant VisitorTableModel::toolTipData(const VisitorTableRow& row, int column) 
     const QString text = toolTipText(row, column);
     if (text.isEmpty())
         return text;
-    // These texts come from the visitor and must show as they are.
-    return plainToolTip(text);
+    // These texts come from the visitor and must show as they are, without
+    // overrides that reverse them.
+    return plainToolTip(BidiText::withoutOverrides(text));
 }
 
 QString VisitorTableModel::toolTipText(const VisitorTableRow& row, int column) const

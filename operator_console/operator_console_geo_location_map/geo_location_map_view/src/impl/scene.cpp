@@ -92,6 +92,9 @@ void Scene::onService()
 {
     requireSceneThread();
     m_commandHandler->handleCommands();
+    // Without a map image there is nothing to draw on; a new one composes at once.
+    if (m_sceneModel->geoMapImage().image.isNull())
+        return;
     if (m_visitorsLayer->isCacheNull() || m_animationsLayer->hasAnimations())
         updateViewportImage();
 }

@@ -15,6 +15,10 @@ void SceneModel::setVisitorItems(const QList<VisitorItem>& items)
 void SceneModel::setGeoMapImage(const GeoMapImage& image)
 {
     m_geoMapImage = image;
+    if (!canAnimate()) {
+        m_navigationItems.clear();
+        m_newMarkItems.clear();
+    }
     emit geoMapImageUpdated();
 }
 
@@ -31,7 +35,7 @@ void SceneModel::addVisitorItems(const QList<VisitorItem>& items, int newMarkFra
         if (item.latitude() == 0 && item.longitude() == 0)
             continue;
         m_visitorItems.append(item);
-        if (newMarkFrames > 0)
+        if (newMarkFrames > 0 && canAnimate())
             m_newMarkItems.append(
                 NewMarkItem(item.latitude(), item.longitude(), newMarkFrames, this));
     }
@@ -45,7 +49,7 @@ void SceneModel::updateVisitorItems(const QList<VisitorItem>& items)
         for (VisitorItem& stored : m_visitorItems) {
             if (stored.visitorId() != item.visitorId())
                 continue;
-            if (stored.label() != item.label())
+            if (stored.label() != item.label() && canAnimate())
                 m_navigationItems.append(NavigationItem(item.latitude(), item.longitude(), this));
             stored = item;
             replaced = true;
@@ -53,6 +57,13 @@ void SceneModel::updateVisitorItems(const QList<VisitorItem>& items)
     }
     if (replaced)
         emit visitorItemsUpdated();
+}
+
+bool SceneModel::canAnimate() const
+{
+    // Until the view is first shown there is no map to draw on: animations
+    // would only pile up and then play all at once.
+    return !m_geoMapImage.image.isNull();
 }
 
 void SceneModel::removeVisitorItems(const QList<qint64>& ids)

@@ -36,10 +36,11 @@ public:
     void setTheme(const SceneTheme& theme);
 
     // Visitors at latitude 0 and longitude 0 are not stored (no location
-    // known); each other one gets a "new visitor" pin of newMarkFrames frames.
+    // known); each other one gets a "new visitor" pin of newMarkFrames frames
+    // while there is a map image. A null map image drops every animation.
     void addVisitorItems(const QList<VisitorItem>& items, int newMarkFrames);
     // Replaces the stored items of the same ids; a changed label starts a
-    // navigation disc at the new position.
+    // navigation disc at the new position while there is a map image.
     void updateVisitorItems(const QList<VisitorItem>& items);
     void removeVisitorItems(const QList<qint64>& ids);
 
@@ -48,6 +49,8 @@ signals:
     void visitorItemsUpdated();
 
 private:
+    bool canAnimate() const;
+
     GeoMapImage m_geoMapImage;
     SceneTheme m_theme;
     QList<VisitorItem> m_visitorItems;
