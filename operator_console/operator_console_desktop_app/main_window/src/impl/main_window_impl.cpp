@@ -156,6 +156,8 @@ void MainWindowImpl::showOptionsWidget(const QString& configSectionClassName)
     if (!configSectionClassName.isEmpty())
         widget->showOptionsPage(configSectionClassName);
     ToolWidget::open(widget, this, ToolWidgetParams());
+    // Asked for from the tray or another window, the window may be out of sight.
+    WidgetUtil::bringToFront(this);
 }
 
 void MainWindowImpl::showMinimizedAfterRestore()
