@@ -338,6 +338,19 @@ private slots:
         QVERIFY(window->grab().save(QCoreApplication::applicationDirPath() + "/" + file));
     }
 
+    // A window waiting for its logout stays out of sight, whoever asks for its options.
+    void aClosingWindowShowsNoOptions()
+    {
+        MainWindowFixture fixture;
+        QPointer<MainWindow> window = fixture.window();
+        actionsOf(fixture)->closeAction()->trigger();
+        QVERIFY(window->isGentleDeletionInProgress());
+        fixture.profile()->showOptionsWidget(QStringLiteral("NetworkProxyConfig"));
+        QVERIFY(!window->isVisible());
+        QVERIFY(!window->findChild<OptionsWidget*>());
+        QTRY_VERIFY(!window);
+    }
+
     void closeActionStartsTheGentleDeletion()
     {
         MainWindowFixture fixture;

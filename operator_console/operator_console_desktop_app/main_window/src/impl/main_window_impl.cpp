@@ -151,6 +151,9 @@ MainWindowImpl::~MainWindowImpl()
 
 void MainWindowImpl::showOptionsWidget(const QString& configSectionClassName)
 {
+    // A window on its way out stays out of sight; a new one may serve the profile.
+    if (isGentleDeletionInProgress())
+        return;
     OptionsWidget* widget =
         options_dialog_impl::OperatorConsoleOptionsWidget::create(m_viewContext->profile(), this);
     if (!configSectionClassName.isEmpty())
