@@ -10,6 +10,9 @@ FakeNetwork::FakeNetwork(QObject* parent)
 void FakeNetwork::setState(NetworkState state)
 {
     m_state = state;
+    // As the connection does: a session's end clears the flag before it is announced.
+    if (state.isOffline() || state == NetworkState::GettingChatWebConfig)
+        m_isSslSecured = false;
     emit networkEvent(NetworkStateChangedNetworkEvent());
 }
 

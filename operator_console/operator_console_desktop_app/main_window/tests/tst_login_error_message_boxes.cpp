@@ -3,20 +3,25 @@
 #include "impl/operator_login_error_message_box.h"
 
 #include "core_actions.h"
+#include "display_languages.h"
+#include "main_window_texts.h"
 #include "view_context.h"
 #include "view_context_fixture.h"
 
 #include "mbutton/m_button.h"
+#include "mlabel/m_label.h"
 #include "mstyle/m_style.h"
 #include "palette/m_palette.h"
 #include "palette_watcher/m_palette_watcher.h"
 #include "picture_sheet.h"
 #include "tool_widget/tool_widget.h"
+#include "tool_widget/tool_widget_title_bar.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTest>
@@ -127,6 +132,35 @@ private slots:
                  qPrintable(box->html()));
         auto* unknown = new OperatorLoginErrorMessageBox("Unknown Error", fixture.context());
         QVERIFY(unknown->html().contains("<body>Unknown Error</body>"));
+    }
+
+    // Docked over the window, as a refused login shows it: the whole title
+    // stands in the title bar, in every language.
+    void loginErrorTitleIsShownWhole_data() { addDisplayLanguageRows(); }
+    void loginErrorTitleIsShownWhole()
+    {
+        QFETCH(int, language);
+        const Tr::LanguageId previous = Tr::currentLanguageId();
+        const auto restore = qScopeGuard([previous] { Tr::setCurrentLanguageId(previous); });
+        Tr::setCurrentLanguageId(Tr::LanguageId(language));
+        ViewContextFixture fixture;
+        fixture.window()->resize(1024, 600);
+        fixture.window()->show();
+        auto* box = new OperatorLoginErrorMessageBox("Denied", fixture.context());
+        ToolWidget::open(box, fixture.window(), ToolWidgetParams());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const auto titleBars = fixture.window()->findChildren<ToolWidgetTitleBar*>();
+        QCOMPARE(titleBars.size(), 1);
+        const MLabel* title = titleBars.first()->title();
+        QCOMPARE(title->text(), MainWindowTexts::operatorLoginError());
+        QVERIFY(title->isVisible());
+        QVERIFY2(title->width() >= title->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1 px for %2 px")
+                                .arg(title->width())
+                                .arg(title->sizeHint().width())));
+        QVERIFY(fixture.window()->grab().save(
+            QCoreApplication::applicationDirPath() +
+            QStringLiteral("/login_error_title_%1.png").arg(QTest::currentDataTag())));
     }
 
     void closingABoxTriggersTheLoginOnce_data()

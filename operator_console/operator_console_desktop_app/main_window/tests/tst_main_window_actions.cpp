@@ -24,12 +24,15 @@
 
 #include "internationalization/tr.h"
 #include "mstyle/m_style.h"
+#include "options_widget/options_widget.h"
 #include "tool_widget/tool_widget.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSystemTrayIcon>
 #include <QTest>
 
 using main_window_impl::MainWindowImpl;
@@ -71,6 +74,18 @@ QList<QAction*> menuActions(const QMenuBar* bar)
             actions += entry->menu()->actions();
     }
     return actions;
+}
+
+QAction* trayMenuAction(const QWidget* window, const QString& text)
+{
+    const auto* tray = window->findChild<QSystemTrayIcon*>();
+    if (!tray || !tray->contextMenu())
+        return nullptr;
+    for (QAction* action : tray->contextMenu()->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
 }
 
 } // namespace main_window_actions_test
@@ -281,6 +296,60 @@ private slots:
 
         window->showMinimized();
         QCOMPARE(action->text(), show);
+    }
+
+    // Options asked for while the window is out of sight bring it back with them.
+    void optionsShowTheWindowThatWasOutOfSight_data()
+    {
+        QTest::addColumn<bool>("tray");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("hidden in the tray, tray menu") << true << QString();
+        QTest::newRow("hidden in the tray, a page asked for") << true << "NetworkProxyConfig";
+        QTest::newRow("minimised, tray menu") << false << QString();
+    }
+    void optionsShowTheWindowThatWasOutOfSight()
+    {
+        QFETCH(bool, tray);
+        QFETCH(QString, page);
+        SystemTrayPresence::setAvailableForTesting(tray);
+        MainWindowFixture fixture;
+        MainWindow* window = fixture.window();
+        window->resize(860, 560);
+        actionsOf(fixture)->showHideMainWindowAction()->trigger();
+        QVERIFY(tray ? !window->isVisible() : window->isMinimized());
+
+        if (page.isEmpty()) {
+            QAction* options = trayMenuAction(window, QStringLiteral("Options..."));
+            QVERIFY(options);
+            options->trigger();
+        } else {
+            fixture.profile()->showOptionsWidget(page);
+        }
+        QVERIFY(window->isVisible());
+        QVERIFY(!window->isMinimized());
+        auto* widget = window->findChild<OptionsWidget*>();
+        QVERIFY(widget);
+        QVERIFY(widget->isVisible());
+        QCOMPARE(widget->profile(), fixture.profile());
+
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QString file = QStringLiteral("options_out_of_sight_%1.png")
+                                 .arg(QString::fromLatin1(QTest::currentDataTag())
+                                          .replace(QRegularExpression("[^a-z]+"), "_"));
+        QVERIFY(window->grab().save(QCoreApplication::applicationDirPath() + "/" + file));
+    }
+
+    // A window waiting for its logout stays out of sight, whoever asks for its options.
+    void aClosingWindowShowsNoOptions()
+    {
+        MainWindowFixture fixture;
+        QPointer<MainWindow> window = fixture.window();
+        actionsOf(fixture)->closeAction()->trigger();
+        QVERIFY(window->isGentleDeletionInProgress());
+        fixture.profile()->showOptionsWidget(QStringLiteral("NetworkProxyConfig"));
+        QVERIFY(!window->isVisible());
+        QVERIFY(!window->findChild<OptionsWidget*>());
+        QTRY_VERIFY(!window);
     }
 
     void closeActionStartsTheGentleDeletion()

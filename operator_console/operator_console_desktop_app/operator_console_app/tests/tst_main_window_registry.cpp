@@ -1,3 +1,5 @@
+#include "impl/profile_item_widget.h"
+#include "impl/profile_manager_needs_impl.h"
 #include "registry_fixture.h"
 
 #include "config.h"
@@ -7,19 +9,37 @@
 #include "main_window.h"
 #include "network_needs.h"
 #include "profile.h"
+#include "profile_manager_widget.h"
 #include "test_action_sets.h"
 #include "view_context.h"
 
+#include "mcheck_box/m_check_box.h"
 #include "mstyle/m_style.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
 
 using operator_console_app_impl::MainWindowRegistry;
+using operator_console_app_impl::ProfileManagerNeedsImpl;
+using profile_manager_impl::ProfileItemWidget;
+
+namespace {
+
+MCheckBox* activeSwitchOf(QWidget* manager, const QString& profileName)
+{
+    for (ProfileItemWidget* row : manager->findChildren<ProfileItemWidget*>()) {
+        if (row->profileName() == profileName)
+            return row->activeSwitch();
+    }
+    return nullptr;
+}
+
+} // namespace
 
 class MainWindowRegistryTest : public QObject
 {
@@ -120,6 +140,46 @@ private slots:
         QVERIFY(!profile->isActive());
         QCOMPARE(f.lastDestroyed->size(), 1);
         QCOMPARE(f.registry->mainWindows(), QList<MainWindow*>());
+    }
+
+    // The operator turns a logged-in profile off in the profile manager and on
+    // again while its window still waits for the logout to go out.
+    void switchedOnAgainWhileLoggingOutEndsOpen()
+    {
+        RegistryFixture f(2);
+        // The last open profile's switch is locked.
+        f.registry->openMainWindow(f.profiles[1]);
+        Profile* profile = f.profiles[0];
+        QPointer<MainWindow> closing = f.registry->openMainWindow(profile);
+        auto* network = qobject_cast<FakeNetwork*>(closing->viewContext()->network());
+        network->setState(NetworkState::LoggedIn);
+        std::unique_ptr<ProfileManagerWidget> manager(ProfileManagerWidget::create(
+            new ProfileManagerNeedsImpl(f.registry, nullptr), nullptr));
+        manager->show();
+        MCheckBox* active = activeSwitchOf(manager.get(), f.profileNames[0]);
+        QVERIFY(active && active->isChecked() && active->isEnabled());
+
+        QTest::mouseClick(active, Qt::LeftButton);
+        QVERIFY(!active->isChecked());
+        QVERIFY(closing->isGentleDeletionInProgress());
+        QCOMPARE(network->logoutCount(), 1);
+        QTest::mouseClick(active, Qt::LeftButton);
+        QVERIFY(active->isChecked());
+        MainWindow* reopened = f.registry->mainWindowOf(profile);
+        QVERIFY(reopened && reopened != closing);
+        QVERIFY(!reopened->isGentleDeletionInProgress());
+        QCOMPARE(f.created.size(), 3);
+
+        // The old window goes once its logout wait is over; the new one stays.
+        QSignalSpy destroyed(closing.data(), &QObject::destroyed);
+        QVERIFY(destroyed.wait());
+        QCOMPARE(f.registry->mainWindowOf(profile), reopened);
+        QCOMPARE(f.registry->mainWindows().size(), 2);
+        QVERIFY(active->isChecked());
+        QVERIFY(profile->isActive());
+        QCOMPARE(QSettings().value(QStringLiteral("profile/%1/isActive").arg(f.profileNames[0])),
+                 QVariant(QStringLiteral("true")));
+        QCOMPARE(f.lastDestroyed->size(), 0);
     }
 
     void anUnknownWindowIsOnlyLogged()

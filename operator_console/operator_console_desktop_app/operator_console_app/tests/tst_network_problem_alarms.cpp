@@ -1,5 +1,6 @@
 #include "registry_fixture.h"
 
+#include "impl/login_options_page.h"
 #include "impl/network_problem_alarmer.h"
 #include "impl/network_problem_watcher.h"
 
@@ -9,9 +10,14 @@
 #include "notification_sound_player.h"
 #include "view_context.h"
 
+#include "mbutton/m_button.h"
 #include "mstyle/m_style.h"
+#include "options_widget/impl/options_widget_impl.h"
+#include "options_widget/options_page.h"
+#include "options_widget/options_widget.h"
 
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMutex>
 #include <QSignalSpy>
 #include <QTimer>
@@ -19,6 +25,7 @@
 using operator_console_app_impl::NetworkProblemAlarmer;
 using operator_console_app_impl::NetworkProblemType;
 using operator_console_app_impl::NetworkProblemWatcher;
+using options_dialog_impl::LoginOptionsPage;
 
 namespace network_problem_test {
 
@@ -74,6 +81,27 @@ bool tickByHand(QTimer* alarmTimer)
 {
     alarmTimer->stop();
     return QMetaObject::invokeMethod(alarmTimer, "timeout");
+}
+
+// The account name typed into the window's Login options and applied.
+bool renameAccountInTheOptions(MainWindow* window, const QString& companyLogin)
+{
+    window->viewContext()->profile()->showOptionsWidget(QStringLiteral("LoginConfig"));
+    auto* options = window->findChild<OptionsWidget*>();
+    if (!options)
+        return false;
+    // The page has no meta object of its own to find it by.
+    LoginOptionsPage* page = nullptr;
+    for (OptionsPage* each : options->findChildren<OptionsPage*>())
+        page = page ? page : dynamic_cast<LoginOptionsPage*>(each);
+    if (!page)
+        return false;
+    page->accountNameEdit()->setText(companyLogin);
+    MButton* apply = options->impl()->applyButton();
+    if (!apply->isEnabled())
+        return false;
+    apply->click();
+    return LoginConfig::getFrom(window->viewContext()->profile()).m_szCompanyLogin == companyLogin;
 }
 
 } // namespace network_problem_test
@@ -227,6 +255,58 @@ private slots:
         // Running, as it would be had the test not held it.
         alarmTimer->start();
         QVERIFY(QMetaObject::invokeMethod(alarmTimer, "timeout"));
+        QVERIFY(!alarmTimer->isActive());
+        QCoreApplication::processEvents();
+        QCOMPARE(log.played(), QStringList());
+    }
+
+    // The account leaves the watched names while its problem rings or waits
+    // for its confirmation: the problem is dropped and the alarm falls silent.
+    void anAccountNoLongerWatchedStopsTheAlarm_data()
+    {
+        QTest::addColumn<bool>("ringing");
+        QTest::addColumn<bool>("eventFirst");
+        QTest::newRow("ringing, the change heard") << true << false;
+        QTest::newRow("ringing, a network event before the change is heard") << true << true;
+        QTest::newRow("not yet confirmed, the change heard") << false << false;
+    }
+    void anAccountNoLongerWatchedStopsTheAlarm()
+    {
+        QFETCH(bool, ringing);
+        QFETCH(bool, eventFirst);
+        SoundLog log;
+        RegistryFixture f(1);
+        NetworkProblemAlarmer alarmer(f.registry, nullptr);
+        Profile* profile = f.profiles[0];
+        setAccount(profile, QStringLiteral("quillmere-support"), QStringLiteral("out"));
+        MainWindow* window = f.registry->openMainWindow(profile);
+        auto* watcher = NetworkProblemWatcher::getOrCreateInstance(window);
+        QSignalSpy occurred(watcher, &NetworkProblemWatcher::networkProblemOccurred);
+        FakeNetwork* network = f.networks[0];
+        QTimer* alarmTimer = alarmer.alarmPlayerTimer();
+        network->setState(NetworkState::Reconnecting);
+        QVERIFY(watcher->delayTimer()->isActive());
+        if (ringing) {
+            QVERIFY(confirm(watcher));
+            QVERIFY(tickByHand(alarmTimer));
+            QTRY_COMPARE_WITH_TIMEOUT(log.played(), QStringList{"out not-online-alarm.wav"},
+                                      generousWaitMs);
+            log.clear();
+            alarmTimer->start();
+        }
+
+        QSignalSpy updated(profile, &Profile::profileUpdated);
+        QVERIFY(renameAccountInTheOptions(window, QStringLiteral("acme")));
+        if (eventFirst)
+            network->setHttpChannelState(HttpChannelState::Poll);
+        else
+            QVERIFY(updated.wait());
+        QCOMPARE(watcher->networkProblem(), NetworkProblemType::NoProblem);
+        QVERIFY(!watcher->delayTimer()->isActive());
+        QCOMPARE(occurred.size(), ringing ? 1 : 0);
+
+        if (alarmTimer->isActive())
+            QVERIFY(QMetaObject::invokeMethod(alarmTimer, "timeout"));
         QVERIFY(!alarmTimer->isActive());
         QCoreApplication::processEvents();
         QCOMPARE(log.played(), QStringList());

@@ -169,8 +169,7 @@ private slots:
         QVERIFY(lock->isHidden());
     }
 
-    // The network announces the state that ends a session before it clears
-    // its secure flag; the lock must not stay behind.
+    // The lock goes with the state that ends a session, not a state later.
     void lockGoesWithTheSession_data()
     {
         QTest::addColumn<int>("state");

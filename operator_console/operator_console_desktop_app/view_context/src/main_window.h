@@ -26,4 +26,9 @@ public:
     virtual ViewContext* viewContext() const = 0;
     // Closes for good: logs the account out first, then deletes the window.
     virtual void closeMainWindow() = 0;
+
+    // From the start of its closing on, the window only waits for its logout
+    // to go out; it never comes back.
+    bool isGentleDeletionInProgress() const;
+    void setGentleDeletionInProgress();
 };

@@ -122,6 +122,44 @@ private slots:
         QVERIFY(m_network->connectionId().isEmpty());
     }
 
+    // Whoever reads the secure flag when the end of a session is announced
+    // (the tray's tool tip, the status bar's lock) finds it cleared already.
+    void theSecureFlagIsClearedBeforeTheSessionsEndIsAnnounced_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QList<int>>("announced");
+        QTest::newRow("logout") << "logout" << QList<int>{NetworkState::SteadyOffline};
+        QTest::newRow("disconnect") << "disconnect" << QList<int>{NetworkState::SteadyOffline};
+        QTest::newRow("reconnect") << "reconnect"
+                                   << QList<int>{NetworkState::TemporaryFailureOffline,
+                                                 NetworkState::GettingChatWebConfig};
+    }
+    void theSecureFlagIsClearedBeforeTheSessionsEndIsAnnounced()
+    {
+        QFETCH(QString, ending);
+        QFETCH(QList<int>, announced);
+        connectAndLogIn();
+        QVERIFY(m_network->isSslSecured());
+        QList<int> states;
+        QList<bool> securedWhenAnnounced;
+        m_onEvent = [&](const NetworkEvent& event) {
+            if (event.type() != NetworkEvent::TypeNetworkStateChangedNetworkEvent)
+                return;
+            states.append(m_network->networkState().toInt());
+            securedWhenAnnounced.append(m_network->isSslSecured());
+        };
+        const auto forget = qScopeGuard([this] { m_onEvent = nullptr; });
+        SilentMessages silent;
+        if (ending == QLatin1String("logout"))
+            m_network->logout();
+        else if (ending == QLatin1String("disconnect"))
+            m_network->disconnectFromChatServer();
+        else
+            m_network->reconnectToChatServer();
+        QCOMPARE(states, announced);
+        QCOMPARE(securedWhenAnnounced, QList<bool>(announced.size(), false));
+    }
+
     void aSimulatedDayReachesTheConsoleAndAnswersIt()
     {
         using namespace chat_service_sim;

@@ -4,6 +4,8 @@
 #include "main_window.h"
 #include "view_context.h"
 
+#include "graphics/dpi_info.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QTimer>
@@ -16,6 +18,9 @@ LoginErrorMessageBox::LoginErrorMessageBox(ViewContext* context, Retry retry)
 {
     if (CoreActions* coreActions = context->coreActions())
         m_loginLogoutAction = coreActions->loginLogoutAction();
+    // The tool widget's title bar elides the title to the box's width: room
+    // for it, whatever the text below holds.
+    setFixedWidth(DpiInfo(this).scaled(320));
 }
 
 void LoginErrorMessageBox::closeEvent(QCloseEvent* event)

@@ -11,7 +11,7 @@ namespace main_window_impl {
 
 // A box that says why a login ended and, once the operator closes it, goes
 // back into the login through the window's login/logout action. A box that
-// dies with its window starts nothing.
+// dies with its window starts nothing. 320 px wide (at 96 DPI) in every language.
 class LoginErrorMessageBox : public MMessageBox
 {
     Q_OBJECT

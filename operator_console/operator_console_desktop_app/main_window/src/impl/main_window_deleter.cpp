@@ -10,23 +10,16 @@
 
 #include <QDebug>
 #include <QTimer>
-#include <QVariant>
 
 namespace main_window_impl {
 
-namespace {
-
-const char* const gentleDeletionProperty = "IsGentleDeletionInProgress";
-
-} // namespace
-
 MainWindowDeleter* MainWindowDeleter::startGentleDeletion(MainWindow* mainWindow)
 {
-    if (mainWindow->property(gentleDeletionProperty).isValid()) {
+    if (mainWindow->isGentleDeletionInProgress()) {
         qCritical() << "Gentle deletion of MainWindow already in progress";
         return nullptr;
     }
-    mainWindow->setProperty(gentleDeletionProperty, true);
+    mainWindow->setGentleDeletionInProgress();
     mainWindow->hide();
     mainWindow->setDisabled(true);
     auto* deleter = new MainWindowDeleter(mainWindow);

@@ -151,11 +151,16 @@ MainWindowImpl::~MainWindowImpl()
 
 void MainWindowImpl::showOptionsWidget(const QString& configSectionClassName)
 {
+    // A window on its way out stays out of sight; a new one may serve the profile.
+    if (isGentleDeletionInProgress())
+        return;
     OptionsWidget* widget =
         options_dialog_impl::OperatorConsoleOptionsWidget::create(m_viewContext->profile(), this);
     if (!configSectionClassName.isEmpty())
         widget->showOptionsPage(configSectionClassName);
     ToolWidget::open(widget, this, ToolWidgetParams());
+    // Asked for from the tray or another window, the window may be out of sight.
+    WidgetUtil::bringToFront(this);
 }
 
 void MainWindowImpl::showMinimizedAfterRestore()

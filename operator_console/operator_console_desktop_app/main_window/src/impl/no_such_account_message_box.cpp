@@ -2,7 +2,6 @@
 
 #include "main_window_texts.h"
 
-#include "graphics/dpi_info.h"
 #include "html_util/html_util.h"
 #include "palette/m_palette.h"
 
@@ -49,7 +48,6 @@ NoSuchAccountMessageBox::NoSuchAccountMessageBox(const QString& accountName,
             MainWindowTexts::pleaseMakeSureAccountNameSpelledCorrectly() +
             QStringLiteral("</p><p>") + MainWindowTexts::ifYouContinueHavingProblemsWithLogin() +
             QStringLiteral("</p><p>") + moreInfo + QStringLiteral("</p></body></html>"));
-    setFixedWidth(DpiInfo(this).scaled(320));
 }
 
 } // namespace main_window_impl

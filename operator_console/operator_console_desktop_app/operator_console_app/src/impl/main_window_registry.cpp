@@ -39,8 +39,13 @@ void MainWindowRegistry::connectProfileActiveChanged()
 
 MainWindow* MainWindowRegistry::openMainWindow(Profile* profile)
 {
-    if (MainWindow* open = m_mainWindowList.value(profile))
-        return open;
+    if (MainWindow* open = m_mainWindowList.value(profile)) {
+        if (!open->isGentleDeletionInProgress())
+            return open;
+        // Asked for again while it logs out: it ends outside the registry, as
+        // a re-opened window does, and a new one takes its place.
+        forgetMainWindow(profile, open);
+    }
     auto* viewContext = m_createNetwork ? new ViewContext(profile, nullptr, m_createNetwork)
                                         : new ViewContext(profile, nullptr);
     if (m_application)
@@ -99,15 +104,20 @@ void MainWindowRegistry::onProfileNameChanged(const ProfileNameChangedEvent& eve
         reopenMainWindow(window);
 }
 
+void MainWindowRegistry::forgetMainWindow(Profile* profile, MainWindow* mainWindow)
+{
+    // Its end is then neither an inactive profile nor the last window.
+    m_mainWindowList.remove(profile);
+    disconnect(mainWindow, &QObject::destroyed, this, &MainWindowRegistry::onMainWindowDestroyed);
+}
+
 void MainWindowRegistry::reopenMainWindow(MainWindow* mainWindow)
 {
     Profile* profile = mainWindow->viewContext()->profile();
     if (!m_mainWindowList.contains(profile))
         return;
-    // Out of the list first: its end is neither an inactive profile nor the last window.
-    m_mainWindowList.remove(profile);
+    forgetMainWindow(profile, mainWindow);
     mainWindow->hide();
-    disconnect(mainWindow, &QObject::destroyed, this, &MainWindowRegistry::onMainWindowDestroyed);
     mainWindow->viewContext()->network()->disconnectFromChatServer();
     mainWindow->closeMainWindow();
     openMainWindow(profile);

@@ -53,6 +53,7 @@ private slots:
 
 private:
     void connectProfileActiveChanged();
+    void forgetMainWindow(Profile* profile, MainWindow* mainWindow);
 
     QObject* m_application;
     QMap<Profile*, MainWindow*> m_mainWindowList;

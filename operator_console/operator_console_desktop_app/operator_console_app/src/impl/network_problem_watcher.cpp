@@ -4,6 +4,8 @@
 #include "main_window.h"
 #include "network.h"
 #include "network_event.h"
+#include "profile.h"
+#include "profile_updated_event.h"
 #include "view_context.h"
 
 #include <QTimer>
@@ -39,6 +41,8 @@ NetworkProblemWatcher::NetworkProblemWatcher(MainWindow* window)
     m_delayTimer->setInterval(15000);
     connect(window->viewContext()->network(), &Network::networkEvent, this,
             &NetworkProblemWatcher::onNetworkEvent);
+    connect(window->viewContext()->profile(), &Profile::profileUpdated, this,
+            &NetworkProblemWatcher::onProfileUpdated);
     connect(m_delayTimer, &QTimer::timeout, this, &NetworkProblemWatcher::onDelayTimerTimeout);
 }
 
@@ -49,13 +53,25 @@ NetworkProblemType NetworkProblemWatcher::currentNetworkProblem() const
 
 void NetworkProblemWatcher::onNetworkEvent(const NetworkEvent& event)
 {
-    if (event.type() != NetworkEvent::TypeNetworkStateChangedNetworkEvent &&
-        event.type() != NetworkEvent::TypeHttpChannelStateChangedNetworkEvent)
-        return;
-    if (!isWatchedAccount(
-            LoginConfig::getFrom(m_mainWindow->viewContext()->profile()).m_szCompanyLogin))
-        return;
-    const NetworkProblemType problem = currentNetworkProblem();
+    if (event.type() == NetworkEvent::TypeNetworkStateChangedNetworkEvent ||
+        event.type() == NetworkEvent::TypeHttpChannelStateChangedNetworkEvent)
+        checkNetworkProblem();
+}
+
+void NetworkProblemWatcher::onProfileUpdated(const ProfileUpdatedEvent& event)
+{
+    if (LoginConfig::getFrom(event.oldConfigSections()).m_szCompanyLogin !=
+        LoginConfig::getFrom(event.newConfigSections()).m_szCompanyLogin)
+        checkNetworkProblem();
+}
+
+void NetworkProblemWatcher::checkNetworkProblem()
+{
+    // An account that is not watched has no problem, whatever it had before.
+    const bool watched = isWatchedAccount(
+        LoginConfig::getFrom(m_mainWindow->viewContext()->profile()).m_szCompanyLogin);
+    const NetworkProblemType problem =
+        watched ? currentNetworkProblem() : NetworkProblemType(NetworkProblemType::NoProblem);
     if (problem == NetworkProblemType::NoProblem) {
         m_networkProblem = NetworkProblemType::NoProblem;
         m_delayTimer->stop();

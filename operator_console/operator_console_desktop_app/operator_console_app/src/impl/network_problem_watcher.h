@@ -6,13 +6,15 @@
 
 class MainWindow;
 class NetworkEvent;
+class ProfileUpdatedEvent;
 class QTimer;
 
 namespace operator_console_app_impl {
 
 // Follows one main window's connection and confirms a problem only once it
 // has lasted its delay (5 s for an unstable channel, 15 s for not being
-// online). Only the service's own and test accounts are watched.
+// online). Only the service's own and test accounts are watched: an account
+// renamed out of them keeps no problem.
 class NetworkProblemWatcher : public QObject
 {
     Q_OBJECT
@@ -32,12 +34,14 @@ signals:
 
 private slots:
     void onNetworkEvent(const NetworkEvent& event);
+    void onProfileUpdated(const ProfileUpdatedEvent& event);
     void onDelayTimerTimeout();
 
 private:
     explicit NetworkProblemWatcher(MainWindow* window);
 
     NetworkProblemType currentNetworkProblem() const;
+    void checkNetworkProblem();
 
     NetworkProblemType m_networkProblem;
     MainWindow* m_mainWindow;

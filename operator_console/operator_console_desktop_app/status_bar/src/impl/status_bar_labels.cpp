@@ -208,14 +208,7 @@ SslSecuredLabel::SslSecuredLabel(Network* network, QWidget* parent)
     setPixmap(
         QPixmap::fromImage(lockIcon().toImage(QSizeF(16, 16), DpiInfo(this), Qt::KeepAspectRatio)));
     setToolTip(StatusBarTexts::secure());
-    // The network clears its flag only after it has announced the state that
-    // ends the session (offline, or finding a chat server anew), and no later
-    // state change follows: the lock goes with that announcement.
-    const auto update = [this] {
-        const NetworkState state = m_network->networkState();
-        setVisible(m_network->isSslSecured() && !state.isOffline() &&
-                   state != NetworkState::GettingChatWebConfig);
-    };
+    const auto update = [this] { setVisible(m_network->isSslSecured()); };
     connect(network, &Network::networkEvent, this, [update](const NetworkEvent& event) {
         if (event.type() == NetworkEvent::TypeNetworkStateChangedNetworkEvent)
             update();

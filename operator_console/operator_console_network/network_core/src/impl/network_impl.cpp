@@ -40,6 +40,12 @@ namespace {
 // plain HTTP alone are let through by this override.
 const QString allowPlainLoginPath = QStringLiteral("chat_server/allowPlainLogin");
 
+// Offline, or looking for a chat server anew: the next session starts afresh.
+bool endsSession(NetworkState state)
+{
+    return state.isOffline() || state == NetworkState::GettingChatWebConfig;
+}
+
 bool offersSecureSession(const ChatWebConfig& chatWebConfig)
 {
     return !chatWebConfig.isNull() && chatWebConfig.m_httpsCmdUrlConfig.m_isSslSecured &&
@@ -473,6 +479,10 @@ void NetworkImpl::onBeforeHandleEvent(const ChatServerNetworkEvent* event)
 void NetworkImpl::onNetworkStateTransited()
 {
     const quint64 transition = ++m_networkStateTransitions;
+    // The states that end the session clear its secure flag before anyone
+    // hears of them, so no reader shows a secured session that is over.
+    if (endsSession(networkState()))
+        m_isSslSecured = false;
     emit networkEvent(NetworkStateChangedNetworkEvent());
     // A receiver may have moved the state on (a command given at LoggedIn runs
     // the queued "sessionRequired"): that nested transition did its own work,
