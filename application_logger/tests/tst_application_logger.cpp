@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QProcess>
@@ -226,6 +227,24 @@ private slots:
         QVERIFY(text.contains(" - three\r\n"));
     }
 
+    // The open file's last lines say why it ends.
+    void turningFilesOffIsTheOpenFilesLastWord()
+    {
+        qCritical("one");
+        ApplicationLoggerConfig off = config();
+        off.m_writeToLogFile = false;
+        ApplicationLogger::instance()->setConfig(off);
+        qCritical("two");
+        const QByteArray text = allLogFiles();
+        QVERIFY(text.contains(" - one\r\n"));
+        const QByteArray crashDir =
+            ApplicationLogger::instance()->crashReportsDirPath().absolutePath().toUtf8();
+        QVERIFY(
+            text.endsWith(QByteArray(" - Current Crash Reports directory: " + crashDir + "\r\n")));
+        QVERIFY(text.contains(" - Logs write to a log files are: DISABLED\r\n"));
+        QVERIFY(!text.contains(" - two\r\n"));
+    }
+
     void noFolderForLogFilesIsReportedOnce()
     {
         // Files where the folders should be: no folder can be made below them.
@@ -350,6 +369,44 @@ private slots:
         QVERIFY(ApplicationLogger::instance()->logFilePaths().size() > 1);
     }
 
+    // A program's first configuration replaces the built-in one, whose notice
+    // reached standard error before any configuration: the last word there
+    // on the log files is the one in force.
+    void theLastWordOnLogFilesIsTheOneInForce_data()
+    {
+        QTest::addColumn<bool>("console");
+        QTest::addColumn<bool>("files");
+        QTest::newRow("both off") << false << false;
+        QTest::newRow("files only") << false << true;
+        QTest::newRow("console only") << true << false;
+        QTest::newRow("both on") << true << true;
+    }
+    void theLastWordOnLogFilesIsTheOneInForce()
+    {
+        QFETCH(bool, console);
+        QFETCH(bool, files);
+        QTemporaryDir dataHome;
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(ChildModeVariable, QString("configured %1 %2").arg(console).arg(files));
+        environment.insert("XDG_DATA_HOME", dataHome.path());
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitCode(), 0);
+        const QString printed = QString::fromUtf8(child.readAll());
+        const QString said = printed.section("Logs write to a log files are: ", -1).left(8);
+        QVERIFY2(said.startsWith("ENABLED") || said.startsWith("DISABLED"), qPrintable(printed));
+
+        QByteArray written;
+        QDirIterator logs(dataHome.path(), {"*.log"}, QDir::Files, QDirIterator::Subdirectories);
+        while (logs.hasNext())
+            written += readAll(logs.next());
+        QCOMPARE(written.contains(" - a line of the session\r\n"), said.startsWith("ENABLED"));
+        QCOMPARE(said.startsWith("ENABLED"), files);
+    }
+
     void fatalMessageEndsTheProcessWithExitCodeOne()
     {
         QProcess child;
@@ -377,12 +434,25 @@ static void fatalChild()
     qInfo("after the fatal message");
 }
 
+// As the program starts: the logger is made, then the stored settings applied.
+static void configuredChild(bool console, bool files)
+{
+    ApplicationLogger::instance()->setConfig(
+        ApplicationLoggerConfig(console, files, LogSeverity::Debug, 0, 10, false, {}, {}));
+    qInfo("a line of the session");
+}
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     setNames();
-    if (qEnvironmentVariable(ChildModeVariable) == "fatal") {
+    const QString childMode = qEnvironmentVariable(ChildModeVariable);
+    if (childMode == "fatal") {
         fatalChild();
+        return 0;
+    }
+    if (childMode.startsWith("configured ")) {
+        configuredChild(childMode.section(' ', 1, 1) == "1", childMode.section(' ', 2, 2) == "1");
         return 0;
     }
     ApplicationLoggerTest test;

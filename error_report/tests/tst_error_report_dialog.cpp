@@ -176,10 +176,53 @@ private slots:
         QCOMPARE(fields.size(), 2);
         QCOMPARE(fields[0].first, QStringLiteral("additional-info"));
         QCOMPARE(fields[1].first, QStringLiteral("windows-console-log"));
-        QCOMPARE(fields[1].second, dialog->editWidget()->text() + appendix);
+        // Gathered again as it went: what the pane shows now.
+        const QString sent = dialog->logFilesAppendixText();
+        QVERIFY(sent.contains(QLatin1String("\n----------Log file: newer.log\n")));
+        QCOMPARE(fields[1].second, dialog->editWidget()->text() + sent);
+        QCOMPARE(dialog->logFilesPane()->toPlainText(),
+                 QString(sent).replace(QLatin1String("\r\n"), QLatin1String("\n")));
         // CR LF of the log files stays, LF of the view is LF.
         QVERIFY(request.body.contains("first%20line%0D%0Asecond%20line%0D%0A"));
         delete dialog;
+    }
+
+    // The log files go as they are when the report is sent.
+    void aLineWrittenAfterOpeningIsSent()
+    {
+        auto* dialog = newDialog(m_server->url(QString::fromLatin1(FormPath)));
+        const QString line = QStringLiteral("written while the report was open ") +
+                             QString::number(QDateTime::currentMSecsSinceEpoch());
+        qInfo().noquote() << line;
+        const FakeHttpRequest request = submit(dialog);
+        const auto fields = formFields(request.body);
+        QCOMPARE(fields.size(), 2);
+        QVERIFY(fields[1].second.contains(line));
+        QVERIFY(dialog->logFilesPane()->toPlainText().contains(line));
+        delete dialog;
+    }
+
+    // The bound counts the text that goes: a long report goes whole, without
+    // log files. Seen in the field as it is built, not at the server: over
+    // loopback TLS, under the sanitizers, 11 MB take longer than a test waits.
+    void longReportGoesWholeWithoutLogFiles()
+    {
+        auto* dialog = newDialog(m_server->url(QStringLiteral("/silent")));
+        QVERIFY(dialog->logFilesAppendixText().contains(QLatin1String("----------Log file")));
+        const QString line = QString(1023, QLatin1Char('x')) + QLatin1Char('\n');
+        const QString pasted = line.repeated(11 * 1024);
+        dialog->editWidget()->textEdit()->setPlainText(pasted);
+        const QString report = dialog->editWidget()->text();
+        QVERIFY(report.size() >= pasted.size() - 1);
+        dialog->submitButton()->click();
+        QVERIFY(dialog->findChild<OverlayWidget*>());
+        QVERIFY(dialog->windowsConsoleLog().startsWith(report));
+        QVERIFY(!dialog->windowsConsoleLog().contains(QLatin1String("----------Log file")));
+        QVERIFY(
+            !dialog->logFilesPane()->toPlainText().contains(QLatin1String("----------Log file")));
+        delete dialog;
+        // Ends the post still under way.
+        restartServer();
     }
 
     void clearedViewStartsWithTheLogFiles()

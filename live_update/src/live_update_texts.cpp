@@ -532,3 +532,39 @@ QString LiveUpdateTexts::yourIsUpToDate()
     };
     return tr.toString();
 }
+
+QString LiveUpdateTexts::cannotStartSetupProgram()
+{
+    static const Tr tr{
+        {Tr::English, "Cannot start the setup program \"%1\": %2"},
+        {Tr::Russian, "Не удаётся запустить программу установки «%1»: %2"},
+        {Tr::Chinese, "无法启动安装程序“%1”：%2"},
+        {Tr::German, "Das Setup-Programm „%1“ kann nicht gestartet werden: %2"},
+        {Tr::French, "Impossible de lancer le programme d'installation « %1 » : %2"},
+    };
+    return tr.toString();
+}
+
+QString LiveUpdateTexts::setupProgramMissing()
+{
+    static const Tr tr{
+        {Tr::English, "The setup program is missing."},
+        {Tr::Russian, "Программа установки не найдена."},
+        {Tr::Chinese, "找不到安装程序。"},
+        {Tr::German, "Das Setup-Programm fehlt."},
+        {Tr::French, "Le programme d'installation est introuvable."},
+    };
+    return tr.toString();
+}
+
+QString LiveUpdateTexts::setupProgramNotInSetupFolder()
+{
+    static const Tr tr{
+        {Tr::English, "The setup program is not in the setup folder."},
+        {Tr::Russian, "Программа установки находится не в папке установки."},
+        {Tr::Chinese, "安装程序不在安装文件夹中。"},
+        {Tr::German, "Das Setup-Programm liegt nicht im Setup-Ordner."},
+        {Tr::French, "Le programme d'installation n'est pas dans le dossier d'installation."},
+    };
+    return tr.toString();
+}

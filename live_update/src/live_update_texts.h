@@ -51,4 +51,8 @@ public:
     static QString yes();
     static QString youCanAlso();
     static QString yourIsUpToDate();
+    // The box shown when the setup program cannot be started, and its causes.
+    static QString cannotStartSetupProgram();
+    static QString setupProgramMissing();
+    static QString setupProgramNotInSetupFolder();
 };

@@ -251,28 +251,34 @@ private slots:
         QVERIFY(!html.contains("<b>setup"));
     }
 
-    // The file lies directly in the setup folder whatever name the server gives.
+    // The file lies directly in the setup folder under the name the server
+    // gives, or, when that is not one plain file name, nowhere.
     void setupFilePathStaysInTheSetupFolder_data()
     {
         QTest::addColumn<QString>("offered");
         QTest::addColumn<QString>("written"); // empty: nothing is written
         QTest::newRow("plain") << "setup-7.4.0.bin"
                                << "setup-7.4.0.bin";
+        QTest::newRow("blanks and a quote") << "Set up \"7.4\".bin"
+                                            << "Set up \"7.4\".bin";
+        QTest::newRow("not ASCII") << "Установка 7.4.sh"
+                                   << "Установка 7.4.sh";
+        QTest::newRow("option-like, yet a path") << "-rf"
+                                                 << "-rf";
+        QTest::newRow("255 bytes") << QString(255, 'a') << QString(255, 'a');
         QTest::newRow("parent folder") << "../../.bashrc" << QString();
-        QTest::newRow("parent folder, plain last part") << "../../evil.bin"
-                                                        << "evil.bin";
-        QTest::newRow("absolute") << "/usr/bin/setup"
-                                  << "setup";
-        QTest::newRow("backslashes") << "..\\..\\setup.exe"
-                                     << "setup.exe";
+        QTest::newRow("parent folder, plain last part") << "../../evil.bin" << QString();
+        QTest::newRow("absolute") << "/usr/bin/setup" << QString();
+        QTest::newRow("backslashes") << "..\\..\\setup.exe" << QString();
         QTest::newRow("only dots") << ".." << QString();
+        QTest::newRow("hidden") << ".setup.sh" << QString();
         QTest::newRow("ends in a slash") << "setup/" << QString();
         QTest::newRow("empty") << "" << QString();
         QTest::newRow("markup") << "<b>setup</b>.bin" << QString();
-        QTest::newRow("space and quote") << "set up\".bin" << QString();
         QTest::newRow("line break") << "setup\n.bin" << QString();
-        QTest::newRow("option-like") << "-rf" << QString();
-        QTest::newRow("too long") << QString(200, 'a') << QString();
+        QTest::newRow("reversed writing") << "setup\u202ehs.bin" << QString();
+        QTest::newRow("256 bytes") << QString(256, 'a') << QString();
+        QTest::newRow("256 bytes in 128 letters") << QString(128, QChar(0x0416)) << QString();
     }
     void setupFilePathStaysInTheSetupFolder()
     {
@@ -296,6 +302,55 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(requestsOf(FakeUpdateFeed::Download), downloadsBefore);
         QVERIFY(!dialog->updateIsReadyToInstallDialog());
+    }
+
+    // The service's answer counts whatever the name; only a name that is not one
+    // plain file keeps its download from happening.
+    void offeredNamesFromTheService_data()
+    {
+        QTest::addColumn<QString>("filename");
+        QTest::addColumn<bool>("downloaded");
+        QTest::newRow("blanks") << "Quillmere Console Setup 7.4.sh" << true;
+        QTest::newRow("Cyrillic") << "Установка Quillmere Console 7.4.sh" << true;
+        QTest::newRow("parent folder") << "../x" << false;
+    }
+    void offeredNamesFromTheService()
+    {
+        QFETCH(QString, filename);
+        QFETCH(bool, downloaded);
+        m_feed->setUpdateInfoBody(FakeUpdateFeed::updateInfoBody("7.4.0", filename, m_setup.size(),
+                                                                 checksumOf(m_setup), true, true));
+        QSignalSpy critical(m_service.get(), &LiveUpdateImpl::criticalUpdateDetected);
+        const qsizetype downloadsBefore = requestsOf(FakeUpdateFeed::Download);
+        QMetaObject::invokeMethod(m_service.get(), "startLiveUpdateInfoGetter");
+        QTRY_COMPARE(critical.size(), 1);
+        QVERIFY(m_service->isCriticalUpdateDetected());
+
+        LiveUpdateDialog* dialog = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* offered = qobject_cast<LiveUpdateDialog*>(widget))
+                dialog = offered->isVisible() ? offered : dialog;
+        }
+        QVERIFY(dialog);
+        QVERIFY(dialog->findChild<QLabel*>("descriptionLabel")
+                    ->text()
+                    .contains("<td>" + filename.toHtmlEscaped() + "</td>"));
+        const QString folder = LiveUpdateDownloader::setupFolderPath();
+        QTest::mouseClick(downloadButton(dialog), Qt::LeftButton);
+        if (downloaded) {
+            QVERIFY(waitForOutcome(dialog));
+            QVERIFY(dialog->updateIsReadyToInstallDialog());
+            QCOMPARE(readSetupBytes(folder + "/" + filename), m_setup);
+            QVERIFY(QFile::remove(folder + "/" + filename));
+            return;
+        }
+        QVERIFY(!downloadButton(dialog)->isEnabled());
+        QVERIFY(stateText(dialog).contains("Cannot open file"));
+        QVERIFY(stateText(dialog).contains(filename.toHtmlEscaped()));
+        QCoreApplication::processEvents();
+        QCOMPARE(requestsOf(FakeUpdateFeed::Download), downloadsBefore);
+        QVERIFY(!QFile::exists(folder + "/" + filename));
+        QVERIFY(!QFile::exists(folder + "/x"));
     }
 
     void links_data()

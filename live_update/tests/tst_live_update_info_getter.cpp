@@ -265,12 +265,15 @@ private slots:
         QTest::newRow("HTML page")
             << QByteArray("<html><body>Offline</body></html>") << true << none;
 
-        const QStringList badNames{
+        // Whether a name can be downloaded is the download's question: the
+        // answer, with its critical flag, stands.
+        const QStringList names{
             "../x",          ".profile", "..", "a/b", "-rf", "setup bin", QString(129, 'a'),
             "set\u00fcp.bin"};
-        for (const QString& name : badNames) {
+        for (const QString& name : names) {
             QTest::addRow("Filename %s", qPrintable(name))
-                << with("Filename: setup.bin", "Filename: " + name.toUtf8()) << true << none;
+                << with("Filename: setup.bin", "Filename: " + name.toUtf8()) << false
+                << offeredWith([&](LiveUpdateInfo& i) { i.m_filename = name; });
         }
         QTest::newRow("Filename of 128 characters")
             << with("Filename: setup.bin", "Filename: " + QByteArray(128, 'a')) << false

@@ -1,6 +1,9 @@
 #include "impl/live_update_downloader.h"
 #include "impl/live_update_impl.h"
 #include "impl/live_update_installer_starter.h"
+#include "live_update_texts.h"
+
+#include "display_languages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -59,6 +62,7 @@ private slots:
 
     void cleanup()
     {
+        Tr::setCurrentLanguageId(Tr::English);
         delete startErrorBox();
         QFile::remove(m_folder + "/setup.bin");
         QFile::remove(m_folder + "/marker");
@@ -99,6 +103,38 @@ private slots:
         QVERIFY(box);
         QVERIFY(!box->isModal());
         QVERIFY(box->text().contains(path));
+    }
+
+    // Every cause of its own in the display language, with the path as it is.
+    void whyItCannotStartIsInTheDisplayLanguage_data() { addDisplayLanguageRows(); }
+    void whyItCannotStartIsInTheDisplayLanguage()
+    {
+        QFETCH(int, language);
+        Tr::setCurrentLanguageId(Tr::LanguageId(language));
+        const QString outside = m_dir.filePath("elsewhere");
+        QVERIFY(QDir().mkpath(outside));
+        const QStringList paths{m_folder + "/setup.bin",
+                                writeSetup(outside, "#!/bin/sh\necho started > marker\n")};
+        QStringList texts;
+        for (const QString& path : paths) {
+            LiveUpdateImpl service;
+            QTest::ignoreMessage(QtCriticalMsg,
+                                 QRegularExpression("^Cannot start the setup program"));
+            QVERIFY(!(new LiveUpdateInstallerStarter(&service, path))->start());
+            QMessageBox* box = startErrorBox();
+            QVERIFY(box);
+            QCOMPARE(box->windowTitle(), LiveUpdateTexts::update());
+            QVERIFY(box->text().contains(path));
+            texts << box->text();
+            delete box;
+        }
+        QFile::remove(paths.last());
+        QVERIFY(texts.first() != texts.last());
+        for (const QString& text : texts) {
+            const bool english = text.contains("Cannot start the setup program") ||
+                                 text.contains("setup program is") || text.contains("setup folder");
+            QCOMPARE(english, language == Tr::English);
+        }
     }
 
     void nothingOutsideTheSetupFolderIsMadeExecutableOrStarted_data()

@@ -58,6 +58,9 @@ const QList<NamedText>& allTexts()
         {"yes", &LiveUpdateTexts::yes},
         {"youCanAlso", &LiveUpdateTexts::youCanAlso},
         {"yourIsUpToDate", &LiveUpdateTexts::yourIsUpToDate},
+        {"cannotStartSetupProgram", &LiveUpdateTexts::cannotStartSetupProgram},
+        {"setupProgramMissing", &LiveUpdateTexts::setupProgramMissing},
+        {"setupProgramNotInSetupFolder", &LiveUpdateTexts::setupProgramNotInSetupFolder},
     };
     return texts;
 }
@@ -131,7 +134,7 @@ private slots:
     // Every text in the five languages; the other four show English.
     void everyTextInEveryLanguage()
     {
-        QCOMPARE(allTexts().size(), 42);
+        QCOMPARE(allTexts().size(), 45);
         for (const NamedText& named : allTexts()) {
             const QString english = textIn(Tr::English, named.text);
             QVERIFY2(!english.isEmpty(), named.name);

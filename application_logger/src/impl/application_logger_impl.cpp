@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRecursiveMutex>
+#include <QStringList>
 #include <QSysInfo>
 
 #include <atomic>
@@ -91,15 +92,36 @@ void ApplicationLoggerImpl::setConfig(const ApplicationLoggerConfig& config)
     QMutexLocker locker(&loggerMutex());
     if (config == m_config)
         return;
+    const ApplicationLoggerConfig previous = m_config;
     m_config = config;
     m_filters = buildFilters(config.m_filter);
-    logOwnMessage(QtInfoMsg, QLatin1String("Logs write to a log files are: ") +
-                                 QLatin1String(m_config.m_writeToLogFile ? "ENABLED" : "DISABLED"));
+    announceConfig(previous);
+}
+
+void ApplicationLoggerImpl::announceConfig(const ApplicationLoggerConfig& previous)
+{
+    QStringList texts{QLatin1String("Logs write to a log files are: ") +
+                      QLatin1String(m_config.m_writeToLogFile ? "ENABLED" : "DISABLED")};
     if (m_config.m_writeToLogFile)
-        logOwnMessage(QtInfoMsg,
-                      QLatin1String("Current Logs directory: ") + logsDirPath().absolutePath());
-    logOwnMessage(QtInfoMsg, QLatin1String("Current Crash Reports directory: ") +
-                                 crashReportsDirPath().absolutePath());
+        texts << QLatin1String("Current Logs directory: ") + logsDirPath().absolutePath();
+    texts << QLatin1String("Current Crash Reports directory: ") +
+                 crashReportsDirPath().absolutePath();
+    for (const QString& text : texts) {
+        if (s_instance != this) {
+            logOwnMessage(QtInfoMsg, text);
+            continue;
+        }
+        const LogEvent event(QtInfoMsg, QMessageLogContext(nullptr, 0, nullptr, "default"), text);
+        dispatch(event);
+        // An output this change turns off gets the notice too, whatever the
+        // new filters say: its reader saw the earlier one, now out of force.
+        // Only a log file already open gets it: none is started to say so.
+        const QByteArray line = event.logLine() + "\r\n";
+        if (previous.m_writeToSystemConsole && !m_config.m_writeToSystemConsole)
+            writeToSystemConsole(event.severity(), line);
+        if (previous.m_writeToLogFile && !m_config.m_writeToLogFile && !openLogFilePath().isEmpty())
+            writeToLogFile(previous, line);
+    }
 }
 
 QString ApplicationLoggerImpl::newCrashReportFileName() const

@@ -46,6 +46,8 @@ public:
     void dispatch(const LogEvent& event);
 
 private:
+    // The logger's own notice of a changed record.
+    void announceConfig(const ApplicationLoggerConfig& previous);
     void appendToHistory(const QByteArray& line);
 
     ApplicationLoggerConfig m_config;

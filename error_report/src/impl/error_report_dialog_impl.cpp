@@ -213,6 +213,10 @@ void ErrorReportDialogImpl::onSubmitButtonClicked()
         overlay->setCloseOnEscape(false);
     }
 
+    // Gathered again for the text that goes now: lines written since the
+    // dialog opened are in, and the bound counts the operator's edits.
+    refreshLogFilesPane();
+
     // Outlives the dialog: a post under way finishes in the background and
     // then frees itself; what is left goes with the application.
     auto* manager = new QNetworkAccessManager(QCoreApplication::instance());

@@ -25,7 +25,6 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QProgressBar>
-#include <QRegularExpression>
 #include <QUrl>
 
 #include <algorithm>
@@ -68,11 +67,8 @@ LiveUpdateDialog::~LiveUpdateDialog() = default;
 
 QString LiveUpdateDialog::setupFilePathFor(const LiveUpdateInfo& liveUpdateInfo)
 {
-    // Only the last part of the offered name, and only a plain one: the file
-    // lies directly in the setup folder.
-    QString filename = liveUpdateInfo.m_filename;
-    filename =
-        filename.mid(filename.lastIndexOf(QRegularExpression(QStringLiteral("[/\\\\]"))) + 1);
+    // Only a plain name: the file lies directly in the setup folder.
+    const QString& filename = liveUpdateInfo.m_filename;
     if (!LiveUpdateInfo::isPlainFilename(filename))
         return QString();
     const QString folder = LiveUpdateDownloader::setupFolderPath();

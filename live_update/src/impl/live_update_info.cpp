@@ -3,7 +3,8 @@
 #include "prime/string_to_string_serial_map.h"
 
 #include <QDebug>
-#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace live_update_impl {
 
@@ -21,7 +22,6 @@ bool LiveUpdateInfo::parse(const StringToStringSerialMap& params)
     const bool accepted = params.getString(QStringLiteral("Version"), versionText) &&
                           !(version = Version::fromString(versionText.trimmed())).isNull() &&
                           params.getNonEmptyString(QStringLiteral("Filename"), filename) &&
-                          isPlainFilename(filename) &&
                           params.getNonEmptyString(QStringLiteral("DownloadLink"), downloadLink) &&
                           params.getInt64(QStringLiteral("Size"), size) &&
                           params.getInt64(QStringLiteral("Checksum"), checksum) &&
@@ -43,8 +43,18 @@ bool LiveUpdateInfo::parse(const StringToStringSerialMap& params)
 
 bool LiveUpdateInfo::isPlainFilename(const QString& filename)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9._-]{0,127}$"));
-    return plain.match(filename).hasMatch();
+    // The longest name a Linux file system takes, in bytes.
+    constexpr qsizetype MaxNameBytes = 255;
+    if (filename.isEmpty() || filename.startsWith(QLatin1Char('.')) ||
+        filename.toUtf8().size() > MaxNameBytes)
+        return false;
+    // Backslashes too: the service names files for other systems as well.
+    // Format characters (such as a reversed writing direction) would make the
+    // name shown differ from the file.
+    return std::none_of(filename.cbegin(), filename.cend(), [](QChar c) {
+        return c == QLatin1Char('/') || c == QLatin1Char('\\') ||
+               c.category() == QChar::Other_Control || c.category() == QChar::Other_Format;
+    });
 }
 
 QString LiveUpdateInfo::toString() const

@@ -14,7 +14,8 @@ class LiveUpdateInfo
 {
 public:
     // Fills the members from the reply's key/value pairs; all seven keys are
-    // required. On failure (logged) the object keeps what it had.
+    // required. On failure (logged) the object keeps what it had. Any file
+    // name is kept: whether it can be downloaded is the download's question.
     bool parse(const StringToStringSerialMap& params);
     // For log lines.
     QString toString() const;
@@ -23,7 +24,9 @@ public:
     bool operator!=(const LiveUpdateInfo& other) const { return !(*this == other); }
 
     // The setup file is stored under this name in a folder of ours, so the server
-    // may name neither a hidden file nor another folder.
+    // may name neither a hidden file nor another folder: one name, without
+    // separators, leading dot or control characters, and short enough for a
+    // file system.
     static bool isPlainFilename(const QString& filename);
 
     Version m_version;

@@ -41,9 +41,9 @@ bool LiveUpdateInstallerStarter::start()
     const QFileInfo info(m_setupFilePath);
     QString error;
     if (!info.isFile() || info.isSymLink()) {
-        error = QStringLiteral("The setup program is missing.");
+        error = LiveUpdateTexts::setupProgramMissing();
     } else if (!isInSetupFolder(info)) {
-        error = QStringLiteral("The setup program is not in the setup folder.");
+        error = LiveUpdateTexts::setupProgramNotInSetupFolder();
     } else if (!file.setPermissions(file.permissions() | QFileDevice::ExeOwner)) {
         error = file.errorString();
     } else {
@@ -61,8 +61,8 @@ bool LiveUpdateInstallerStarter::start()
         qCritical() << "Cannot start the setup program" << m_setupFilePath << ":" << error;
         // Not modal: the caller may be inside a network or dialog event.
         auto* box = new QMessageBox(QMessageBox::Critical, LiveUpdateTexts::update(),
-                                    QStringLiteral("Cannot start the setup program \"%1\": %2")
-                                        .arg(QDir::toNativeSeparators(m_setupFilePath), error),
+                                    LiveUpdateTexts::cannotStartSetupProgram().arg(
+                                        QDir::toNativeSeparators(m_setupFilePath), error),
                                     QMessageBox::Ok);
         box->setTextFormat(Qt::PlainText);
         box->setWindowModality(Qt::NonModal);

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -216,18 +218,10 @@ private slots:
         QTemporaryDir home;
         const QString demo = home.filePath(QStringLiteral("demo"));
         QProcess simulator;
-        simulator.setProcessEnvironment(consoleEnvironment(home.path()));
-        simulator.start(simulatorProgram(),
-                        {QStringLiteral("prepare"), QStringLiteral("--folder"), demo});
-        QByteArray simulatorOutput;
-        QVERIFY2(waitForOutput(&simulator, "\nready", 60000, &simulatorOutput),
-                 simulatorOutput.constData());
+        QVERIFY(prepareDemo(&simulator, home.path(), demo));
 
         // Its log on standard error, so the test sees the connection's states.
-        const QString settingsPath =
-            demo + QStringLiteral("/config/Quillmere/QuillmereConsole.conf");
-        QVERIFY(QFile::exists(settingsPath));
-        storeLoopbackLiveUpdate(settingsPath, m_liveUpdateFeed);
+        const QString settingsPath = demoSettingsPath(demo);
         {
             QSettings settings(settingsPath, QSettings::IniFormat);
             settings.setValue(
@@ -239,11 +233,7 @@ private slots:
         }
 
         QProcess console;
-        QProcessEnvironment env = consoleEnvironment(home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), demo + QStringLiteral("/config"));
-        console.setProcessEnvironment(env);
-        console.setProcessChannelMode(QProcess::MergedChannels);
-        console.start(consoleProgram(), {QStringLiteral("--diagnostics")});
+        startDemoConsole(&console, home.path(), demo);
         QByteArray consoleOutput;
         const bool loggedIn =
             waitForOutput(&console, "to LoggedIn", consoleStartWaitMs, &consoleOutput);
@@ -269,7 +259,83 @@ private slots:
         QVERIFY2(loggedIn, consoleOutput.right(4000).constData());
     }
 
+    // As ./dev run starts it, on the demo's settings alone: whenever the
+    // console says log files are written, they hold the session's lines.
+    void demoLogFilesAgreeWithWhatTheConsoleSays()
+    {
+        QTemporaryDir home;
+        const QString demo = home.filePath(QStringLiteral("demo"));
+        QProcess simulator;
+        QVERIFY(prepareDemo(&simulator, home.path(), demo));
+
+        // Set again when its window opens, after the logger is configured.
+        const QString activeKey = QStringLiteral("profile/Demo/isActive");
+        QSettings(demoSettingsPath(demo), QSettings::IniFormat).setValue(activeKey, false);
+        QProcess console;
+        startDemoConsole(&console, home.path(), demo);
+        const bool opened = QTest::qWaitFor(
+            [&] {
+                return QSettings(demoSettingsPath(demo), QSettings::IniFormat)
+                           .value(activeKey)
+                           .toString()
+                           .compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+            },
+            consoleStartWaitMs);
+        console.terminate();
+        console.waitForFinished(10000);
+        const QString printed = QString::fromUtf8(console.readAll());
+        simulator.closeWriteChannel();
+        simulator.waitForFinished(10000);
+        QVERIFY2(opened, qPrintable(printed.right(3000)));
+
+        const QString notice = QStringLiteral("Logs write to a log files are: ");
+        QVERIFY2(printed.contains(notice), qPrintable(printed.right(3000)));
+        const bool saysWritten = printed.section(notice, -1).startsWith(QLatin1String("ENABLED"));
+        QByteArray written;
+        QDirIterator logs(home.filePath(QStringLiteral("data")), {QStringLiteral("*.log")},
+                          QDir::Files, QDirIterator::Subdirectories);
+        while (logs.hasNext()) {
+            const QFileInfo file(logs.next());
+            QFile content(file.absoluteFilePath());
+            if (file.dir().dirName() == QLatin1String("logs") && content.open(QIODevice::ReadOnly))
+                written += content.readAll();
+        }
+        QVERIFY2(saysWritten == !written.isEmpty(), qPrintable(printed.right(3000)));
+    }
+
 private:
+    // The simulated service writes the demo's settings into `demo` and serves.
+    bool prepareDemo(QProcess* simulator, const QString& home, const QString& demo)
+    {
+        simulator->setProcessEnvironment(consoleEnvironment(home));
+        simulator->start(simulatorProgram(),
+                         {QStringLiteral("prepare"), QStringLiteral("--folder"), demo});
+        QByteArray simulatorOutput;
+        if (!waitForOutput(simulator, "\nready", 60000, &simulatorOutput)) {
+            qWarning().noquote() << simulatorOutput;
+            return false;
+        }
+        if (!QFile::exists(demoSettingsPath(demo)))
+            return false;
+        storeLoopbackLiveUpdate(demoSettingsPath(demo), m_liveUpdateFeed);
+        return true;
+    }
+
+    // As ./dev run starts it, output and errors read together.
+    static void startDemoConsole(QProcess* console, const QString& home, const QString& demo)
+    {
+        QProcessEnvironment env = consoleEnvironment(home);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), demo + QStringLiteral("/config"));
+        console->setProcessEnvironment(env);
+        console->setProcessChannelMode(QProcess::MergedChannels);
+        console->start(consoleProgram(), {QStringLiteral("--diagnostics")});
+    }
+
+    static QString demoSettingsPath(const QString& demo)
+    {
+        return demo + QStringLiteral("/config/Quillmere/QuillmereConsole.conf");
+    }
+
     FakeHttpServer m_liveUpdateFeed;
 };
 
