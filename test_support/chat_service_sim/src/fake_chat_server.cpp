@@ -375,7 +375,7 @@ void FakeChatServer::onRequest(FakeChatServerConnection* connection,
     if (request.path == pathOf("command"))
         onCommandRequest(connection, request);
     else if (request.path == pathOf("poll"))
-        onPollRequest(connection);
+        onPollRequest(connection, request);
     else if (request.path == pathOf("jsstream"))
         onStreamRequest(connection, request);
     else if (request.path == pathOf("check"))
@@ -406,11 +406,23 @@ void FakeChatServer::onCommandRequest(FakeChatServerConnection* connection,
     connection->reply(200, "image/gif", gifOfWidth(reconnect ? 2 : 1));
 }
 
-void FakeChatServer::onPollRequest(FakeChatServerConnection* connection)
+void FakeChatServer::onPollRequest(FakeChatServerConnection* connection,
+                                   const FakeChatServerRequest& request)
 {
     if (m_pollsSilent)
         return;
-    QString body = takePendingBlocks();
+    QString body;
+    // A console that polls a server that does not know its connection (one
+    // started again, say) learns it once, as from a new stream, and logs in.
+    const QString connectionId = request.item(QStringLiteral("connection-id"));
+    if (m_sessionRequest != SessionRequest::None && !connectionId.isEmpty() &&
+        !m_sessions.contains(connectionId) && !m_sessionRequestedPolls.contains(connectionId)) {
+        m_sessionRequestedPolls.insert(connectionId);
+        body += m_sessionRequest == SessionRequest::Secure
+                    ? QStringLiteral("<script>top.sessionRequired(true);</script>")
+                    : QStringLiteral("<script>top.sessionRequired(false);</script>");
+    }
+    body += takePendingBlocks();
     if (m_pollEndMarker)
         body += QStringLiteral("<script>top.pollComplete();</script>");
     connection->reply(200, "text/html; charset=utf-8", body.toUtf8());

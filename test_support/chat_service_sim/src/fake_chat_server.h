@@ -248,7 +248,7 @@ private:
     void onRequest(FakeChatServerConnection* connection, const FakeChatServerRequest& request);
     void onCommandRequest(FakeChatServerConnection* connection,
                           const FakeChatServerRequest& request);
-    void onPollRequest(FakeChatServerConnection* connection);
+    void onPollRequest(FakeChatServerConnection* connection, const FakeChatServerRequest& request);
     void onStreamRequest(FakeChatServerConnection* connection,
                          const FakeChatServerRequest& request);
     void answerLogin(const ReceivedFrame& frame);
@@ -298,6 +298,8 @@ private:
     QString m_operatorLogin;
     QString m_operatorPassword;
     QList<QString> m_sessions;
+    // Connections told on a poll that they have no session.
+    QSet<QString> m_sessionRequestedPolls;
     qint64 m_lastEventTransactionId = 0;
     std::function<void(const ReceivedFrame&)> m_frameHandler;
 
