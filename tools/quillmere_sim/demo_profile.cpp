@@ -106,6 +106,30 @@ QString DemoProfile::randomPassword()
     return password;
 }
 
+void DemoProfile::useConfigFolder(const QString& folder)
+{
+    const QString config = configFolder(folder);
+    // Both before anything reads a setting: the store and the autostart entry
+    // the configuration keeps in step must land in the demo's folder.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
+    QCoreApplication::setOrganizationName(organisationName());
+    QCoreApplication::setApplicationName(applicationName());
+}
+
+QString DemoProfile::earlierPassword(const QString& folder)
+{
+    if (!QFileInfo::exists(configFolder(folder)))
+        return QString();
+    useConfigFolder(folder);
+    Config settings(nullptr);
+    for (Profile* profile : settings.profiles()) {
+        if (profile->profileName() == profileName())
+            return LoginConfig::getFrom(profile).m_szOperatorPassword;
+    }
+    return QString();
+}
+
 bool DemoProfile::write(const QString& folder) const
 {
     const QString config = configFolder(folder);
@@ -114,12 +138,7 @@ bool DemoProfile::write(const QString& folder) const
                      qPrintable(QDir::toNativeSeparators(config)));
         return false;
     }
-    // Both before anything reads a setting: the store and the autostart entry
-    // the configuration keeps in step must land in the demo's folder.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
-    QCoreApplication::setOrganizationName(organisationName());
-    QCoreApplication::setApplicationName(applicationName());
+    useConfigFolder(folder);
 
     Config settings(nullptr);
     CommonConfig common = CommonConfig::getFrom(&settings);

@@ -28,6 +28,9 @@ public:
     // more than an earlier demo left there. The folder is made private, so
     // anything else in it would lose its access rights.
     static QString foreignFolderRefusal(const QString& folder);
+    // The demo profile's password as an earlier prepare on `folder` stored
+    // it; empty without one. Points this process's settings at the folder.
+    static QString earlierPassword(const QString& folder);
     // 16 letters and digits from the system's random source.
     static QString randomPassword();
 
@@ -49,4 +52,8 @@ public:
     // at it and stores the profile, the proxy and the diagnostics there.
     // False (with a message on standard error) when the folder cannot be made.
     bool write(const QString& folder) const;
+
+private:
+    // This process's settings (and the console's autostart entry) go to `folder`'s config.
+    static void useConfigFolder(const QString& folder);
 };

@@ -8,6 +8,7 @@
 #include "demo_profile.h"
 #include "fake_chat_server.h"
 #include "impl/data_frame.h"
+#include "kept_service_ports.h"
 #include "login_config.h"
 #include "simulated_certificates.h"
 #include "simulated_chat_service.h"
@@ -168,9 +169,22 @@ int main(int argc, char** argv)
     const QCommandLineOption minutesOption(QStringLiteral("minutes"),
                                            QStringLiteral("How long the day lasts."),
                                            QStringLiteral("minutes"), QStringLiteral("10"));
+    // Slow enough that an upload's progress can be watched.
+    const QCommandLineOption uploadRateOption(
+        QStringLiteral("upload-rate"),
+        QStringLiteral("KiB a second the chat servers read of each upload (0: no limit)."),
+        QStringLiteral("rate"), QStringLiteral("1024"));
+    // The console's two login refusals, to be seen.
+    const QCommandLineOption noSuchAccountOption(
+        QStringLiteral("no-such-account"),
+        QStringLiteral("The dispatchers answer that the first account does not exist."));
+    const QCommandLineOption refuseLoginOption(
+        QStringLiteral("refuse-login"),
+        QStringLiteral("The chat servers refuse the operator's login."));
     parser.addOptions({accountOption, folderOption, serversOption, seedOption, loadOption,
                        visitorsOption, roomsOption, historyOption, messageRateOption,
-                       navigationRateOption, minutesOption});
+                       navigationRateOption, minutesOption, uploadRateOption, noSuchAccountOption,
+                       refuseLoginOption});
     parser.process(app);
 
     const QStringList commands = parser.positionalArguments();
@@ -190,8 +204,9 @@ int main(int argc, char** argv)
     const std::optional<qint64> history = wholeNumber(parser, historyOption, 0, 100000);
     const std::optional<double> messageRate = rate(parser, messageRateOption, 1e5);
     const std::optional<double> navigationRate = rate(parser, navigationRateOption, 1e5);
+    const std::optional<qint64> uploadRate = wholeNumber(parser, uploadRateOption, 0, 1024 * 1024);
     if (!daySeed || !chatServers || !minutes || !visitors || !rooms || !history || !messageRate ||
-        !navigationRate)
+        !navigationRate || !uploadRate)
         return 2;
 
     const QString folder = QDir(parser.value(folderOption)).absolutePath();
@@ -219,25 +234,48 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // Prepared again on an earlier demo's folder, the service keeps its
+    // certificates, ports and password: a console still open finds it again.
     SimulatedCertificates certificates;
-    if (!certificates.generate(QDir(folder).filePath(QStringLiteral("service"))))
+    const QString serviceFolder = QDir(folder).filePath(QStringLiteral("service"));
+    if (!(prepare ? certificates.keepOrGenerate(serviceFolder)
+                  : certificates.generate(serviceFolder)))
         return 1;
+    const QHash<QString, SimulatedServicePorts> earlierPorts =
+        prepare ? KeptServicePorts::read(folder) : QHash<QString, SimulatedServicePorts>();
+    QHash<QString, SimulatedServicePorts> ports;
     // One service for each account; the dispatchers of the first, which the
     // console asks, name each account's own chat servers.
     std::vector<std::unique_ptr<SimulatedChatService>> services;
     QList<FakeChatServer*> allChatServers;
     for (const QString& name : std::as_const(accounts)) {
         services.push_back(std::make_unique<SimulatedChatService>(name));
-        if (!services.back()->start(int(*chatServers), certificates.serverConfiguration()))
+        if (!services.back()->start(int(*chatServers), certificates.serverConfiguration(),
+                                    earlierPorts.value(name)))
             return 1;
+        ports.insert(name, services.back()->ports());
         if (services.size() > 1)
             services.front()->referAccount(*services.back());
         allChatServers += services.back()->chatServers();
     }
     SimulatedChatService& service = *services.front();
+    if (parser.isSet(noSuchAccountOption)) {
+        service.refuseAccount(QStringLiteral("No account of that name is served here."),
+                              QStringLiteral("https://www.quillmere.example/help/accounts"));
+    }
     // What peers sent is logged quoted, so their control characters show escaped.
+    for (qsizetype i = 0; i < allChatServers.size(); ++i) {
+        // A console still open from an earlier run drops frame ids it has
+        // seen from a server: each run's ids start above the last run's.
+        allChatServers[i]->setLastFrameId(qint64(i) * 10'000'000'000'000 +
+                                          Clock::currentMSecsSinceEpoch());
+    }
     for (FakeChatServer* server : std::as_const(allChatServers)) {
         server->setSessionRequest(FakeChatServer::SessionRequest::Plain);
+        // Uploads and the visitors' files, private to the user.
+        if (!server->setFileFolder(QDir(folder).filePath(QStringLiteral("service/files"))))
+            return 1;
+        server->setUploadBytesPerSecond(*uploadRate * 1024);
         // The first account's lines keep their plain form.
         const auto* owner = qobject_cast<const SimulatedChatService*>(server->parent());
         const QByteArray from = owner == &service
@@ -287,9 +325,17 @@ int main(int argc, char** argv)
         profile.companyLogin = account;
         profile.moreCompanyLogins = accounts.mid(1);
         profile.operatorLogin = day.myOperatorLogin();
-        profile.operatorPassword = DemoProfile::randomPassword();
+        profile.operatorPassword = DemoProfile::earlierPassword(folder);
+        if (profile.operatorPassword.isEmpty())
+            profile.operatorPassword = DemoProfile::randomPassword();
         for (FakeChatServer* server : std::as_const(allChatServers))
             server->setOperatorCredentials(profile.operatorLogin, profile.operatorPassword);
+    }
+    // Refusing, the servers expect a password nobody was given.
+    if (parser.isSet(refuseLoginOption)) {
+        const QString unknown = DemoProfile::randomPassword();
+        for (FakeChatServer* server : std::as_const(allChatServers))
+            server->setOperatorCredentials(day.myOperatorLogin(), unknown);
     }
     AcknowledgementMeter meter;
     // An account's chat servers share its day: the console that moves to
@@ -335,7 +381,7 @@ int main(int argc, char** argv)
     if (prepare) {
         profile.proxyPort = service.dispatcherProxy()->port();
         profile.testCaseOverrides = overrides;
-        if (!profile.write(folder))
+        if (!profile.write(folder) || !KeptServicePorts::write(folder, ports))
             return 1;
         // The password stays in the store, scrambled; nothing prints it.
         std::printf("demo settings: %s\n", qPrintable(QSettings().fileName()));
@@ -360,6 +406,11 @@ int main(int argc, char** argv)
                              dataFrameId);
             });
     }
+    FakeChatServer* loggedInServer = allChatServers.value(0);
+    for (FakeChatServer* server : std::as_const(allChatServers)) {
+        QObject::connect(server, &FakeChatServer::loginAccepted, &app,
+                         [&loggedInServer, server] { loggedInServer = server; });
+    }
     QByteArray commandText;
     const auto obey = [&](const QByteArray& command) {
         if (command == "outage") {
@@ -372,8 +423,24 @@ int main(int argc, char** argv)
                 server->setRefusingConnections(false);
             }
             std::fprintf(stderr, "outage: over\n");
+        } else if (command == "upload-fail" || command == "upload-stall" ||
+                   command == "upload-cut") {
+            const FakeChatServer::UploadFault fault =
+                command == "upload-fail"    ? FakeChatServer::UploadFault::Fail
+                : command == "upload-stall" ? FakeChatServer::UploadFault::Stall
+                                            : FakeChatServer::UploadFault::Cut;
+            // The console uploads to the server it logged in to.
+            if (loggedInServer)
+                loggedInServer->queueUploadFault(fault);
+            std::fprintf(stderr, "upload: the next one is to go wrong (%s)\n", command.constData());
+        } else if (command == "upload-timeout") {
+            for (FakeChatServer* server : std::as_const(allChatServers))
+                server->endStalledUploads();
+            std::fprintf(stderr, "upload: stalled ones ended\n");
         } else if (!command.isEmpty()) {
-            std::fprintf(stderr, "quillmere-sim: unknown input \"%s\" (outage, restore)\n",
+            std::fprintf(stderr,
+                         "quillmere-sim: unknown input \"%s\" (outage, restore, upload-fail, "
+                         "upload-stall, upload-cut, upload-timeout)\n",
                          command.left(80).constData());
         }
     };

@@ -42,8 +42,12 @@ DispatcherProxy::DispatcherProxy(QObject* parent)
 
 DispatcherProxy::~DispatcherProxy() = default;
 
-bool DispatcherProxy::listen()
+bool DispatcherProxy::listen(quint16 port)
 {
+    if (port != 0 && m_server->listen(QHostAddress::LocalHost, port))
+        return true;
+    if (port != 0)
+        qWarning() << "Port" << port << "is taken:" << m_server->errorString();
     if (m_server->listen(QHostAddress::LocalHost, 0))
         return true;
     qWarning() << "DispatcherProxy cannot listen:" << m_server->errorString();

@@ -26,7 +26,8 @@ public:
     ~DispatcherProxy() override;
 
     // False (with a warning) when no port could be had.
-    bool listen();
+    // On `port` when given and free (an earlier run's), else on any.
+    bool listen(quint16 port = 0);
     quint16 port() const;
     // The proxy to give the console's access manager.
     QNetworkProxy networkProxy() const;

@@ -7,10 +7,15 @@
 #include "impl/network_unit.h"
 #include "impl/network_unit_string_encoder.h"
 #include "impl/network_unit_string_praser.h"
+#include "misc/file_util.h"
 #include "time/clock.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
+#include <QRandomGenerator>
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTcpServer>
@@ -49,6 +54,85 @@ void keepRecord(QList<T>& records, const T& record)
     records.append(record);
 }
 
+const QByteArray uploadPathPrefix = "/file-transfer/upload/";
+const QByteArray downloadPathPrefix = "/file-transfer/download/";
+
+constexpr QFileDevice::Permissions privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// The multipart boundary of a form post's content type.
+QByteArray boundaryOf(const QByteArray& contentType)
+{
+    const qsizetype at = contentType.indexOf("boundary=");
+    if (at < 0)
+        return {};
+    QByteArray boundary = contentType.mid(at + 9);
+    if (const qsizetype end = boundary.indexOf(';'); end >= 0)
+        boundary.truncate(end);
+    boundary = boundary.trimmed();
+    if (boundary.startsWith('"') && boundary.endsWith('"') && boundary.size() >= 2)
+        boundary = boundary.mid(1, boundary.size() - 2);
+    return boundary;
+}
+
+// A parameter of a Content-Disposition value: name="x".
+QByteArray dispositionParameter(const QByteArray& headers, const QByteArray& name)
+{
+    const QByteArray key = name + "=\"";
+    qsizetype at = headers.indexOf(QByteArray("; " + key));
+    at = at < 0 ? (headers.startsWith(key) ? 0 : -1) : at + 2;
+    if (at < 0)
+        return {};
+    const qsizetype start = at + key.size();
+    const qsizetype end = headers.indexOf('"', start);
+    return end < 0 ? QByteArray() : headers.mid(start, end - start);
+}
+
+// A name the file may have on disk and in a link: no folders, no control
+// characters, not too long.
+QString storedFileName(const QString& name)
+{
+    QString result;
+    for (const QChar c : name)
+        result += (c.unicode() < 0x20 || c == QLatin1Char('/') || c == QLatin1Char('\\'))
+                      ? QLatin1Char('_')
+                      : c;
+    result = result.left(200);
+    if (result.isEmpty() || result == QLatin1String(".") || result == QLatin1String(".."))
+        return QStringLiteral("file");
+    return result;
+}
+
+QByteArray contentTypeOf(const QString& fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return "image/png";
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+        return "image/jpeg";
+    if (suffix == QLatin1String("gif"))
+        return "image/gif";
+    if (suffix == QLatin1String("txt"))
+        return "text/plain; charset=utf-8";
+    if (suffix == QLatin1String("pdf"))
+        return "application/pdf";
+    return "application/octet-stream";
+}
+
+QString randomToken()
+{
+    return QString::number(QRandomGenerator::global()->generate64(), 16);
+}
+
+// The port asked for when it is free, else any.
+bool listenOn(QTcpServer* server, quint16 port)
+{
+    if (port != 0 && server->listen(QHostAddress::LocalHost, port))
+        return true;
+    if (port != 0)
+        qWarning() << "Port" << port << "is taken:" << server->errorString();
+    return server->listen(QHostAddress::LocalHost);
+}
+
 NetworkProfileUrlConfig loopbackUrlConfig(quint16 port, bool isSslSecured)
 {
     return NetworkProfileUrlConfig(QStringLiteral("127.0.0.1"), port, QString(), QString(),
@@ -64,7 +148,7 @@ FakeChatServer::FakeChatServer(const QString& accountName, QObject* parent)
 
 FakeChatServer::~FakeChatServer() = default;
 
-bool FakeChatServer::listen(const QSslConfiguration& tls)
+bool FakeChatServer::listen(const QSslConfiguration& tls, quint16 httpPort, quint16 httpsPort)
 {
     auto* resendTimer = new QTimer(this);
     connect(resendTimer, &QTimer::timeout, this, &FakeChatServer::resendUnacknowledgedFrames);
@@ -72,10 +156,13 @@ bool FakeChatServer::listen(const QSslConfiguration& tls)
     auto* pingTimer = new QTimer(this);
     connect(pingTimer, &QTimer::timeout, this, &FakeChatServer::pingStreams);
     pingTimer->start(pingIntervalMillis);
+    auto* stallTimer = new QTimer(this);
+    connect(stallTimer, &QTimer::timeout, this, &FakeChatServer::expireStalledUploads);
+    stallTimer->start(uploadStallTimeoutMillis / 4);
     m_httpServer = new QTcpServer(this);
     connect(m_httpServer, &QTcpServer::newConnection, this,
             [this] { onPendingConnections(m_httpServer, false); });
-    if (!m_httpServer->listen(QHostAddress::LocalHost)) {
+    if (!listenOn(m_httpServer, httpPort)) {
         qWarning() << "FakeChatServer cannot listen:" << m_httpServer->errorString();
         return false;
     }
@@ -86,7 +173,7 @@ bool FakeChatServer::listen(const QSslConfiguration& tls)
     m_httpsServer = sslServer;
     connect(m_httpsServer, &QTcpServer::pendingConnectionAvailable, this,
             [this] { onPendingConnections(m_httpsServer, true); });
-    if (!m_httpsServer->listen(QHostAddress::LocalHost)) {
+    if (!listenOn(m_httpsServer, httpsPort)) {
         qWarning() << "FakeChatServer cannot listen for TLS:" << m_httpsServer->errorString();
         return false;
     }
@@ -264,6 +351,13 @@ void FakeChatServer::onPendingConnections(QTcpServer* server, bool isSecure)
             continue;
         }
         auto* connection = new FakeChatServerConnection(socket, isSecure, this);
+        connect(connection, &FakeChatServerConnection::headReceived, this,
+                &FakeChatServer::onRequestHead);
+        connect(connection, &FakeChatServerConnection::bodyProgress, this,
+                &FakeChatServer::onUploadProgress);
+        connect(connection, &FakeChatServerConnection::closed, this, &FakeChatServer::forgetUpload);
+        connect(connection, &QObject::destroyed, this,
+                [this, connection] { forgetUpload(connection); });
         connect(connection, &FakeChatServerConnection::requestReceived, this,
                 &FakeChatServer::onRequest);
         connect(connection, &FakeChatServerConnection::refused, this,
@@ -281,11 +375,16 @@ void FakeChatServer::onRequest(FakeChatServerConnection* connection,
     if (request.path == pathOf("command"))
         onCommandRequest(connection, request);
     else if (request.path == pathOf("poll"))
-        onPollRequest(connection);
+        onPollRequest(connection, request);
     else if (request.path == pathOf("jsstream"))
         onStreamRequest(connection, request);
     else if (request.path == pathOf("check"))
         connection->reply(200, "image/gif", gifOfWidth(1));
+    else if (!request.bodyFilePath.isEmpty())
+        onUploadRequest(connection, request);
+    else if (!m_fileFolder.isEmpty() && request.method == "GET" &&
+             request.path.startsWith(downloadPathPrefix))
+        onDownloadRequest(connection, request);
     else {
         emit protocolDeviation(QStringLiteral("unknown path: ") +
                                QString::fromLatin1(request.method + ' ' + request.path.left(200)));
@@ -307,11 +406,23 @@ void FakeChatServer::onCommandRequest(FakeChatServerConnection* connection,
     connection->reply(200, "image/gif", gifOfWidth(reconnect ? 2 : 1));
 }
 
-void FakeChatServer::onPollRequest(FakeChatServerConnection* connection)
+void FakeChatServer::onPollRequest(FakeChatServerConnection* connection,
+                                   const FakeChatServerRequest& request)
 {
     if (m_pollsSilent)
         return;
-    QString body = takePendingBlocks();
+    QString body;
+    // A console that polls a server that does not know its connection (one
+    // started again, say) learns it once, as from a new stream, and logs in.
+    const QString connectionId = request.item(QStringLiteral("connection-id"));
+    if (m_sessionRequest != SessionRequest::None && !connectionId.isEmpty() &&
+        !m_sessions.contains(connectionId) && !m_sessionRequestedPolls.contains(connectionId)) {
+        m_sessionRequestedPolls.insert(connectionId);
+        body += m_sessionRequest == SessionRequest::Secure
+                    ? QStringLiteral("<script>top.sessionRequired(true);</script>")
+                    : QStringLiteral("<script>top.sessionRequired(false);</script>");
+    }
+    body += takePendingBlocks();
     if (m_pollEndMarker)
         body += QStringLiteral("<script>top.pollComplete();</script>");
     connection->reply(200, "text/html; charset=utf-8", body.toUtf8());
@@ -473,6 +584,271 @@ void FakeChatServer::writeToStream(FakeChatServerConnection* connection, const Q
     for (qsizetype pos = 0; pos < text.size(); pos += m_streamWriteSize)
         pieces.append(text.mid(pos, m_streamWriteSize));
     connection->writeStream(pieces);
+}
+
+bool FakeChatServer::setFileFolder(const QString& folder)
+{
+    const QString absolute = QDir(folder).absolutePath();
+    for (const QString& path : QStringList{absolute, absolute + QStringLiteral("/incoming"),
+                                           absolute + QStringLiteral("/files")}) {
+        if (!FileUtil::makePrivateDir(path)) {
+            qWarning() << "FakeChatServer cannot make its file folder" << path;
+            return false;
+        }
+    }
+    m_fileFolder = absolute;
+    return true;
+}
+
+bool FakeChatServer::isUploadPath(const QByteArray& path) const
+{
+    // "/file-transfer/upload/<console>/<room>"
+    return !m_fileFolder.isEmpty() && path.startsWith(uploadPathPrefix) &&
+           path.mid(uploadPathPrefix.size()).split('/').size() == 2;
+}
+
+void FakeChatServer::onRequestHead(FakeChatServerConnection* connection,
+                                   const FakeChatServerRequest& head)
+{
+    if (!head.isPost() || !isUploadPath(head.path))
+        return;
+    Upload upload;
+    upload.incomingPath = newIncomingPath();
+    auto file = std::make_unique<QFile>(upload.incomingPath);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly, privateFile)) {
+        qWarning() << "FakeChatServer cannot store an upload:" << file->errorString();
+        return;
+    }
+    // Qt sends a request again by itself when its connection is lost before
+    // an answer: the same request (same address) is cut again, so that the
+    // cut reaches the console. The operator's Repeat is a new request.
+    const QByteArray target = head.path + '?' + head.query;
+    if (m_cutTargets.contains(target))
+        upload.fault = UploadFault::Cut;
+    else if (!m_uploadFaults.isEmpty())
+        upload.fault = m_uploadFaults.takeFirst();
+    if (upload.fault == UploadFault::Cut) {
+        if (m_cutTargets.size() >= maxKeptRecords)
+            m_cutTargets.clear();
+        m_cutTargets.insert(target);
+    }
+    m_uploads.insert(connection, upload);
+    connection->receiveBodyInto(std::move(file), maxUploadBodyBytes);
+    connection->setReadBytesPerSecond(m_uploadBytesPerSecond);
+}
+
+void FakeChatServer::onUploadProgress(FakeChatServerConnection* connection, qint64 received,
+                                      qint64 total)
+{
+    auto it = m_uploads.find(connection);
+    // Halfway, or at the first bytes of a body too small to have a half.
+    if (it == m_uploads.end() || !it->fault || it->stalledSinceMillis >= 0 || received < total / 2)
+        return;
+    if (*it->fault == UploadFault::Stall) {
+        it->stalledSinceMillis = Clock::monotonicMillis();
+        connection->setReadingPaused(true);
+        emit uploadStalled();
+    } else if (*it->fault == UploadFault::Cut) {
+        forgetUpload(connection);
+        connection->abort();
+        emit uploadCut();
+    }
+}
+
+void FakeChatServer::forgetUpload(FakeChatServerConnection* connection)
+{
+    const auto it = m_uploads.find(connection);
+    if (it == m_uploads.end())
+        return;
+    QFile::remove(it->incomingPath);
+    m_uploads.erase(it);
+}
+
+void FakeChatServer::setUploadBytesPerSecond(qint64 bytesPerSecond)
+{
+    m_uploadBytesPerSecond = bytesPerSecond;
+    for (auto it = m_uploads.cbegin(); it != m_uploads.cend(); ++it)
+        it.key()->setReadBytesPerSecond(bytesPerSecond);
+}
+
+int FakeChatServer::stalledUploadCount() const
+{
+    int count = 0;
+    for (const Upload& upload : m_uploads)
+        count += upload.stalledSinceMillis >= 0 ? 1 : 0;
+    return count;
+}
+
+void FakeChatServer::endStalledUploads()
+{
+    const QList<FakeChatServerConnection*> connections = m_uploads.keys();
+    for (FakeChatServerConnection* connection : connections) {
+        if (m_uploads.value(connection).stalledSinceMillis < 0)
+            continue;
+        forgetUpload(connection);
+        // The answer at once; the connection ends once the client has sent
+        // the rest, since cutting it with bytes unread would reset it and
+        // the client might never read the answer.
+        connection->reply(408, "text/plain", "Request Timeout");
+        connection->discardBody();
+    }
+}
+
+void FakeChatServer::expireStalledUploads()
+{
+    const qint64 now = Clock::monotonicMillis();
+    for (const Upload& upload : std::as_const(m_uploads)) {
+        if (upload.stalledSinceMillis >= 0 &&
+            now - upload.stalledSinceMillis >= uploadStallTimeoutMillis) {
+            endStalledUploads();
+            return;
+        }
+    }
+}
+
+void FakeChatServer::onUploadRequest(FakeChatServerConnection* connection,
+                                     const FakeChatServerRequest& request)
+{
+    const Upload upload = m_uploads.value(connection);
+    m_uploads.remove(connection);
+    const QString incoming = request.bodyFilePath;
+    const auto done = [&](int status, const QByteArray& text) {
+        QFile::remove(incoming);
+        connection->reply(status, "text/plain", text);
+    };
+    if (upload.fault == UploadFault::Fail) {
+        done(500, "Internal Server Error");
+        return;
+    }
+
+    // The form's parts: the nickname, then the file, each after the boundary.
+    const QByteArray boundary = "--" + boundaryOf(request.header("Content-Type"));
+    QFile body(incoming);
+    if (boundary.size() <= 2 || !body.open(QIODevice::ReadOnly)) {
+        done(400, "Bad Request");
+        return;
+    }
+    const QByteArray front = body.read(64 * 1024);
+    ReceivedUpload received;
+    qint64 fileStart = -1;
+    const QByteArray partStart = boundary + "\r\n";
+    for (qsizetype at = front.indexOf(partStart); at >= 0 && fileStart < 0;
+         at = front.indexOf(partStart, at + boundary.size())) {
+        const qsizetype headersStart = at + boundary.size() + 2;
+        const qsizetype headersEnd = front.indexOf("\r\n\r\n", headersStart);
+        if (headersEnd < 0)
+            break;
+        const QByteArray headers = front.mid(headersStart, headersEnd - headersStart);
+        const QByteArray name = dispositionParameter(headers, "name");
+        if (name == "ft.file-1") {
+            received.fileName = QString::fromUtf8(dispositionParameter(headers, "filename"));
+            fileStart = headersEnd + 4;
+        } else if (name == "nickname") {
+            const qsizetype end = front.indexOf(QByteArray("\r\n" + boundary), headersEnd + 4);
+            received.nickName = QString::fromUtf8(front.mid(headersEnd + 4, end - headersEnd - 4));
+        }
+    }
+    const QByteArray closing = "\r\n" + boundary + "--";
+    const qint64 tailStart = qMax<qint64>(fileStart, body.size() - closing.size() - 64);
+    body.seek(tailStart);
+    const qsizetype closingAt = body.read(closing.size() + 64).lastIndexOf(closing);
+    body.close();
+    if (fileStart < 0 || closingAt < 0) {
+        done(400, "Bad Request");
+        return;
+    }
+    const qint64 fileEnd = tailStart + closingAt;
+    const QList<QByteArray> segments = request.path.mid(uploadPathPrefix.size()).split('/');
+    received.consolePath = QUrl::fromPercentEncoding(segments[0]);
+    received.roomPath = QUrl::fromPercentEncoding(segments[1]);
+    received.fileTransferId = request.item(QStringLiteral("ftid"));
+    received.connectionId = request.item(QStringLiteral("connectionId"));
+    received.size = fileEnd - fileStart;
+    const QString token = storeFile(received.fileName, incoming, fileStart, fileEnd);
+    if (token.isEmpty()) {
+        done(500, "Internal Server Error");
+        return;
+    }
+    received.downloadUrl = downloadUrl(token);
+    if (!m_uploadHandler || !m_uploadHandler(received)) {
+        // Nobody will link to it.
+        QDir(QFileInfo(m_offeredFiles.take(token).path).path()).removeRecursively();
+        done(404, "Not Found");
+        return;
+    }
+    done(200, "OK");
+    emit uploadReceived(received);
+}
+
+QUrl FakeChatServer::offerFile(const QString& fileName, const QByteArray& bytes)
+{
+    if (m_fileFolder.isEmpty())
+        return {};
+    const QString incoming = newIncomingPath();
+    QFile file(incoming);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, privateFile) ||
+        file.write(bytes) != bytes.size())
+        return {};
+    file.close();
+    const QString token = storeFile(fileName, incoming, 0, bytes.size());
+    QFile::remove(incoming);
+    return token.isEmpty() ? QUrl() : downloadUrl(token);
+}
+
+QString FakeChatServer::newIncomingPath() const
+{
+    // Random: the servers of one service may share a folder.
+    return m_fileFolder + QStringLiteral("/incoming/") + randomToken() + QStringLiteral(".part");
+}
+
+QString FakeChatServer::storeFile(const QString& fileName, const QString& source, qint64 from,
+                                  qint64 to)
+{
+    const QString token = randomToken();
+    const QString name = storedFileName(fileName);
+    const QString folder = m_fileFolder + QStringLiteral("/files/") + token;
+    const QString path = folder + QLatin1Char('/') + name;
+    QFile in(source);
+    QFile out(path);
+    if (!FileUtil::makePrivateDir(folder) || !in.open(QIODevice::ReadOnly) || !in.seek(from) ||
+        !out.open(QIODevice::WriteOnly | QIODevice::NewOnly, privateFile))
+        return {};
+    for (qint64 left = to - from; left > 0;) {
+        const QByteArray bytes = in.read(qMin<qint64>(left, 1024 * 1024));
+        if (bytes.isEmpty() || out.write(bytes) != bytes.size()) {
+            out.close();
+            QDir(folder).removeRecursively();
+            return {};
+        }
+        left -= bytes.size();
+    }
+    m_offeredFiles.insert(token, {path, name});
+    return token;
+}
+
+QUrl FakeChatServer::downloadUrl(const QString& token) const
+{
+    const QString fileName = m_offeredFiles.value(token).fileName;
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(QStringLiteral("127.0.0.1"));
+    url.setPort(httpPort());
+    url.setPath(QString::fromLatin1(downloadPathPrefix) + token + QLatin1Char('/') + fileName);
+    return url;
+}
+
+void FakeChatServer::onDownloadRequest(FakeChatServerConnection* connection,
+                                       const FakeChatServerRequest& request)
+{
+    const QString token =
+        QString::fromLatin1(request.path.mid(downloadPathPrefix.size()).split('/').value(0));
+    const auto it = m_offeredFiles.constFind(token);
+    QFile file(it == m_offeredFiles.cend() ? QString() : it->path);
+    if (it == m_offeredFiles.cend() || !file.open(QIODevice::ReadOnly)) {
+        connection->reply(404, "text/plain", "Not Found");
+        return;
+    }
+    connection->reply(200, contentTypeOf(it->fileName), file.readAll());
 }
 
 } // namespace chat_service_sim

@@ -3,6 +3,7 @@
 #include "fake_chat_server_connection.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -10,8 +11,10 @@
 #include <QSet>
 #include <QSslConfiguration>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
+#include <optional>
 
 class ChatWebConfig;
 class QTcpServer;
@@ -34,6 +37,21 @@ struct ReceivedFrame
     bool isRepeat = false;
 };
 
+// A file the console uploaded, as the server stored it.
+struct ReceivedUpload
+{
+    // The two path segments after "/file-transfer/upload/": the console's and the room's.
+    QString consolePath;
+    QString roomPath;
+    QString fileTransferId;
+    QString connectionId;
+    QString nickName;
+    QString fileName;
+    qint64 size = 0;
+    // Where the server serves the stored file.
+    QUrl downloadUrl;
+};
+
 // A chat server on 127.0.0.1 that speaks the console's wire format: the script
 // stream, polls and command requests of one account, over HTTP and, when given
 // a certificate, HTTPS. It decodes what the console sends with the project's
@@ -51,7 +69,9 @@ public:
 
     // Listens on free ports: plain HTTP always, HTTPS when `tls` holds a local
     // certificate and key. False (with a warning) when a port cannot be opened.
-    bool listen(const QSslConfiguration& tls = QSslConfiguration());
+    // Ports given (those of an earlier run) are taken when free.
+    bool listen(const QSslConfiguration& tls = QSslConfiguration(), quint16 httpPort = 0,
+                quint16 httpsPort = 0);
     quint16 httpPort() const;
     quint16 httpsPort() const;
     // This server as the dispatchers would describe it: the http pair on the
@@ -135,6 +155,43 @@ public:
         m_operatorLogin = operatorLogin;
         m_operatorPassword = password;
     }
+    // --- Files the console uploads and the server serves.
+    // Uploads and offered files are kept under `folder` (made private);
+    // without a folder the server knows no upload path. False when the
+    // folder cannot be made.
+    bool setFileFolder(const QString& folder);
+    // An upload's body: the largest file the console sends and room for the form.
+    static constexpr qint64 maxUploadBodyBytes = 100 * 1024 * 1024 + 64 * 1024;
+    // Takes each stored upload: true when its room takes the file (the
+    // handler sends the file message), false answers "404 Not Found".
+    void setUploadHandler(std::function<bool(const ReceivedUpload&)> handler)
+    {
+        m_uploadHandler = std::move(handler);
+    }
+    // Serves `bytes` as a download (a visitor's file, say) and gives its address.
+    QUrl offerFile(const QString& fileName, const QByteArray& bytes);
+    // What goes wrong with the next upload that starts: it is answered
+    // "500 Internal Server Error" once received, it stalls halfway (reading
+    // stops until endStalledUploads() or the stall time-out), or its
+    // connection is cut halfway. Faults queued apart hit uploads apart.
+    enum class UploadFault
+    {
+        Fail,
+        Stall,
+        Cut,
+    };
+    void queueUploadFault(UploadFault fault) { m_uploadFaults.append(fault); }
+    // Uploads, those running too, are read at most this fast (0: as fast as they come).
+    void setUploadBytesPerSecond(qint64 bytesPerSecond);
+    // Answers every stalled upload "408 Request Timeout", as the service does
+    // when an upload brings nothing for a while.
+    void endStalledUploads();
+    // Ends the uploads that brought nothing for uploadStallTimeoutMillis (the
+    // timer runs once listening; tests step the clock and call it).
+    void expireStalledUploads();
+    static constexpr int uploadStallTimeoutMillis = 60000;
+    int stalledUploadCount() const;
+
     // Called for every data frame of the console, after it was recorded.
     void setFrameHandler(std::function<void(const ReceivedFrame&)> handler)
     {
@@ -180,13 +237,18 @@ signals:
     void protocolDeviation(const QString& description);
     // The streams were cut in the middle of this frame (breakNextFrame()).
     void streamsBroken(qint64 dataFrameId);
+    // An upload was stored and taken by the handler.
+    void uploadReceived(const chat_service_sim::ReceivedUpload& upload);
+    // An upload stopped halfway on purpose, or was cut there.
+    void uploadStalled();
+    void uploadCut();
 
 private:
     void onPendingConnections(QTcpServer* server, bool isSecure);
     void onRequest(FakeChatServerConnection* connection, const FakeChatServerRequest& request);
     void onCommandRequest(FakeChatServerConnection* connection,
                           const FakeChatServerRequest& request);
-    void onPollRequest(FakeChatServerConnection* connection);
+    void onPollRequest(FakeChatServerConnection* connection, const FakeChatServerRequest& request);
     void onStreamRequest(FakeChatServerConnection* connection,
                          const FakeChatServerRequest& request);
     void answerLogin(const ReceivedFrame& frame);
@@ -196,6 +258,19 @@ private:
     // The blocks waiting for the next poll or stream, joined; none wait after.
     QString takePendingBlocks();
     void writeToStream(FakeChatServerConnection* connection, const QByteArray& text);
+    void onRequestHead(FakeChatServerConnection* connection, const FakeChatServerRequest& head);
+    void onUploadProgress(FakeChatServerConnection* connection, qint64 received, qint64 total);
+    void onUploadRequest(FakeChatServerConnection* connection,
+                         const FakeChatServerRequest& request);
+    void onDownloadRequest(FakeChatServerConnection* connection,
+                           const FakeChatServerRequest& request);
+    void forgetUpload(FakeChatServerConnection* connection);
+    bool isUploadPath(const QByteArray& path) const;
+    // Keeps `source`'s bytes [from, to) as a download named `fileName`; its
+    // token, or an empty text when it cannot be stored.
+    QString storeFile(const QString& fileName, const QString& source, qint64 from, qint64 to);
+    QUrl downloadUrl(const QString& token) const;
+    QString newIncomingPath() const;
 
     QString m_accountName;
     QTcpServer* m_httpServer = nullptr;
@@ -223,6 +298,8 @@ private:
     QString m_operatorLogin;
     QString m_operatorPassword;
     QList<QString> m_sessions;
+    // Connections told on a poll that they have no session.
+    QSet<QString> m_sessionRequestedPolls;
     qint64 m_lastEventTransactionId = 0;
     std::function<void(const ReceivedFrame&)> m_frameHandler;
 
@@ -240,6 +317,29 @@ private:
     };
     QMap<qint64, UnacknowledgedFrame> m_unacknowledgedFrames;
     QSet<qint64> m_receivedFrameIds;
+
+    QString m_fileFolder;
+    std::function<bool(const ReceivedUpload&)> m_uploadHandler;
+    QList<UploadFault> m_uploadFaults;
+    qint64 m_uploadBytesPerSecond = 0;
+    // An upload whose body is coming.
+    struct Upload
+    {
+        QString incomingPath;
+        std::optional<UploadFault> fault;
+        // When its reading stopped on purpose; -1 while it runs.
+        qint64 stalledSinceMillis = -1;
+    };
+    QHash<FakeChatServerConnection*, Upload> m_uploads;
+    // The requests whose uploads were cut, by path and query.
+    QSet<QByteArray> m_cutTargets;
+    // The files served for download, by their token.
+    struct OfferedFile
+    {
+        QString path;
+        QString fileName;
+    };
+    QHash<QString, OfferedFile> m_offeredFiles;
 };
 
 } // namespace chat_service_sim

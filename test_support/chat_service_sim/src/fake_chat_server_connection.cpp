@@ -3,6 +3,7 @@
 #include "http_reason_phrase.h"
 
 #include <QByteArrayView>
+#include <QFile>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
@@ -15,6 +16,13 @@ QByteArray chunk(const QByteArray& bytes)
 {
     return QByteArray::number(bytes.size(), 16) + "\r\n" + bytes + "\r\n";
 }
+
+// A body read into its file a piece at a time; also what a paused or slowed
+// connection lets Qt hold for it.
+constexpr qint64 fileBodyReadBytes = 256 * 1024;
+constexpr qint64 heldBytesWhilePaused = 64 * 1024;
+// The rate is granted in tenths of a second.
+constexpr int rateTickMillis = 100;
 
 } // namespace
 
@@ -156,9 +164,65 @@ void FakeChatServerConnection::refuse(const QString& reason)
     emit refused(reason);
 }
 
+void FakeChatServerConnection::receiveBodyInto(std::unique_ptr<QFile> file, qint64 maxBytes)
+{
+    m_chosenBodyFile = std::move(file);
+    m_chosenBodyMaxBytes = maxBytes;
+}
+
+void FakeChatServerConnection::setReadingPaused(bool paused)
+{
+    if (!m_socket || m_readingPaused == paused)
+        return;
+    m_readingPaused = paused;
+    if (paused)
+        m_socket->setReadBufferSize(heldBytesWhilePaused);
+    else
+        m_socket->setReadBufferSize(m_readBytesPerSecond > 0 ? readBudget() : 0);
+    if (!paused)
+        QTimer::singleShot(0, this, &FakeChatServerConnection::readRequests);
+}
+
+qint64 FakeChatServerConnection::readBudget() const
+{
+    return qMax<qint64>(1, m_readBytesPerSecond * rateTickMillis / 1000);
+}
+
+void FakeChatServerConnection::setReadBytesPerSecond(qint64 bytesPerSecond)
+{
+    if (!m_socket)
+        return;
+    m_readBytesPerSecond = qMax<qint64>(0, bytesPerSecond);
+    if (m_readBytesPerSecond == 0) {
+        delete m_rateTimer;
+        m_rateTimer = nullptr;
+        if (!m_readingPaused)
+            m_socket->setReadBufferSize(0);
+        return;
+    }
+    // Qt would otherwise take in all the client sends, at once.
+    if (!m_readingPaused)
+        m_socket->setReadBufferSize(readBudget());
+    m_readAllowance = readBudget();
+    if (!m_rateTimer) {
+        m_rateTimer = new QTimer(this);
+        connect(m_rateTimer, &QTimer::timeout, this, [this] {
+            m_readAllowance = readBudget();
+            readRequests();
+        });
+        m_rateTimer->start(rateTickMillis);
+    }
+}
+
 void FakeChatServerConnection::readRequests()
 {
     if (!m_socket)
+        return;
+    if (m_fileBody) {
+        receiveFileBody();
+        return;
+    }
+    if (m_readingPaused)
         return;
     m_buffer += m_socket->readAll();
     // Nothing is taken out while a request is answered or a stream is open.
@@ -167,13 +231,73 @@ void FakeChatServerConnection::readRequests()
                              : QStringLiteral("data sent while a request is answered"));
         return;
     }
-    while (!m_isAnswering && !m_isStreaming) {
+    while (!m_isAnswering && !m_isStreaming && !m_fileBody) {
         FakeChatServerRequest request;
         if (!takeRequest(&request))
-            return;
+            break;
         m_isAnswering = true;
         emit requestReceived(this, request);
     }
+    if (m_fileBody)
+        receiveFileBody();
+}
+
+void FakeChatServerConnection::receiveFileBody()
+{
+    while (m_fileBody && isOpen() && !m_readingPaused && m_fileBody->received < m_fileBody->total) {
+        qint64 wanted = qMin(fileBodyReadBytes, m_fileBody->total - m_fileBody->received);
+        QByteArray bytes;
+        if (!m_buffer.isEmpty()) {
+            // What came with the head is taken first, whatever the rate.
+            bytes = m_buffer.left(qsizetype(wanted));
+            m_buffer.remove(0, bytes.size());
+        } else {
+            if (m_readBytesPerSecond > 0)
+                wanted = qMin(wanted, m_readAllowance);
+            if (wanted <= 0 || m_socket->bytesAvailable() <= 0)
+                break;
+            bytes = m_socket->read(wanted);
+            m_readAllowance -= bytes.size();
+        }
+        if (bytes.isEmpty())
+            break;
+        if (m_fileBody->file && m_fileBody->file->write(bytes) != bytes.size()) {
+            refuse(QStringLiteral("cannot store a request body: ") +
+                   m_fileBody->file->errorString());
+            return;
+        }
+        m_fileBody->received += bytes.size();
+        // The server may pause or cut the connection here.
+        if (m_fileBody->file)
+            emit bodyProgress(this, m_fileBody->received, m_fileBody->total);
+    }
+    if (m_fileBody && isOpen() && m_fileBody->received >= m_fileBody->total)
+        finishFileBody();
+}
+
+void FakeChatServerConnection::discardBody()
+{
+    if (!m_fileBody)
+        return;
+    m_fileBody->file.reset();
+    setReadingPaused(false);
+    setReadBytesPerSecond(0);
+}
+
+void FakeChatServerConnection::finishFileBody()
+{
+    if (!m_fileBody->file) {
+        // Answered already: the connection ends once the client is through.
+        m_fileBody.reset();
+        close();
+        return;
+    }
+    m_fileBody->file->close();
+    FakeChatServerRequest request = std::move(m_fileBody->head);
+    request.bodyFilePath = m_fileBody->file->fileName();
+    m_fileBody.reset();
+    m_isAnswering = true;
+    emit requestReceived(this, request);
 }
 
 bool FakeChatServerConnection::takeRequest(FakeChatServerRequest* request)
@@ -199,8 +323,39 @@ bool FakeChatServerConnection::takeRequest(FakeChatServerRequest* request)
             request->headers.append(
                 {lines[i].left(colon).trimmed(), lines[i].mid(colon + 1).trimmed()});
     }
-    const qsizetype length = request->header("Content-Length").toLongLong();
-    if (length < 0 || length > maxRequestBytes) {
+    request->method = requestLine[0];
+    const QByteArray target = requestLine[1];
+    const qsizetype question = target.indexOf('?');
+    request->path = question < 0 ? target : target.left(question);
+    request->query = question < 0 ? QByteArray() : target.mid(question + 1);
+    request->isSecure = m_isSecure;
+    request->queryItems = FakeChatServerRequest::decodeItems(request->query);
+    const qint64 length = request->header("Content-Length").toLongLong();
+    if (length < 0) {
+        refuse(QStringLiteral("Content-Length %1 out of range").arg(length));
+        return false;
+    }
+    // Asked once per request: a head seen before waits only for its body.
+    if (m_pendingRequestEnd == 0) {
+        emit headReceived(this, *request);
+        if (m_chosenBodyFile) {
+            std::unique_ptr<QFile> file = std::move(m_chosenBodyFile);
+            if (length > m_chosenBodyMaxBytes) {
+                refuse(QStringLiteral("a body of %1 bytes, more than %2")
+                           .arg(length)
+                           .arg(m_chosenBodyMaxBytes));
+                return false;
+            }
+            m_fileBody = std::make_unique<FileBody>();
+            m_fileBody->head = *request;
+            m_fileBody->file = std::move(file);
+            m_fileBody->total = length;
+            m_buffer.remove(0, headEnd + 4);
+            m_headFinder.reset();
+            return false;
+        }
+    }
+    if (length > maxRequestBytes) {
         refuse(QStringLiteral("Content-Length %1 out of range").arg(length));
         return false;
     }
@@ -208,14 +363,7 @@ bool FakeChatServerConnection::takeRequest(FakeChatServerRequest* request)
         m_pendingRequestEnd = headEnd + 4 + length;
         return false;
     }
-    request->method = requestLine[0];
-    const QByteArray target = requestLine[1];
-    const qsizetype question = target.indexOf('?');
-    request->path = question < 0 ? target : target.left(question);
-    request->query = question < 0 ? QByteArray() : target.mid(question + 1);
     request->body = m_buffer.mid(headEnd + 4, length);
-    request->isSecure = m_isSecure;
-    request->queryItems = FakeChatServerRequest::decodeItems(request->query);
     if (request->header("Content-Type").startsWith("application/x-www-form-urlencoded"))
         request->formItems = FakeChatServerRequest::decodeItems(request->body);
     m_buffer.remove(0, headEnd + 4 + length);

@@ -8,9 +8,12 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
 #include <utility>
 
+class QFile;
 class QTcpSocket;
+class QTimer;
 
 namespace chat_service_sim {
 
@@ -24,6 +27,9 @@ struct FakeChatServerRequest
     QList<std::pair<QByteArray, QByteArray>> headers;
     QByteArray body;
     bool isSecure = false;
+    // Where the body went instead of `body`, when the server had it written
+    // to a file as it came (receiveBodyInto()).
+    QString bodyFilePath;
     QList<std::pair<QString, QString>> queryItems;
     QList<std::pair<QString, QString>> formItems;
 
@@ -75,7 +81,28 @@ public:
     bool isOpen() const;
     bool isStreaming() const { return m_isStreaming; }
 
+    // Called from headReceived(): the body of this request goes into `file`
+    // (open for writing, owned from now on) as it arrives, up to `maxBytes`,
+    // so that a large upload never sits in memory.
+    void receiveBodyInto(std::unique_ptr<QFile> file, qint64 maxBytes);
+    // While paused nothing more is read: the client's sending stalls once
+    // the buffers between fill up.
+    void setReadingPaused(bool paused);
+    // The rest of the body is read and dropped, and the connection closed
+    // after it: for a request answered before its body was through.
+    void discardBody();
+    // At most this many bytes a second are read (0: as fast as they come),
+    // so that a client's upload progress can be watched.
+    void setReadBytesPerSecond(qint64 bytesPerSecond);
+
 signals:
+    // A request's head has been read and its body not yet: the moment to
+    // choose receiveBodyInto(). Emitted directly, before any of the body is taken.
+    void headReceived(chat_service_sim::FakeChatServerConnection* connection,
+                      const chat_service_sim::FakeChatServerRequest& head);
+    // Bytes of a body written to its file so far, of `total`.
+    void bodyProgress(chat_service_sim::FakeChatServerConnection* connection, qint64 received,
+                      qint64 total);
     void requestReceived(chat_service_sim::FakeChatServerConnection* connection,
                          const chat_service_sim::FakeChatServerRequest& request);
     void closed(chat_service_sim::FakeChatServerConnection* connection);
@@ -87,6 +114,9 @@ private:
     void readRequests();
     bool takeRequest(FakeChatServerRequest* request);
     void writeNextPiece();
+    void receiveFileBody();
+    void finishFileBody();
+    qint64 readBudget() const;
 
     QPointer<QTcpSocket> m_socket;
     bool m_isSecure;
@@ -105,6 +135,25 @@ private:
     QList<Piece> m_pendingPieces;
     bool m_isWriting = false;
     bool m_abortAfterWrites = false;
+
+    // The request whose body goes into a file, while it comes; without a
+    // file its bytes are dropped.
+    struct FileBody
+    {
+        FakeChatServerRequest head;
+        std::unique_ptr<QFile> file;
+        qint64 total = 0;
+        qint64 received = 0;
+    };
+    std::unique_ptr<FileBody> m_fileBody;
+    // Set by receiveBodyInto() during headReceived().
+    std::unique_ptr<QFile> m_chosenBodyFile;
+    qint64 m_chosenBodyMaxBytes = 0;
+    bool m_readingPaused = false;
+    qint64 m_readBytesPerSecond = 0;
+    // What the rate still allows in the current tenth of a second.
+    qint64 m_readAllowance = 0;
+    QTimer* m_rateTimer = nullptr;
 };
 
 } // namespace chat_service_sim

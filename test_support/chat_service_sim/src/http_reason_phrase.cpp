@@ -15,6 +15,8 @@ QByteArray httpReasonPhrase(int status)
         return "Not Found";
     case 405:
         return "Method Not Allowed";
+    case 408:
+        return "Request Timeout";
     case 500:
         return "Internal Server Error";
     case 502:

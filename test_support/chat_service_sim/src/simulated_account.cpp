@@ -205,6 +205,9 @@ void SimulatedAccount::apply(const QString& name, const Args& args)
             (*it)[6] = tokens[4];
             (*it)[12] = tokens[5];
         }
+    } else if (name == QLatin1String("RoomTranslationStateChangedEvent") &&
+               m_rooms.contains(roomId)) {
+        m_rooms[roomId].translationTokens = tokensOf(args);
     } else if (name == QLatin1String("MessageDeletedEvent") && m_rooms.contains(roomId)) {
         qint64 messageId = 0;
         args.getInt64(1, &messageId);
@@ -415,6 +418,22 @@ bool SimulatedAccount::answer(const QString& networkString)
     return false;
 }
 
+bool SimulatedAccount::answerUpload(const QString& roomPath, const QString& fileName,
+                                    const QString& downloadUrl)
+{
+    for (auto it = m_rooms.cbegin(); it != m_rooms.cend(); ++it) {
+        if (it->stateTokens.value(4) != roomPath || roomPath.isEmpty())
+            continue;
+        send(QStringLiteral("MessageCreatedEvent"),
+             messageArgs(m_nextMessageId, it.key(), Clock::currentMSecsSinceEpoch(),
+                         m_myOperatorSessionId, m_myNickName,
+                         SimulatedSiteDay::fileMessageText(fileName, downloadUrl),
+                         QStringLiteral("system"), m_myOperatorNumber));
+        return true;
+    }
+    return false;
+}
+
 void SimulatedAccount::resendState(const QList<std::pair<QString, QString>>& fixedEvents)
 {
     const auto sinkText = [this](const QString& name, const QString& argsString) {
@@ -441,6 +460,9 @@ void SimulatedAccount::resendState(const QList<std::pair<QString, QString>>& fix
         m_sink(QStringLiteral("NumberOfTalkersChangedEvent"), talkers);
         for (const QStringList& message : it->messages)
             m_sink(QStringLiteral("MessageCreatedEvent"), argsOf(message));
+        if (!it->translationTokens.isEmpty())
+            m_sink(QStringLiteral("RoomTranslationStateChangedEvent"),
+                   argsOf(it->translationTokens));
     }
     m_sink(QStringLiteral("EndRoomStateLoadingEvent"), Args());
     if (!m_caughtVisitors.isEmpty())
@@ -543,7 +565,7 @@ bool SimulatedAccount::answerInvitation(qint64 visitorId, const QString& text)
     state.add(nickName);
     state.add(QString());
     state.add(QStringLiteral("regular"));
-    state.add(QString());
+    state.add(SimulatedSiteDay::roomUploadPath(roomId));
     send(QStringLiteral("StartRoomStateLoadingEvent"), state);
     Args talkers;
     talkers.addInt64(roomId);

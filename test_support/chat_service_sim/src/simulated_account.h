@@ -34,6 +34,10 @@ public:
     // Answers one data frame of the console ("NAME transaction-id arguments").
     // False for a command it does not serve or whose arguments do not read.
     bool answer(const QString& networkString);
+    // The operator uploaded a file into the room whose upload path is
+    // `roomPath`: the room gets the server's message with its link, from the
+    // operator. False when no room has that path.
+    bool answerUpload(const QString& roomPath, const QString& fileName, const QString& downloadUrl);
     // After a later login, which clears the console's state: the account as it
     // is now, framed like the first login's state. `fixedEvents` are the
     // day's events that do not change (permissions, colleagues, ...).
@@ -74,6 +78,8 @@ private:
         int talkerCount = 0;
         // The 14 tokens of each message's creation, kept current by edits.
         QMap<qint64, QStringList> messages;
+        // The tokens of the room's last translation state; empty without one.
+        QStringList translationTokens;
     };
 
     void send(const QString& name, const Args& args);

@@ -2,6 +2,7 @@
 
 #include "loopback_certificates.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -30,6 +31,21 @@ bool SimulatedCertificates::generate(const QString& folder)
     m_caCertificate = made->caCertificate;
     m_serverCertificate = made->serverCertificate;
     m_serverKey = made->serverKey;
+    return true;
+}
+
+bool SimulatedCertificates::keepOrGenerate(const QString& folder)
+{
+    const std::optional<LoopbackCertificates> earlier = LoopbackCertificates::load(folder);
+    if (!earlier ||
+        earlier->serverCertificate.expiryDate() < QDateTime::currentDateTimeUtc().addDays(1) ||
+        earlier->caCertificate.expiryDate() < QDateTime::currentDateTimeUtc().addDays(1))
+        return generate(folder);
+    m_folder = QDir(folder).absolutePath();
+    m_caFilePath = earlier->caFilePath;
+    m_caCertificate = earlier->caCertificate;
+    m_serverCertificate = earlier->serverCertificate;
+    m_serverKey = earlier->serverKey;
     return true;
 }
 

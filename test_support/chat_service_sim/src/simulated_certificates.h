@@ -18,6 +18,8 @@ public:
     // Writes ca.crt, server.crt and server.key into `folder`; false (with a
     // warning that says why) when anything fails.
     bool generate(const QString& folder);
+    // Those of an earlier run in `folder` while they have a day left, else new ones.
+    bool keepOrGenerate(const QString& folder);
 
     QString caFilePath() const { return m_caFilePath; }
     QSslCertificate caCertificate() const { return m_caCertificate; }

@@ -45,17 +45,19 @@ SimulatedChatService::SimulatedChatService(const QString& accountName, QObject* 
 
 SimulatedChatService::~SimulatedChatService() = default;
 
-bool SimulatedChatService::start(int chatServerCount, const QSslConfiguration& tls)
+bool SimulatedChatService::start(int chatServerCount, const QSslConfiguration& tls,
+                                 const SimulatedServicePorts& ports)
 {
     for (int i = 0; i < chatServerCount; ++i) {
         auto* server = new FakeChatServer(m_accountName, this);
         // Frame ids unique across the account's servers, as the service's are.
         server->setLastFrameId(1000 + qint64(i) * 1000000000);
-        if (!server->listen(tls))
+        const auto [httpPort, httpsPort] = ports.chatServers.value(i);
+        if (!server->listen(tls, httpPort, httpsPort))
             return false;
         m_chatServers.append(server);
     }
-    if (!m_dispatcherProxy->listen())
+    if (!m_dispatcherProxy->listen(ports.proxy))
         return false;
     const QByteArray document = networkProfileDocument();
     for (int i = 1; i <= dispatcherCount; ++i) {
@@ -66,11 +68,28 @@ bool SimulatedChatService::start(int chatServerCount, const QSslConfiguration& t
     return true;
 }
 
+SimulatedServicePorts SimulatedChatService::ports() const
+{
+    SimulatedServicePorts ports;
+    ports.proxy = m_dispatcherProxy->port();
+    for (const FakeChatServer* server : m_chatServers)
+        ports.chatServers.append({server->httpPort(), server->httpsPort()});
+    return ports;
+}
+
 void SimulatedChatService::referAccount(const SimulatedChatService& other)
 {
     const QByteArray document = other.networkProfileDocument();
     for (FakeDispatcher* dispatcher : m_dispatcherProxy->dispatchers())
         dispatcher->setAccountReply(other.m_accountName, FakeDispatcherReply::document(document));
+}
+
+void SimulatedChatService::refuseAccount(const QString& explanation, const QString& moreInfoUrl)
+{
+    const QByteArray document =
+        FakeDispatcherDocuments::serverUnavailableError(1, 180, explanation, moreInfoUrl);
+    for (FakeDispatcher* dispatcher : m_dispatcherProxy->dispatchers())
+        dispatcher->setAccountReply(m_accountName, FakeDispatcherReply::document(document));
 }
 
 QByteArray SimulatedChatService::networkProfileDocument() const

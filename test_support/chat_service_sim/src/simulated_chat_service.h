@@ -5,6 +5,8 @@
 #include <QSslConfiguration>
 #include <QString>
 
+#include <utility>
+
 class QNetworkAccessManager;
 class QNetworkProxy;
 
@@ -12,6 +14,15 @@ namespace chat_service_sim {
 
 class DispatcherProxy;
 class FakeChatServer;
+
+// Where a service listens: its proxy, and each chat server's HTTP and HTTPS
+// ports. A service started again with an earlier run's ports is found where
+// the console knew it.
+struct SimulatedServicePorts
+{
+    quint16 proxy = 0;
+    QList<std::pair<quint16, quint16>> chatServers;
+};
 
 // The whole simulated service of one account on loopback: fake chat servers
 // and five fake dispatchers behind their proxy, which name those chat servers.
@@ -28,7 +39,9 @@ public:
 
     // Listens everywhere; chat servers speak HTTPS too when `tls` holds a
     // certificate. False (with a warning) when a port cannot be had.
-    bool start(int chatServerCount = 1, const QSslConfiguration& tls = QSslConfiguration());
+    bool start(int chatServerCount = 1, const QSslConfiguration& tls = QSslConfiguration(),
+               const SimulatedServicePorts& ports = SimulatedServicePorts());
+    SimulatedServicePorts ports() const;
 
     QList<FakeChatServer*> chatServers() const { return m_chatServers; }
     FakeChatServer* chatServer(int index = 0) const { return m_chatServers.value(index); }
@@ -37,6 +50,9 @@ public:
     // chat servers: the console reaches both accounts through one proxy.
     void referAccount(const SimulatedChatService& other);
     const QString& accountName() const { return m_accountName; }
+    // The dispatchers answer this account with "server-unavailable-error",
+    // as for an account they do not know.
+    void refuseAccount(const QString& explanation, const QString& moreInfoUrl);
     // The "[dispatchers]" section that sends the console to the fake dispatchers.
     QString testCaseOverrideText() const;
     // For loopback without certificates, after start(): every chat server asks

@@ -1,6 +1,11 @@
 #include "simulated_site_day.h"
 
+#include <QBuffer>
 #include <QHash>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
 #include <QRandomGenerator>
 #include <QUrl>
 
@@ -158,6 +163,57 @@ void addSerialMap(Args& args, const QList<std::pair<QString, QString>>& pairs)
 QString SimulatedSiteDay::visitorNickName(qint64 visitorId)
 {
     return QStringLiteral("Visitor ") + QString::number(visitorId);
+}
+
+QString SimulatedSiteDay::roomUploadPath(qint64 roomId)
+{
+    return QStringLiteral("room-") + QString::number(roomId);
+}
+
+QString SimulatedSiteDay::fileMessageText(const QString& fileName, const QString& downloadUrl)
+{
+    return QStringLiteral("<a href=\"%1\" target=\"_blank\">%2</a>")
+        .arg(downloadUrl.toHtmlEscaped(), fileName.toHtmlEscaped());
+}
+
+const QList<SimulatedFile>& SimulatedSiteDay::files()
+{
+    // A lamp in a room at dusk, drawn once: wider than a message, so that the
+    // preview is scaled down.
+    static const QList<SimulatedFile> files = [] {
+        QImage image(960, 640, QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient wall(0, 0, 0, 460);
+        wall.setColorAt(0, QColor(58, 64, 92));
+        wall.setColorAt(1, QColor(120, 104, 120));
+        painter.fillRect(0, 0, 960, 460, wall);
+        painter.fillRect(0, 460, 960, 180, QColor(92, 64, 48));
+        QRadialGradient glow(QPointF(600, 250), 320);
+        glow.setColorAt(0, QColor(255, 220, 150, 200));
+        glow.setColorAt(1, QColor(255, 220, 150, 0));
+        painter.fillRect(image.rect(), glow);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(60, 48, 40));
+        painter.drawRect(590, 300, 20, 200);
+        painter.drawEllipse(QRectF(540, 490, 120, 30));
+        painter.setBrush(QColor(245, 228, 190));
+        painter.drawPolygon(QPolygonF(
+            {QPointF(530, 310), QPointF(670, 310), QPointF(640, 190), QPointF(560, 190)}));
+        painter.setBrush(QColor(70, 90, 80));
+        painter.drawRoundedRect(QRectF(120, 380, 340, 120), 24, 24);
+        painter.end();
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return QList<SimulatedFile>{
+            {QStringLiteral("my-living-room.png"), png},
+            {QStringLiteral("order-notes.txt"),
+             QByteArrayLiteral("Order 4711: two Aurora brass desk lamps, warm white.\n"
+                               "Deliver after 5 pm, please.\n")}};
+    }();
+    return files;
 }
 
 QString SimulatedSiteDay::emoticonImageTag(const QString& legacyCode)
@@ -357,7 +413,7 @@ SimulatedSiteDay::SimulatedSiteDay(quint64 seed, qint64 startUtcMillis, int visi
         room.add(visitor.nickName);
         room.add(QString());
         room.add(status);
-        room.add(QString());
+        room.add(roomUploadPath(roomId));
         add(at, QStringLiteral("StartRoomStateLoadingEvent"), room);
         add(at, QStringLiteral("NumberOfTalkersChangedEvent"), talkers(roomId, visitor, withMe));
     };
@@ -366,6 +422,13 @@ SimulatedSiteDay::SimulatedSiteDay(quint64 seed, qint64 startUtcMillis, int visi
         message(0, -90000, runningRoomIdValue, true, chatting, line(chatting));
         message(0, -60000, runningRoomIdValue, false, chatting,
                 QStringLiteral("Hello! Let me check that for you."));
+        // This room offers automatic translation, switched off.
+        Args translation;
+        translation.addInt64(runningRoomIdValue);
+        translation.add(QStringLiteral("1"));
+        translation.add(translationLanguageCode());
+        translation.add(QStringLiteral("0"));
+        add(0, QStringLiteral("RoomTranslationStateChangedEvent"), translation);
         // Under load: many more rooms, each with a long history.
         for (int r = 0; r < load.rooms; ++r) {
             const qint64 roomId = loadRoomIdBase + r;
@@ -407,6 +470,30 @@ SimulatedSiteDay::SimulatedSiteDay(quint64 seed, qint64 startUtcMillis, int visi
         stopped.addInt64(runningRoomIdValue);
         stopped.add(QString());
         add(at + 4000, QStringLiteral("TypingStatusChangedEvent"), stopped);
+    }
+
+    // --- The running chat's visitor sends a picture, later a text file: the
+    // server's messages with their links, from the visitor.
+    for (const auto& [at, file] :
+         {std::pair{pictureAtMillis, files().at(0)}, std::pair{textFileAtMillis, files().at(1)}}) {
+        if (at >= durationMillis)
+            continue;
+        Args args;
+        args.addInt64(nextMessageId++);
+        args.addInt64(runningRoomIdValue);
+        args.addInt64(t0 + at);
+        args.addInt64(chatting.visitorId);
+        args.add(chatting.nickName);
+        args.addInt64(t0 + at);
+        args.add(fileMessageText(file.fileName, fileUrlPlaceholder(file.fileName)));
+        args.add(QStringLiteral("system"));
+        args.add(QString());
+        args.add(QString());
+        args.addInt64(0);
+        args.addInt64(0);
+        args.add(QString());
+        args.addInt64(0);
+        add(at, QStringLiteral("MessageCreatedEvent"), args);
     }
 
     // --- Each visitor: arrives, looks at pages, perhaps calls, leaves.
@@ -491,7 +578,7 @@ Args SimulatedSiteDay::loginArgs() const
     args.addInt64(myOperatorSessionIdValue);
     args.add(QStringLiteral("demo"));
     args.add(QStringLiteral("1"));
-    args.add(QStringLiteral("lumen-lamps"));
+    args.add(consoleUploadPath());
     args.addInt64(myOperatorNumberValue);
     return args;
 }

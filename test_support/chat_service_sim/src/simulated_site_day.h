@@ -2,6 +2,7 @@
 
 #include "args.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -35,6 +36,15 @@ struct SimulatedVisitor
     QString city;
     QString ipAddress;
     qint64 arrivesAtMillis = 0;
+};
+
+// A file a visitor of the day sends: the service serves it, and the day's
+// message about it links to fileUrlPlaceholder() until the service puts the
+// file's address in its place.
+struct SimulatedFile
+{
+    QString fileName;
+    QByteArray bytes;
 };
 
 // Extra traffic for load tests: rooms with long histories at login, and a
@@ -85,6 +95,23 @@ public:
 
     // The name under which a visitor appears in rooms.
     static QString visitorNickName(qint64 visitorId);
+    // The path segment under which the console uploads files into a room,
+    // and the console's own, as the login names it.
+    static QString roomUploadPath(qint64 roomId);
+    static QString consoleUploadPath() { return QStringLiteral("lumen-lamps"); }
+    // The text of the server's message about a file sent into a room: its link.
+    static QString fileMessageText(const QString& fileName, const QString& downloadUrl);
+    // The files the day's visitors send: a picture of a room and a text.
+    static const QList<SimulatedFile>& files();
+    static QString fileUrlPlaceholder(const QString& fileName)
+    {
+        return QStringLiteral("quillmere-sim-file:") + fileName;
+    }
+    // The running chat's visitor sends the picture this soon after the login,
+    // and the text later; that room offers automatic translation into German.
+    static constexpr qint64 pictureAtMillis = 8000;
+    static constexpr qint64 textFileAtMillis = 95000;
+    static QString translationLanguageCode() { return QStringLiteral("de"); }
     // The server's image tag of a legacy emoticon ("smile"), as message texts carry it.
     static QString emoticonImageTag(const QString& legacyCode);
 

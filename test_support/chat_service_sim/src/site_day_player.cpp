@@ -22,6 +22,25 @@ const QStringList& fixedAccountEvents()
     return names;
 }
 
+// A message of the day that links to a file of the day links to where the
+// service serves it.
+QString withFileUrls(const QString& name, const QString& argsString,
+                     const QList<std::pair<QString, QString>>& fileUrls)
+{
+    Args args;
+    QString text;
+    if (name != QLatin1String("MessageCreatedEvent") || !args.loadFromArgsString(argsString) ||
+        !args.getString(6, &text) || !text.contains(SimulatedSiteDay::fileUrlPlaceholder({})))
+        return argsString;
+    for (const auto& [placeholder, url] : fileUrls)
+        text.replace(placeholder, url.toHtmlEscaped());
+    Args linked;
+    QString token;
+    for (int i = 0; i < args.size() && args.getString(i, &token); ++i)
+        linked.add(i == 6 ? text : token);
+    return linked.toArgsString();
+}
+
 } // namespace
 
 SiteDayPlayer::SiteDayPlayer(const SimulatedSiteDay& day, Sink sink, QObject* parent)
@@ -56,10 +75,19 @@ SiteDayPlayer* SiteDayPlayer::attach(const SimulatedSiteDay& day,
     const auto account = std::make_shared<SimulatedAccount>(
         [send](const QString& name, const Args& args) { send(name, args.toArgsString()); },
         day.myOperatorNumber(), day.myOperatorSessionId(), day.myNickName());
+    // The day's files are served by the first server, which the links name.
+    QList<std::pair<QString, QString>> fileUrls;
+    for (const SimulatedFile& file : SimulatedSiteDay::files()) {
+        const QUrl url =
+            servers.isEmpty() ? QUrl() : servers[0]->offerFile(file.fileName, file.bytes);
+        fileUrls.append({SimulatedSiteDay::fileUrlPlaceholder(file.fileName),
+                         url.toString(QUrl::FullyEncoded)});
+    }
     auto* player = new SiteDayPlayer(
         day,
-        [send, account](const SimulatedEvent& event) {
-            const QString argsString = account->withInvitations(event.name, event.argsString);
+        [send, account, fileUrls](const SimulatedEvent& event) {
+            const QString argsString = withFileUrls(
+                event.name, account->withInvitations(event.name, event.argsString), fileUrls);
             account->observe(event.name, argsString);
             if (account->reachesConsole(event.name, argsString))
                 send(event.name, argsString);
@@ -81,6 +109,11 @@ SiteDayPlayer* SiteDayPlayer::attach(const SimulatedSiteDay& day,
     const auto handled = std::make_shared<QSet<qint64>>();
     for (FakeChatServer* server : servers) {
         server->setLoginEventArgs(day.loginArgs().toArgsString());
+        server->setUploadHandler([account](const ReceivedUpload& upload) {
+            return upload.consolePath == SimulatedSiteDay::consoleUploadPath() &&
+                   account->answerUpload(upload.roomPath, upload.fileName,
+                                         upload.downloadUrl.toString(QUrl::FullyEncoded));
+        });
         server->setFrameHandler([account, handled](const ReceivedFrame& frame) {
             if (handled->contains(frame.dataFrameId))
                 return;

@@ -11,10 +11,14 @@
 #include "impl/network_unit_string_praser.h"
 #include "manual_clock.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -350,7 +354,80 @@ private slots:
         delete reply;
     }
 
+    // An offered file is served at its address, nothing else under the
+    // download path is.
+    void offeredFilesAreServed()
+    {
+        QTemporaryDir dir;
+        QVERIFY(m_server->setFileFolder(dir.filePath(QStringLiteral("files"))));
+        const QUrl url = m_server->offerFile(QStringLiteral("a b#?.txt"), "hello");
+        QCOMPARE(url.host(), QStringLiteral("127.0.0.1"));
+        QVERIFY(url.path().endsWith(QLatin1String("/a b#?.txt")));
+        QCOMPARE(fetch(url), QByteArray("hello"));
+        QUrl other = url;
+        other.setPath(QStringLiteral("/file-transfer/download/0/a b#?.txt"));
+        QCOMPARE(fetch(other), QByteArray("error 203"));
+        QVERIFY((QFileInfo(dir.filePath(QStringLiteral("files"))).permissions() &
+                 (QFileDevice::ReadGroup | QFileDevice::ReadOther)) == 0);
+    }
+
+    // An upload the server cannot place is answered, and nothing of it is kept.
+    void uploadsThatCannotBeTakenKeepNothing_data()
+    {
+        QTest::addColumn<QString>("roomPath");
+        QTest::addColumn<qint64>("declaredLength");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("a room the service does not know")
+            << QStringLiteral("room-9") << qint64(-1) << QByteArray("HTTP/1.1 404");
+        QTest::newRow("more than an upload may have")
+            << QStringLiteral("room-1") << FakeChatServer::maxUploadBodyBytes + 1 << QByteArray();
+    }
+
+    void uploadsThatCannotBeTakenKeepNothing()
+    {
+        QFETCH(QString, roomPath);
+        QFETCH(qint64, declaredLength);
+        QFETCH(QByteArray, answer);
+        QTemporaryDir dir;
+        QVERIFY(m_server->setFileFolder(dir.path()));
+        m_server->setUploadHandler([](const chat_service_sim::ReceivedUpload& upload) {
+            return upload.roomPath == "room-1";
+        });
+        const QByteArray body = "--b\r\nContent-Disposition: form-data; name=\"ft.file-1\"; "
+                                "filename=\"x.txt\";\r\n\r\nxyz\r\n--b--\r\n";
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, m_server->httpPort());
+        QVERIFY(socket.waitForConnected(generousWaitMs));
+        socket.write("POST /file-transfer/upload/c/" + roomPath.toUtf8() +
+                     " HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=b\r\n"
+                     "Content-Length: " +
+                     QByteArray::number(declaredLength < 0 ? body.size() : declaredLength) +
+                     "\r\n\r\n" + body);
+        QByteArray received;
+        QTRY_VERIFY(socket.state() != QAbstractSocket::ConnectedState ||
+                    (received += socket.readAll()).contains("\r\n\r\n"));
+        QVERIFY2(received.startsWith(answer), received.constData());
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("incoming"))).entryList(QDir::Files),
+                 QStringList());
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("files")))
+                     .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                     .size(),
+                 0);
+    }
+
 private:
+    QByteArray fetch(const QUrl& url)
+    {
+        QNetworkAccessManager manager;
+        std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(url)));
+        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+        if (!finished.wait(generousWaitMs))
+            return "timed out";
+        return reply->error() == QNetworkReply::NoError
+                   ? reply->readAll()
+                   : "error " + QByteArray::number(reply->error());
+    }
+
     // A stream opened on a bare socket, read up to its first ping into `text`.
     void openStream(QTcpSocket& stream, QByteArray& text)
     {

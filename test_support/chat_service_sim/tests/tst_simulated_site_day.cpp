@@ -9,6 +9,7 @@
 #include "user_agent_http_header_parser.h"
 
 #include <QHostAddress>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -31,6 +32,7 @@ const QStringList serverEventNames = {
     QStringLiteral("VisitorNavigationsUpdateEvent"),
     QStringLiteral("StartRoomStateLoadingEvent"),
     QStringLiteral("NumberOfTalkersChangedEvent"),
+    QStringLiteral("RoomTranslationStateChangedEvent"),
     QStringLiteral("EndRoomStateLoadingEvent"),
     QStringLiteral("MessageCreatedEvent"),
     QStringLiteral("TypingStatusChangedEvent"),
@@ -164,9 +166,13 @@ private slots:
             QVERIFY2(!ids.contains(id), "every message id once");
             ids.insert(id);
             QVERIFY(args.getString(7, &type));
-            QVERIFY(type == QLatin1String("visitor") || type == QLatin1String("operator"));
             QString text;
             QVERIFY(args.getString(6, &text));
+            // The server's notes of a file sent are system messages with its link.
+            QVERIFY2(type == QLatin1String("visitor") || type == QLatin1String("operator") ||
+                         (type == QLatin1String("system") &&
+                          text.contains(SimulatedSiteDay::fileUrlPlaceholder(QString()))),
+                     qPrintable(type + QLatin1Char(' ') + text));
             for (auto it = tag.globalMatch(text); it.hasNext();) {
                 QVERIFY(EmoticonList::instance()->emoticonByLegacyImageUrl(it.next().captured(1)));
                 ++tags;
@@ -174,6 +180,53 @@ private slots:
         }
         QVERIFY(tags > 0);
         QVERIFY(!named(day, QStringLiteral("TypingStatusChangedEvent")).isEmpty());
+    }
+
+    // The running chat offers translation and gets the day's files from its
+    // visitor; every room names its upload path.
+    void runningChatOffersTranslationAndGetsFiles()
+    {
+        const SimulatedSiteDay day(5, startUtc);
+        QStringList translations;
+        for (const SimulatedEvent& event :
+             named(day, QStringLiteral("RoomTranslationStateChangedEvent")))
+            translations << event.argsString;
+        Args offered;
+        offered.addInt64(day.runningRoomId());
+        offered.add(QStringLiteral("1"));
+        offered.add(SimulatedSiteDay::translationLanguageCode());
+        offered.add(QStringLiteral("0"));
+        QCOMPARE(translations, QStringList{offered.toArgsString()});
+
+        QStringList files;
+        for (const SimulatedEvent& event : named(day, QStringLiteral("MessageCreatedEvent"))) {
+            const Args args = parsed(event);
+            QString type, text;
+            qint64 roomId = 0, senderSessionId = 0;
+            if (args.getString(7, &type) && type == QLatin1String("system")) {
+                QVERIFY(args.getInt64(1, &roomId) && args.getInt64(3, &senderSessionId) &&
+                        args.getString(6, &text));
+                QCOMPARE(roomId, day.runningRoomId());
+                QCOMPARE(senderSessionId, day.visitors().constFirst().visitorId);
+                files << text;
+            }
+        }
+        QCOMPARE(files.size(), SimulatedSiteDay::files().size());
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            const QString name = SimulatedSiteDay::files()[i].fileName;
+            QCOMPARE(files[i], SimulatedSiteDay::fileMessageText(
+                                   name, SimulatedSiteDay::fileUrlPlaceholder(name)));
+        }
+        QVERIFY(QImage::fromData(SimulatedSiteDay::files().constFirst().bytes).width() > 800);
+
+        for (const SimulatedEvent& event :
+             named(day, QStringLiteral("StartRoomStateLoadingEvent"))) {
+            const Args args = parsed(event);
+            qint64 roomId = 0;
+            QString uploadPath;
+            QVERIFY(args.getInt64(0, &roomId) && args.getString(4, &uploadPath));
+            QCOMPARE(uploadPath, SimulatedSiteDay::roomUploadPath(roomId));
+        }
     }
 
     void visitorsAreRecognised_data()

@@ -90,6 +90,18 @@ std::optional<LoopbackCertificates> LoopbackCertificates::make(const QString& fo
               "-extensions", "server"})) {
         return std::nullopt;
     }
+    std::optional<LoopbackCertificates> made = load(folder);
+    if (!made) {
+        qWarning().noquote() << options.warningPrefix +
+                                    QStringLiteral(": openssl wrote nothing usable in")
+                             << dir.path();
+    }
+    return made;
+}
+
+std::optional<LoopbackCertificates> LoopbackCertificates::load(const QString& folder)
+{
+    const QDir dir(folder);
     LoopbackCertificates made;
     made.caFilePath = dir.filePath(QStringLiteral("ca.crt"));
     const auto ca = QSslCertificate::fromData(readFile(made.caFilePath), QSsl::Pem);
@@ -97,12 +109,8 @@ std::optional<LoopbackCertificates> LoopbackCertificates::make(const QString& fo
         QSslCertificate::fromData(readFile(dir.filePath(QStringLiteral("server.crt"))), QSsl::Pem);
     made.serverKey =
         QSslKey(readFile(dir.filePath(QStringLiteral("server.key"))), QSsl::Ec, QSsl::Pem);
-    if (ca.size() != 1 || server.size() != 1 || made.serverKey.isNull()) {
-        qWarning().noquote() << options.warningPrefix +
-                                    QStringLiteral(": openssl wrote nothing usable in")
-                             << dir.path();
+    if (ca.size() != 1 || server.size() != 1 || made.serverKey.isNull())
         return std::nullopt;
-    }
     made.caCertificate = ca.first();
     made.serverCertificate = server.first();
     return made;

@@ -26,6 +26,9 @@ struct LoopbackCertificates
     // into the existing `folder`; nothing, with a warning that says why, when
     // anything fails.
     static std::optional<LoopbackCertificates> make(const QString& folder, const Options& options);
+    // What make() wrote into `folder` earlier; nothing when a file is missing
+    // or unreadable.
+    static std::optional<LoopbackCertificates> load(const QString& folder);
 
     QString caFilePath;
     QSslCertificate caCertificate;

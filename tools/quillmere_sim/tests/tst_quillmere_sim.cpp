@@ -89,6 +89,12 @@ struct DemoSettings
     DiagnosticsConfig diagnostics;
 };
 
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
 // Read as the console started with XDG_CONFIG_HOME set to the folder reads them.
 DemoSettings readSettings(const QString& configFolder)
 {
@@ -244,14 +250,20 @@ private slots:
         QVERIFY(sim.readAllStandardError().contains("at most"));
     }
 
-    void prepareWritesAPrivateDemoProfileWithAFreshPassword()
+    // Run again on the same folder, it keeps the password, the ports and the
+    // certificates: a console still open logs in to the new process.
+    void prepareWritesAPrivateDemoProfileKeptAcrossRuns()
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString folder = dir.filePath("demo");
         const QString configFolder = QDir(folder).filePath("config");
         const QString store = QDir(configFolder).filePath("Quillmere/QuillmereConsole.conf");
+        const QString caFile = QDir(folder).filePath("service/ca.crt");
         QString firstPassword;
+        quint16 firstProxyPort = 0;
+        QString firstChatServer;
+        QByteArray firstCa;
         for (int run = 1; run <= 2; ++run) {
             QProcess sim;
             QByteArray output = startSim(sim, {"prepare", "--account", "acme", "--folder", folder});
@@ -284,8 +296,17 @@ private slots:
                          QStringLiteral("OperatorLoginError"));
                 QCOMPARE(logIn(proxyPort(output), "acme", "alex", password),
                          QStringLiteral("StartOperatorConsoleStateLoadingEvent"));
+                firstProxyPort = proxyPort(output);
+                firstChatServer = firstChatServerBase(proxyPort(output), "acme");
+                firstCa = readAll(caFile);
             } else {
-                QVERIFY(password != firstPassword);
+                QCOMPARE(password, firstPassword);
+                // The same proxy port, chat server and certificate authority.
+                QCOMPARE(proxyPort(output), firstProxyPort);
+                QCOMPARE(firstChatServerBase(proxyPort(output), "acme"), firstChatServer);
+                QCOMPARE(readAll(caFile), firstCa);
+                QCOMPARE(logIn(proxyPort(output), "acme", "alex", password),
+                         QStringLiteral("StartOperatorConsoleStateLoadingEvent"));
             }
 
             output += stopSim(sim);
@@ -442,6 +463,14 @@ private:
         if (answers.isEmpty())
             return QStringLiteral("no answer");
         return answers[0].section(QLatin1Char(' '), 0, 0);
+    }
+
+    QString firstChatServerBase(quint16 proxyPort, const QString& company)
+    {
+        QNetworkAccessManager manager;
+        const QString base = chatServerBase(manager, proxyPort, company);
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::DefaultProxy);
+        return base;
     }
 
     static QString loginArgs(const QString& company, const QString& operatorLogin,

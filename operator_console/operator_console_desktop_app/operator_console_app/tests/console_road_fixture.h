@@ -30,6 +30,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,6 +77,13 @@ public:
     // seed, say); true once it serves.
     bool start(const QString& program, const QStringList& arguments, QString* failure)
     {
+        m_program = program;
+        m_arguments = arguments;
+        // This process points its settings at the demo once the service is up;
+        // a service started again gets the environment of the first start.
+        if (m_environment.isEmpty())
+            m_environment = QProcessEnvironment::systemEnvironment();
+        m_service.setProcessEnvironment(m_environment);
         m_service.start(program, QStringList{QStringLiteral("prepare"), QStringLiteral("--folder"),
                                              demoFolder()} +
                                      arguments);
@@ -93,6 +101,10 @@ public:
         }
         return true;
     }
+
+    // After stop(): the same program on the same folder, as an operator
+    // starts the service again after an outage. Its log starts anew.
+    bool startAgain(QString* failure) { return start(m_program, m_arguments, failure); }
 
     void stop()
     {
@@ -205,6 +217,9 @@ private:
 
     QTemporaryDir m_folder;
     QProcess m_service;
+    QString m_program;
+    QStringList m_arguments;
+    QProcessEnvironment m_environment;
 };
 
 // --- The day the service plays.

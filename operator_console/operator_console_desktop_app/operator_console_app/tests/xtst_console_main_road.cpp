@@ -4,6 +4,7 @@
 #include "emoticon.h"
 #include "emoticon_list.h"
 #include "emoticon_text_util.h"
+#include "impl/image_view_widget.h"
 #include "impl/leave_room_button.h"
 #include "impl/new_messages_indicator.h"
 #include "impl/text_message_content_widget.h"
@@ -18,12 +19,17 @@
 #include "view_context.h"
 
 #include "country_info.h"
+#include "mcheck_box/m_check_box.h"
 #include "mlabel/m_label.h"
 
+#include <QAbstractItemView>
+#include <QClipboard>
 #include <QDateTime>
 #include <QLabel>
+#include <QMimeData>
 #include <QPointer>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -163,13 +169,41 @@ QString messageNotFitting(QWidget* window)
     return QString();
 }
 
+// The files transfer window, while it shows.
+QWidget* filesTransferWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() &&
+            widget->inherits("files_transfer_dialog_impl::FilesTransferDialogImpl"))
+            return widget;
+    return nullptr;
+}
+
+// A point of the message where its content shows a picture (a preview).
+std::optional<QPoint> picturePoint(TextMessageWidget* message)
+{
+    text_message_pane_impl::TextMessageContentWidget* content = message->contentWidget();
+    for (int y = 4; y < content->height(); y += 8)
+        for (int x = 4; x < content->width(); x += 8)
+            if (!content->imageAt(QPoint(x, y)).isNull())
+                return QPoint(x, y);
+    return std::nullopt;
+}
+
+// The overlay's enlarged picture, while it shows.
+QWidget* imageView(QWidget* window)
+{
+    return visibleWidgets<text_message_pane_impl::ImageViewWidget>(window).value(0);
+}
+
 } // namespace main_road_test
 
 using namespace main_road_test;
 
 // The way a new operator meets the console: it logs in to the simulated day
 // by itself, a visitor calls, the operator accepts, greets, edits the
-// greeting, looks the visitor up, leaves and logs out, all through the
+// greeting, looks the visitor up, sends a file, looks at another visitor's
+// picture, switches translation on, leaves and logs out, all through the
 // windows. Each step checks what the service received and what the screen
 // shows, and leaves a picture of the window.
 class ConsoleMainRoadTest : public QObject
@@ -440,7 +474,115 @@ private slots:
         savePicture(QStringLiteral("5_side_bar_scrolled"));
     }
 
-    // 6. Leaving the room, then logging out from the File menu.
+    // 6. A file of 5 MB pasted into the editor goes to the visitor: the files
+    // transfer window shows it sending, it finishes, and the room shows the
+    // service's message with its link.
+    void sendAFile()
+    {
+        click(widgetWithToolTip(m_window, QStringLiteral("Chats")));
+        RoomTab* tab = roomTab(m_window, m_call.visitor.nickName);
+        QVERIFY(tab);
+        click(tab);
+        QTextEdit* editor = messageEditor(m_window);
+        QVERIFY(editor);
+        const QString path = m_files.filePath(QStringLiteral("lamp-catalogue.pdf"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            const QByteArray block(1024 * 1024, 'q');
+            for (int i = 0; i < 5; ++i)
+                QCOMPARE(file.write(block), block.size());
+        }
+        auto* files = new QMimeData;
+        files->setUrls({QUrl::fromLocalFile(path)});
+        QApplication::clipboard()->setMimeData(files);
+        QTest::mouseClick(editor->viewport(), Qt::LeftButton);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+
+        QWidget* transfers = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((transfers = filesTransferWindow()), generousWaitMs);
+        QVERIFY(QTest::qWaitForWindowExposed(transfers));
+        // The service reads the upload at its demo rate: seconds to watch.
+        QAbstractItemView* rows = visibleWidgets<QAbstractItemView>(transfers).value(0);
+        QVERIFY(rows);
+        QCOMPARE(rows->model()->rowCount(), 1);
+        savePicture(QStringLiteral("6_file_sending"), transfers);
+        // Done: the record leaves, and the window with it.
+        QTRY_VERIFY_WITH_TIMEOUT(!filesTransferWindow(), generousWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(shownMessageTexts(m_window)
+                                     .join(QLatin1Char('\n'))
+                                     .contains(QLatin1String("lamp-catalogue.pdf")),
+                                 generousWaitMs);
+        savePicture(QStringLiteral("6_file_sent"));
+    }
+
+    // 7. The chat that was running at login: its visitor sent a picture,
+    // which shows as a preview; a click opens it large.
+    void seeTheVisitorsPicture()
+    {
+        const chat_service_sim::SimulatedVisitor chatting =
+            chat_service_sim::SimulatedSiteDay(daySeed, 0).visitors().constFirst();
+        RoomTab* tab = roomTab(m_window, chatting.nickName);
+        QVERIFY(tab);
+        click(tab);
+        const QImage sent =
+            QImage::fromData(chat_service_sim::SimulatedSiteDay::files().at(0).bytes);
+        TextMessageWidget* picture = nullptr;
+        std::optional<QPoint> at;
+        // The preview is the picture itself once downloaded, not its placeholder.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (TextMessageWidget* message : shownMessages(m_window)) {
+                    at = picturePoint(message);
+                    if (at && message->contentWidget()->imageAt(*at).size() == sent.size()) {
+                        picture = message;
+                        return true;
+                    }
+                }
+                return false;
+            }(),
+            generousWaitMs);
+        savePicture(QStringLiteral("7_picture_preview"));
+
+        // Where the preview is now that the layouts are done.
+        at = picturePoint(picture);
+        QVERIFY(at);
+        QTest::mouseClick(picture->contentWidget(), Qt::LeftButton, {}, *at);
+        QTRY_VERIFY(imageView(m_window));
+        savePicture(QStringLiteral("7_picture_view"));
+        // A click beside the picture closes the view.
+        QTest::mouseClick(imageView(m_window)->parentWidget(), Qt::LeftButton, {}, QPoint(2, 2));
+        QTRY_VERIFY(!imageView(m_window));
+    }
+
+    // 8. That room offers automatic translation: the operator switches it on
+    // in the side bar, the service confirms, the switch stays on.
+    void turnOnTranslation()
+    {
+        const qint64 roomId = chat_service_sim::SimulatedSiteDay::runningRoomIdValue;
+        QWidget* label = widgetShowing(m_window, QStringLiteral("Translation"));
+        QVERIFY2(label, qPrintable(shownTexts(m_window)));
+        MCheckBox* toggle = visibleWidgets<MCheckBox>(label->parentWidget()).value(0);
+        QVERIFY(toggle);
+        QVERIFY(!toggle->isChecked());
+        click(toggle);
+        QTRY_VERIFY_WITH_TIMEOUT(m_road.service()->lastRoomCommand(
+                                     QStringLiteral("CHANGE_ROOM_TRANSLATION_SETTINGS"), roomId),
+                                 generousWaitMs);
+        const Args args =
+            m_road.service()
+                ->lastRoomCommand(QStringLiteral("CHANGE_ROOM_TRANSLATION_SETTINGS"), roomId)
+                ->args;
+        QString languageCode;
+        bool on = false;
+        QVERIFY(args.getString(1, &languageCode) && args.getBool(2, &on));
+        QCOMPARE(languageCode, chat_service_sim::SimulatedSiteDay::translationLanguageCode());
+        QVERIFY(on);
+        QTRY_VERIFY(toggle->isChecked());
+        savePicture(QStringLiteral("8_translation_on"));
+    }
+
+    // 9. Leaving the room, then logging out from the File menu.
     void leaveAndLogOut()
     {
         RoomTab* tab = roomTab(m_window, m_call.visitor.nickName);
@@ -460,7 +602,7 @@ private slots:
             !m_road.service()->receivedCommands(QStringLiteral("OPLOGOUT")).isEmpty(),
             generousWaitMs);
         QCOMPARE(m_road.service()->receivedCommands(QStringLiteral("OPLOGOUT")).size(), 1);
-        savePicture(QStringLiteral("6_logged_out"));
+        savePicture(QStringLiteral("9_logged_out"));
     }
 
     void cleanupTestCase()
@@ -523,6 +665,7 @@ private:
     }
 
     ConsoleRoad& m_road;
+    QTemporaryDir m_files;
     SimulatedCall m_call;
     QPointer<MainWindow> m_window;
     bool m_earlierStepFailed = false;
