@@ -10,7 +10,6 @@
 #include "model.h"
 #include "my_operator_permissions.h"
 #include "network.h"
-#include "network_event.h"
 #include "room.h"
 #include "room_actions.h"
 #include "room_model_events.h"
@@ -44,13 +43,6 @@ ViewContext::ViewContext(Profile* profile, QObject* parent, const NetworkFactory
     , m_roomToImagePreviewRelations(new RoomToImagePreviewRelations(this, this))
 {
     connect(m_model, &Model::modelEvent, this, &ViewContext::onModelEvent);
-    // Offline (a logout, a lost connection) ends the session the remembered
-    // room belonged to, even when no room was left to clear.
-    connect(m_network, &Network::networkEvent, this, [this](const NetworkEvent& event) {
-        if (event.type() == NetworkEvent::TypeNetworkStateChangedNetworkEvent &&
-            m_network->networkState().isOffline())
-            m_roomIdToRestore = -1;
-    });
 }
 
 ViewContext::~ViewContext()
@@ -225,10 +217,11 @@ void ViewContext::repickCurrentRoom()
 {
     const RoomPool* pool = m_model->roomPool();
     if (pool->isEmpty()) {
-        // A login at another chat server, the connection still up, clears
-        // the rooms before its state brings them back: the room the operator
-        // had open is shown again when it returns, not the first one.
-        if (m_network->networkState().isOnline() && !m_model->isOperatorConsoleStateLoaded()) {
+        // A reset (an outage, a login at another chat server) clears the
+        // state before the next login brings the rooms back: the room the
+        // operator had open is shown again when it returns, not the first
+        // one, which may be a call that the next line would accept.
+        if (!m_model->isOperatorConsoleStateLoaded()) {
             // A reload cut short by another keeps the room the operator had
             // open, not one picked while waiting for it.
             if (m_currentRoomId != -1 && m_roomIdToRestore == -1)
