@@ -26,4 +26,7 @@ public:
     virtual ViewContext* viewContext() const = 0;
     // Closes for good: logs the account out first, then deletes the window.
     virtual void closeMainWindow() = 0;
+    // Asks the operator first while texts they sent still wait for the chat
+    // server, since those go with the window; false when they keep it.
+    bool mayCloseMainWindow();
 };

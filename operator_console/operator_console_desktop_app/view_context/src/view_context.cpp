@@ -10,6 +10,7 @@
 #include "model.h"
 #include "my_operator_permissions.h"
 #include "network.h"
+#include "network_event.h"
 #include "room.h"
 #include "room_actions.h"
 #include "room_model_events.h"
@@ -18,6 +19,9 @@
 #include "text_message_model_events.h"
 #include "text_message_pool.h"
 #include "view_context_texts.h"
+#include "waiting_texts.h"
+
+#include "prime/log_text.h"
 
 #include <QDebug>
 #include <QImage>
@@ -41,8 +45,15 @@ ViewContext::ViewContext(Profile* profile, QObject* parent, const NetworkFactory
     // Connects to the model before the context does, so it has taken in each
     // model event by the time the context and its listeners see it.
     , m_roomToImagePreviewRelations(new RoomToImagePreviewRelations(this, this))
+    , m_waitingTexts(new WaitingTexts(m_model, this))
 {
     connect(m_model, &Model::modelEvent, this, &ViewContext::onModelEvent);
+    // Offline for good: the connection drops what it kept and reports it.
+    connect(m_network, &Network::networkEvent, this, [this](const NetworkEvent& event) {
+        if (event.type() == NetworkEvent::TypeNetworkStateChangedNetworkEvent &&
+            m_network->networkState() == NetworkState::SteadyOffline)
+            m_waitingTexts->forgetAll();
+    });
 }
 
 ViewContext::~ViewContext()
@@ -97,6 +108,14 @@ Room* ViewContext::currentRoom() const
 bool ViewContext::isCurrentRoom(const Room* room) const
 {
     return room && room->roomId() == m_currentRoomId;
+}
+
+void ViewContext::setDraft(qint64 roomId, const QString& text)
+{
+    if (text.isEmpty())
+        m_draftsByRoomId.remove(roomId);
+    else
+        m_draftsByRoomId.insert(roomId, text);
 }
 
 void ViewContext::setCurrentRoomId(qint64 roomId)
@@ -193,6 +212,9 @@ void ViewContext::onModelEvent(const ModelEvent& event)
         // out of the cache now, deleted once the stack has unwound.
         if (RoomActions* actions = m_roomActionsByRoomId.take(roomId))
             actions->deleteLater();
+        // A room cleared by a reset comes back with the next state.
+        if (m_model->isOperatorConsoleStateLoaded())
+            dropWhatIsKeptForRoom(roomId);
         repickCurrentRoom();
         revalidateCurrentTextMessageEdit();
         break;
@@ -205,8 +227,18 @@ void ViewContext::onModelEvent(const ModelEvent& event)
         break;
     case ModelEventType::IsOperatorConsoleStateLoadedUpdated:
         // The login's state is complete: a room not in it does not come back.
-        if (m_model->isOperatorConsoleStateLoaded())
+        if (m_model->isOperatorConsoleStateLoaded()) {
             m_roomIdToRestore = -1;
+            QList<qint64> roomIds = m_draftsByRoomId.keys();
+            for (const qint64 roomId : m_waitingTexts->roomIds()) {
+                if (!roomIds.contains(roomId))
+                    roomIds.append(roomId);
+            }
+            for (const qint64 roomId : std::as_const(roomIds)) {
+                if (!m_model->roomPool()->containsRoomId(roomId))
+                    dropWhatIsKeptForRoom(roomId);
+            }
+        }
         break;
     default:
         break;
@@ -276,6 +308,17 @@ void ViewContext::selectCreatedRoom(qint64 roomId)
     if (roomId == m_roomIdToRestore)
         m_roomIdToRestore = -1;
     storeCurrentRoomId(roomId);
+}
+
+void ViewContext::dropWhatIsKeptForRoom(qint64 roomId)
+{
+    // The controller reports the room's undelivered texts; a draft has no
+    // other place to be seen.
+    m_waitingTexts->forget(roomId);
+    const QString draft = m_draftsByRoomId.take(roomId);
+    if (!draft.isEmpty())
+        qWarning().noquote() << QStringLiteral("Draft of room %1 dropped, the room is gone: %2")
+                                    .arg(QString::number(roomId), LogText::cut(draft));
 }
 
 void ViewContext::revalidateCurrentTextMessageEdit()
