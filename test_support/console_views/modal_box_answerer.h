@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QStringList>
@@ -15,5 +16,18 @@ inline void acceptNextModalBox(QStringList* seen)
             return;
         *seen << box->windowTitle() << box->text();
         box->accept();
+    });
+}
+
+// Answers the next modal message box with one of its buttons once its loop
+// runs, keeping its text in `seen`; nothing is kept when no box opens.
+inline void answerNextModalBox(QMessageBox::StandardButton button, QStringList* seen)
+{
+    QTimer::singleShot(0, [button, seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->button(button))
+            return;
+        *seen << box->text();
+        box->button(button)->click();
     });
 }

@@ -7,16 +7,20 @@
 #include "general_config.h"
 #include "global_actions.h"
 #include "main_window.h"
+#include "modal_box_answerer.h"
 #include "network_needs.h"
 #include "profile.h"
 #include "profile_manager_widget.h"
 #include "test_action_sets.h"
 #include "view_context.h"
+#include "view_context_texts.h"
+#include "waiting_texts.h"
 
 #include "mcheck_box/m_check_box.h"
 #include "mstyle/m_style.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
@@ -84,6 +88,39 @@ private slots:
         QCOMPARE(f.registry->mainWindows(), QList<MainWindow*>());
         QVERIFY(!profile->isActive());
         QCOMPARE(f.lastDestroyed->size(), 1);
+    }
+
+    // Switched off in the profile manager while a text still waits for the
+    // chat server: the window stays until the operator agrees.
+    void switchingOffWithWaitingTextsAsksFirst_data()
+    {
+        QTest::addColumn<bool>("closeAnyway");
+        QTest::newRow("kept open") << false;
+        QTest::newRow("closed anyway") << true;
+    }
+    void switchingOffWithWaitingTextsAsksFirst()
+    {
+        QFETCH(bool, closeAnyway);
+        RegistryFixture f(1);
+        Profile* profile = f.profiles[0];
+        profile->setActive(true);
+        QPointer<MainWindow> window = f.registry->mainWindowOf(profile);
+        QVERIFY(window);
+        window->viewContext()->waitingTexts()->add(7, QStringLiteral("Are you there?"));
+
+        profile->setActive(false);
+        QVERIFY(profile->isActive());
+        QStringList asked;
+        answerNextModalBox(closeAnyway ? QMessageBox::Yes : QMessageBox::No, &asked);
+        QTRY_COMPARE(asked, QStringList{ViewContextTexts::closeWithUndeliveredTexts()});
+        QCOMPARE(profile->isActive(), !closeAnyway);
+        if (closeAnyway) {
+            QVERIFY(RegistryFixture::goesAway(window));
+        } else {
+            QVERIFY(window);
+            QCOMPARE(f.registry->mainWindowOf(profile), window.data());
+            QVERIFY(!window->property("IsGentleDeletionInProgress").isValid());
+        }
     }
 
     void aProfileCreatedActiveGetsAWindow()

@@ -199,6 +199,18 @@ const QString& TextMessagePaneTexts::cannotSaveImage()
     return tr.toString();
 }
 
+const QString& TextMessagePaneTexts::waitingForTheServer()
+{
+    static const Tr tr{
+        {Tr::English, "Waiting for the server: %1 message(s) not delivered yet"},
+        {Tr::Russian, "Ожидание сервера: не доставлено сообщений: %1"},
+        {Tr::Chinese, "正在等待服务器：%1 条消息尚未送达"},
+        {Tr::German, "Warten auf den Server: %1 Nachricht(en) noch nicht zugestellt"},
+        {Tr::French, "En attente du serveur : %1 message(s) pas encore remis"},
+    };
+    return tr.toString();
+}
+
 QList<std::function<const QString&()>> TextMessagePaneTexts::all()
 {
     return {isTyping,
@@ -218,5 +230,6 @@ QList<std::function<const QString&()>> TextMessagePaneTexts::all()
             proceed,
             yes,
             no,
-            cannotSaveImage};
+            cannotSaveImage,
+            waitingForTheServer};
 }

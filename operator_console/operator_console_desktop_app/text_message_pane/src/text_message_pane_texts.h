@@ -29,6 +29,8 @@ public:
     static const QString& yes();
     static const QString& no();
     static const QString& cannotSaveImage();
+    // "%1" is the number of the room's texts the chat server has not taken yet.
+    static const QString& waitingForTheServer();
 
     // Every text above, for tests that walk them all.
     static QList<std::function<const QString&()>> all();

@@ -50,7 +50,8 @@ private slots:
                          "Save image as...", "Copy link address", "Open link", "Copy chat text",
                          "Edit message", "Delete this message", "Message deletion confirmation",
                          "The message will be permanently deleted for all chat participants.",
-                         "Proceed?", "Yes", "No", "The image could not be saved to %1"}));
+                         "Proceed?", "Yes", "No", "The image could not be saved to %1",
+                         "Waiting for the server: %1 message(s) not delivered yet"}));
     }
 };
 

@@ -1,5 +1,11 @@
 #include "main_window.h"
 
+#include "view_context.h"
+#include "view_context_texts.h"
+#include "waiting_texts.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QVariant>
 
 namespace {
@@ -22,6 +28,18 @@ bool MainWindow::isGentleDeletionInProgress() const
 void MainWindow::setGentleDeletionInProgress()
 {
     setProperty(gentleDeletionProperty, true);
+}
+
+bool MainWindow::mayCloseMainWindow()
+{
+    if (viewContext()->waitingTexts()->totalCount() == 0)
+        return true;
+    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
+                    ViewContextTexts::closeWithUndeliveredTexts(),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 #include "moc_main_window.cpp"

@@ -31,4 +31,8 @@ public:
     // to go out; it never comes back.
     bool isGentleDeletionInProgress() const;
     void setGentleDeletionInProgress();
+
+    // Asks the operator first while texts they sent still wait for the chat
+    // server, since those go with the window; false when they keep it.
+    bool mayCloseMainWindow();
 };

@@ -19,6 +19,9 @@
 #include "text_message_model_events.h"
 #include "text_message_pool.h"
 #include "view_context_texts.h"
+#include "waiting_texts.h"
+
+#include "prime/log_text.h"
 
 #include <QDebug>
 #include <QImage>
@@ -42,14 +45,14 @@ ViewContext::ViewContext(Profile* profile, QObject* parent, const NetworkFactory
     // Connects to the model before the context does, so it has taken in each
     // model event by the time the context and its listeners see it.
     , m_roomToImagePreviewRelations(new RoomToImagePreviewRelations(this, this))
+    , m_waitingTexts(new WaitingTexts(m_model, this))
 {
     connect(m_model, &Model::modelEvent, this, &ViewContext::onModelEvent);
-    // Offline (a logout, a lost connection) ends the session the remembered
-    // room belonged to, even when no room was left to clear.
+    // Offline for good: the connection drops what it kept and reports it.
     connect(m_network, &Network::networkEvent, this, [this](const NetworkEvent& event) {
         if (event.type() == NetworkEvent::TypeNetworkStateChangedNetworkEvent &&
-            m_network->networkState().isOffline())
-            m_roomIdToRestore = -1;
+            m_network->networkState() == NetworkState::SteadyOffline)
+            m_waitingTexts->forgetAll();
     });
 }
 
@@ -105,6 +108,14 @@ Room* ViewContext::currentRoom() const
 bool ViewContext::isCurrentRoom(const Room* room) const
 {
     return room && room->roomId() == m_currentRoomId;
+}
+
+void ViewContext::setDraft(qint64 roomId, const QString& text)
+{
+    if (text.isEmpty())
+        m_draftsByRoomId.remove(roomId);
+    else
+        m_draftsByRoomId.insert(roomId, text);
 }
 
 void ViewContext::setCurrentRoomId(qint64 roomId)
@@ -201,6 +212,9 @@ void ViewContext::onModelEvent(const ModelEvent& event)
         // out of the cache now, deleted once the stack has unwound.
         if (RoomActions* actions = m_roomActionsByRoomId.take(roomId))
             actions->deleteLater();
+        // A room cleared by a reset comes back with the next state.
+        if (m_model->isOperatorConsoleStateLoaded())
+            dropWhatIsKeptForRoom(roomId);
         repickCurrentRoom();
         revalidateCurrentTextMessageEdit();
         break;
@@ -213,8 +227,18 @@ void ViewContext::onModelEvent(const ModelEvent& event)
         break;
     case ModelEventType::IsOperatorConsoleStateLoadedUpdated:
         // The login's state is complete: a room not in it does not come back.
-        if (m_model->isOperatorConsoleStateLoaded())
+        if (m_model->isOperatorConsoleStateLoaded()) {
             m_roomIdToRestore = -1;
+            QList<qint64> roomIds = m_draftsByRoomId.keys();
+            for (const qint64 roomId : m_waitingTexts->roomIds()) {
+                if (!roomIds.contains(roomId))
+                    roomIds.append(roomId);
+            }
+            for (const qint64 roomId : std::as_const(roomIds)) {
+                if (!m_model->roomPool()->containsRoomId(roomId))
+                    dropWhatIsKeptForRoom(roomId);
+            }
+        }
         break;
     default:
         break;
@@ -225,10 +249,11 @@ void ViewContext::repickCurrentRoom()
 {
     const RoomPool* pool = m_model->roomPool();
     if (pool->isEmpty()) {
-        // A login at another chat server, the connection still up, clears
-        // the rooms before its state brings them back: the room the operator
-        // had open is shown again when it returns, not the first one.
-        if (m_network->networkState().isOnline() && !m_model->isOperatorConsoleStateLoaded()) {
+        // A reset (an outage, a login at another chat server) clears the
+        // state before the next login brings the rooms back: the room the
+        // operator had open is shown again when it returns, not the first
+        // one, which may be a call that the next line would accept.
+        if (!m_model->isOperatorConsoleStateLoaded()) {
             // A reload cut short by another keeps the room the operator had
             // open, not one picked while waiting for it.
             if (m_currentRoomId != -1 && m_roomIdToRestore == -1)
@@ -283,6 +308,17 @@ void ViewContext::selectCreatedRoom(qint64 roomId)
     if (roomId == m_roomIdToRestore)
         m_roomIdToRestore = -1;
     storeCurrentRoomId(roomId);
+}
+
+void ViewContext::dropWhatIsKeptForRoom(qint64 roomId)
+{
+    // The controller reports the room's undelivered texts; a draft has no
+    // other place to be seen.
+    m_waitingTexts->forget(roomId);
+    const QString draft = m_draftsByRoomId.take(roomId);
+    if (!draft.isEmpty())
+        qWarning().noquote() << QStringLiteral("Draft of room %1 dropped, the room is gone: %2")
+                                    .arg(QString::number(roomId), LogText::cut(draft));
 }
 
 void ViewContext::revalidateCurrentTextMessageEdit()

@@ -27,6 +27,7 @@ class QImage;
 class Room;
 class RoomActions;
 class RoomToImagePreviewRelations;
+class WaitingTexts;
 
 // The hub of one open profile. It creates and owns the account's model,
 // connection, controller and server event handler, holds what several views
@@ -70,6 +71,14 @@ public:
     {
         return m_roomToImagePreviewRelations;
     }
+
+    WaitingTexts* waitingTexts() const { return m_waitingTexts; }
+
+    // What the operator typed in a room and has not sent. Kept by room id
+    // across resets, so a room that leaves the model and comes back shows it
+    // again; dropped with a log line when the room is gone for good.
+    QString draft(qint64 roomId) const { return m_draftsByRoomId.value(roomId); }
+    void setDraft(qint64 roomId, const QString& text);
 
     // -1 for none; the proactive room's id while the pending invitation is current.
     qint64 currentRoomId() const { return m_currentRoomId; }
@@ -120,6 +129,7 @@ private:
     void onRoomCreated(qint64 roomId);
     void selectCreatedRoom(qint64 roomId);
     void revalidateCurrentTextMessageEdit();
+    void dropWhatIsKeptForRoom(qint64 roomId);
 
     Profile* m_profile;
     Model* m_model;
@@ -139,4 +149,6 @@ private:
     CurrentTextMessageEdit m_currentTextMessageEdit;
     RoomToImagePreviewRelations* m_roomToImagePreviewRelations;
     QMap<qint64, RoomActions*> m_roomActionsByRoomId;
+    WaitingTexts* m_waitingTexts;
+    QMap<qint64, QString> m_draftsByRoomId;
 };

@@ -41,3 +41,15 @@ const QString& ViewContextTexts::youCanEditThreeLatestTextMessages()
     };
     return tr.toString();
 }
+
+const QString& ViewContextTexts::closeWithUndeliveredTexts()
+{
+    static const Tr tr{
+        {Tr::English, "Some messages have not been delivered yet. Close anyway?"},
+        {Tr::Russian, "Некоторые сообщения ещё не доставлены. Всё равно закрыть?"},
+        {Tr::Chinese, "部分消息尚未送达。仍要关闭吗？"},
+        {Tr::German, "Einige Nachrichten wurden noch nicht zugestellt. Trotzdem schließen?"},
+        {Tr::French, "Certains messages n'ont pas encore été remis. Fermer quand même ?"},
+    };
+    return tr.toString();
+}

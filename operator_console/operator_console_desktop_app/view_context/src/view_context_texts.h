@@ -9,4 +9,5 @@ public:
     static const QString& youMustBeLoggedIn();
     static const QString& optionDisabledForYou();
     static const QString& youCanEditThreeLatestTextMessages();
+    static const QString& closeWithUndeliveredTexts();
 };

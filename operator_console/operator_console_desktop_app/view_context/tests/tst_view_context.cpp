@@ -108,9 +108,9 @@ private slots:
                                          "controller", "network", "model"}));
     }
 
-    // A login at another chat server clears the rooms while the connection
-    // stays up, and its state brings them back: the open room comes back as
-    // the current room, whatever comes first. Going offline forgets it.
+    // A login at another chat server or after an outage clears the rooms,
+    // and its state brings them back: the open room comes back as the
+    // current room, whatever comes first.
     void aNewLoginsStateBringsTheOpenRoomBack_data()
     {
         QTest::addColumn<QString>("between");
@@ -122,10 +122,12 @@ private slots:
         QTest::newRow("a turn per room") << QString() << QList<qint64>{1, 2} << true << qint64(2);
         QTest::newRow("open room not in the state")
             << QString() << QList<qint64>{1, 3} << false << qint64(1);
-        QTest::newRow("offline in between: the first room")
-            << QStringLiteral("offline before") << QList<qint64>{1, 2} << false << qint64(1);
-        QTest::newRow("offline once the rooms are gone: the first room")
-            << QStringLiteral("offline after") << QList<qint64>{1, 2} << false << qint64(1);
+        QTest::newRow("offline in between")
+            << QStringLiteral("offline before") << QList<qint64>{1, 2} << false << qint64(2);
+        QTest::newRow("offline once the rooms are gone")
+            << QStringLiteral("offline after") << QList<qint64>{1, 2} << false << qint64(2);
+        QTest::newRow("offline, open room not in the state")
+            << QStringLiteral("offline before") << QList<qint64>{1, 3} << false << qint64(1);
         QTest::newRow("a second reload keeps the open room")
             << QStringLiteral("second reload") << QList<qint64>{1, 2} << false << qint64(2);
     }

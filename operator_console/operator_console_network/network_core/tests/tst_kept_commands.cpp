@@ -216,6 +216,13 @@ private slots:
         network()->disconnectFromChatServer();
         QCOMPARE(network()->keptCommandCount(), 0);
         QVERIFY(recorder.texts(QtWarningMsg).contains("Undelivered commands dropped: 1"));
+        // Named with its room: no room is left to show it in.
+        const QStringList named =
+            recorder.texts(QtWarningMsg).filter("Undelivered command dropped:");
+        QCOMPARE(named.size(), 1);
+        QVERIFY2(named.first().startsWith("Undelivered command dropped: MESSAGE 12 ") &&
+                     named.first().endsWith("a"),
+                 qPrintable(named.first()));
     }
 
     // Each chat server numbers its own frames: the ids seen at one say

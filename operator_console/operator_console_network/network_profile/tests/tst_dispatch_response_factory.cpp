@@ -275,6 +275,16 @@ private slots:
         QTest::newRow("query") << "<http-cmd address='h?x'/>"
                                << "Refused <http-cmd...: \"address\" is no host name or "
                                   "address: \"h?x\"";
+        const QString prefixRefused = QStringLiteral(
+            "Refused <http-cmd...: \"path-prefix\" is no absolute path of printable ASCII "
+            "without \"?\", \"#\" or \"\\\": \"%1\"");
+        for (const char* prefix : {"@evil.example/p", ".evil.example/p", ":8443/p", "#/p", "p",
+                                   "/p?x", "/p#x", "/p\\x", "/caf\u00e9"}) {
+            QTest::addRow("path prefix %s", prefix)
+                << QStringLiteral("<http-cmd address='h' path-prefix='%1'/>")
+                       .arg(QString::fromUtf8(prefix))
+                << prefixRefused.arg(QString::fromUtf8(prefix).replace('\\', "\\\\"));
+        }
         QTest::newRow("port 0") << "<http-cmd address='h' port='0'/>"
                                 << "Refused <http-cmd...: \"port\" outside 1..65535: 0";
         QTest::newRow("port 65536") << "<http-cmd address='h' port='65536'/>"
@@ -304,6 +314,23 @@ private slots:
                  NetworkProfileUrlConfig("h", 1, {}, {}, false));
         QCOMPARE(read("<x address='h' port='65535'/>", true),
                  NetworkProfileUrlConfig("h", 65535, {}, {}, true));
+    }
+
+    void plainPathPrefixesKept_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("none") << QString();
+        QTest::newRow("/p") << "/p";
+        QTest::newRow("/cs") << "/cs";
+        QTest::newRow("nested, with a dot and percent") << "/a/b.c/%41";
+    }
+    void plainPathPrefixesKept()
+    {
+        QFETCH(QString, prefix);
+        const XmlConfig xml = XmlConfig::fromString(
+            QStringLiteral("<http-cmd address='h' path-prefix='%1'/>").arg(prefix));
+        QCOMPARE(DispatchResponseFactory::createNetworkProfileUrlConfig(xml, false),
+                 NetworkProfileUrlConfig("h", 80, {}, prefix, false));
     }
 
     void printedForms()

@@ -12,6 +12,8 @@
 
 #include "time/clock.h"
 
+#include "prime/log_text.h"
+
 #include <QDebug>
 #include <QMap>
 #include <QStringList>
@@ -108,10 +110,14 @@ void UndeliveredCommandReporter::onCommandsUndelivered(const QList<UndeliveredCo
         if (text.isEmpty())
             return;
         const qint64 roomId = roomIdOf(command);
-        if (!roomIsGone && roomId != 0 && model->roomPool()->findRoomById(roomId))
+        if (!roomIsGone && roomId != 0 && model->roomPool()->findRoomById(roomId)) {
             textsByRoom[roomId].append(text);
-        else
+        } else {
+            // The appeal names no room: the log keeps which one it was.
+            qWarning().noquote() << QStringLiteral("Undelivered message, room %1 is gone: %2")
+                                        .arg(QString::number(roomId), LogText::cut(text));
             elsewhere.append(text);
+        }
     };
     for (const UndeliveredCommand& command : givenUp)
         sortOut(command, false);

@@ -19,6 +19,7 @@
 #include "text_message.h"
 #include "text_message_pool.h"
 #include "view_context.h"
+#include "waiting_texts.h"
 
 #include "graphics/dpi_info.h"
 #include "graphics/image_util.h"
@@ -49,9 +50,17 @@ InputPaneImpl::InputPaneImpl(qint64 roomId, ViewContext* viewContext, QWidget* p
     m_exitEditModeButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_exitEditModeButton->hide();
     setFocusProxy(m_textMessageEditor);
+    // Before the editor is watched: a draft brought back is no typing.
+    const QString draft = viewContext->draft(roomId);
+    if (!draft.isEmpty())
+        m_textMessageEditor->setText(draft);
 
-    connect(m_textMessageEditor, &TextMessageEditor::textChanged, this,
-            [this] { m_viewContext->controller()->notifyTyping(m_roomId); });
+    connect(m_textMessageEditor, &TextMessageEditor::textChanged, this, [this] {
+        // Kept outside the pane, which goes when its room leaves the model.
+        if (m_mode == Normal)
+            m_viewContext->setDraft(m_roomId, m_textMessageEditor->messageText());
+        m_viewContext->controller()->notifyTyping(m_roomId);
+    });
     connect(m_textMessageEditor, &TextMessageEditor::sendOrUpdateMessage, this,
             &InputPaneImpl::onSendOrUpdateMessage);
     connect(m_sendTextMessageButton, &QAbstractButton::clicked, this,
@@ -109,6 +118,9 @@ void InputPaneImpl::onSendOrUpdateMessage(const QString& text)
             controller->acceptVisitorCall(m_roomId);
         // Cleared first: the controller's reports may reach this pane again.
         m_textMessageEditor->clear();
+        // An invitation's text comes back in another room.
+        if (!room->isProactive())
+            m_viewContext->waitingTexts()->add(m_roomId, text);
         controller->sendTextMessageToChatServer(text, m_roomId);
         setFocus(Qt::OtherFocusReason);
         return;

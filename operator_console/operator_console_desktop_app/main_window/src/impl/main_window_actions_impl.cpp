@@ -46,7 +46,10 @@ MainWindowActionsImpl::MainWindowActionsImpl(MainWindow* mainWindow)
     m_aboutAction = new QAction(MainWindowTexts::aboutLiveChatOperatorConsole(), this);
     m_mainMenuAction = new QAction(MainWindowTexts::mainMenu(), this);
 
-    connect(m_closeAction, &QAction::triggered, mainWindow, &MainWindow::closeMainWindow);
+    connect(m_closeAction, &QAction::triggered, mainWindow, [mainWindow] {
+        if (mainWindow->mayCloseMainWindow())
+            mainWindow->closeMainWindow();
+    });
     m_aboutAction->setMenuRole(QAction::AboutRole);
     connect(m_aboutAction, &QAction::triggered, mainWindow, [mainWindow] {
         ToolWidget::open(new AboutDialog(mainWindow), mainWindow, ToolWidgetParams());

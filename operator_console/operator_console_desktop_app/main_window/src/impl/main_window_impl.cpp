@@ -342,6 +342,10 @@ void MainWindowImpl::closeEvent(QCloseEvent* event)
         SystemTrayPresence::hideToTray(this);
         return;
     }
+    if (!mayCloseMainWindow()) {
+        event->ignore();
+        return;
+    }
     closeMainWindow();
 }
 

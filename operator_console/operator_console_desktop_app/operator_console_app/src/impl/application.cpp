@@ -148,6 +148,10 @@ const QIcon& Application::applicationIcon()
 
 void Application::quitOperatorConsole()
 {
+    for (MainWindow* window : m_mainWindowRegistry->mainWindows()) {
+        if (!window->mayCloseMainWindow())
+            return;
+    }
     m_mainWindowRegistry->closeAllMainWindows();
 }
 
@@ -192,9 +196,10 @@ void Application::onLastMainWindowDestroyed()
 void Application::toggleOpenOrCloseProfile(const QString& profileName)
 {
     Profile* profile = Config::instance()->getOrCreateProfile(profileName);
-    if (MainWindow* window = m_mainWindowRegistry->mainWindowOf(profile))
-        window->closeMainWindow();
-    else
+    if (MainWindow* window = m_mainWindowRegistry->mainWindowOf(profile)) {
+        if (window->mayCloseMainWindow())
+            window->closeMainWindow();
+    } else
         m_mainWindowRegistry->openMainWindow(profile);
 }
 

@@ -5,10 +5,13 @@
 #include "main_window.h"
 #include "network.h"
 #include "profile.h"
+#include "view_context.h"
+#include "waiting_texts.h"
 
 #include "widget_util/widget_util.h"
 
 #include <QDebug>
+#include <QTimer>
 
 namespace operator_console_app_impl {
 
@@ -93,6 +96,18 @@ void MainWindowRegistry::onProfileActiveChanged(Profile* profile)
     if (profile->isActive()) {
         openMainWindow(profile);
     } else if (MainWindow* window = m_mainWindowList.value(profile)) {
+        // Open again until the operator agrees: the question does not run
+        // inside the profile's signal.
+        if (window->viewContext()->waitingTexts()->totalCount() > 0) {
+            setProfileActiveQuietly(profile, true);
+            QTimer::singleShot(0, window, [this, window, profile] {
+                if (!window->mayCloseMainWindow())
+                    return;
+                setProfileActiveQuietly(profile, false);
+                window->closeMainWindow();
+            });
+            return;
+        }
         // The registry forgets it when it is destroyed.
         window->closeMainWindow();
     }

@@ -2,6 +2,7 @@
 
 #include "impl/text_message_widgets_scroll_area.h"
 #include "impl/typing_indicator_widget.h"
+#include "impl/waiting_for_server_line.h"
 
 #include "profile.h"
 #include "profile_updated_event.h"
@@ -26,6 +27,7 @@ TextMessagePaneImpl::TextMessagePaneImpl(qint64 roomId, ViewContext* viewContext
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_scrollArea);
+    layout->addWidget(new WaitingForServerLine(roomId, viewContext, this));
     // Made after the list, so it lies above it.
     m_typingIndicatorWidget = new TypingIndicatorWidget(roomId, viewContext, this);
     connect(viewContext->profile(), &Profile::profileUpdated, this,

@@ -579,12 +579,23 @@ void NetworkImpl::stopAndReset()
     m_keptOfThisSessionIds.clear();
     if (networkState() == NetworkState::SteadyOffline) {
         // Going offline on purpose (or for want of login data) ends the account's session.
-        const qsizetype dropped = m_dataFramePool.size() + qsizetype(m_keptDataFrames.size());
-        if (dropped > 0)
-            qWarning() << "Undelivered commands dropped:" << dropped;
-        m_dataFramePool.clear();
+        // Each command is named, room and text with it: the rooms are gone with
+        // the session, and nothing else tells of them.
+        std::vector<std::unique_ptr<DataFrame>> dropped = m_dataFramePool.takeAll();
+        for (std::unique_ptr<DataFrame>& dataFrame : m_keptDataFrames)
+            dropped.push_back(std::move(dataFrame));
         m_keptDataFrames.clear();
-        m_givenUpCommands.clear();
+        QList<UndeliveredCommand> named = std::exchange(m_givenUpCommands, {});
+        for (const std::unique_ptr<DataFrame>& dataFrame : dropped) {
+            if (!dataFrame->isLoginCommand())
+                named.append(dataFrame->undeliveredCommand());
+        }
+        if (!dropped.empty())
+            qWarning() << "Undelivered commands dropped:" << dropped.size();
+        for (const UndeliveredCommand& command : std::as_const(named))
+            qWarning().noquote() << "Undelivered command dropped:"
+                                 << LogText::cut(command.command + QLatin1Char(' ') +
+                                                 command.argsString);
     } else {
         keepUndeliveredDataFrames();
     }

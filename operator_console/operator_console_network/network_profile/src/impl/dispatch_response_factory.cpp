@@ -28,6 +28,23 @@ bool holdsSpaceOrControl(const QString& text)
     return false;
 }
 
+// The prefix is pasted between the port and the path of every request URL:
+// "@evil.example/p" or ".evil.example/p" would change the host, ":8443/p" the
+// port, and "#" or "?" would move the path out of the request.
+bool isPlainPathPrefix(const QString& prefix)
+{
+    if (prefix.isEmpty())
+        return true;
+    if (!prefix.startsWith(QLatin1Char('/')))
+        return false;
+    for (const QChar c : prefix) {
+        if (c.unicode() < 0x21 || c.unicode() > 0x7e || c == QLatin1Char('?') ||
+            c == QLatin1Char('#') || c == QLatin1Char('\\'))
+            return false;
+    }
+    return true;
+}
+
 bool isRefusedText(const XmlConfig& xmlConfig, const QString& attribute, const QString& value)
 {
     if (!holdsSpaceOrControl(value))
@@ -206,6 +223,14 @@ DispatchResponseFactory::createNetworkProfileUrlConfig(const XmlConfig& xmlConfi
         QDebug debug = qCritical().nospace().noquote();
         debug << "Refused <" << xmlConfig.name() << "...: \"address\" is no host name or address: ";
         debug.quote() << address;
+        return NetworkProfileUrlConfig();
+    }
+    if (!isPlainPathPrefix(pathPrefix)) {
+        QDebug debug = qCritical().nospace().noquote();
+        debug << "Refused <" << xmlConfig.name()
+              << "...: \"path-prefix\" is no absolute path of printable ASCII without \"?\", "
+                 "\"#\" or \"\\\": ";
+        debug.quote() << pathPrefix;
         return NetworkProfileUrlConfig();
     }
     return NetworkProfileUrlConfig(address, port, hostHeader, pathPrefix, isSslSecured);
