@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 // How far the bounds below stretch: QM_TEST_TIME_SCALE, default 1. The
-// default holds on a machine loaded ten runs per core; a slower one (an
+// default holds on a machine loaded eight runs per core; a slower one (an
 // emulator, a valgrind run) sets a larger factor.
 inline double testTimeScale()
 {
