@@ -347,7 +347,7 @@ endfunction()
 # A bound on a whole test program, for one that hangs: far above what the
 # slowest takes on a busy machine, since each of its waits may take
 # generousWaitMs (test_support/src/generous_wait.h) before it fails.
-set(QM_TEST_TIMEOUT 900 CACHE STRING "Seconds CTest gives one test program")
+set(QM_TEST_TIMEOUT 1800 CACHE STRING "Seconds CTest gives one test program")
 
 # The CTest test <name>: runs <program> [arguments...] through run-test.sh.
 function(qm_register_qt_test name mode program)

@@ -4,12 +4,15 @@
 // -include), so that the default bounds of Qt Test's QTRY_ macros are ours.
 #include <QtTest/qtestcase.h>
 
+#include <QByteArray>
+#include <QtGlobal>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 // How far the bounds below stretch: QM_TEST_TIME_SCALE, default 1. The
-// default holds on a machine loaded ten runs per core; a slower one (an
+// default holds on a machine loaded eight runs per core; a slower one (an
 // emulator, a valgrind run) sets a larger factor.
 inline double testTimeScale()
 {
@@ -31,14 +34,23 @@ inline double testTimeScale()
 }
 
 // How long a test waits for what another thread, a child process or a socket
-// brings about: ample for a busy two-core machine running sanitized builds.
-// Such waits end as soon as their condition holds, so a quick run costs nothing;
-// the bound only decides how soon a failure shows.
-inline const int generousWaitMs = int(std::lround(30000 * testTimeScale()));
+// brings about: ample for sanitized builds on a machine loaded eight runs per
+// core, where one step of a whole chat took 36 s. Such waits end as soon as
+// their condition holds, so a quick run costs nothing; the bound only decides
+// how soon a failure shows.
+inline const int generousWaitMs = int(std::lround(60000 * testTimeScale()));
 
 // A whole test function run again in a child process, or a program started
 // to run to its end: many waits of the kind above in a row.
 inline const int childRunWaitMs = 8 * generousWaitMs;
+
+// Qt Test ends a test function after 5 minutes; on such a machine a function
+// with child runs takes longer. Set before main, so that child runs inherit it.
+inline const bool testFunctionTimeoutSet = [] {
+    if (!qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+        return false;
+    return qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(3 * childRunWaitMs));
+}();
 
 // How long a check that something does not happen gives it to happen. Fixed,
 // not stretched: on a busy machine such a check gets weaker, never red; where

@@ -46,21 +46,22 @@ private slots:
         QTest::addColumn<QString>("scale");
         QTest::addColumn<int>("waitMs");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("unset") << QString() << 30000 << false;
-        QTest::newRow("twice") << QStringLiteral("2") << 60000 << false;
-        QTest::newRow("a fraction") << QStringLiteral("0.25") << 7500 << false;
-        QTest::newRow("not a number") << QStringLiteral("slow") << 30000 << true;
-        QTest::newRow("number and text") << QStringLiteral("3x") << 30000 << true;
-        QTest::newRow("zero") << QStringLiteral("0") << 30000 << true;
-        QTest::newRow("negative") << QStringLiteral("-2") << 30000 << true;
-        QTest::newRow("beyond an int") << QStringLiteral("1e9") << 30000 << true;
-        QTest::newRow("infinite") << QStringLiteral("inf") << 30000 << true;
+        QTest::newRow("unset") << QString() << 60000 << false;
+        QTest::newRow("twice") << QStringLiteral("2") << 120000 << false;
+        QTest::newRow("a fraction") << QStringLiteral("0.25") << 15000 << false;
+        QTest::newRow("not a number") << QStringLiteral("slow") << 60000 << true;
+        QTest::newRow("number and text") << QStringLiteral("3x") << 60000 << true;
+        QTest::newRow("zero") << QStringLiteral("0") << 60000 << true;
+        QTest::newRow("negative") << QStringLiteral("-2") << 60000 << true;
+        QTest::newRow("beyond an int") << QStringLiteral("1e9") << 60000 << true;
+        QTest::newRow("infinite") << QStringLiteral("inf") << 60000 << true;
     }
 
     void theScaleStretchesEveryBound()
     {
         if (isChildTestRun()) {
-            std::printf("wait: %d\nchild run: %d\n", generousWaitMs, childRunWaitMs);
+            std::printf("wait: %d\nchild run: %d\nfunction: %s\n", generousWaitMs, childRunWaitMs,
+                        qgetenv("QTEST_FUNCTION_TIMEOUT").constData());
             std::fflush(stdout);
             return;
         }
@@ -69,10 +70,13 @@ private slots:
         QFETCH(bool, refused);
         const ChildTestRun run =
             runTestFunctionInChild(QStringLiteral("theScaleStretchesEveryBound:unset"),
-                                   {{QStringLiteral("QM_TEST_TIME_SCALE"), scale}});
+                                   {{QStringLiteral("QM_TEST_TIME_SCALE"), scale},
+                                    {QStringLiteral("QTEST_FUNCTION_TIMEOUT"), QString()}});
         QVERIFY2(run.exitCode == 0, qPrintable(run.output));
         QCOMPARE(printedNumber(run.output, QStringLiteral("wait")), waitMs);
         QCOMPARE(printedNumber(run.output, QStringLiteral("child run")), 8 * waitMs);
+        // Qt Test's own bound on a test function, unless the run sets one.
+        QCOMPARE(printedNumber(run.output, QStringLiteral("function")), 24 * waitMs);
         QCOMPARE(run.output.contains(QStringLiteral("QM_TEST_TIME_SCALE=") + scale +
                                      QStringLiteral(" is no factor")),
                  refused);
@@ -80,7 +84,7 @@ private slots:
 
     // Qt's own default bound is 5 s whatever the machine; a QTRY_ macro
     // without a bound waits the shared bound instead. At a scale that makes
-    // it 60 ms, a condition that never holds is given up after a few dozen
+    // it 120 ms, a condition that never holds is given up after a few dozen
     // checks, where 5 s would take more than a hundred.
     void aTryWithoutABoundWaitsTheSharedBound_data()
     {

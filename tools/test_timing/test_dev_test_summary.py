@@ -63,7 +63,7 @@ class DevTestSummaryTest(unittest.TestCase):
                 lines = run.stdout.splitlines()
                 # ctest's own output comes first, whole, with the given options.
                 self.assertEqual(lines[0], 'arguments: --test-dir build/test -j 3 '
-                                 '--output-on-failure --timeout 900 -R tst_')
+                                 '--output-on-failure --timeout 1800 -R tst_')
                 self.assertEqual(lines[1:len(CTEST_OUTPUT.splitlines()) + 1],
                                  CTEST_OUTPUT.splitlines())
                 summary = lines[len(CTEST_OUTPUT.splitlines()) + 1:]

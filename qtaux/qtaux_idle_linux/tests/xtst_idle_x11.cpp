@@ -20,7 +20,8 @@ private slots:
         QVERIFY(display);
         XTestFakeMotionEvent(display, -1, 10, 10, CurrentTime);
         XSync(display, False);
-        QTest::qWait(300); // literal wait: the X server counts idle time on its own clock
+        // literal wait: the X server counts idle time on its own clock
+        QTest::qWait(300);
         const std::optional<qint64> before = info->idleMilliseconds();
         QVERIFY(before);
         QVERIFY2(*before >= 250, qPrintable(QString::number(*before)));
