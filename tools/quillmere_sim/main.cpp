@@ -272,6 +272,7 @@ int main(int argc, char** argv)
     }
     for (FakeChatServer* server : std::as_const(allChatServers)) {
         server->setSessionRequest(FakeChatServer::SessionRequest::Plain);
+        server->setSessionRequestOnPolls(true);
         // Uploads and the visitors' files, private to the user.
         if (!server->setFileFolder(QDir(folder).filePath(QStringLiteral("service/files"))))
             return 1;

@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <limits>
 #include <memory>
 
 namespace chat_service_sim {
@@ -415,8 +416,9 @@ void FakeChatServer::onPollRequest(FakeChatServerConnection* connection,
     // A console that polls a server that does not know its connection (one
     // started again, say) learns it once, as from a new stream, and logs in.
     const QString connectionId = request.item(QStringLiteral("connection-id"));
-    if (m_sessionRequest != SessionRequest::None && !connectionId.isEmpty() &&
-        !m_sessions.contains(connectionId) && !m_sessionRequestedPolls.contains(connectionId)) {
+    if (m_sessionRequestOnPolls && m_sessionRequest != SessionRequest::None &&
+        !connectionId.isEmpty() && !m_sessions.contains(connectionId) &&
+        !m_sessionRequestedPolls.contains(connectionId)) {
         m_sessionRequestedPolls.insert(connectionId);
         body += m_sessionRequest == SessionRequest::Secure
                     ? QStringLiteral("<script>top.sessionRequired(true);</script>")
@@ -681,9 +683,20 @@ int FakeChatServer::stalledUploadCount() const
 
 void FakeChatServer::endStalledUploads()
 {
+    endStalledUploadsSince(std::numeric_limits<qint64>::max());
+}
+
+void FakeChatServer::expireStalledUploads()
+{
+    endStalledUploadsSince(Clock::monotonicMillis() - uploadStallTimeoutMillis);
+}
+
+void FakeChatServer::endStalledUploadsSince(qint64 latestStallMillis)
+{
     const QList<FakeChatServerConnection*> connections = m_uploads.keys();
     for (FakeChatServerConnection* connection : connections) {
-        if (m_uploads.value(connection).stalledSinceMillis < 0)
+        const qint64 stalledSince = m_uploads.value(connection).stalledSinceMillis;
+        if (stalledSince < 0 || stalledSince > latestStallMillis)
             continue;
         forgetUpload(connection);
         // The answer at once; the connection ends once the client has sent
@@ -691,18 +704,6 @@ void FakeChatServer::endStalledUploads()
         // the client might never read the answer.
         connection->reply(408, "text/plain", "Request Timeout");
         connection->discardBody();
-    }
-}
-
-void FakeChatServer::expireStalledUploads()
-{
-    const qint64 now = Clock::monotonicMillis();
-    for (const Upload& upload : std::as_const(m_uploads)) {
-        if (upload.stalledSinceMillis >= 0 &&
-            now - upload.stalledSinceMillis >= uploadStallTimeoutMillis) {
-            endStalledUploads();
-            return;
-        }
     }
 }
 

@@ -142,6 +142,9 @@ public:
         Secure,
     };
     void setSessionRequest(SessionRequest request) { m_sessionRequest = request; }
+    // A poll of a connection without a session says so too, once per
+    // connection: a service started again reaches a console that polls.
+    void setSessionRequestOnPolls(bool on) { m_sessionRequestOnPolls = on; }
     // Answers the login command with "StartOperatorConsoleStateLoadingEvent"
     // and gives its connection a session (on by default).
     void setAnswerLogin(bool on) { m_answerLogin = on; }
@@ -265,6 +268,8 @@ private:
     void onDownloadRequest(FakeChatServerConnection* connection,
                            const FakeChatServerRequest& request);
     void forgetUpload(FakeChatServerConnection* connection);
+    // Answers the uploads stalled at or before that time "408 Request Timeout".
+    void endStalledUploadsSince(qint64 latestStallMillis);
     bool isUploadPath(const QByteArray& path) const;
     // Keeps `source`'s bytes [from, to) as a download named `fileName`; its
     // token, or an empty text when it cannot be stored.
@@ -293,6 +298,7 @@ private:
     bool m_streamReconnectRequested = false;
     bool m_breakNextFrame = false;
     SessionRequest m_sessionRequest = SessionRequest::None;
+    bool m_sessionRequestOnPolls = false;
     bool m_answerLogin = true;
     QString m_loginEventArgs;
     QString m_operatorLogin;
