@@ -74,10 +74,15 @@ TextMessageWidget* shownMessage(QWidget* window, const QString& text)
     return nullptr;
 }
 
-// The name on a message's header line, without its time.
+// The name on a message's header line as it reads, without its time and
+// without the invisible marks that isolate it.
 QString senderOf(TextMessageWidget* message)
 {
-    return message->nicknameWidget()->text().section(QLatin1Char(' '), 0, -2);
+    return message->nicknameWidget()
+        ->text()
+        .section(QLatin1Char(' '), 0, -2)
+        .remove(QChar(0x2068))
+        .remove(QChar(0x2069));
 }
 
 int imageCount(const QTextDocument* document)
