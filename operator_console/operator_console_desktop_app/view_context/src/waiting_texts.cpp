@@ -52,21 +52,36 @@ void WaitingTexts::onModelEvent(const ModelEvent& event)
     if (found == m_textsByRoomId.end())
         return;
     const Room* room = m_model->roomPool()->findRoomById(created.roomId());
-    // A room's history, loaded with its state, holds earlier sends only.
-    if (!room || !room->isRoomStateLoaded())
+    if (!room)
         return;
     const TextMessage message =
         room->textMessagePool()->findTextMessageById(created.textMessageId());
+    if (message.isNull())
+        return;
     // The controller lists the texts it gave up in a notice of their room.
-    if (!message.isNull() && message.isLocal()) {
+    if (message.isLocal()) {
         forget(created.roomId());
         return;
     }
-    if (message.isNull() || message.type() != TextMessageType::Operator ||
-        message.senderSessionId() != m_model->myOperatorSessionId())
+    if (message.type() != TextMessageType::Operator ||
+        message.senderOperatorNumber() != m_model->myOperatorNumber())
         return;
-    // The service keeps the order of one session's commands.
-    found->removeFirst();
+    // A text that arrived while the connection broke comes back with the
+    // room's history after the next login, from an earlier session.
+    qsizetype index = -1;
+    for (qsizetype i = 0; i < found->size() && index == -1; ++i) {
+        if (found->at(i).text == message.text())
+            index = i;
+    }
+    // Otherwise a new message of this session answers the oldest text: the
+    // service keeps the order of one session's commands, and may change how
+    // a text reads (emoticons, entities).
+    if (index == -1 && room->isRoomStateLoaded() &&
+        message.senderSessionId() == m_model->myOperatorSessionId())
+        index = 0;
+    if (index == -1)
+        return;
+    found->removeAt(index);
     if (found->isEmpty())
         m_textsByRoomId.erase(found);
     emit changed(created.roomId());
