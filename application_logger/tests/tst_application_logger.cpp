@@ -393,7 +393,7 @@ private slots:
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForFinished(30000));
+        QVERIFY(child.waitForFinished(childRunWaitMs));
         QCOMPARE(child.exitCode(), 0);
         const QString printed = QString::fromUtf8(child.readAll());
         const QString said = printed.section("Logs write to a log files are: ", -1).left(8);

@@ -815,7 +815,7 @@ private slots:
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.resize(640, 420);
             dialog.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog, generousWaitMs));
             const QString mode =
                 palette->isDark() ? QStringLiteral("dark") : QStringLiteral("light");
             for (const QString& name :

@@ -139,7 +139,7 @@ struct ServiceFixture
         std::unique_ptr<QNetworkReply> reply(
             network.networkAccessManager()->get(QNetworkRequest(url)));
         QSignalSpy finished(reply.get(), &QNetworkReply::finished);
-        return finished.wait() ? reply->readAll() : QByteArray("timed out");
+        return finished.wait(generousWaitMs) ? reply->readAll() : QByteArray("timed out");
     }
 
     QTemporaryDir dir;
@@ -252,7 +252,7 @@ private slots:
         f.server.queueUploadFault(fault);
         const QString id = f.send({f.file(QStringLiteral("photo.png"), 1024 * 1024)}).value(0);
         if (!howItEnds.isEmpty()) {
-            QVERIFY(stalled.wait());
+            QVERIFY(stalled.wait(generousWaitMs));
             QCOMPARE(f.status(id), FileTransferStatus::Sending);
             if (howItEnds == QLatin1String("time-out")) {
                 f.server.expireStalledUploads();

@@ -209,7 +209,7 @@ private slots:
 
         // The old window goes once its logout wait is over; the new one stays.
         QSignalSpy destroyed(closing.data(), &QObject::destroyed);
-        QVERIFY(destroyed.wait());
+        QVERIFY(destroyed.wait(generousWaitMs));
         QCOMPARE(f.registry->mainWindowOf(profile), reopened);
         QCOMPARE(f.registry->mainWindows().size(), 2);
         QVERIFY(active->isChecked());

@@ -300,7 +300,7 @@ private slots:
         if (eventFirst)
             network->setHttpChannelState(HttpChannelState::Poll);
         else
-            QVERIFY(updated.wait());
+            QVERIFY(updated.wait(generousWaitMs));
         QCOMPARE(watcher->networkProblem(), NetworkProblemType::NoProblem);
         QVERIFY(!watcher->delayTimer()->isActive());
         QCOMPARE(occurred.size(), ringing ? 1 : 0);

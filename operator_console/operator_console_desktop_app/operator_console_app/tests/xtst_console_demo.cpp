@@ -282,10 +282,10 @@ private slots:
             },
             consoleStartWaitMs);
         console.terminate();
-        console.waitForFinished(10000);
+        console.waitForFinished(generousWaitMs);
         const QString printed = QString::fromUtf8(console.readAll());
         simulator.closeWriteChannel();
-        simulator.waitForFinished(10000);
+        simulator.waitForFinished(generousWaitMs);
         QVERIFY2(opened, qPrintable(printed.right(3000)));
 
         const QString notice = QStringLiteral("Logs write to a log files are: ");

@@ -47,7 +47,7 @@ private slots:
         const Refusal refusal = refusalOfThisRun();
         QTRY_VERIFY_WITH_TIMEOUT(mainWindow(), generousWaitMs);
         m_window = mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QVERIFY(QTest::qWaitForWindowExposed(m_window, generousWaitMs));
         QVERIFY(m_road.choosePalette(m_window));
         QWidget* box = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT(

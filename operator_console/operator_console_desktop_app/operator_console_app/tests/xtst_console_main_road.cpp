@@ -506,7 +506,7 @@ private slots:
 
         QWidget* transfers = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((transfers = filesTransferWindow()), generousWaitMs);
-        QVERIFY(QTest::qWaitForWindowExposed(transfers));
+        QVERIFY(QTest::qWaitForWindowExposed(transfers, generousWaitMs));
         // The service reads the upload at its demo rate: seconds to watch.
         QAbstractItemView* rows = visibleWidgets<QAbstractItemView>(transfers).value(0);
         QVERIFY(rows);

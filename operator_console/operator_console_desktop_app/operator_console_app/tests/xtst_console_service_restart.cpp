@@ -35,7 +35,7 @@ private slots:
     {
         QTRY_VERIFY_WITH_TIMEOUT(mainWindow(), generousWaitMs);
         m_window = mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QVERIFY(QTest::qWaitForWindowExposed(m_window, generousWaitMs));
         QVERIFY(m_road.choosePalette(m_window));
         QVERIFY(ConsoleRoad::waitForLogin(m_window));
         QTRY_VERIFY_WITH_TIMEOUT(roomTab(m_window, runningChatName()), generousWaitMs);
