@@ -2,7 +2,10 @@
 
 #include "time/clock.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QTimer>
+#include <QTimerEvent>
 
 // A clock that moves only when the test says so. While it lives it is the whole
 // process's clock: every deadline and time stamp of the code under test reads it.
@@ -40,3 +43,12 @@ private:
     qint64 m_monotonic;
     QDateTime m_utc;
 };
+
+// Delivers the system timer's event of a running timer now, as a busy machine
+// may deliver it: whatever the test's clock says. A ClockTimer fires only if
+// that clock has run its interval.
+inline void deliverSystemTick(QTimer* timer)
+{
+    QTimerEvent tick(timer->timerId());
+    QCoreApplication::sendEvent(timer, &tick);
+}

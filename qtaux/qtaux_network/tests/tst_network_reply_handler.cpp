@@ -1,6 +1,7 @@
 #include "fake_http_server.h"
 #include "generous_wait.h"
 #include "logged_network_access_manager.h"
+#include "manual_clock.h"
 #include "network_reply_handler.h"
 
 #include <QNetworkAccessManager>
@@ -32,12 +33,15 @@ private slots:
 
     void tricklingReplyOutlastsTheTimeout()
     {
-        // Eight parts 100 ms apart: 700 ms in all, past the 600 ms inactivity time-out,
-        // which leaves a loaded machine room for the first connection's set-up.
+        // Eight parts 100 ms apart: 700 ms in all, past the 600 ms inactivity
+        // time-out. The process clock moves 100 ms with each arrival, so however
+        // late a busy machine delivers them, no silence is longer.
+        ManualClock clock;
         m_server->addReply("/trickle", FakeHttpReply().withBodyParts(
                                            {"a", "b", "c", "d", "e", "f", "g", "h"}, 100));
         QPointer<NetworkReplyHandler> handler = new NetworkReplyHandler;
         QPointer<QNetworkReply> reply = get("/trickle");
+        connect(reply, &QNetworkReply::downloadProgress, this, [&clock] { clock.advance(100); });
         QSignalSpy finished(handler.data(), &NetworkReplyHandler::finished);
         bool aliveDuringSignal = false;
         connect(handler, &NetworkReplyHandler::finished, this, [&] {

@@ -1,6 +1,7 @@
 #include "impl/network_reply_timeout.h"
 
 #include "manual_clock.h"
+#include "time/clock_timer.h"
 
 #include <QNetworkReply>
 #include <QSslError>
@@ -99,19 +100,19 @@ private slots:
         QVERIFY(timer->isSingleShot());
         QCOMPARE(timer->interval(), 60000);
         clock.advance(60000);
-        QVERIFY(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
+        deliverSystemTick(timer);
         QCOMPARE(timeouts, 1);
     }
 
-    // The timer only says when to look: the silence is measured on the
-    // process clock, which in a test is the test's. A busy machine that lets
-    // the timer run out before the reply came does not time the reply out.
+    // The system's timer only says when to look: the silence is measured on
+    // the process clock, which in a test is the test's. A busy machine that
+    // lets the timer run out before the reply came does not time it out.
     void theSilenceIsMeasuredOnTheProcessClock_data()
     {
         QTest::addColumn<qint64>("activityAt");
         QTest::addColumn<qint64>("timerRunsOutAt");
         QTest::addColumn<int>("timeouts");
-        QTest::addColumn<int>("nextLook");
+        QTest::addColumn<int>("left");
         QTest::newRow("no time passed") << qint64(-1) << qint64(0) << 0 << 60000;
         QTest::newRow("nearly all") << qint64(-1) << qint64(59999) << 0 << 1;
         QTest::newRow("all") << qint64(-1) << qint64(60000) << 1 << -1;
@@ -125,25 +126,22 @@ private slots:
         QFETCH(qint64, activityAt);
         QFETCH(qint64, timerRunsOutAt);
         QFETCH(int, timeouts);
-        QFETCH(int, nextLook);
+        QFETCH(int, left);
         ManualClock clock;
         ScriptedReply reply;
         qtaux_network_impl::NetworkReplyTimeout timeout(&reply, 60000, nullptr);
         int emitted = 0;
         connect(&timeout, &qtaux_network_impl::NetworkReplyTimeout::timeout, this,
                 [&] { ++emitted; });
-        QTimer* timer = timeout.findChild<QTimer*>();
+        auto* timer = timeout.findChild<ClockTimer*>();
         if (activityAt >= 0) {
             clock.advance(activityAt);
             reply.emitDownloadProgress();
         }
         clock.advance(timerRunsOutAt - qMax<qint64>(activityAt, 0));
-        timer->stop();
-        QVERIFY(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
+        deliverSystemTick(timer);
         QCOMPARE(emitted, timeouts);
-        QCOMPARE(timer->isActive(), nextLook >= 0);
-        if (nextLook >= 0)
-            QCOMPARE(timer->interval(), nextLook);
+        QCOMPARE(timer->remainingMillis(), left);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "loopback_network.h"
 #include "network_reply_handler.h"
 
+#include "manual_clock.h"
 #include "message_recorder.h"
 
 #include <QNetworkAccessManager>
@@ -172,6 +173,25 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(stream, "onPingTimeout"));
         QTRY_COMPARE(failed.size(), 1);
         QCOMPARE(failed[0][0].value<JsStream*>(), stream);
+    }
+
+    // The first ping's time is the program's own: a machine too busy to run the
+    // test on time must not time the stream out while the clock stands still.
+    void firstPingTimeOutFollowsTheProgramsClock()
+    {
+        ManualClock clock;
+        m_loopback.server->setPingOnStreamOpen(false);
+        JsStream* stream = startedStream();
+        QSignalSpy failed(stream, &JsStream::failed);
+        deliverSystemTick(pingTimer(stream));
+        QCoreApplication::processEvents();
+        QCOMPARE(failed.size(), 0);
+
+        clock.advance(JsStream::firstPingTimeoutMillis);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^NETWORK_ERROR: .*"
+                                                               "OperationCanceledError"));
+        deliverSystemTick(pingTimer(stream));
+        QTRY_COMPARE(failed.size(), 1);
     }
 
     void serverErrorFails()

@@ -1,22 +1,18 @@
 #include "impl/network_reply_timeout.h"
 
-#include "time/clock.h"
+#include "time/clock_timer.h"
 
 #include <QNetworkReply>
-#include <QTimer>
 
 namespace qtaux_network_impl {
 
 NetworkReplyTimeout::NetworkReplyTimeout(QNetworkReply* reply, qint64 timeout, QObject* parent)
     : QObject(parent)
-    , m_timer(new QTimer(this))
-    , m_interval(timeout)
-    , m_lastActivity(Clock::monotonicMillis())
+    , m_timer(new ClockTimer(this))
 {
-    m_timer->setInterval(int(timeout));
     m_timer->setSingleShot(true);
-    connect(m_timer, &QTimer::timeout, this, &NetworkReplyTimeout::onTimerTimeout);
-    m_timer->start();
+    connect(m_timer, &QTimer::timeout, this, &NetworkReplyTimeout::timeout);
+    m_timer->start(int(timeout));
 
     // Connecting and sending the request are not activity: only the peer's answer is.
     const auto activity = &NetworkReplyTimeout::onNetworkReplyActivity;
@@ -34,20 +30,7 @@ NetworkReplyTimeout::NetworkReplyTimeout(QNetworkReply* reply, qint64 timeout, Q
 
 void NetworkReplyTimeout::onNetworkReplyActivity()
 {
-    m_lastActivity = Clock::monotonicMillis();
-    m_timer->start(int(m_interval));
-}
-
-// A timer may fire early (a coarse timer by up to 5 %), and in tests the
-// process clock is the test's, which a busy machine does not move.
-void NetworkReplyTimeout::onTimerTimeout()
-{
-    const qint64 left = m_interval - (Clock::monotonicMillis() - m_lastActivity);
-    if (left > 0) {
-        m_timer->start(int(left));
-        return;
-    }
-    emit timeout();
+    m_timer->start();
 }
 
 } // namespace qtaux_network_impl

@@ -2,14 +2,14 @@
 
 #include <QObject>
 
+class ClockTimer;
 class QNetworkReply;
-class QTimer;
 
 namespace qtaux_network_impl {
 
 // Emits `timeout` when the reply shows none of its progress signals for the
 // whole interval; each one starts the interval again. The interval is measured
-// on the process clock (time/clock.h): the timer only says when to look.
+// on the process clock (time/clock.h).
 class NetworkReplyTimeout : public QObject
 {
     Q_OBJECT
@@ -22,12 +22,9 @@ signals:
 
 private slots:
     void onNetworkReplyActivity();
-    void onTimerTimeout();
 
 private:
-    QTimer* m_timer = nullptr;
-    qint64 m_interval = 0;
-    qint64 m_lastActivity = 0;
+    ClockTimer* m_timer = nullptr;
 };
 
 } // namespace qtaux_network_impl

@@ -9,6 +9,8 @@
 #include "impl/network_impl.h"
 #include "impl/network_unit_string_encoder.h"
 
+#include "time/clock_timer.h"
+
 #include <QDebug>
 #include <QTimer>
 
@@ -19,7 +21,7 @@ HttpChannel::HttpChannel(NetworkImpl* network)
     , m_network(network)
     , m_stateMachine(new HttpChannelStateMachine(this))
     , m_pollTimer(new QTimer(this))
-    , m_failureTimer(new QTimer(this))
+    , m_failureTimer(new ClockTimer(this))
 {
     m_pollTimer->setInterval(pollIntervalMillis);
     connect(m_pollTimer, &QTimer::timeout, this, &HttpChannel::poll);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+class ClockTimer;
 class QTimer;
 
 namespace network_core_impl {
@@ -77,7 +78,7 @@ private:
     QPointer<JsStream> m_jsStream;
     QList<QPointer<HttpPoller>> m_pollers;
     QTimer* m_pollTimer;
-    QTimer* m_failureTimer;
+    ClockTimer* m_failureTimer;
     bool m_readingPaused = false;
 };
 

@@ -7,6 +7,7 @@
 #include "logged_network_access_manager.h"
 #include "network_log_util.h"
 #include "prime/log_text.h"
+#include "time/clock_timer.h"
 #include "url_query_builder.h"
 
 #include <QDebug>
@@ -19,7 +20,7 @@ namespace network_core_impl {
 JsStream::JsStream(NetworkImpl* network, QObject* parent)
     : QObject(parent)
     , m_network(network)
-    , m_pingTimer(new QTimer(this))
+    , m_pingTimer(new ClockTimer(this))
     , m_readTimer(new QTimer(this))
 {
     m_readTimer->setSingleShot(true);

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+class ClockTimer;
 class QTimer;
 
 namespace network_core_impl {
@@ -74,7 +75,7 @@ private:
 
     NetworkImpl* m_network;
     QPointer<QNetworkReply> m_networkReply;
-    QTimer* m_pingTimer;
+    ClockTimer* m_pingTimer;
     // The next read, in a later turn of the loop.
     QTimer* m_readTimer;
     QList<QPointer<HttpCommandSender>> m_acknowledgements;

@@ -3,7 +3,7 @@
 namespace network_core_impl {
 
 StateTimeoutTimer::StateTimeoutTimer(QObject* parent)
-    : QTimer(parent)
+    : ClockTimer(parent)
 {
     setSingleShot(true);
     // A coarse timer may run up to 5% long, and the remaining time shown to the
@@ -16,13 +16,6 @@ void StateTimeoutTimer::restart(qint64 intervalMillis)
     stop();
     if (intervalMillis >= 0)
         start(int(intervalMillis));
-}
-
-int StateTimeoutTimer::remainingMillis() const
-{
-    if (!isActive())
-        return -1;
-    return qMax(0, remainingTime());
 }
 
 } // namespace network_core_impl

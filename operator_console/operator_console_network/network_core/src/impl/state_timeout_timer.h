@@ -1,20 +1,18 @@
 #pragma once
 
-#include <QTimer>
+#include "time/clock_timer.h"
 
 namespace network_core_impl {
 
 // The one time-out timer of a state machine. It is restarted for every state,
 // never deleted, so a transition made from its own time-out leaves it intact.
-class StateTimeoutTimer : public QTimer
+class StateTimeoutTimer : public ClockTimer
 {
 public:
     explicit StateTimeoutTimer(QObject* parent);
 
     // Stops the running time; a negative interval leaves it stopped.
     void restart(qint64 intervalMillis);
-    // -1 while stopped, 0 when overdue.
-    int remainingMillis() const;
 };
 
 } // namespace network_core_impl
