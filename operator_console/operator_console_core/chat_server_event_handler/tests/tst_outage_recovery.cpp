@@ -42,7 +42,8 @@ namespace {
 
 // Moves the program's clock and fires every timer of the given objects whose
 // interval has passed on it, as if that much time had gone by: the failure
-// detection of the connection runs on real timers of 10 to 60 s.
+// detection of the connection waits 10 to 60 s, which the system's timers
+// would take in real time before they look at the clock.
 class TimeDriver
 {
 public:
