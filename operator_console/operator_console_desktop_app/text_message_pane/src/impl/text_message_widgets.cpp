@@ -18,6 +18,7 @@
 
 #include <QContextMenuEvent>
 #include <QHash>
+#include <QLayoutItem>
 #include <QPainter>
 #include <QSet>
 
@@ -112,12 +113,21 @@ void TextMessageWidgets::adjust()
         delete list;
         list = new MessageListLayout(this);
     }
+    // A row laid out before is the list's child and shown already; adding
+    // it as a widget would first look for it in the new layout, a walk over
+    // the rows for each row.
+    const QSet<TextMessageWidget*> laidOut(oldWidgets.cbegin(), oldWidgets.cend());
     const TextMessageWidget* previous = nullptr;
     for (qsizetype i = 0; i < newWidgets.size(); ++i) {
         TextMessageWidget* widget = newWidgets[i];
         widget->setNicknameVisible(showsNickname(widget, previous));
-        if (!appended || i >= oldWidgets.size())
+        if (appended && i < oldWidgets.size()) {
+            // In the layout already.
+        } else if (laidOut.contains(widget)) {
+            list->addItem(new QWidgetItemV2(widget));
+        } else {
             list->addWidget(widget);
+        }
         previous = widget;
     }
 }
