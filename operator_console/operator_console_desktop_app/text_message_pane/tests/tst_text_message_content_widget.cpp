@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -204,6 +205,33 @@ private slots:
         shown.content->setAvailableWidth(10000);
         QVERIFY(qAbs(shown.content->sizeHint().width() - natural) <= 1);
         QCOMPARE(shown.content->sizeHint().height(), qRound(oneLine.size().height()));
+    }
+
+    // A row that only changes its height offers its content the same width
+    // again: the lines stay as they are laid out.
+    void sameOfferLaysNothingOut_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("offered");
+        QTest::newRow("wrapped") << content_test::longText() << 200;
+        QTest::newRow("on one line") << "Hello" << 400;
+    }
+    void sameOfferLaysNothingOut()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, offered);
+        PaneFixture f;
+        content_test::ShownContent shown(
+            f.context(), messageOf(1, TextMessageType::Visitor, strangerNumber, text), offered);
+        const QSize hint = shown.content->sizeHint();
+        QSignalSpy laidOut(shown.content->document()->documentLayout(),
+                           &QAbstractTextDocumentLayout::update);
+        shown.content->setAvailableWidth(offered);
+        QCOMPARE(laidOut.count(), 0);
+        QCOMPARE(shown.content->sizeHint(), hint);
+        // Another width is laid out.
+        shown.content->setAvailableWidth(offered - 50);
+        QVERIFY(laidOut.count() > 0);
     }
 
     void systemParagraphsShowAsOneParagraph()

@@ -122,6 +122,24 @@ void verifyEveryMessageFits(const ShownPane& shown)
     }
 }
 
+// Rows one below the other in message order, each as tall as it asks at
+// the list's width, none overlapping the next, all inside the list.
+void verifyRowsFollowEachOther(const ShownPane& shown)
+{
+    const QList<TextMessageWidget*> rows = shown.list()->textMessageWidgets();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const TextMessageWidget* row = rows[i];
+        const QString what = row->text().left(20);
+        QVERIFY2(row->width() <= shown.list()->width(), qPrintable(what));
+        QCOMPARE(row->height(), row->sizeHint().height());
+        QVERIFY2(row->geometry().bottom() < shown.list()->height(), qPrintable(what));
+        if (i > 0)
+            QVERIFY2(row->y() > rows[i - 1]->geometry().bottom(), qPrintable(what));
+        if (i > 0 && rows[i - 1]->width() == row->width())
+            QCOMPARE(row->x(), rows[i - 1]->x());
+    }
+}
+
 struct Sent
 {
     qint64 sender;
@@ -509,6 +527,57 @@ private slots:
         // Wrapped, not cut: the long text takes several lines.
         const TextMessageWidget* last = shown.list()->textMessageWidgets().last();
         QVERIFY(last->contentWidget()->height() > 3 * last->fontMetrics().height());
+    }
+
+    // A row placed alone (a new message) or moved (rows below a changed
+    // one) takes the list's current width and its own height, after any
+    // earlier change of the width.
+    void rowsFollowEachOtherAfterChanges_data()
+    {
+        QTest::addColumn<int>("growBy");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<bool>("deleteMiddle");
+        QTest::newRow("new message") << 0 << 100 << false;
+        QTest::newRow("pane narrower, then a new message") << -150 << 100 << false;
+        QTest::newRow("pane wider, then a new message") << 200 << 100 << false;
+        QTest::newRow("every row taller, then a new message") << 0 << 150 << false;
+        QTest::newRow("middle row gone, then a new message") << 0 << 100 << true;
+    }
+    void rowsFollowEachOtherAfterChanges()
+    {
+        QFETCH(int, growBy);
+        QFETCH(int, zoom);
+        QFETCH(bool, deleteMiddle);
+        PaneFixture f;
+        for (qint64 id = 1; id <= 6; ++id)
+            f.add(messageOf(id, id % 2 ? TextMessageType::Visitor : TextMessageType::Operator,
+                            id % 2 ? strangerNumber : colleagueNumber,
+                            id % 3 ? pane_test::longSentence() : QStringLiteral("short"),
+                            id * 90000));
+        pane_test::ShownPane shown(f.context());
+        pane_test::verifyRowsFollowEachOther(shown);
+        if (growBy != 0) {
+            shown.pane->resize(shown.pane->size() + QSize(growBy, 0));
+            pane_test::ShownPane::settle();
+        }
+        if (zoom != 100)
+            pane_test::setPaneConfig(f.views.profile(),
+                                     [zoom](TextMessagePaneConfig& c) { c.m_zoomPercent = zoom; });
+        if (deleteMiddle)
+            f.room()->textMessagePool()->removeTextMessageByTextMessageId(3);
+        pane_test::ShownPane::settle();
+        pane_test::verifyRowsFollowEachOther(shown);
+
+        f.add(messageOf(7, TextMessageType::Visitor, strangerNumber,
+                        pane_test::longSentence(QStringLiteral("shade")), 7 * 90000));
+        pane_test::ShownPane::settle();
+        pane_test::verifyRowsFollowEachOther(shown);
+        const TextMessageWidget* added = shown.list()->textMessageWidgets().last();
+        QCOMPARE(added->width(), shown.list()->textMessageWidgets().first()->width());
+        // Wrapped to the width the pane has now.
+        QVERIFY(added->contentWidget()->height() > 3 * added->fontMetrics().height());
+        QVERIFY(added->bubbleRect().right() < added->width());
+        QCOMPARE(shown.bar()->value(), shown.bar()->maximum());
     }
 
     void listIsExactlyAsWideAsTheArea()

@@ -204,6 +204,12 @@ void TextMessageContentWidget::setAvailableWidth(double width)
 {
     const int offered = roundedHalfAway(width);
     const int desired = roundedHalfAway(m_naturalWidth) + maxImageWidth();
+    // A row that only changes its height offers the width again: the lines
+    // for it are laid out already.
+    if (m_textWidth != -1 && offered == m_offeredWidth && desired == m_desiredWidth)
+        return;
+    m_offeredWidth = offered;
+    m_desiredWidth = desired;
     if (m_textWidth == -1 || offered <= desired || sizeHint().width() != desired) {
         m_textWidth = std::min(desired, offered);
         relayout();

@@ -89,6 +89,9 @@ private:
     QTextDocument* m_document;
     double m_textWidth = -1;
     double m_naturalWidth = 0;
+    // The last offer and the width the content wanted then.
+    int m_offeredWidth = -1;
+    int m_desiredWidth = -1;
     bool m_textObjectRegistered = false;
     // Document positions of the characters shown in place of overrides, and
     // the characters the text has there.

@@ -1,5 +1,6 @@
 #include "impl/text_message_widgets.h"
 
+#include "impl/message_list_layout.h"
 #include "impl/text_message_widget.h"
 #include "impl/text_message_widget_data.h"
 #include "impl/text_message_widgets_context_menu.h"
@@ -17,9 +18,9 @@
 
 #include <QContextMenuEvent>
 #include <QHash>
+#include <QLayoutItem>
 #include <QPainter>
 #include <QSet>
-#include <QVBoxLayout>
 
 namespace text_message_pane_impl {
 
@@ -28,17 +29,6 @@ namespace {
 // A nickname line heads each run of one sender's messages, and again after
 // a minute's pause.
 constexpr qint64 nicknameRepeatMillis = 60000;
-
-// The list takes its scroll area's width and its rows wrap to it: a row's
-// width before one is offered (a new message's unwrapped text) must not
-// widen the list.
-class MessageListLayout : public QVBoxLayout
-{
-public:
-    using QVBoxLayout::QVBoxLayout;
-
-    QSize minimumSize() const override { return QSize(0, QVBoxLayout::minimumSize().height()); }
-};
 
 bool showsNickname(const TextMessageWidget* widget, const TextMessageWidget* previous)
 {
@@ -115,31 +105,36 @@ void TextMessageWidgets::adjust()
 
     // New messages come at the end: the widgets already laid out stay in
     // their layout, which then needs no new items for them.
-    auto* list = static_cast<QVBoxLayout*>(layout());
+    auto* list = static_cast<MessageListLayout*>(layout());
     const bool appended = list && kept.isEmpty() &&
                           newWidgets.mid(0, oldWidgets.size()) == oldWidgets &&
                           list->count() == oldWidgets.size();
     if (!appended) {
         delete list;
         list = new MessageListLayout(this);
-        list->setAlignment(Qt::AlignTop);
-        // The list grows before its rows are placed: otherwise a new row is
-        // first squeezed into the old height, moving every row twice.
-        list->setSizeConstraint(QLayout::SetMinimumSize);
     }
+    // A row laid out before is the list's child and shown already; adding
+    // it as a widget would first look for it in the new layout, a walk over
+    // the rows for each row.
+    const QSet<TextMessageWidget*> laidOut(oldWidgets.cbegin(), oldWidgets.cend());
     const TextMessageWidget* previous = nullptr;
     for (qsizetype i = 0; i < newWidgets.size(); ++i) {
         TextMessageWidget* widget = newWidgets[i];
         widget->setNicknameVisible(showsNickname(widget, previous));
-        if (!appended || i >= oldWidgets.size())
+        if (appended && i < oldWidgets.size()) {
+            // In the layout already.
+        } else if (laidOut.contains(widget)) {
+            list->addItem(new QWidgetItemV2(widget));
+        } else {
             list->addWidget(widget);
+        }
         previous = widget;
     }
 }
 
 bool TextMessageWidgets::appendNewest(qint64 textMessageId)
 {
-    auto* list = qobject_cast<QVBoxLayout*>(layout());
+    auto* list = static_cast<MessageListLayout*>(layout());
     const Room* room = m_viewContext->model()->roomPool()->findRoomById(m_roomId);
     if (!list || !room)
         return false;
