@@ -32,6 +32,12 @@ NetworkReplyTimeout::NetworkReplyTimeout(QNetworkReply* reply, qint64 timeout, Q
     connect(reply, &QNetworkReply::finished, this, activity);
 }
 
+void NetworkReplyTimeout::setSuspended(bool suspended)
+{
+    m_suspended = suspended;
+    onNetworkReplyActivity();
+}
+
 void NetworkReplyTimeout::onNetworkReplyActivity()
 {
     m_lastActivity = Clock::monotonicMillis();
@@ -42,6 +48,10 @@ void NetworkReplyTimeout::onNetworkReplyActivity()
 // process clock is the test's, which a busy machine does not move.
 void NetworkReplyTimeout::onTimerTimeout()
 {
+    if (m_suspended) {
+        onNetworkReplyActivity();
+        return;
+    }
     const qint64 left = m_interval - (Clock::monotonicMillis() - m_lastActivity);
     if (left > 0) {
         m_timer->start(int(left));

@@ -17,6 +17,10 @@ class NetworkReplyTimeout : public QObject
 public:
     NetworkReplyTimeout(QNetworkReply* reply, qint64 timeout, QObject* parent);
 
+    // While suspended the quiet is the reader's own doing: it does not count,
+    // and the interval starts again when the suspension ends.
+    void setSuspended(bool suspended);
+
 signals:
     void timeout();
 
@@ -28,6 +32,7 @@ private:
     QTimer* m_timer = nullptr;
     qint64 m_interval = 0;
     qint64 m_lastActivity = 0;
+    bool m_suspended = false;
 };
 
 } // namespace qtaux_network_impl
