@@ -46,6 +46,9 @@ void ProfileAssembly::onNetworkEvent(const NetworkEvent& event)
     if (event.type() == NetworkEvent::TypeChatServerNetworkEvent) {
         const auto& serverEvent = static_cast<const ChatServerNetworkEvent&>(event);
         m_handler->onChatServerEvent(serverEvent.name(), serverEvent.argsString());
+    } else if (event.type() == NetworkEvent::TypeOversizedChatServerNetworkEvent) {
+        const auto& oversized = static_cast<const OversizedChatServerNetworkEvent&>(event);
+        m_handler->onOversizedChatServerEvent(oversized.name(), oversized.argsHead());
     } else if (event.type() == NetworkEvent::TypeNetworkStateChangedNetworkEvent &&
                m_network->networkState().isOffline()) {
         m_model->clear();

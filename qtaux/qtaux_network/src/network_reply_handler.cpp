@@ -33,6 +33,7 @@ void NetworkReplyHandler::startAndDeleteLater(QNetworkReply* networkReply, qint6
     m_networkReply = networkReply;
     m_resultDelivered = false;
     auto* replyTimeout = new qtaux_network_impl::NetworkReplyTimeout(networkReply, timeout, this);
+    m_timeout = replyTimeout;
     connect(replyTimeout, &qtaux_network_impl::NetworkReplyTimeout::timeout, this,
             &NetworkReplyHandler::onNetworkReplyTimeout);
     connect(networkReply, &QNetworkReply::finished, this,
@@ -46,6 +47,12 @@ void NetworkReplyHandler::startAndDeleteLater(QNetworkReply* networkReply, qint6
         if (!m_resultDelivered)
             deleteLater();
     });
+}
+
+void NetworkReplyHandler::setTimeoutSuspended(bool suspended)
+{
+    if (m_timeout)
+        m_timeout->setSuspended(suspended);
 }
 
 void NetworkReplyHandler::checkBodySize()

@@ -14,6 +14,10 @@
 // loop, so receivers of `finished` may still read the reply. A reply deleted
 // before its result (its access manager went) takes the handler with it,
 // without a result. Used once.
+namespace qtaux_network_impl {
+class NetworkReplyTimeout;
+}
+
 class NetworkReplyHandler : public QObject
 {
     Q_OBJECT
@@ -32,6 +36,9 @@ public:
     // `timeout` in milliseconds of inactivity. A null reply, or a second one
     // while the first lives, is refused (logged) and the handler stays the caller's.
     void startAndDeleteLater(QNetworkReply* networkReply, qint64 timeout);
+    // A reader that stops reading on purpose suspends the time-out meanwhile;
+    // it counts afresh from the end of the suspension.
+    void setTimeoutSuspended(bool suspended);
 
 signals:
     void finished(const QByteArray& data, QNetworkReply::NetworkError error);
@@ -47,6 +54,7 @@ private:
     void checkBodySize();
 
     QPointer<QNetworkReply> m_networkReply;
+    QPointer<qtaux_network_impl::NetworkReplyTimeout> m_timeout;
     bool m_resultDelivered = false;
     qint64 m_maximumBodySize = DefaultMaximumBodySize;
 };

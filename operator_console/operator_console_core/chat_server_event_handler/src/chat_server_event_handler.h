@@ -23,6 +23,9 @@ public:
 
     // Unknown names and malformed argument strings are logged and dropped.
     void onChatServerEvent(const QString& chatServerEventName, const QString& argsString);
+    // An event too large to read was dropped; only the start of its arguments
+    // is known. The room it names shows one trace of it, else a log line says it.
+    void onOversizedChatServerEvent(const QString& chatServerEventName, const QString& argsHead);
 
 private:
     Model* m_pModel;

@@ -2,6 +2,7 @@
 #include "args.h"
 #include "controller.h"
 #include "controller_texts.h"
+#include "impl/chat_server_event_handler_texts.h"
 #include "impl/http_channel.h"
 #include "impl/network_impl.h"
 #include "impl/sync_manager.h"
@@ -335,6 +336,130 @@ private slots:
         // The room is compared with the service's while the clock stands still.
         disconnect(slowness);
         checkRoom(roomId);
+    }
+
+    // The service sends far more than a slowed console handles while the
+    // operator writes: the console stops reading, and the service's
+    // acknowledgements of the operator's texts wait unread behind the flood
+    // for minutes of the console's clock. No text the service acted on is
+    // reported as lost, and the console is back online once the flood is read.
+    void aFloodOfEventsOnASlowConsole()
+    {
+        constexpr qint64 eventCostMillis = 10;
+        // More than the console queues before it stops reading.
+        constexpr int floodEvents = 16000;
+        MessageRecorder recorder(MessageRecorder::PassOn::No);
+        start(1);
+        const qint64 roomId = SimulatedSiteDay::runningRoomIdValue;
+        FakeChatServer* server = m_service->chatServer();
+        const QMetaObject::Connection slowness = connect(
+            m_profile->network(), &Network::networkEvent, this, [this](const NetworkEvent& event) {
+                if (event.type() == NetworkEvent::TypeChatServerNetworkEvent)
+                    m_clock->advance(eventCostMillis);
+            });
+        // Typing notes with long nick lists, 11 MB in all, of a chat this
+        // console does not show: the notes the service sends again later
+        // cannot hide the marker that tells when all was read.
+        Args typing;
+        typing.addInt64(roomId + 1);
+        typing.add(QString(640, QLatin1Char('n')));
+        for (int i = 0; i < floodEvents; ++i)
+            server->sendEvent(QStringLiteral("TypingStatusChangedEvent"), typing.toArgsString());
+        for (int i = 0; i < 10; ++i) {
+            operatorWrites(1);
+            m_driver->advance(200);
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(pump() && messageFrames() == m_given,
+                                  qPrintable(messageFrames().join(' ')), generousWaitMs);
+        // A note sent after the flood: once the console has read it, it has read the flood.
+        Args marker;
+        marker.addInt64(roomId + 2);
+        marker.add(QStringLiteral("marker"));
+        server->sendEvent(QStringLiteral("TypingStatusChangedEvent"), marker.toArgsString());
+        const QString seen = QStringLiteral("Room not fond by roomId= %1").arg(roomId + 2);
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && recorder.texts().contains(seen), generousWaitMs);
+        // Long enough for every frame to have had its five sends.
+        m_driver->advance(60000, 500);
+        disconnect(slowness);
+        const QStringList failed = recorder.texts(QtWarningMsg).filter("Fail to deliver");
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QLatin1Char('\n'))));
+        QVERIFY2(isLoggedInWithRoom(roomId), qPrintable(m_states.join('\n')));
+        for (const TextMessage& message : m_profile->model()
+                                              ->roomPool()
+                                              ->findRoomById(roomId)
+                                              ->textMessagePool()
+                                              ->textMessages())
+            QVERIFY(!message.text().startsWith(ControllerTexts::messagesNotDelivered()));
+        QTRY_COMPARE_WITH_TIMEOUT((drive(), networkImpl()->unacknowledgedFrameCount()), 0,
+                                  generousWaitMs);
+        m_report = QStringLiteral("%1 events of the service, %2 ms of the console's clock")
+                       .arg(floodEvents)
+                       .arg(Clock::monotonicMillis());
+    }
+
+    // A message beyond the bound of a script block is not read whole: its
+    // room shows one trace of it, and the frame is acknowledged, so the
+    // service does not send it again.
+    void aMessageTooLargeToShow()
+    {
+        MessageRecorder recorder(MessageRecorder::PassOn::No);
+        start(1);
+        const qint64 roomId = SimulatedSiteDay::runningRoomIdValue;
+        FakeChatServer* server = m_service->chatServer();
+        Args message;
+        message.addInt64(Q_INT64_C(900000001));
+        message.addInt64(roomId);
+        message.addInt64(Clock::currentMSecsSinceEpoch());
+        message.addInt64(1);
+        message.add(QStringLiteral("Visitor"));
+        message.addInt64(1);
+        message.add(QString(5 * 1024 * 1024, QLatin1Char('w')));
+        message.add(QStringLiteral("visitor"));
+        message.addInt64(0);
+        message.addInt64(0);
+        message.addInt64(-1);
+        message.addInt64(0);
+        message.add(QString());
+        message.addInt64(1);
+        const QString networkString =
+            QStringLiteral("MessageCreatedEvent 4242 ") + message.toArgsString();
+        const qint64 frameId = server->sendFrame(networkString);
+        const auto traces = [&] {
+            int count = 0;
+            for (const TextMessage& message : m_profile->model()
+                                                  ->roomPool()
+                                                  ->findRoomById(roomId)
+                                                  ->textMessagePool()
+                                                  ->textMessages()) {
+                if (message.isLocal() &&
+                    message.text() == ChatServerEventHandlerTexts::messageTooLarge())
+                    ++count;
+            }
+            return count;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT((pump(), traces()), 1, generousWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(drive() && server->receivedAcknowledgements().contains(frameId),
+                                 generousWaitMs);
+        // A note of a chat the console does not show, sent after everything
+        // else: once the console has read it, it has read all before it.
+        const auto readAll = [&](qint64 markerRoomId) {
+            Args typing;
+            typing.addInt64(markerRoomId);
+            typing.add(QStringLiteral("marker"));
+            server->sendEvent(QStringLiteral("TypingStatusChangedEvent"), typing.toArgsString());
+            const QString seen = QStringLiteral("Room not fond by roomId= %1").arg(markerRoomId);
+            QTRY_VERIFY_WITH_TIMEOUT(pump() && recorder.texts().contains(seen), generousWaitMs);
+        };
+        // The service's re-send time passes several times over.
+        m_driver->advance(60000, 500);
+        readAll(roomId + 1);
+        QVERIFY(recorder.texts(QtWarningMsg).filter("Server re-sent").isEmpty());
+        // Were it sent again all the same, it would be known.
+        server->sendFrameWithId(frameId, networkString);
+        readAll(roomId + 2);
+        QCOMPARE(traces(), 1);
+        QCOMPARE(recorder.texts(QtWarningMsg).filter("Server re-sent").size(), 1);
+        QVERIFY(isLoggedInWithRoom(roomId));
     }
 
 private:

@@ -16,3 +16,12 @@ ServerUnavailableErrorNetworkEvent::ServerUnavailableErrorNetworkEvent(const QSt
     , m_explanation(explanation)
     , m_moreInfoUrl(moreInfoUrl)
 {}
+
+OversizedChatServerNetworkEvent::OversizedChatServerNetworkEvent(const QString& name,
+                                                                 qint64 transactionId,
+                                                                 const QString& argsHead)
+    : NetworkEvent(TypeOversizedChatServerNetworkEvent)
+    , m_name(name)
+    , m_transactionId(transactionId)
+    , m_argsHead(argsHead)
+{}

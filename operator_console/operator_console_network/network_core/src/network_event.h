@@ -19,6 +19,7 @@ public:
         TypeOperatorLoginErrorNetworkEvent = 5,
         TypeServerUnavailableErrorNetworkEvent = 6,
         TypeAuthenticationRequiredNetworkEvent = 7,
+        TypeOversizedChatServerNetworkEvent = 8,
     };
 
     NetworkEventType type() const { return m_type; }
@@ -121,4 +122,23 @@ public:
     AuthenticationRequiredNetworkEvent()
         : NetworkEvent(TypeAuthenticationRequiredNetworkEvent)
     {}
+};
+
+// The server sent a frame too large to read: its event is dropped, all but its
+// head, and the frame is acknowledged so that it does not come again.
+class OversizedChatServerNetworkEvent : public NetworkEvent
+{
+public:
+    OversizedChatServerNetworkEvent(const QString& name, qint64 transactionId,
+                                    const QString& argsHead);
+
+    const QString& name() const { return m_name; }
+    qint64 transactionId() const { return m_transactionId; }
+    // The start of the argument string, cut anywhere.
+    const QString& argsHead() const { return m_argsHead; }
+
+private:
+    QString m_name;
+    qint64 m_transactionId;
+    QString m_argsHead;
 };

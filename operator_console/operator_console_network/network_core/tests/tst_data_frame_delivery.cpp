@@ -153,6 +153,40 @@ private slots:
         QCOMPARE(recorder.count(), 0);
     }
 
+    // While the console has not read all that arrived, a frame whose request
+    // was answered is neither sent again nor given up; a new frame and one
+    // whose request failed go as ever. Once released, the held frame is judged.
+    void heldResendsWaitForWhatArrived()
+    {
+        DataFramePool pool;
+        const DataFrame taken(QStringLiteral("TAKEN 1"));
+        const DataFrame failed(QStringLiteral("FAILED 2"));
+        pool.add(taken);
+        pool.add(failed);
+        for (int send = 1; send < DataFramePool::maxSendCount; ++send) {
+            QCOMPARE(pool.networkUnitStringsToSend().size(), 2);
+            m_clock.advance(10001);
+        }
+        QCOMPARE(pool.networkUnitStringsToSend().size(), 2);
+        pool.markSendFailed({failed.dataFrameId()});
+        m_clock.advance(60000);
+        pool.setResendsHeld(true);
+        const DataFrame fresh(QStringLiteral("FRESH 3"));
+        pool.add(fresh);
+        QTest::ignoreMessage(QtWarningMsg, kFailedLine);
+        QCOMPARE(pool.networkUnitStringsToSend(), QList<QString>{fresh.toNetworkUnitString()});
+        QVERIFY(pool.takeGivenUp().size() == 1);
+        QCOMPARE(pool.size(), 2);
+        m_clock.advance(60000);
+        QVERIFY(!pool.hasDataFramesToSend());
+        QCOMPARE(pool.size(), 2);
+
+        pool.setResendsHeld(false);
+        QTest::ignoreMessage(QtWarningMsg, kFailedLine);
+        QCOMPARE(pool.networkUnitStringsToSend(), QList<QString>{fresh.toNetworkUnitString()});
+        QCOMPARE(pool.size(), 1);
+    }
+
     void acknowledgementRemovesOnce()
     {
         DataFramePool pool;

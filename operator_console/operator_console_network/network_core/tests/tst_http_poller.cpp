@@ -1,12 +1,15 @@
 #include "impl/http_poller.h"
+#include "impl/js_stream.h"
 #include "loopback_network.h"
 
+#include "generous_wait.h"
 #include "manual_clock.h"
 
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using chat_service_sim::FakeChatServer;
@@ -69,6 +72,44 @@ private slots:
                  (QList<std::pair<QString, QString>>{
                      {"connection-id", QString()},
                      {"time", QString::number(clock.currentDateTimeUtc().toMSecsSinceEpoch())}}));
+    }
+
+    // A server that kept much for the console answers one poll with all of it:
+    // the reply is read piece by piece as it comes, each command handed on in
+    // order, and no piece holds much more than the reply's buffer (which Qt
+    // may overfill by a little).
+    void largeReplyInSmallBlocksIsHandledWhole()
+    {
+        constexpr qsizetype replyBytes = 20 * 1000 * 1000;
+        const QString padding(180, QLatin1Char('x'));
+        QString reply;
+        int blockCount = 0;
+        while (reply.size() < replyBytes)
+            reply += QStringLiteral("<script>c(%1,%2)</script>").arg(blockCount++).arg(padding);
+        m_loopback.server->sendRaw(reply);
+        reply.clear();
+        const qsizetype shortestBlock =
+            QStringLiteral("<script>c(0,%1)</script>").arg(padding).size();
+
+        auto* poller = new HttpPoller(m_loopback.network.get(), m_loopback.network.get());
+        int received = 0;
+        int pieces = 0;
+        qsizetype largestPiece = 0;
+        bool inOrder = true;
+        connect(poller, &HttpPoller::jsCommands, this, [&](const QStringList& commands) {
+            ++pieces;
+            largestPiece = std::max(largestPiece, commands.size());
+            for (const QString& command : commands) {
+                inOrder = inOrder && command.startsWith(QStringLiteral("c(%1,").arg(received));
+                ++received;
+            }
+        });
+        poller->sendHttpRequestAndDeleteLater();
+        QTRY_COMPARE_WITH_TIMEOUT(received, blockCount, generousWaitMs);
+        QVERIFY(inOrder);
+        QVERIFY2(largestPiece <= 2 * network_core_impl::JsStream::replyBufferBytes / shortestBlock,
+                 qPrintable(QString::number(largestPiece)));
+        QVERIFY(pieces > 1);
     }
 
     void failedPollEmitsNothing()

@@ -101,25 +101,40 @@ private slots:
                  QList<QString>{"a()"});
     }
 
-    void overlongBlockIsDropped()
+    // A block beyond the bound is not held: the rest of it is skipped as it
+    // comes, and its head stands in its place among the commands.
+    void overlongBlockLeavesItsHeadInItsPlace()
     {
         ScriptBlockReader reader;
         QList<QString> commands;
-        reader.append(u"<script>top.frame(\"");
+        const QString head = QStringLiteral("top.frame(\"7-MessageCreatedEvent-3-");
+        reader.append(u"<script>top.ping(1)</script><script>");
+        reader.append(head);
         const QString piece(1024 * 1024, QLatin1Char('a'));
         for (int i = 0; i < 3; ++i) {
             reader.append(piece);
             reader.takeJavaScriptCommands(commands);
         }
         QVERIFY(!reader.pendingText().isEmpty());
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Unfinished script block"));
-        reader.append(piece);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Script block longer than"));
+        for (int i = 0; i < 3; ++i) {
+            reader.append(piece);
+            reader.takeJavaScriptCommands(commands);
+            QVERIFY(reader.pendingText().isEmpty());
+        }
+        QCOMPARE(commands, QList<QString>{"top.ping(1)"});
+        // Its end may come split like any other.
+        reader.append(u"\")</scr");
         reader.takeJavaScriptCommands(commands);
-        QVERIFY(reader.pendingText().isEmpty());
-        // The reader goes on with what comes next.
-        reader.append(u"\")</script><script>top.ping(3)</script>");
+        reader.append(u"ipt><script>top.ping(3)</script>");
         reader.takeJavaScriptCommands(commands);
-        QCOMPARE(commands, QList<QString>{"top.ping(3)"});
+        QCOMPARE(commands.size(), 3);
+        QString oversizedHead;
+        QVERIFY(HttpChannelUtil::isOversizedCommand(commands[1], &oversizedHead));
+        QCOMPARE(oversizedHead,
+                 head + QString(ScriptBlockReader::oversizedHeadLength - head.size(), 'a'));
+        QCOMPARE(commands[2], QStringLiteral("top.ping(3)"));
+        QVERIFY(!HttpChannelUtil::isOversizedCommand(commands[2], &oversizedHead));
     }
 
     void takeFromBufferKeepsTail()

@@ -200,7 +200,7 @@ private slots:
         QString buffer = QStringLiteral("<script>top.frame(\"") +
                          QString(HttpChannelUtil::maxPendingScriptLength, QLatin1Char('a'));
         QList<QString> commands;
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Unfinished script block"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Script block longer than"));
         HttpChannelUtil::takeJavaScriptCommands(buffer, commands);
         QVERIFY(buffer.isEmpty());
         QVERIFY(commands.isEmpty());

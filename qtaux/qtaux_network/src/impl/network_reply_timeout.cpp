@@ -11,7 +11,7 @@ NetworkReplyTimeout::NetworkReplyTimeout(QNetworkReply* reply, qint64 timeout, Q
     , m_timer(new ClockTimer(this))
 {
     m_timer->setSingleShot(true);
-    connect(m_timer, &QTimer::timeout, this, &NetworkReplyTimeout::timeout);
+    connect(m_timer, &QTimer::timeout, this, &NetworkReplyTimeout::onTimerTimeout);
     m_timer->start(int(timeout));
 
     // Connecting and sending the request are not activity: only the peer's answer is.
@@ -28,9 +28,24 @@ NetworkReplyTimeout::NetworkReplyTimeout(QNetworkReply* reply, qint64 timeout, Q
     connect(reply, &QNetworkReply::finished, this, activity);
 }
 
+void NetworkReplyTimeout::setSuspended(bool suspended)
+{
+    m_suspended = suspended;
+    onNetworkReplyActivity();
+}
+
 void NetworkReplyTimeout::onNetworkReplyActivity()
 {
     m_timer->start();
+}
+
+void NetworkReplyTimeout::onTimerTimeout()
+{
+    if (m_suspended) {
+        m_timer->start();
+        return;
+    }
+    emit timeout();
 }
 
 } // namespace qtaux_network_impl

@@ -17,14 +17,20 @@ class NetworkReplyTimeout : public QObject
 public:
     NetworkReplyTimeout(QNetworkReply* reply, qint64 timeout, QObject* parent);
 
+    // While suspended the quiet is the reader's own doing: it does not count,
+    // and the interval starts again when the suspension ends.
+    void setSuspended(bool suspended);
+
 signals:
     void timeout();
 
 private slots:
     void onNetworkReplyActivity();
+    void onTimerTimeout();
 
 private:
     ClockTimer* m_timer = nullptr;
+    bool m_suspended = false;
 };
 
 } // namespace qtaux_network_impl

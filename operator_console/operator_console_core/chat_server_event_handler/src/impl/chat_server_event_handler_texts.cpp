@@ -35,3 +35,15 @@ const QString& ChatServerEventHandlerTexts::visitorNickname()
     };
     return tr.toString();
 }
+
+const QString& ChatServerEventHandlerTexts::messageTooLarge()
+{
+    static const Tr tr{
+        {Tr::English, "A message too large to show was dropped."},
+        {Tr::Russian, "Сообщение слишком велико для показа и было отброшено."},
+        {Tr::Chinese, "一条消息过大，无法显示，已丢弃。"},
+        {Tr::German, "Eine Nachricht war zu groß zum Anzeigen und wurde verworfen."},
+        {Tr::French, "Un message trop long pour être affiché a été ignoré."},
+    };
+    return tr.toString();
+}

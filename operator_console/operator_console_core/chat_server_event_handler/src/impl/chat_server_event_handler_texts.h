@@ -10,4 +10,6 @@ public:
     static const QString& visitorIsCalling();
     static const QString& visitorCallAcceptedByOtherOperator();
     static const QString& visitorNickname();
+    // The trace in a room of a message the console could not read.
+    static const QString& messageTooLarge();
 };

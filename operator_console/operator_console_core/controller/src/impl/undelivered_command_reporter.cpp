@@ -55,7 +55,6 @@ int roomArgumentIndex(const QString& command)
 
 UndeliveredCommandReporter::UndeliveredCommandReporter(ControllerNeeds* needs)
     : m_needs(needs)
-    , m_nextLocalTextMessageId(TextMessage::firstLocalTextMessageId)
 {}
 
 qint64 UndeliveredCommandReporter::roomIdOf(const UndeliveredCommand& command)
@@ -130,9 +129,7 @@ void UndeliveredCommandReporter::onCommandsUndelivered(const QList<UndeliveredCo
             ControllerTexts::messagesNotDelivered() + QLatin1Char('\n') + it.value().join('\n');
         qWarning().nospace() << "Undelivered messages listed in room " << it.key() << ": "
                              << it.value().size();
-        room->textMessagePool()->addTextMessage(TextMessage(m_nextLocalTextMessageId++, it.key(),
-                                                            -1, now, 0, -1, QString(), 0, text,
-                                                            QString(), TextMessageType::System, 0));
+        room->textMessagePool()->addLocalNotice(it.key(), text, now);
     }
     if (!elsewhere.isEmpty()) {
         qWarning() << "Undelivered messages whose room is gone:" << elsewhere.size();

@@ -26,7 +26,6 @@ public:
 
 private:
     ControllerNeeds* m_needs;
-    qint64 m_nextLocalTextMessageId;
 };
 
 } // namespace controller_impl

@@ -29,6 +29,20 @@ void TextMessagePool::addTextMessage(const TextMessage& textMessage)
         TextMessageCreatedModelEvent(textMessage.textMessageId(), textMessage.roomId()));
 }
 
+TextMessage TextMessagePool::addLocalNotice(qint64 roomId, const QString& text,
+                                            qint64 createdUtcMillis)
+{
+    // The list is sorted: its last message holds the highest id.
+    const qint64 id = m_textMessages.isEmpty()
+                          ? TextMessage::firstLocalTextMessageId
+                          : std::max(TextMessage::firstLocalTextMessageId,
+                                     m_textMessages.last().textMessageId() + 1);
+    const TextMessage notice(id, roomId, -1, createdUtcMillis, 0, -1, QString(), 0, text, QString(),
+                             TextMessageType::System, 0);
+    addTextMessage(notice);
+    return notice;
+}
+
 void TextMessagePool::updateTextMessage(const TextMessage& textMessage)
 {
     const qsizetype index = indexOf(textMessage.textMessageId());

@@ -19,6 +19,9 @@ public:
 
     // An id already held is ignored without a word.
     void addTextMessage(const TextMessage& textMessage);
+    // One of the console's own notices (a system message of no sender), after
+    // every message the room holds; returns it.
+    TextMessage addLocalNotice(qint64 roomId, const QString& text, qint64 createdUtcMillis);
     // Unknown ids are logged at debug level and change nothing.
     void updateTextMessage(const TextMessage& textMessage);
     void removeTextMessageByTextMessageId(qint64 textMessageId);

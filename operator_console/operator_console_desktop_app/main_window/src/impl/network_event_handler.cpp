@@ -38,6 +38,12 @@ void NetworkEventHandler::onNetworkEvent(const NetworkEvent& networkEvent)
                                                                    event.argsString());
         break;
     }
+    case NetworkEvent::TypeOversizedChatServerNetworkEvent: {
+        const auto& event = static_cast<const OversizedChatServerNetworkEvent&>(networkEvent);
+        m_viewContext->chatServerEventHandler()->onOversizedChatServerEvent(event.name(),
+                                                                            event.argsHead());
+        break;
+    }
     case NetworkEvent::TypeNetworkStateChangedNetworkEvent:
         handle(static_cast<const NetworkStateChangedNetworkEvent&>(networkEvent));
         break;

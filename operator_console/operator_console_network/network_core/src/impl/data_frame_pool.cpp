@@ -11,12 +11,16 @@ namespace network_core_impl {
 
 namespace {
 
-// A frame never sent is due at once; then more than 10000 ms after its last send.
-bool isDue(const DataFrame& dataFrame, qint64 monotonicMillis)
+// A frame never sent is due at once; then more than 10000 ms after its last
+// send, unless re-sends are held and the server answered that send.
+bool isDue(const DataFrame& dataFrame, qint64 monotonicMillis, bool resendsHeld)
 {
-    return dataFrame.sendCounter() == 0 || dataFrame.isDueAtOnce() ||
-           dataFrame.lastSendAttemptMonotonicMillis() + DataFramePool::resendIntervalMillis <
-               monotonicMillis;
+    if (dataFrame.sendCounter() == 0 || dataFrame.isDueAtOnce())
+        return true;
+    if (resendsHeld && !dataFrame.lastSendFailed())
+        return false;
+    return dataFrame.lastSendAttemptMonotonicMillis() + DataFramePool::resendIntervalMillis <
+           monotonicMillis;
 }
 
 } // namespace
@@ -48,7 +52,8 @@ void DataFramePool::deleteDataFrameByDataFrameId(qint64 dataFrameId)
 void DataFramePool::deleteFailedDataFrames()
 {
     std::erase_if(m_dataFrames, [this](const std::unique_ptr<DataFrame>& dataFrame) {
-        if (dataFrame->sendCounter() < maxSendCount)
+        if (dataFrame->sendCounter() < maxSendCount ||
+            (m_resendsHeld && !dataFrame->lastSendFailed()))
             return false;
         // A command the operator gave is lost: worth more than a debug line.
         qWarning().noquote() << "NETWORK_ERROR: Fail to deliver data frame: " +
@@ -64,7 +69,7 @@ bool DataFramePool::hasDataFramesToSend()
     deleteFailedDataFrames();
     const qint64 now = Clock::monotonicMillis();
     for (const auto& dataFrame : m_dataFrames) {
-        if (isDue(*dataFrame, now))
+        if (isDue(*dataFrame, now, m_resendsHeld))
             return true;
         if (dataFrame->lastSendFailed())
             return false;
@@ -80,7 +85,7 @@ QList<QString> DataFramePool::networkUnitStringsToSend(bool* holdsLoginCommand,
     const qint64 utcNow = DataFrame::currentTimeMillis();
     QList<QString> result;
     for (const auto& dataFrame : m_dataFrames) {
-        if (!isDue(*dataFrame, now)) {
+        if (!isDue(*dataFrame, now, m_resendsHeld)) {
             // The server may not have this one: what follows waits for it.
             if (dataFrame->lastSendFailed())
                 break;

@@ -35,6 +35,11 @@ public:
     // `dataFrameIds` gets the ids of the frames chosen.
     QList<QString> networkUnitStringsToSend(bool* holdsLoginCommand = nullptr,
                                             QList<qint64>* dataFrameIds = nullptr);
+    // While held, a frame whose last request was answered is neither sent
+    // again nor given up: the server has it, and its acknowledgement may be
+    // among what the console has not read yet. Frames never sent, due at
+    // once or whose request failed go as ever.
+    void setResendsHeld(bool held) { m_resendsHeld = held; }
     // The request that carried these frames failed.
     void markSendFailed(const QList<qint64>& dataFrameIds);
     // The channel opened anew: every frame goes again at once, in order.
@@ -50,6 +55,7 @@ public:
 private:
     std::vector<std::unique_ptr<DataFrame>> m_dataFrames;
     QList<UndeliveredCommand> m_givenUp;
+    bool m_resendsHeld = false;
 };
 
 } // namespace network_core_impl

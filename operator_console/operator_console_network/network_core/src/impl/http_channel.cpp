@@ -84,6 +84,21 @@ void HttpChannel::setReadingPaused(bool paused)
     m_readingPaused = paused;
     if (m_jsStream)
         m_jsStream->setReadingPaused(paused);
+    for (const QPointer<HttpPoller>& poller : std::as_const(m_pollers)) {
+        if (poller)
+            poller->setReadingPaused(paused);
+    }
+}
+
+bool HttpChannel::hasUnreadInput() const
+{
+    if (m_readingPaused || (m_jsStream && m_jsStream->hasUnreadBytes()))
+        return true;
+    for (const QPointer<HttpPoller>& poller : m_pollers) {
+        if (poller && poller->hasUnreadBytes())
+            return true;
+    }
+    return false;
 }
 
 void HttpChannel::poll()

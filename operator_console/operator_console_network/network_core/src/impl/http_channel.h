@@ -49,6 +49,9 @@ public:
     // channel does not count the quiet as a failure.
     void setReadingPaused(bool paused);
     bool isReadingPaused() const { return m_readingPaused; }
+    // The server's words have arrived and wait unread: reading is paused, or
+    // the stream or a poll has bytes it has not read yet.
+    bool hasUnreadInput() const;
 
     HttpChannelStateMachine* stateMachine() const { return m_stateMachine; }
 

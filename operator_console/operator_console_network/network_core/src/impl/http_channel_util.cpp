@@ -21,6 +21,9 @@ qsizetype indexOfTag(QStringView text, QStringView tag, qsizetype from)
     return HttpChannelUtil::indexOfTag(text, tag, from);
 }
 
+// U+FFFF is no character: the text of a script block cannot begin with it.
+constexpr QStringView oversizedMark = u"\uFFFFoversized:";
+
 // Shared by every profile, so transaction ids are unique within a run.
 qint64 s_lastTransactionId = 0;
 
@@ -118,6 +121,60 @@ bool firstCommandArg(const QString& jsCommand, QStringView* first, bool* found)
 }
 
 } // namespace
+
+QString HttpChannelUtil::oversizedCommand(QStringView head)
+{
+    QString command;
+    command.reserve(oversizedMark.size() + head.size());
+    command += oversizedMark;
+    command += head;
+    return command;
+}
+
+bool HttpChannelUtil::isOversizedCommand(const QString& jsCommand, QString* head)
+{
+    if (!jsCommand.startsWith(oversizedMark))
+        return false;
+    *head = jsCommand.mid(oversizedMark.size());
+    return true;
+}
+
+bool HttpChannelUtil::extractOversizedFrameHead(const QString& head, qint64* dataFrameId,
+                                                bool* isSynchronized, QString* networkStringHead)
+{
+    QStringView encoded(head);
+    if (encoded.startsWith(u"top.frame("))
+        encoded = encoded.mid(10);
+    else if (encoded.startsWith(u"top.conf("))
+        encoded = encoded.mid(9);
+    else
+        return false;
+    encoded = encoded.trimmed();
+    if (encoded.startsWith(QLatin1Char('"')))
+        encoded = encoded.mid(1);
+    // An escape the cut went through is left out.
+    for (qsizetype back = 1; back <= 4 && back <= encoded.size(); ++back) {
+        const QChar c = encoded.at(encoded.size() - back);
+        if ((c == QLatin1Char('_') && back < 3) || c == QLatin1Char('*')) {
+            encoded.chop(back);
+            break;
+        }
+    }
+    QString decoded;
+    NetworkUnitStringEncoder::decode(encoded, &decoded);
+    const qsizetype space = decoded.indexOf(QLatin1Char(' '));
+    bool ok = false;
+    const qint64 id = space > 0 ? QStringView(decoded).left(space).toLongLong(&ok) : 0;
+    if (!ok)
+        return false;
+    QString rest = decoded.mid(space + 1).trimmed();
+    *isSynchronized = rest.startsWith(QLatin1Char('!'));
+    if (*isSynchronized)
+        rest.remove(0, 1);
+    *dataFrameId = id;
+    *networkStringHead = rest;
+    return true;
+}
 
 qsizetype HttpChannelUtil::indexOfTag(QStringView text, QStringView tag, qsizetype from)
 {

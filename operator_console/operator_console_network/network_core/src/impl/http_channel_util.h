@@ -34,6 +34,15 @@ public:
     static bool extractPingId(const QString& pingJSCommand, qint64* pingId);
     // Draws a new transaction id from the process-wide counter.
     static QString createCommandNetworkString(const QString& command, const Args& args);
+    // A script block too long to read whole stands among the commands, in its
+    // place, as the head of its code behind a mark no command begins with.
+    static QString oversizedCommand(QStringView head);
+    // The head of such a block; false for any other command.
+    static bool isOversizedCommand(const QString& jsCommand, QString* head);
+    // Of the head of an oversized "top.frame(" or "top.conf(" block: the frame's
+    // id, its synchronized mark and the start of its network string.
+    static bool extractOversizedFrameHead(const QString& head, qint64* dataFrameId,
+                                          bool* isSynchronized, QString* networkStringHead);
     // The first place at or after `from` where `tag` (which begins with "<") begins, or -1.
     static qsizetype indexOfTag(QStringView text, QStringView tag, qsizetype from);
 };

@@ -87,9 +87,14 @@ void JsStream::onNetworkReplyReadyRead()
         failOnceReadToTheBreak();
 }
 
+bool JsStream::hasUnreadBytes() const
+{
+    return m_networkReply && m_networkReply->bytesAvailable() > 0;
+}
+
 bool JsStream::canRead() const
 {
-    return m_networkReply && !m_readingPaused && m_networkReply->bytesAvailable() > 0;
+    return !m_readingPaused && hasUnreadBytes();
 }
 
 void JsStream::readOnce()
@@ -131,6 +136,12 @@ void JsStream::onPingTimeout()
 {
     if (!m_networkReply)
         return;
+    // The console is behind, not the server: its pings wait among the bytes
+    // not read yet, and the time runs again once they are.
+    if (m_readingPaused || (hasUnreadBytes() && !m_networkReply->isFinished())) {
+        m_pingTimer->start();
+        return;
+    }
     if (!m_networkReply->isFinished()) {
         m_networkReply->abort();
         return;

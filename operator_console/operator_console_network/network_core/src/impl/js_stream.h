@@ -50,6 +50,8 @@ public:
     // While paused, nothing more is read; the bytes wait in the reply and the
     // server's connection.
     void setReadingPaused(bool paused);
+    // Bytes of the reply that have arrived and are not read yet.
+    bool hasUnreadBytes() const;
 
 signals:
     // Pings removed; only when at least one command remains.

@@ -272,6 +272,10 @@ void NetworkImpl::sendDueUnits()
     bool holdsLoginCommand = false;
     QList<QString> networkUnitStrings;
     QList<qint64> dataFrameIds;
+    // Acknowledgements that have arrived are read before a frame is judged for
+    // a re-send: a console behind the server would send again, and give up
+    // at last, what the server acknowledged long ago.
+    m_dataFramePool.setResendsHeld(m_httpChannel->hasUnreadInput() || !m_jsCommands.isEmpty());
     if (!m_frameRequest && m_dataFramePool.hasDataFramesToSend())
         networkUnitStrings.append(
             m_dataFramePool.networkUnitStringsToSend(&holdsLoginCommand, &dataFrameIds));
@@ -364,7 +368,10 @@ void NetworkImpl::onJsCommand(const QString& jsCommand)
     QM_DEBUG_LINE("onJsCommand(" + jsCommand + ")");
     if (networkState() == NetworkState::SteadyOffline)
         return;
-    if (jsCommand.startsWith(QLatin1String("top.sessionRequired("))) {
+    QString oversizedHead;
+    if (HttpChannelUtil::isOversizedCommand(jsCommand, &oversizedHead)) {
+        onOversizedBlock(oversizedHead);
+    } else if (jsCommand.startsWith(QLatin1String("top.sessionRequired("))) {
         onSessionRequired(jsCommand);
     } else if (jsCommand.startsWith(QLatin1String("top.connect("))) {
         m_channelRestartPending = true;
@@ -416,15 +423,10 @@ void NetworkImpl::handleNetworkUnit(const NetworkUnit* unit)
         return;
     }
     const auto* dataFrame = static_cast<const DataFrame*>(unit);
-    claimDataFrameIdRing();
-    if (dataFrame->isSynchronized())
-        m_okUnitQueue.makeDue();
-    m_okUnitQueue.add(dataFrame->dataFrameId());
-    if (m_dataFrameIdRing.contains(dataFrame->dataFrameId())) {
+    if (!acknowledgeReceivedFrame(dataFrame->dataFrameId(), dataFrame->isSynchronized())) {
         qWarning().noquote() << "Server re-sent:" << dataFrame->networkString();
         return;
     }
-    m_dataFrameIdRing.add(dataFrame->dataFrameId());
     QM_DEBUG_LINE(dataFrame->networkString());
     ChatServerNetworkEvent event(QString(), 0, QString());
     if (!ChatServerNetworkEventFactory::createChatServerNetworkEvent(dataFrame->networkString(),
@@ -439,6 +441,43 @@ void NetworkImpl::handleNetworkUnit(const NetworkUnit* unit)
     if (event.name() == QLatin1String("EndOperatorConsoleStateLoadingEvent") &&
         networkState() == NetworkState::LoggedIn)
         releaseKeptDataFrames();
+}
+
+bool NetworkImpl::acknowledgeReceivedFrame(qint64 dataFrameId, bool isSynchronized)
+{
+    claimDataFrameIdRing();
+    if (isSynchronized)
+        m_okUnitQueue.makeDue();
+    m_okUnitQueue.add(dataFrameId);
+    if (m_dataFrameIdRing.contains(dataFrameId))
+        return false;
+    m_dataFrameIdRing.add(dataFrameId);
+    return true;
+}
+
+void NetworkImpl::onOversizedBlock(const QString& head)
+{
+    qint64 dataFrameId = 0;
+    bool isSynchronized = false;
+    QString networkStringHead;
+    if (!HttpChannelUtil::extractOversizedFrameHead(head, &dataFrameId, &isSynchronized,
+                                                    &networkStringHead)) {
+        qWarning().noquote() << "Script block too large dropped:" << LogText::cut(head);
+        return;
+    }
+    if (!acknowledgeReceivedFrame(dataFrameId, isSynchronized)) {
+        qWarning() << "Server re-sent a frame too large to read:" << dataFrameId;
+        return;
+    }
+    ChatServerNetworkEvent event(QString(), 0, QString());
+    if (!ChatServerNetworkEventFactory::createChatServerNetworkEvent(networkStringHead, &event)) {
+        qWarning() << "Frame too large to read dropped:" << dataFrameId;
+        return;
+    }
+    qWarning().noquote() << QStringLiteral("Frame %1 too large to read dropped: %2")
+                                .arg(QString::number(dataFrameId), LogText::cut(event.name()));
+    emit networkEvent(
+        OversizedChatServerNetworkEvent(event.name(), event.transactionId(), event.argsString()));
 }
 
 void NetworkImpl::claimDataFrameIdRing()

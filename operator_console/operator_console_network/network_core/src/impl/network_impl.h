@@ -138,6 +138,12 @@ private:
 
     void onJsCommand(const QString& jsCommand);
     void handleNetworkUnit(const NetworkUnit* unit);
+    // A script block too large to read: only its head is known. The frame is
+    // acknowledged once, and its listeners hear of it once.
+    void onOversizedBlock(const QString& head);
+    // Adds the acknowledgement of a received frame; false when the frame was
+    // received before (it is acknowledged again, not handled again).
+    bool acknowledgeReceivedFrame(qint64 dataFrameId, bool isSynchronized);
     void onBeforeHandleEvent(const ChatServerNetworkEvent* event);
     void onSessionRequired(const QString& jsCommand);
     void stopAndReset();

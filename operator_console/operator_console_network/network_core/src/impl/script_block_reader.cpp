@@ -4,10 +4,13 @@
 
 #include <QDebug>
 
+#include <utility>
+
 namespace network_core_impl {
 
 namespace {
 
+constexpr QStringView scriptOpenTag = u"<script>";
 constexpr QStringView scriptCloseTag = u"</script>";
 constexpr QStringView lineBreakTag = u"<br>";
 
@@ -48,6 +51,8 @@ void ScriptBlockReader::append(QStringView text)
 
 void ScriptBlockReader::takeJavaScriptCommands(QList<QString>& jsCommands)
 {
+    if (m_skipping && !skipToBlockEnd(jsCommands))
+        return;
     // Each block ends its own piece, so a malformed block loses only itself.
     qsizetype taken = 0;
     qsizetype from = m_scanFrom;
@@ -65,11 +70,43 @@ void ScriptBlockReader::takeJavaScriptCommands(QList<QString>& jsCommands)
         m_text.remove(0, taken);
     // A tag that begins in the last characters may still be completed.
     m_scanFrom = qMax<qsizetype>(0, m_text.size() - (scriptCloseTag.size() - 1));
-    if (m_text.size() > HttpChannelUtil::maxPendingScriptLength) {
-        qCritical() << "Unfinished script block longer than"
+    if (m_text.size() > HttpChannelUtil::maxPendingScriptLength)
+        startSkipping();
+}
+
+bool ScriptBlockReader::skipToBlockEnd(QList<QString>& jsCommands)
+{
+    const qsizetype close = HttpChannelUtil::indexOfTag(m_text, scriptCloseTag, 0);
+    m_scanFrom = 0;
+    if (close < 0) {
+        // Only what may begin the closing tag is kept.
+        m_text.remove(0, qMax<qsizetype>(0, m_text.size() - (scriptCloseTag.size() - 1)));
+        return false;
+    }
+    m_text.remove(0, close + scriptCloseTag.size());
+    m_skipping = false;
+    jsCommands.append(HttpChannelUtil::oversizedCommand(std::exchange(m_oversizedHead, {})));
+    return true;
+}
+
+void ScriptBlockReader::startSkipping()
+{
+    const qsizetype open = HttpChannelUtil::indexOfTag(m_text, scriptOpenTag, 0);
+    if (open < 0) {
+        qCritical() << "Text outside script blocks longer than"
                     << HttpChannelUtil::maxPendingScriptLength << "characters dropped.";
         clear();
+        return;
     }
+    qWarning() << "Script block longer than" << HttpChannelUtil::maxPendingScriptLength
+               << "characters: skipped to its end.";
+    m_oversizedHead = QStringView(m_text)
+                          .mid(open + scriptOpenTag.size(), oversizedHeadLength)
+                          .trimmed()
+                          .toString();
+    m_skipping = true;
+    m_text.remove(0, m_text.size() - (scriptCloseTag.size() - 1));
+    m_scanFrom = 0;
 }
 
 void ScriptBlockReader::clear()
@@ -77,6 +114,8 @@ void ScriptBlockReader::clear()
     m_text.clear();
     m_lineBreakStart.clear();
     m_scanFrom = 0;
+    m_skipping = false;
+    m_oversizedHead.clear();
 }
 
 } // namespace network_core_impl

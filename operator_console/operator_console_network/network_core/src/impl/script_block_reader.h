@@ -14,20 +14,33 @@ class ScriptBlockReader
 {
 public:
     void append(QStringView text);
-    // Appends the command of every complete block; an unfinished block stays,
-    // unless it has grown beyond HttpChannelUtil::maxPendingScriptLength.
+    // Of a block too long to read, this much of its code is kept: the frame's
+    // id, the event's name and its first arguments.
+    static constexpr qsizetype oversizedHeadLength = 1024;
+
+    // Appends the command of every complete block; an unfinished block stays.
+    // One that grows beyond HttpChannelUtil::maxPendingScriptLength is not
+    // held: the rest of it is skipped as it comes, and at its end its head
+    // takes its place among the commands (HttpChannelUtil::oversizedCommand).
     void takeJavaScriptCommands(QList<QString>& jsCommands);
-    // The text not yet cut into blocks.
-    QString pendingText() const { return m_text + m_lineBreakStart; }
+    // The text not yet cut into blocks; none while an oversized block is skipped.
+    QString pendingText() const { return m_skipping ? QString() : m_text + m_lineBreakStart; }
     void clear();
 
 private:
+    // False while the end of an oversized block has not come yet.
+    bool skipToBlockEnd(QList<QString>& jsCommands);
+    void startSkipping();
+
     // Line breaks removed.
     QString m_text;
     // The end of the last read when it may be the beginning of a "<br>".
     QString m_lineBreakStart;
     // No "</script>" begins in m_text before this position.
     qsizetype m_scanFrom = 0;
+    // Inside a block too long to hold: only its head is kept.
+    bool m_skipping = false;
+    QString m_oversizedHead;
 };
 
 } // namespace network_core_impl
