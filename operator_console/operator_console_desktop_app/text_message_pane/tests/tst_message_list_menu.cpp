@@ -259,7 +259,8 @@ private slots:
             QVERIFY(menu_test::pictureLoaded(shown));
         QPoint point;
         if (where == "below")
-            point = QPoint(10, shown.list()->textMessageWidgets().last()->geometry().bottom() + 5);
+            point = QPoint(
+                10, shown.list()->rowRect(shown.list()->textMessageWidgets().last()).bottom() + 5);
         else if (where == "beside")
             point = menu_test::besidePoint(shown, message);
         else if (where == "text")

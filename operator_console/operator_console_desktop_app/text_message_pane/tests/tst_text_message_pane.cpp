@@ -110,7 +110,7 @@ void verifyEveryMessageFits(const ShownPane& shown)
     QCOMPARE(listWidth, shown.pane->scrollArea()->width());
     for (TextMessageWidget* message : shown.list()->textMessageWidgets()) {
         const QString what = message->text().left(20);
-        QVERIFY2(message->geometry().right() < listWidth, qPrintable(what));
+        QVERIFY2(shown.list()->rowRect(message).right() < listWidth, qPrintable(what));
         QVERIFY2(message->bubbleRect().right() < message->width(), qPrintable(what));
         if (message->isNicknameVisible())
             QVERIFY2(message->nicknameWidget()->geometry().right() < message->width(),
@@ -129,14 +129,17 @@ void verifyRowsFollowEachOther(const ShownPane& shown)
     const QList<TextMessageWidget*> rows = shown.list()->textMessageWidgets();
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const TextMessageWidget* row = rows[i];
+        const QRect rect = shown.list()->rowRect(row);
         const QString what = row->text().left(20);
         QVERIFY2(row->width() <= shown.list()->width(), qPrintable(what));
         QCOMPARE(row->height(), row->sizeHint().height());
-        QVERIFY2(row->geometry().bottom() < shown.list()->height(), qPrintable(what));
-        if (i > 0)
-            QVERIFY2(row->y() > rows[i - 1]->geometry().bottom(), qPrintable(what));
-        if (i > 0 && rows[i - 1]->width() == row->width())
-            QCOMPARE(row->x(), rows[i - 1]->x());
+        QVERIFY2(rect.bottom() < shown.list()->height(), qPrintable(what));
+        if (i == 0)
+            continue;
+        const QRect above = shown.list()->rowRect(rows[i - 1]);
+        QVERIFY2(rect.top() > above.bottom(), qPrintable(what));
+        if (above.width() == rect.width())
+            QCOMPARE(rect.left(), above.left());
     }
 }
 
@@ -580,6 +583,79 @@ private slots:
         QCOMPARE(shown.bar()->value(), shown.bar()->maximum());
     }
 
+    // A room longer than the list holds in one piece: whatever changes, the
+    // rows are the room's messages in id order, one below the other, and the
+    // widgets of messages still there are the same.
+    void aLongRoomStaysInOrderThroughChanges_data()
+    {
+        QTest::addColumn<QList<qint64>>("added");
+        QTest::addColumn<QList<qint64>>("removed");
+        QTest::addColumn<QList<qint64>>("updated");
+        QList<qint64> manyInTheMiddle;
+        for (qint64 id = 701; id < 1000; ++id)
+            manyInTheMiddle << id;
+        QList<qint64> allButTheFirst;
+        for (qint64 id = 20; id <= 1500; id += 10)
+            allButTheFirst << id;
+        QTest::newRow("new messages at the end")
+            << QList<qint64>{1510, 1520} << QList<qint64>{} << QList<qint64>{};
+        QTest::newRow("messages gone in the middle")
+            << QList<qint64>{} << QList<qint64>{640, 650, 1280} << QList<qint64>{};
+        QTest::newRow("a message updated in the middle")
+            << QList<qint64>{} << QList<qint64>{} << QList<qint64>{650};
+        QTest::newRow("older messages placed in the middle")
+            << QList<qint64>{5, 325, 645, 1005} << QList<qint64>{} << QList<qint64>{};
+        QTest::newRow("hundreds placed in the middle")
+            << manyInTheMiddle << QList<qint64>{} << QList<qint64>{};
+        QTest::newRow("all gone but the first, then a new one")
+            << QList<qint64>{1600} << allButTheFirst << QList<qint64>{};
+    }
+    void aLongRoomStaysInOrderThroughChanges()
+    {
+        QFETCH(QList<qint64>, added);
+        QFETCH(QList<qint64>, removed);
+        QFETCH(QList<qint64>, updated);
+        auto message = [](qint64 id, const QString& text) {
+            const bool visitor = (id / 10) % 2;
+            return messageOf(id, visitor ? TextMessageType::Visitor : TextMessageType::Operator,
+                             visitor ? strangerNumber : colleagueNumber,
+                             id % 70 ? text : pane_test::longSentence(), id * 1000);
+        };
+        PaneFixture f;
+        for (qint64 id = 10; id <= 1500; id += 10)
+            f.add(message(id, QStringLiteral("line %1").arg(id)));
+        pane_test::ShownPane shown(f.context());
+        const TextMessageWidget* first = shown.list()->findTextMessageWidget(10);
+        const TextMessageWidget* last = shown.list()->findTextMessageWidget(1500);
+
+        TextMessagePool* pool = f.room()->textMessagePool();
+        for (qint64 id : std::as_const(removed))
+            pool->removeTextMessageByTextMessageId(id);
+        for (qint64 id : std::as_const(updated))
+            pool->updateTextMessage(message(id, QStringLiteral("edited %1").arg(id)));
+        for (qint64 id : std::as_const(added))
+            f.add(message(id, QStringLiteral("line %1").arg(id)));
+        pane_test::ShownPane::settle();
+
+        QList<qint64> shownIds;
+        for (const TextMessageWidget* widget : shown.list()->textMessageWidgets())
+            shownIds << widget->data().m_textMessageId;
+        QCOMPARE(shownIds, pool->textMessageIds());
+        // No widget left over on screen outside the rows.
+        qsizetype visible = 0;
+        for (const QWidget* widget : shown.list()->findChildren<QWidget*>())
+            visible += dynamic_cast<const TextMessageWidget*>(widget) && widget->isVisible();
+        QCOMPARE(visible, shownIds.size());
+        QCOMPARE(shown.list()->findTextMessageWidget(10), first);
+        if (!removed.contains(1500))
+            QCOMPARE(shown.list()->findTextMessageWidget(1500), last);
+        for (qint64 id : std::as_const(updated))
+            QCOMPARE(shown.list()->findTextMessageWidget(id)->text(),
+                     QStringLiteral("edited %1").arg(id));
+        pane_test::verifyRowsFollowEachOther(shown);
+        QCOMPARE(shown.bar()->value(), shown.bar()->maximum());
+    }
+
     void listIsExactlyAsWideAsTheArea()
     {
         PaneFixture f;
@@ -587,7 +663,7 @@ private slots:
         pane_test::ShownPane shown(f.context());
         QCOMPARE(shown.list()->width(), shown.pane->scrollArea()->width());
         const TextMessageWidget* message = shown.list()->textMessageWidgets().first();
-        QVERIFY(message->geometry().right() < shown.list()->width());
+        QVERIFY(shown.list()->rowRect(message).right() < shown.list()->width());
     }
 };
 

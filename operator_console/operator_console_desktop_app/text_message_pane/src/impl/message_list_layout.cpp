@@ -107,7 +107,9 @@ int MessageListLayout::nextTop(qsizetype index, int spacing) const
 void MessageListLayout::markChanged(qsizetype index)
 {
     Row& row = m_rows[index];
-    if (!row.stale && row.placed)
+    // Also while the row is being placed: placing a row of nested rows
+    // lays those out, which may change its height again.
+    if (!row.stale)
         m_changed.append(index);
     row.stale = true;
 }
@@ -116,24 +118,27 @@ void MessageListLayout::refresh(bool placing) const
 {
     if (m_changed.isEmpty())
         return;
-    std::sort(m_changed.begin(), m_changed.end());
-    m_changed.erase(std::unique(m_changed.begin(), m_changed.end()), m_changed.end());
+    // Rows marked while this runs come back in the list.
+    QList<qsizetype> changed;
+    changed.swap(m_changed);
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
     const int spacing = rowSpacing();
     QList<qsizetype> unplaced;
     qsizetype next = 0;
-    qsizetype i = m_changed.first();
+    qsizetype i = changed.first();
     while (i < m_rows.size()) {
         const int top = i == 0 ? 0 : nextTop(i - 1, spacing);
         const int bottomAbove = i == 0 ? 0 : m_rows[i - 1].bottom;
         Row& row = m_rows[i];
-        const bool listed = next < m_changed.size() && m_changed[next] == i;
+        const bool listed = next < changed.size() && changed[next] == i;
         if (listed)
             ++next;
         else if (row.top == top && row.bottom == (row.empty ? bottomAbove : top + row.height)) {
             // This row keeps its place, and so do those down to the next changed one.
-            if (next == m_changed.size())
+            if (next == changed.size())
                 break;
-            i = m_changed[next];
+            i = changed[next];
             continue;
         }
         if (row.stale) {
@@ -160,7 +165,7 @@ void MessageListLayout::refresh(bool placing) const
             unplaced.append(i);
         ++i;
     }
-    m_changed = unplaced;
+    m_changed.append(unplaced);
 }
 
 void MessageListLayout::place(Row& row) const
@@ -222,6 +227,17 @@ void MessageListLayout::setGeometry(const QRect& rect)
     // Rows that wrapped to the width changed the list's height.
     if (contentSize(0).height() != m_toldHeight)
         invalidate();
+}
+
+void MessageListLayout::invalidate()
+{
+    // A row whose widget changed its size hints invalidates the layout
+    // without an event to the row, and without saying which row: read them
+    // again. Their items keep their hints until those change, so a row that
+    // did not change costs a look.
+    for (qsizetype i = 0; i < m_rows.size(); ++i)
+        markChanged(i);
+    QLayout::invalidate();
 }
 
 bool MessageListLayout::eventFilter(QObject* watched, QEvent* event)

@@ -29,6 +29,7 @@ public:
     QSize minimumSize() const override;
     Qt::Orientations expandingDirections() const override;
     void setGeometry(const QRect& rect) override;
+    void invalidate() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

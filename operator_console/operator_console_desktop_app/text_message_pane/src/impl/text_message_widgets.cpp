@@ -22,6 +22,8 @@
 #include <QPainter>
 #include <QSet>
 
+#include <utility>
+
 namespace text_message_pane_impl {
 
 namespace {
@@ -29,6 +31,25 @@ namespace {
 // A nickname line heads each run of one sender's messages, and again after
 // a minute's pause.
 constexpr qint64 nicknameRepeatMillis = 60000;
+
+// About the square root of a long room's length: the walks over a chunk and
+// over the chunks stay short together.
+constexpr qsizetype chunkRows = 64;
+// Messages placed in the middle may grow a chunk up to this.
+constexpr qsizetype chunkRowsMax = 4 * chunkRows;
+
+// A layout shows the widgets it is given on its next turn; a row laid out
+// before that would be placed unshown, and a message would not wrap to its
+// width until something asked for its height.
+void showNow(QWidget* widget)
+{
+    widget->setVisible(true);
+}
+
+TextMessageWidget* rowAt(const QLayout* rows, int index)
+{
+    return static_cast<TextMessageWidget*>(rows->itemAt(index)->widget());
+}
 
 bool showsNickname(const TextMessageWidget* widget, const TextMessageWidget* previous)
 {
@@ -54,12 +75,11 @@ TextMessageWidgets::TextMessageWidgets(qint64 roomId, ViewContext* viewContext, 
 QList<TextMessageWidget*> TextMessageWidgets::textMessageWidgets() const
 {
     QList<TextMessageWidget*> widgets;
-    if (const QLayout* list = layout()) {
-        widgets.reserve(list->count());
-        for (int i = 0; i < list->count(); ++i) {
-            if (auto* widget = static_cast<TextMessageWidget*>(list->itemAt(i)->widget()))
-                widgets.append(widget);
-        }
+    widgets.reserve(m_rowCount);
+    for (const QWidget* chunk : chunks()) {
+        const QLayout* rows = chunk->layout();
+        for (int i = 0; i < rows->count(); ++i)
+            widgets.append(rowAt(rows, i));
     }
     return widgets;
 }
@@ -73,6 +93,60 @@ TextMessageWidget* TextMessageWidgets::findTextMessageWidget(qint64 textMessageI
     return nullptr;
 }
 
+QRect TextMessageWidgets::rowRect(const TextMessageWidget* widget) const
+{
+    return QRect(widget->mapTo(this, QPoint(0, 0)), widget->size());
+}
+
+QList<QWidget*> TextMessageWidgets::chunks() const
+{
+    QList<QWidget*> chunks;
+    if (const QLayout* list = layout()) {
+        chunks.reserve(list->count());
+        for (int i = 0; i < list->count(); ++i)
+            chunks.append(list->itemAt(i)->widget());
+    }
+    return chunks;
+}
+
+QWidget* TextMessageWidgets::newChunk()
+{
+    auto* chunk = new QWidget(this);
+    auto* rows = new MessageListLayout(chunk);
+    rows->setContentsMargins(0, 0, 0, 0);
+    return chunk;
+}
+
+void TextMessageWidgets::setChunks(const QList<QWidget*>& newChunks)
+{
+    const QList<QWidget*> oldChunks = chunks();
+    if (newChunks == oldChunks)
+        return;
+    auto* list = static_cast<MessageListLayout*>(layout());
+    // New chunks come at the end: the list keeps the items it has.
+    const bool appended = list && newChunks.mid(0, oldChunks.size()) == oldChunks;
+    if (!appended) {
+        delete list;
+        list = new MessageListLayout(this);
+    }
+    const QSet<QWidget*> laidOut(oldChunks.cbegin(), oldChunks.cend());
+    for (qsizetype i = appended ? oldChunks.size() : 0; i < newChunks.size(); ++i) {
+        if (laidOut.contains(newChunks[i])) {
+            list->addItem(new QWidgetItemV2(newChunks[i]));
+        } else {
+            list->addWidget(newChunks[i]);
+            showNow(newChunks[i]);
+        }
+    }
+    const QSet<QWidget*> kept(newChunks.cbegin(), newChunks.cend());
+    for (QWidget* chunk : oldChunks) {
+        if (!kept.contains(chunk)) {
+            chunk->hide();
+            chunk->deleteLater();
+        }
+    }
+}
+
 void TextMessageWidgets::adjust()
 {
     const Room* room = m_viewContext->model()->roomPool()->findRoomById(m_roomId);
@@ -84,75 +158,138 @@ void TextMessageWidgets::adjust()
     for (TextMessageWidget* widget : oldWidgets)
         kept.insert(widget->data().m_textMessageId, widget);
 
-    QList<TextMessageWidget*> newWidgets;
+    // The ids to show, each with its kept widget or null for a new one.
+    QList<std::pair<qint64, TextMessageWidget*>> rows;
     const QList<qint64> ids = room->textMessagePool()->textMessageIds();
-    newWidgets.reserve(ids.size());
-    for (qint64 id : ids) {
-        if (TextMessageWidget* widget = kept.take(id)) {
-            newWidgets.append(widget);
-            continue;
-        }
-        const TextMessageWidgetData data =
-            TextMessageWidgetData::forMessage(m_viewContext, m_roomId, id);
-        if (data.m_isNull)
-            continue;
-        newWidgets.append(new TextMessageWidget(m_roomId, m_viewContext, data, this));
-    }
+    rows.reserve(ids.size());
+    for (qint64 id : ids)
+        rows.append({id, kept.take(id)});
     for (TextMessageWidget* gone : std::as_const(kept)) {
         gone->hide();
         gone->deleteLater();
     }
+    // The chunk of the next kept widget below each row: a new message
+    // between two of one chunk must join it to keep the order.
+    QList<QWidget*> chunkBelow(rows.size(), nullptr);
+    for (qsizetype i = rows.size() - 1; i > 0; --i)
+        chunkBelow[i - 1] = rows[i].second ? rows[i].second->parentWidget() : chunkBelow[i];
 
-    // New messages come at the end: the widgets already laid out stay in
-    // their layout, which then needs no new items for them.
-    auto* list = static_cast<MessageListLayout*>(layout());
-    const bool appended = list && kept.isEmpty() &&
-                          newWidgets.mid(0, oldWidgets.size()) == oldWidgets &&
-                          list->count() == oldWidgets.size();
-    if (!appended) {
-        delete list;
-        list = new MessageListLayout(this);
-    }
-    // A row laid out before is the list's child and shown already; adding
-    // it as a widget would first look for it in the new layout, a walk over
-    // the rows for each row.
-    const QSet<TextMessageWidget*> laidOut(oldWidgets.cbegin(), oldWidgets.cend());
-    const TextMessageWidget* previous = nullptr;
-    for (qsizetype i = 0; i < newWidgets.size(); ++i) {
-        TextMessageWidget* widget = newWidgets[i];
-        widget->setNicknameVisible(showsNickname(widget, previous));
-        if (appended && i < oldWidgets.size()) {
-            // In the layout already.
-        } else if (laidOut.contains(widget)) {
-            list->addItem(new QWidgetItemV2(widget));
-        } else {
-            list->addWidget(widget);
+    // Kept widgets stay in their chunks; a new one joins the chunk it lies
+    // inside, or the chunk above it while that has room, else starts one.
+    QList<QWidget*> order;
+    QList<QList<TextMessageWidget*>> members;
+    bool overfull = false;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        TextMessageWidget* widget = rows[i].second;
+        QWidget* above = order.isEmpty() ? nullptr : order.last();
+        QWidget* chunk = nullptr;
+        if (widget)
+            chunk = widget->parentWidget();
+        else if (above && (chunkBelow[i] == above || members.last().size() < chunkRows))
+            chunk = above;
+        else
+            chunk = newChunk();
+        if (!widget) {
+            const TextMessageWidgetData data =
+                TextMessageWidgetData::forMessage(m_viewContext, m_roomId, rows[i].first);
+            if (data.m_isNull)
+                continue;
+            widget = new TextMessageWidget(m_roomId, m_viewContext, data, chunk);
         }
-        previous = widget;
+        if (order.isEmpty() || order.last() != chunk) {
+            order.append(chunk);
+            members.append(QList<TextMessageWidget*>());
+        }
+        members.last().append(widget);
+        overfull = overfull || members.last().size() > chunkRowsMax;
     }
+    if (overfull) {
+        // Messages placed in the middle grew a chunk: cut the list anew.
+        QList<TextMessageWidget*> all;
+        for (const QList<TextMessageWidget*>& chunkMembers : std::as_const(members))
+            all.append(chunkMembers);
+        const QList<QWidget*> reused = order;
+        order.clear();
+        members.clear();
+        for (qsizetype i = 0; i < all.size(); i += chunkRows) {
+            const qsizetype index = order.size();
+            order.append(index < reused.size() ? reused[index] : newChunk());
+            members.append(all.mid(i, chunkRows));
+        }
+        // Chunks made in this pass and left over never reach the list.
+        const QList<QWidget*> listed = chunks();
+        for (qsizetype i = order.size(); i < reused.size(); ++i) {
+            if (!listed.contains(reused[i]))
+                reused[i]->deleteLater();
+        }
+    }
+
+    const TextMessageWidget* previous = nullptr;
+    for (qsizetype c = 0; c < order.size(); ++c) {
+        QWidget* chunk = order[c];
+        const QList<TextMessageWidget*>& chunkMembers = members[c];
+        for (TextMessageWidget* widget : chunkMembers) {
+            widget->setNicknameVisible(showsNickname(widget, previous));
+            previous = widget;
+        }
+        QLayout* rowsLayout = chunk->layout();
+        QList<TextMessageWidget*> current;
+        current.reserve(rowsLayout->count());
+        for (int i = 0; i < rowsLayout->count(); ++i)
+            current.append(rowAt(rowsLayout, i));
+        if (current == chunkMembers)
+            continue;
+        // A row laid out here before is the chunk's child and shown already;
+        // adding it as a widget would first look for it in the new layout.
+        const QSet<TextMessageWidget*> laidOut(current.cbegin(), current.cend());
+        delete rowsLayout;
+        auto* chunkRowsLayout = new MessageListLayout(chunk);
+        chunkRowsLayout->setContentsMargins(0, 0, 0, 0);
+        for (TextMessageWidget* widget : chunkMembers) {
+            if (laidOut.contains(widget) && widget->parentWidget() == chunk) {
+                chunkRowsLayout->addItem(new QWidgetItemV2(widget));
+            } else {
+                chunkRowsLayout->addWidget(widget);
+                showNow(widget);
+            }
+        }
+    }
+    // Chunks left without rows hold only widgets that are going.
+    setChunks(order);
+    m_rowCount = 0;
+    for (const QList<TextMessageWidget*>& chunkMembers : std::as_const(members))
+        m_rowCount += chunkMembers.size();
 }
 
 bool TextMessageWidgets::appendNewest(qint64 textMessageId)
 {
-    auto* list = static_cast<MessageListLayout*>(layout());
     const Room* room = m_viewContext->model()->roomPool()->findRoomById(m_roomId);
-    if (!list || !room)
+    if (!layout() || !room)
         return false;
     // Only while the list shows every older message of the room, in order.
     const TextMessageList& messages = room->textMessagePool()->textMessages();
     if (messages.isEmpty() || messages.last().textMessageId() != textMessageId ||
-        messages.size() != list->count() + 1)
+        messages.size() != m_rowCount + 1)
         return false;
     const TextMessageWidgetData data =
         TextMessageWidgetData::forMessage(m_viewContext, m_roomId, textMessageId);
     if (data.m_isNull)
         return false;
-    const auto* previous =
-        list->count() ? static_cast<TextMessageWidget*>(list->itemAt(list->count() - 1)->widget())
-                      : nullptr;
-    auto* widget = new TextMessageWidget(m_roomId, m_viewContext, data, this);
+    QWidget* chunk =
+        layout()->count() ? layout()->itemAt(layout()->count() - 1)->widget() : nullptr;
+    const TextMessageWidget* previous = chunk && chunk->layout()->count()
+                                            ? rowAt(chunk->layout(), chunk->layout()->count() - 1)
+                                            : nullptr;
+    if (!chunk || chunk->layout()->count() >= chunkRows) {
+        chunk = newChunk();
+        static_cast<MessageListLayout*>(layout())->addWidget(chunk);
+        showNow(chunk);
+    }
+    auto* widget = new TextMessageWidget(m_roomId, m_viewContext, data, chunk);
     widget->setNicknameVisible(showsNickname(widget, previous));
-    list->addWidget(widget);
+    chunk->layout()->addWidget(widget);
+    showNow(widget);
+    ++m_rowCount;
     return true;
 }
 
@@ -171,7 +308,7 @@ void TextMessageWidgets::onModelEvent(const ModelEvent& event)
     if (type == ModelEventType::TextMessageUpdated) {
         // A fresh widget at the same place shows the new content.
         if (TextMessageWidget* widget = findTextMessageWidget(messageEvent.textMessageId())) {
-            layout()->removeWidget(widget);
+            widget->parentWidget()->layout()->removeWidget(widget);
             widget->hide();
             widget->deleteLater();
         }

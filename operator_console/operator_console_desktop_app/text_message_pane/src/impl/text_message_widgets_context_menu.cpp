@@ -126,15 +126,17 @@ MAction* TextMessageWidgetsContextMenu::addEntry(const SvgIcon& icon, const QStr
 void TextMessageWidgetsContextMenu::addMessageSection(const QPoint& point)
 {
     const TextMessageWidget* hit = nullptr;
+    QPoint inWidget;
     for (const TextMessageWidget* widget : m_textMessageWidgets->textMessageWidgets()) {
-        if (widget->geometry().contains(point)) {
+        const QRect row = m_textMessageWidgets->rowRect(widget);
+        if (row.contains(point)) {
             hit = widget;
+            inWidget = point - row.topLeft();
             break;
         }
     }
     if (!hit)
         return;
-    const QPoint inWidget = point - hit->pos();
     if (!hit->bubbleContains(inWidget))
         return;
     const TextMessageWidgetData& data = hit->data();

@@ -88,8 +88,9 @@ void TextMessageWidgetsSelectionEngine::onRelease(const QPoint& position)
         const QTextCursor::SelectionType type =
             m_clickCount == 2 ? QTextCursor::WordUnderCursor : QTextCursor::Document;
         for (TextMessageWidget* widget : m_messageList->textMessageWidgets()) {
-            if (widget->geometry().contains(position)) {
-                widget->selectAt(position - widget->pos(), type);
+            const QRect row = m_messageList->rowRect(widget);
+            if (row.contains(position)) {
+                widget->selectAt(position - row.topLeft(), type);
                 break;
             }
         }
@@ -118,7 +119,7 @@ void TextMessageWidgetsSelectionEngine::applySelection()
     }
     const QRect r = spanned.normalized();
     for (TextMessageWidget* widget : widgets) {
-        const QRect g = widget->geometry();
+        const QRect g = m_messageList->rowRect(widget);
         if (!g.intersects(r)) {
             widget->clearSelection();
             continue;
