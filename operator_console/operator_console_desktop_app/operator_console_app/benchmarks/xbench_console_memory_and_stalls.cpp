@@ -91,8 +91,8 @@ BENCHMARK(BM_ConsoleIdleMemory)->Iterations(1)->Unit(benchmark::kSecond);
 // The service's load mode: 3,000 visitors, 200 rooms of 100 messages at
 // login, 50 messages and 100 page views a second. Memory at a fifth of the
 // run and at its end (from the login); the GUI thread's longest stall over
-// the whole run and over the steady part after the first sample; the
-// acknowledgements the service saw.
+// the whole run, over the part up to the first sample (the login) and over
+// the steady part after it; the acknowledgements the service saw.
 void BM_ConsoleUnderLoad(benchmark::State& state)
 {
     const qint64 runMillis = qint64(loadMinutes) * 60000;
@@ -152,6 +152,9 @@ void BM_ConsoleUnderLoad(benchmark::State& state)
             firstResident > 0 ? 100.0 * (lastResident - firstResident) / firstResident : 0;
         state.counters["peak_rss_mb"] = run.console.peakResidentMegabytes();
         state.counters["longest_stall_ms"] = quantile(allAnswers, 1.0);
+        // From the login, while the rooms and their histories come in.
+        state.counters["login_longest_stall_ms"] = quantile(loginAnswers, 1.0);
+        state.counters["login_p99_stall_ms"] = quantile(loginAnswers, 0.99);
         state.counters["steady_longest_stall_ms"] = quantile(steadyAnswers, 1.0);
         state.counters["steady_p99_stall_ms"] = quantile(steadyAnswers, 0.99);
         state.counters["pings"] = double(allAnswers.size());

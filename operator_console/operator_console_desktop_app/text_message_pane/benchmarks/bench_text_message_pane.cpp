@@ -167,6 +167,34 @@ BENCHMARK(BM_AddOneMessageToShownRoom)
     ->Arg(5000)
     ->Unit(benchmark::kMillisecond);
 
+// One visitor message of `kilobytes` of words into a shown room, until it is
+// laid out and painted: the cost should grow with its size, no faster.
+void BM_AddLargeMessageToShownRoom(benchmark::State& state)
+{
+    application();
+    BusyRoom room(10);
+    std::unique_ptr<TextMessagePane> pane(shownPane(room));
+    const qsizetype size = state.range(0) * 1024;
+    QString text;
+    text.reserve(size);
+    for (int word = 0; text.size() < size; ++word)
+        text += QStringLiteral("word%1 ").arg(word % 1000);
+    const qint64 id = 11;
+    for (auto _ : state) {
+        room.pool()->addTextMessage(TextMessage(id, roomId, 77, 1'700'000'000'000, 0, 770,
+                                                QStringLiteral("Visitor"), 0, text, QString(),
+                                                TextMessageType::Visitor, 1));
+        settle();
+        state.PauseTiming();
+        room.pool()->removeTextMessageByTextMessageId(id);
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * size);
+}
+BENCHMARK(BM_AddLargeMessageToShownRoom)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
+
 // A service message of `count` unclosed nested elements around a word: its
 // record (the plain text of the markup) is taken each time its widget is built.
 void BM_ServiceMessageOfNestedMarkup(benchmark::State& state)
