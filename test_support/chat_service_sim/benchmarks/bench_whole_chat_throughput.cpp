@@ -273,10 +273,12 @@ BENCHMARK(BM_WholeChatThroughput)->Arg(5000)->Iterations(3)->Unit(benchmark::kMi
 // a window of real time the frames the console acknowledged per second, how
 // long each acknowledgement took, and the longest stall of the GUI thread.
 // Arguments: rooms, messages per room at login, messages per second (page
-// views come at twice that rate).
+// views come at twice that rate), seconds of the window. The growth of the
+// resident set per message in the window is the model's share of what a
+// message costs the console (there is no window here).
 void BM_SiteDayUnderLoad(benchmark::State& state)
 {
-    constexpr qint64 windowMillis = 10000;
+    const qint64 windowMillis = state.range(3) * 1000;
     SiteLoad load;
     load.rooms = int(state.range(0));
     load.historyPerRoom = int(state.range(1));
@@ -332,8 +334,13 @@ void BM_SiteDayUnderLoad(benchmark::State& state)
         const double residentFirst = processStatusMegabytes("VmRSS:");
         spin([] { return false; }, int(windowMillis) - firstMillis);
         stalls.stop();
+        const double residentLast = processStatusMegabytes("VmRSS:");
         state.counters["rss_2s_mb"] = residentFirst;
-        state.counters["rss_10s_mb"] = processStatusMegabytes("VmRSS:");
+        state.counters["rss_last_mb"] = residentLast;
+        const double messages =
+            load.messagesPerSecond * double(windowMillis - firstMillis) / 1000.0;
+        state.counters["rss_growth_kb_per_message"] =
+            (residentLast - residentFirst) * 1024.0 / std::max(1.0, messages);
         const chat_service_sim::AcknowledgementMeter::Window window = takeWindow();
         state.counters["sent_per_second"] = double(window.sent) * 1000.0 / windowMillis;
         state.counters["acked_per_second"] = double(window.acknowledged) * 1000.0 / windowMillis;
@@ -346,8 +353,9 @@ void BM_SiteDayUnderLoad(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SiteDayUnderLoad)
-    ->Args({200, 100, 50})
-    ->Args({1000, 200, 500})
+    ->Args({200, 100, 50, 10})
+    ->Args({200, 100, 50, 60})
+    ->Args({1000, 200, 500, 10})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
