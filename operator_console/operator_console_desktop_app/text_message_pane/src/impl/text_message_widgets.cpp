@@ -51,6 +51,30 @@ TextMessageWidget* rowAt(const QLayout* rows, int index)
     return static_cast<TextMessageWidget*>(rows->itemAt(index)->widget());
 }
 
+// When a chunk only lost rows, takes them out of its layout, which keeps the
+// others where they are; false when rows came or moved.
+bool takeOutGone(QLayout* rows, const QList<TextMessageWidget*>& current,
+                 const QList<TextMessageWidget*>& kept)
+{
+    qsizetype next = 0;
+    for (TextMessageWidget* widget : current) {
+        if (next < kept.size() && kept[next] == widget)
+            ++next;
+    }
+    if (next != kept.size())
+        return false;
+    next = 0;
+    for (int i = 0; i < rows->count();) {
+        if (next < kept.size() && rowAt(rows, i) == kept[next]) {
+            ++next;
+            ++i;
+        } else {
+            delete rows->takeAt(i);
+        }
+    }
+    return true;
+}
+
 bool showsNickname(const TextMessageWidget* widget, const TextMessageWidget* previous)
 {
     return !previous || widget->data().m_senderNumber != previous->data().m_senderNumber ||
@@ -238,6 +262,8 @@ void TextMessageWidgets::adjust()
         for (int i = 0; i < rowsLayout->count(); ++i)
             current.append(rowAt(rowsLayout, i));
         if (current == chunkMembers)
+            continue;
+        if (takeOutGone(rowsLayout, current, chunkMembers))
             continue;
         // A row laid out here before is the chunk's child and shown already;
         // adding it as a widget would first look for it in the new layout.
