@@ -2,6 +2,7 @@
 
 #include "impl/room_splitter.h"
 
+#include "message_list_place.h"
 #include "model.h"
 #include "room.h"
 #include "room_model_events.h"
@@ -45,6 +46,8 @@ RoomSplitterStackedWidget::RoomSplitterStackedWidget(ViewContext* context, QWidg
         shown = findOrMakeRoomSplitter(pool->rooms().constFirst()->roomId());
     showPage(shown);
 }
+
+RoomSplitterStackedWidget::~RoomSplitterStackedWidget() = default;
 
 RoomSplitter* RoomSplitterStackedWidget::currentRoomSplitter() const
 {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "message_list_place.h"
-
 #include <QHash>
 #include <QList>
 #include <QWidget>
@@ -10,6 +8,7 @@ class ModelEvent;
 class QStackedLayout;
 class QString;
 class ViewContext;
+struct MessageListPlace;
 
 namespace central_splitter_impl {
 
@@ -28,6 +27,7 @@ public:
     static constexpr int keptPages = 10;
 
     RoomSplitterStackedWidget(ViewContext* context, QWidget* parent);
+    ~RoomSplitterStackedWidget() override;
 
     // Null while there is none.
     RoomSplitter* currentRoomSplitter() const;
