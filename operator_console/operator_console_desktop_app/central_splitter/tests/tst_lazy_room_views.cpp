@@ -264,9 +264,13 @@ private slots:
             QVERIFY(w.inputPane()->isAncestorOf(w.top->focusWidget()));
             QVERIFY2(w.builtPages() <= 10, qPrintable(QString::number(w.builtPages())));
         }
-        // The edit goes on where it was left: sending it changes the message.
-        QVERIFY(!w.context()->currentTextMessageEdit().isNull());
-        QCOMPARE(w.context()->currentTextMessageEdit().roomId(), editedRoomId);
+        QCOMPARE(w.context()->currentTextMessageEdit(),
+                 CurrentTextMessageEdit(editedRoomId, own.textMessageId()));
+        // A text chosen elsewhere (a canned response) reaches the room made anew.
+        QCOMPARE(w.page()->roomId(), firstRoomId);
+        w.top->insertTextIntoCurrentInputPane(QStringLiteral("Thanks!"));
+        QVERIFY(
+            w.inputPane()->textMessageEditor()->messageText().contains(QStringLiteral("Thanks!")));
     }
 
     void twoHundredRoomsBuildOnlyTheShownRoomsViews()

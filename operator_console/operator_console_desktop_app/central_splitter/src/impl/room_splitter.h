@@ -7,11 +7,11 @@
 #include <QPointer>
 
 class InputPane;
-class TextMessagePane;
-struct MessageListPlace;
 class PanePlace;
 class Profile;
+class TextMessagePane;
 class ViewContext;
+struct MessageListPlace;
 
 namespace central_splitter_impl {
 
