@@ -325,6 +325,29 @@ private slots:
         }
     }
 
+    // The room comes back held at its place; once the operator scrolls, the
+    // view is theirs again.
+    void theOperatorsScrollEndsTheHold()
+    {
+        Workspace w;
+        w.createRooms(11, 30);
+        for (int step = 0; step < 3; ++step)
+            w.bar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+        for (int i = 1; i < 11; ++i)
+            w.show(firstRoomId + i);
+        w.show(firstRoomId);
+        w.bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        settle();
+        const int scrolledTo = w.bar()->value();
+        const int maximum = w.bar()->maximum();
+        QVERIFY(scrolledTo < maximum);
+
+        w.room(firstRoomId)->textMessagePool()->addTextMessage(messageIn(firstRoomId, 60));
+        settle();
+        QVERIFY(w.bar()->maximum() > maximum);
+        QCOMPARE(w.bar()->value(), scrolledTo);
+    }
+
     void roomDeletedWhileItsViews_data()
     {
         QTest::addColumn<int>("roomIndex");
