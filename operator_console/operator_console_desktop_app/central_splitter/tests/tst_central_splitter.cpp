@@ -117,9 +117,11 @@ private slots:
         QSignalSpy picked(fixture.context(), &ViewContext::currentRoomChanged);
         QVERIFY(picked.wait(generousWaitMs));
         fixture.createRoom(101);
-        QCOMPARE(stack->roomSplitters().size(), 2);
+        // A room's page is made when the room is first shown.
+        QCOMPARE(stack->roomSplitters().size(), 1);
         QCOMPARE(stack->currentRoomSplitter()->roomId(), 100);
         fixture.context()->setCurrentRoomId(101);
+        QCOMPARE(stack->roomSplitters().size(), 2);
         QCOMPARE(stack->currentRoomSplitter()->roomId(), 101);
 
         // Each room's page shows that room's messages.

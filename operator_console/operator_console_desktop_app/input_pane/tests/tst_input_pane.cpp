@@ -145,6 +145,40 @@ private slots:
         QCOMPARE(editorText(pane), QStringLiteral("draft"));
     }
 
+    // The room's page is let go during the edit and made again.
+    void aPaneMadeAgainGoesOnWithTheEdit_data()
+    {
+        QTest::addColumn<QString>("typedIntoTheEdit");
+        QTest::newRow("nothing typed yet") << "";
+        QTest::newRow("a change typed") << "!";
+    }
+    void aPaneMadeAgainGoesOnWithTheEdit()
+    {
+        QFETCH(QString, typedIntoTheEdit);
+        PaneFixture f;
+        f.addRoom(roomA);
+        f.addOwnMessage(roomA, 1, QStringLiteral("Helo"));
+        InputPaneImpl* pane = f.makePane(roomA, true);
+        pane_test::typeInto(pane, QStringLiteral("draft"));
+        f.context()->setCurrentTextMessageEdit(CurrentTextMessageEdit(roomA, 1));
+        pane_test::typeInto(pane, typedIntoTheEdit);
+        delete pane;
+
+        pane = f.makePane(roomA, true);
+        QCOMPARE(pane->mode(), InputPaneImpl::Edit);
+        QCOMPARE(editorText(pane), QStringLiteral("Helo") + typedIntoTheEdit);
+        QVERIFY(pane->exitEditModeButton()->isVisible());
+        f.network()->clearCommands();
+        pane_test::typeInto(pane, QStringLiteral("?"));
+        pane_test::pressEnter(pane);
+        const QStringList edits = f.network()->sent(QStringLiteral("EDIT_MESSAGE"));
+        QCOMPARE(edits.size(), 1);
+        QVERIFY2(edits[0].contains(QStringLiteral("Helo") + typedIntoTheEdit + QStringLiteral("?")),
+                 qPrintable(edits[0]));
+        QCOMPARE(pane->mode(), InputPaneImpl::Normal);
+        QCOMPARE(editorText(pane), QStringLiteral("draft"));
+    }
+
     void cancelling_data()
     {
         QTest::addColumn<QString>("how");

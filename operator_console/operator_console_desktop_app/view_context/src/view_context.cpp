@@ -177,6 +177,7 @@ void ViewContext::setCurrentTextMessageEdit(const CurrentTextMessageEdit& edit)
         return;
     const CurrentTextMessageEdit oldEdit = m_currentTextMessageEdit;
     m_currentTextMessageEdit = edit;
+    m_currentTextMessageEditText.clear();
     emit currentTextMessageEditChanged(m_currentTextMessageEdit, oldEdit);
 }
 

@@ -97,6 +97,11 @@ public:
     CurrentTextMessageEdit currentTextMessageEdit() const { return m_currentTextMessageEdit; }
     // A message that may not be edited is ignored; the null value is always taken.
     void setCurrentTextMessageEdit(const CurrentTextMessageEdit& edit);
+    // What the operator has made of the message being edited so far: the
+    // room's views may be let go and made again during the edit. Empty again
+    // whenever the current edit changes.
+    QString currentTextMessageEditText() const { return m_currentTextMessageEditText; }
+    void setCurrentTextMessageEditText(const QString& text) { m_currentTextMessageEditText = text; }
 
     // The room's action set, made through createRoomActionsRequested on the
     // first request and kept until the room is deleted; null when nobody made one.
@@ -147,6 +152,7 @@ private:
     qint64 m_roomIdToRestore = -1;
     CurrentViewIndex m_currentViewIndex = CurrentViewIndex::Chats;
     CurrentTextMessageEdit m_currentTextMessageEdit;
+    QString m_currentTextMessageEditText;
     RoomToImagePreviewRelations* m_roomToImagePreviewRelations;
     QMap<qint64, RoomActions*> m_roomActionsByRoomId;
     WaitingTexts* m_waitingTexts;

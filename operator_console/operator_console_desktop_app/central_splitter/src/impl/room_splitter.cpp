@@ -23,8 +23,8 @@ RoomSplitter::RoomSplitter(qint64 roomId, ViewContext* context, QWidget* parent)
     setBoundaryWidgetMarginAfter(0);
     setFirstWidget(m_textMessagePanePlace);
     setSecondWidget(m_inputPanePlace);
-    m_textMessagePanePlace->setPane(
-        TextMessagePane::create(roomId, context, m_textMessagePanePlace));
+    m_textMessagePane = TextMessagePane::create(roomId, context, m_textMessagePanePlace);
+    m_textMessagePanePlace->setPane(m_textMessagePane);
     m_inputPane = InputPane::create(roomId, context, m_inputPanePlace);
     m_inputPanePlace->setPane(m_inputPane);
     // Not scaled: the stored value and its default are device pixels alike.
@@ -34,6 +34,16 @@ RoomSplitter::RoomSplitter(qint64 roomId, ViewContext* context, QWidget* parent)
 RoomSplitter::~RoomSplitter()
 {
     saveSplitterPosition(this, m_profile, QStringLiteral("RoomSplitter"));
+}
+
+MessageListPlace RoomSplitter::messageListPlace() const
+{
+    return m_textMessagePane->place();
+}
+
+void RoomSplitter::restoreMessageListPlace(const MessageListPlace& place)
+{
+    m_textMessagePane->restorePlace(place);
 }
 
 void RoomSplitter::insertTextIntoInputPane(const QString& text)

@@ -9,7 +9,9 @@
 class InputPane;
 class PanePlace;
 class Profile;
+class TextMessagePane;
 class ViewContext;
+struct MessageListPlace;
 
 namespace central_splitter_impl {
 
@@ -29,6 +31,11 @@ public:
     PanePlace* inputPanePlace() const { return m_inputPanePlace; }
     InputPane* inputPane() const { return m_inputPane; }
 
+    // Where its message list is, to be shown there again when the page is
+    // made anew.
+    MessageListPlace messageListPlace() const;
+    void restoreMessageListPlace(const MessageListPlace& place);
+
     // Handed on to the input pane put into this page.
     void insertTextIntoInputPane(const QString& text);
     void focusInputPane();
@@ -39,6 +46,7 @@ private:
     QPointer<Profile> m_profile;
     PanePlace* m_textMessagePanePlace;
     PanePlace* m_inputPanePlace;
+    TextMessagePane* m_textMessagePane;
     InputPane* m_inputPane;
 };
 

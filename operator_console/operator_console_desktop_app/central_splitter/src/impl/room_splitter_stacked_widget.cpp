@@ -2,10 +2,13 @@
 
 #include "impl/room_splitter.h"
 
+#include "message_list_place.h"
 #include "model.h"
 #include "room.h"
 #include "room_model_events.h"
 #include "room_pool.h"
+#include "text_message_model_events.h"
+#include "text_message_pane.h"
 #include "view_context.h"
 
 #include <QDebug>
@@ -24,21 +27,27 @@ RoomSplitterStackedWidget::RoomSplitterStackedWidget(ViewContext* context, QWidg
             [this](qlonglong currentRoomId) { onCurrentRoomChanged(currentRoomId); });
     connect(context->model(), &Model::modelEvent, this, &RoomSplitterStackedWidget::onModelEvent);
 
-    const QList<qint64> roomIds = context->model()->roomPool()->roomIds();
-    if (roomIds.isEmpty())
+    const RoomPool* pool = context->model()->roomPool();
+    if (pool->isEmpty())
         return;
-    for (qint64 roomId : roomIds)
-        m_layout->addWidget(new RoomSplitter(roomId, context, this));
+    const qint64 currentRoomId = context->currentRoomId();
+    RoomSplitter* shown = nullptr;
     // A first room arrives before the context picks it, on its next turn.
-    if (context->currentRoomId() == -1) {
+    if (currentRoomId == -1) {
         qCritical("Current room wasn't set yet");
-        return;
+    } else {
+        shown = findOrMakeRoomSplitter(currentRoomId);
+        if (!shown)
+            qCritical("RoomSplitter not found for current room");
     }
-    if (RoomSplitter* splitter = findRoomSplitter(context->currentRoomId()))
-        m_layout->setCurrentWidget(splitter);
-    else
-        qCritical("RoomSplitter not found for current room");
+    // Until the context says otherwise, the pool's first room stands in: the
+    // one its pick takes.
+    if (!shown)
+        shown = findOrMakeRoomSplitter(pool->rooms().constFirst()->roomId());
+    showPage(shown);
 }
+
+RoomSplitterStackedWidget::~RoomSplitterStackedWidget() = default;
 
 RoomSplitter* RoomSplitterStackedWidget::currentRoomSplitter() const
 {
@@ -62,27 +71,73 @@ RoomSplitter* RoomSplitterStackedWidget::findRoomSplitter(qint64 roomId) const
     return nullptr;
 }
 
+RoomSplitter* RoomSplitterStackedWidget::findOrMakeRoomSplitter(qint64 roomId)
+{
+    if (RoomSplitter* splitter = findRoomSplitter(roomId))
+        return splitter;
+    if (!m_context->model()->roomPool()->containsRoomId(roomId))
+        return nullptr;
+    auto* splitter = new RoomSplitter(roomId, m_context, this);
+    m_layout->addWidget(splitter);
+    const auto place = m_placesOfLetGoRooms.constFind(roomId);
+    if (place != m_placesOfLetGoRooms.cend()) {
+        splitter->restoreMessageListPlace(*place);
+        m_placesOfLetGoRooms.erase(place);
+    }
+    return splitter;
+}
+
+void RoomSplitterStackedWidget::showPage(RoomSplitter* splitter)
+{
+    m_layout->setCurrentWidget(splitter);
+    m_shownRoomIds.removeOne(splitter->roomId());
+    m_shownRoomIds.append(splitter->roomId());
+    while (m_shownRoomIds.size() > keptPages) {
+        if (RoomSplitter* oldest = findRoomSplitter(m_shownRoomIds.takeFirst()))
+            letGo(oldest);
+    }
+}
+
+void RoomSplitterStackedWidget::letGo(RoomSplitter* splitter)
+{
+    const MessageListPlace place = splitter->messageListPlace();
+    if (!place.atBottom)
+        m_placesOfLetGoRooms.insert(splitter->roomId(), place);
+    removePage(splitter);
+}
+
+void RoomSplitterStackedWidget::removePage(RoomSplitter* splitter)
+{
+    m_layout->removeWidget(splitter);
+    splitter->hide();
+    // Its panes may be on the call stack of the event that ends the page.
+    splitter->deleteLater();
+}
+
 void RoomSplitterStackedWidget::onCurrentRoomChanged(qint64 currentRoomId)
 {
-    if (RoomSplitter* splitter = findRoomSplitter(currentRoomId))
-        m_layout->setCurrentWidget(splitter);
+    if (RoomSplitter* splitter = findOrMakeRoomSplitter(currentRoomId))
+        showPage(splitter);
     else
         qCritical("Failed to switch room: RoomSplitter was not found");
 }
 
 void RoomSplitterStackedWidget::onModelEvent(const ModelEvent& event)
 {
-    if (event.type() == ModelEventType::RoomCreated) {
-        const qint64 roomId = static_cast<const RoomCreatedModelEvent&>(event).roomId();
-        m_layout->addWidget(new RoomSplitter(roomId, m_context, this));
-    } else if (event.type() == ModelEventType::RoomDeleted) {
+    // A created room gets its page when it is first shown.
+    if (event.type() == ModelEventType::RoomDeleted) {
         const qint64 roomId = static_cast<const RoomDeletedModelEvent&>(event).roomId();
-        if (RoomSplitter* splitter = findRoomSplitter(roomId)) {
-            m_layout->removeWidget(splitter);
-            splitter->hide();
-            // Its panes may be on the stack of this very event.
-            splitter->deleteLater();
-        }
+        m_shownRoomIds.removeOne(roomId);
+        m_placesOfLetGoRooms.remove(roomId);
+        if (RoomSplitter* splitter = findRoomSplitter(roomId))
+            removePage(splitter);
+    } else if (event.type() == ModelEventType::TextMessageCreated) {
+        // As on a list that is there, the operator's own new message brings
+        // the room to its bottom.
+        const qint64 roomId = static_cast<const TextMessageCreatedModelEvent&>(event).roomId();
+        if (m_placesOfLetGoRooms.contains(roomId) &&
+            TextMessagePane::bringsListToBottom(m_context, event, roomId))
+            m_placesOfLetGoRooms.remove(roomId);
     }
 }
 

@@ -54,11 +54,23 @@ InputPaneImpl::InputPaneImpl(qint64 roomId, ViewContext* viewContext, QWidget* p
     const QString draft = viewContext->draft(roomId);
     if (!draft.isEmpty())
         m_textMessageEditor->setText(draft);
+    // A pane made again while one of its room's messages is edited goes on
+    // with the edit as the operator left it.
+    const CurrentTextMessageEdit edit = viewContext->currentTextMessageEdit();
+    if (!edit.isNull() && edit.roomId() == roomId) {
+        const QString editedText = viewContext->currentTextMessageEditText();
+        setMode(Edit);
+        if (m_mode == Edit && !editedText.isEmpty())
+            m_textMessageEditor->setText(editedText);
+    }
 
     connect(m_textMessageEditor, &TextMessageEditor::textChanged, this, [this] {
-        // Kept outside the pane, which goes when its room leaves the model.
+        // Kept outside the pane, which goes when its room leaves the model or
+        // its views are let go.
         if (m_mode == Normal)
             m_viewContext->setDraft(m_roomId, m_textMessageEditor->messageText());
+        else
+            m_viewContext->setCurrentTextMessageEditText(m_textMessageEditor->messageText());
         m_viewContext->controller()->notifyTyping(m_roomId);
     });
     connect(m_textMessageEditor, &TextMessageEditor::sendOrUpdateMessage, this,

@@ -1,12 +1,11 @@
 #include "impl/scroll_area_stick_to_bottom_watcher.h"
 
+#include "text_message_pane.h"
+
 #include "model.h"
-#include "room.h"
-#include "room_pool.h"
-#include "text_message_model_events.h"
-#include "text_message_pool.h"
 #include "view_context.h"
 
+#include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -29,7 +28,40 @@ ScrollAreaStickToBottomWatcher::ScrollAreaStickToBottomWatcher(qint64 roomId,
             &ScrollAreaStickToBottomWatcher::onModelEvent);
     connect(bar, &QScrollBar::valueChanged, this, &ScrollAreaStickToBottomWatcher::onValueChanged);
     connect(bar, &QScrollBar::rangeChanged, this, &ScrollAreaStickToBottomWatcher::onRangeChanged);
+    // Whatever the operator does with the bar ends a hold: wheel, keys, clicks, drags.
+    connect(bar, &QScrollBar::actionTriggered, this, &ScrollAreaStickToBottomWatcher::releaseHold);
+    connect(bar, &QScrollBar::sliderPressed, this, &ScrollAreaStickToBottomWatcher::releaseHold);
     bar->setValue(m_lastMaximum);
+}
+
+void ScrollAreaStickToBottomWatcher::holdRow(QWidget* row, int offset)
+{
+    releaseHold();
+    m_heldRow = row;
+    m_heldRowOffset = offset;
+    // The list may take its height before its rows are placed.
+    row->installEventFilter(this);
+    applyHold();
+}
+
+void ScrollAreaStickToBottomWatcher::releaseHold()
+{
+    if (m_heldRow)
+        m_heldRow->removeEventFilter(this);
+    m_heldRow = nullptr;
+}
+
+bool ScrollAreaStickToBottomWatcher::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_heldRow && event->type() == QEvent::Move)
+        applyHold();
+    return QObject::eventFilter(watched, event);
+}
+
+void ScrollAreaStickToBottomWatcher::applyHold()
+{
+    if (m_heldRow)
+        m_scrollArea->verticalScrollBar()->setValue(m_heldRow->y() - m_heldRowOffset);
 }
 
 void ScrollAreaStickToBottomWatcher::onValueChanged(int value)
@@ -42,6 +74,10 @@ void ScrollAreaStickToBottomWatcher::onRangeChanged()
     QScrollBar* bar = m_scrollArea->verticalScrollBar();
     const int oldMaximum = m_lastMaximum;
     m_lastMaximum = bar->maximum();
+    if (m_heldRow) {
+        applyHold();
+        return;
+    }
     // Exactly at the bottom before, no tolerance; a held slider stays where it is.
     if (!bar->isSliderDown() && oldMaximum == m_lastValue)
         bar->setValue(m_lastMaximum);
@@ -49,20 +85,11 @@ void ScrollAreaStickToBottomWatcher::onRangeChanged()
 
 void ScrollAreaStickToBottomWatcher::onModelEvent(const ModelEvent& event)
 {
-    if (event.type() != ModelEventType::TextMessageCreated)
-        return;
-    const auto& created = static_cast<const TextMessageCreatedModelEvent&>(event);
     // An own message in another room leaves this pane where it is.
-    if (created.roomId() != m_roomId)
+    if (!TextMessagePane::bringsListToBottom(m_viewContext, event, m_roomId))
         return;
-    const Model* model = m_viewContext->model();
-    const Room* room = model->roomPool()->findRoomById(created.roomId());
-    if (!room)
-        return;
-    const TextMessage message =
-        room->textMessagePool()->findTextMessageById(created.textMessageId());
-    if (!message.isNull() && message.senderOperatorNumber() == model->myOperatorNumber())
-        m_scrollArea->verticalScrollBar()->setValue(m_lastMaximum);
+    releaseHold();
+    m_scrollArea->verticalScrollBar()->setValue(m_lastMaximum);
 }
 
 } // namespace text_message_pane_impl

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class ModelEvent;
 class QScrollArea;
+class QWidget;
 class ViewContext;
 
 namespace text_message_pane_impl {
@@ -11,22 +13,37 @@ namespace text_message_pane_impl {
 // Keeps the list at its bottom while the operator reads the newest messages:
 // when the list grows and the view was exactly at the bottom (and the slider
 // is not held), and after the operator's own new message in this pane's room.
+// A list made anew can instead be held with one of its rows at a height of
+// the view, until the operator scrolls.
 class ScrollAreaStickToBottomWatcher : public QObject
 {
 public:
     ScrollAreaStickToBottomWatcher(qint64 roomId, ViewContext* viewContext,
                                    QScrollArea* scrollArea);
 
+    // Exactly at the bottom, as the sticking rule counts it.
+    bool isAtBottom() const { return m_lastValue == m_lastMaximum; }
+    // `row` is a child of the scrolled widget; its top stays `offset` below
+    // the view's top edge while the list is laid out and grows.
+    void holdRow(QWidget* row, int offset);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void onValueChanged(int value);
     void onRangeChanged();
     void onModelEvent(const ModelEvent& event);
+    void applyHold();
+    void releaseHold();
 
     qint64 m_roomId;
     ViewContext* m_viewContext;
     QScrollArea* m_scrollArea;
     int m_lastValue = 0;
     int m_lastMaximum = 0;
+    QPointer<QWidget> m_heldRow;
+    int m_heldRowOffset = 0;
 };
 
 } // namespace text_message_pane_impl

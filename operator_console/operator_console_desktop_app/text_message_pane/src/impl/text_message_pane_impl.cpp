@@ -1,5 +1,8 @@
 #include "impl/text_message_pane_impl.h"
 
+#include "impl/scroll_area_stick_to_bottom_watcher.h"
+#include "impl/text_message_widget.h"
+#include "impl/text_message_widgets.h"
 #include "impl/text_message_widgets_scroll_area.h"
 #include "impl/typing_indicator_widget.h"
 #include "impl/waiting_for_server_line.h"
@@ -12,7 +15,10 @@
 
 #include "graphics/dpi_info.h"
 
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace text_message_pane_impl {
 
@@ -32,6 +38,31 @@ TextMessagePaneImpl::TextMessagePaneImpl(qint64 roomId, ViewContext* viewContext
     m_typingIndicatorWidget = new TypingIndicatorWidget(roomId, viewContext, this);
     connect(viewContext->profile(), &Profile::profileUpdated, this,
             &TextMessagePaneImpl::onProfileUpdated);
+}
+
+MessageListPlace TextMessagePaneImpl::place() const
+{
+    if (m_scrollArea->stickToBottomWatcher()->isAtBottom())
+        return {};
+    const int viewTop = m_scrollArea->verticalScrollBar()->value();
+    // The rows lie top to bottom: the first one reaching below the view's top.
+    const QList<TextMessageWidget*> rows = m_scrollArea->textMessageWidgets()->textMessageWidgets();
+    const auto row = std::partition_point(rows.cbegin(), rows.cend(), [viewTop](const QWidget* w) {
+        return w->geometry().bottom() < viewTop;
+    });
+    if (row == rows.cend())
+        return {};
+    return {false, (*row)->data().m_textMessageId, (*row)->y() - viewTop};
+}
+
+void TextMessagePaneImpl::restorePlace(const MessageListPlace& place)
+{
+    if (place.atBottom)
+        return;
+    // A message gone meanwhile leaves the list at its bottom, as a list made new.
+    if (TextMessageWidget* row =
+            m_scrollArea->textMessageWidgets()->findTextMessageWidget(place.topMessageId))
+        m_scrollArea->stickToBottomWatcher()->holdRow(row, place.topMessageOffset);
 }
 
 int TextMessagePaneImpl::fontPixelSize(int scaled14, int zoomPercent)

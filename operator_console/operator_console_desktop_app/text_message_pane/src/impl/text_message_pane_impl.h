@@ -17,6 +17,9 @@ class TextMessagePaneImpl : public TextMessagePane
 public:
     TextMessagePaneImpl(qint64 roomId, ViewContext* viewContext, QWidget* parent);
 
+    MessageListPlace place() const override;
+    void restorePlace(const MessageListPlace& place) override;
+
     qint64 roomId() const { return m_roomId; }
     TextMessageWidgetsScrollArea* scrollArea() const { return m_scrollArea; }
     TypingIndicatorWidget* typingIndicatorWidget() const { return m_typingIndicatorWidget; }
