@@ -6,6 +6,7 @@
 #include "view_context.h"
 
 #include <QEvent>
+#include <QPoint>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -40,28 +41,36 @@ void ScrollAreaStickToBottomWatcher::holdRow(QWidget* row, int offset)
     m_heldRow = row;
     m_heldRowOffset = offset;
     // The list may take its height before its rows are placed.
-    row->installEventFilter(this);
+    for (QWidget* w = row; w && w != m_scrollArea->widget(); w = w->parentWidget()) {
+        w->installEventFilter(this);
+        m_heldRowChain.append(w);
+    }
     applyHold();
 }
 
 void ScrollAreaStickToBottomWatcher::releaseHold()
 {
-    if (m_heldRow)
-        m_heldRow->removeEventFilter(this);
+    for (const QPointer<QWidget>& w : std::as_const(m_heldRowChain)) {
+        if (w)
+            w->removeEventFilter(this);
+    }
+    m_heldRowChain.clear();
     m_heldRow = nullptr;
 }
 
 bool ScrollAreaStickToBottomWatcher::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_heldRow && event->type() == QEvent::Move)
+    if (event->type() == QEvent::Move && m_heldRow &&
+        m_heldRowChain.contains(static_cast<QWidget*>(watched)))
         applyHold();
     return QObject::eventFilter(watched, event);
 }
 
 void ScrollAreaStickToBottomWatcher::applyHold()
 {
-    if (m_heldRow)
-        m_scrollArea->verticalScrollBar()->setValue(m_heldRow->y() - m_heldRowOffset);
+    if (m_heldRow && m_scrollArea->widget())
+        m_scrollArea->verticalScrollBar()->setValue(
+            m_heldRow->mapTo(m_scrollArea->widget(), QPoint(0, 0)).y() - m_heldRowOffset);
 }
 
 void ScrollAreaStickToBottomWatcher::onValueChanged(int value)

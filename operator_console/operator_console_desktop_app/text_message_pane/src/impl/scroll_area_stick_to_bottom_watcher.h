@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -23,8 +24,8 @@ public:
 
     // Exactly at the bottom, as the sticking rule counts it.
     bool isAtBottom() const { return m_lastValue == m_lastMaximum; }
-    // `row` is a child of the scrolled widget; its top stays `offset` below
-    // the view's top edge while the list is laid out and grows.
+    // `row` lies in the scrolled widget (a child, or deeper); its top stays
+    // `offset` below the view's top edge while the list is laid out and grows.
     void holdRow(QWidget* row, int offset);
 
 protected:
@@ -43,6 +44,9 @@ private:
     int m_lastValue = 0;
     int m_lastMaximum = 0;
     QPointer<QWidget> m_heldRow;
+    // The row and the widgets between it and the scrolled widget: a move of
+    // any of them moves the row in the list.
+    QList<QPointer<QWidget>> m_heldRowChain;
     int m_heldRowOffset = 0;
 };
 

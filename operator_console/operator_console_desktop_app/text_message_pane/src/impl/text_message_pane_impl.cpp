@@ -46,13 +46,15 @@ MessageListPlace TextMessagePaneImpl::place() const
         return {};
     const int viewTop = m_scrollArea->verticalScrollBar()->value();
     // The rows lie top to bottom: the first one reaching below the view's top.
-    const QList<TextMessageWidget*> rows = m_scrollArea->textMessageWidgets()->textMessageWidgets();
-    const auto row = std::partition_point(rows.cbegin(), rows.cend(), [viewTop](const QWidget* w) {
-        return w->geometry().bottom() < viewTop;
-    });
+    const TextMessageWidgets* list = m_scrollArea->textMessageWidgets();
+    const QList<TextMessageWidget*> rows = list->textMessageWidgets();
+    const auto row = std::partition_point(rows.cbegin(), rows.cend(),
+                                          [list, viewTop](const TextMessageWidget* w) {
+                                              return list->rowRect(w).bottom() < viewTop;
+                                          });
     if (row == rows.cend())
         return {};
-    return {false, (*row)->data().m_textMessageId, (*row)->y() - viewTop};
+    return {false, (*row)->data().m_textMessageId, list->rowRect(*row).top() - viewTop};
 }
 
 void TextMessagePaneImpl::restorePlace(const MessageListPlace& place)
