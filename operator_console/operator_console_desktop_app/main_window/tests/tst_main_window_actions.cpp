@@ -69,14 +69,21 @@ bool pressInActiveWindow(MainWindowFixture& fixture, const QKeySequence& keys)
     return true;
 }
 
-// The process-wide options window, when something has built it.
+// The windows of that class alive, top-level ones included.
+template <typename Window>
+QList<Window*> windowsOfClass()
+{
+    QList<Window*> found;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* window = qobject_cast<Window*>(widget))
+            found << window;
+    }
+    return found;
+}
+
 bool optionsDialogExists()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<OptionsDialog*>(widget))
-            return true;
-    }
-    return false;
+    return !windowsOfClass<OptionsDialog>().isEmpty();
 }
 
 QStringList pageNames(const OptionsWidget* widget)
@@ -172,15 +179,21 @@ private slots:
         QVERIFY(!action->isEnabled());
     }
 
+    // Built when first asked for, then the same one each time.
     void cannedResponsesActionOpensTheWindowsDialog()
     {
         MainWindowFixture fixture;
-        CannedResponsesDialog* dialog = windowOf(fixture)->cannedResponsesDialog();
-        QVERIFY(!dialog->isVisible());
+        QVERIFY(windowsOfClass<CannedResponsesDialog>().isEmpty());
+        actionsOf(fixture)->showCannedResponsesAction()->trigger();
+        const QList<CannedResponsesDialog*> built = windowsOfClass<CannedResponsesDialog>();
+        QCOMPARE(built.size(), 1);
+        CannedResponsesDialog* dialog = built[0];
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(windowOf(fixture)->cannedResponsesDialog(), dialog);
+        dialog->hide();
         actionsOf(fixture)->showCannedResponsesAction()->trigger();
         QVERIFY(dialog->isVisible());
-        // The one made with the window, not another.
-        QCOMPARE(windowOf(fixture)->cannedResponsesDialog(), dialog);
+        QCOMPARE(windowsOfClass<CannedResponsesDialog>(), built);
         dialog->showMinimized();
         actionsOf(fixture)->showCannedResponsesAction()->trigger();
         QVERIFY(!dialog->isMinimized());

@@ -124,7 +124,6 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
 
     connect(SystemThemeWatcher::instance(), &SystemThemeWatcher::darkThemeChanged, this,
             &MainWindowImpl::onSystemThemeChanged);
-    cannedResponsesDialog();
     // It reopens itself when it was open at the last Exit.
     if (AccessRestrictionsDialog::wasVisibleAtExit(profile->profileName()))
         accessRestrictionsDialog();
