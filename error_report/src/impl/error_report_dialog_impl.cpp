@@ -7,6 +7,7 @@
 
 #include "application_logger.h"
 #include "built_in_hosts.h"
+#include "ca_ready_network_access_manager.h"
 #include "graphics/dpi_info.h"
 #include "html_util/html_util.h"
 #include "links/link_opener.h"
@@ -25,7 +26,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPlainTextEdit>
@@ -219,7 +219,7 @@ void ErrorReportDialogImpl::onSubmitButtonClicked()
 
     // Outlives the dialog: a post under way finishes in the background and
     // then frees itself; what is left goes with the application.
-    auto* manager = new QNetworkAccessManager(QCoreApplication::instance());
+    auto* manager = new CaReadyNetworkAccessManager(QCoreApplication::instance());
     QNetworkRequest request(m_postUrl);
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QStringLiteral("application/x-www-form-urlencoded"));

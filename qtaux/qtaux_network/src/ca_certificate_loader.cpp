@@ -12,6 +12,10 @@
 #include <QSslConfiguration>
 #include <QStringList>
 
+#include <chrono>
+#include <future>
+#include <mutex>
+
 #include <openssl/provider.h>
 
 namespace {
@@ -72,9 +76,71 @@ void ensureDefaultOpensslProvider()
     static DefaultProvider defaultProvider;
 }
 
+// The one loading in the background, and the test seams around it.
+struct BackgroundLoading
+{
+    std::mutex mutex;
+    std::shared_future<void> done;
+    std::function<void()> beforeLoading;
+    std::function<void()> onWait;
+};
+
+BackgroundLoading& backgroundLoading()
+{
+    // At exit its future waits for a loading still under way.
+    static BackgroundLoading loading;
+    return loading;
+}
+
 } // namespace
 
 void CaCertificateLoader::loadExtraCaCertificates()
+{
+    addToDefaultConfiguration(qtaux_network_impl::caCertificatesFromTestCaseConfig());
+}
+
+void CaCertificateLoader::startLoadingExtraCaCertificates()
+{
+    // The overrides are objects of the calling thread.
+    const QList<QSslCertificate> fromOverrides =
+        qtaux_network_impl::caCertificatesFromTestCaseConfig();
+    BackgroundLoading& loading = backgroundLoading();
+    const std::lock_guard<std::mutex> lock(loading.mutex);
+    loading.done =
+        std::async(std::launch::async, [fromOverrides, beforeLoading = loading.beforeLoading] {
+            if (beforeLoading)
+                beforeLoading();
+            addToDefaultConfiguration(fromOverrides);
+        }).share();
+}
+
+void CaCertificateLoader::waitForExtraCaCertificates()
+{
+    BackgroundLoading& loading = backgroundLoading();
+    std::shared_future<void> done;
+    std::function<void()> onWait;
+    {
+        const std::lock_guard<std::mutex> lock(loading.mutex);
+        done = loading.done;
+        onWait = loading.onWait;
+    }
+    if (!done.valid() || done.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        return;
+    if (onWait)
+        onWait();
+    done.wait();
+}
+
+void CaCertificateLoader::setLoadingHooksForTesting(std::function<void()> beforeLoading,
+                                                    std::function<void()> onWait)
+{
+    BackgroundLoading& loading = backgroundLoading();
+    const std::lock_guard<std::mutex> lock(loading.mutex);
+    loading.beforeLoading = std::move(beforeLoading);
+    loading.onWait = std::move(onWait);
+}
+
+void CaCertificateLoader::addToDefaultConfiguration(const QList<QSslCertificate>& fromOverrides)
 {
     ensureDefaultOpensslProvider();
 
@@ -83,7 +149,7 @@ void CaCertificateLoader::loadExtraCaCertificates()
     certificates += createCaCertificatesFromApplicationBundle();
     if (!systemBundlesAre(qtaux_network_impl::Resources::instance().caCertificatesBundle))
         certificates += createCaCertificatesFromSystemBundles();
-    certificates += qtaux_network_impl::caCertificatesFromTestCaseConfig();
+    certificates += fromOverrides;
     if (const qsizetype removed = removeDuplicates(certificates); removed > 0)
         qDebug() << removed << "duplicated ca-certificates ignored.";
 

@@ -21,7 +21,7 @@ quint16 nextNetworkRequestId = 1;
 } // namespace
 
 LoggedNetworkAccessManager::LoggedNetworkAccessManager(QObject* parent)
-    : QNetworkAccessManager(parent)
+    : CaReadyNetworkAccessManager(parent)
 {
     connect(this, &QNetworkAccessManager::authenticationRequired, this,
             &LoggedNetworkAccessManager::onAuthenticationRequired);
@@ -83,7 +83,7 @@ QNetworkReply* LoggedNetworkAccessManager::createRequest(Operation op,
 {
     if (!hasNetworkRequestId(request))
         qWarning() << "No networkRequestId in" << NetworkLogUtil::describe(request);
-    QNetworkReply* reply = QNetworkAccessManager::createRequest(op, request, outgoingData);
+    QNetworkReply* reply = CaReadyNetworkAccessManager::createRequest(op, request, outgoingData);
     connect(reply, &QObject::destroyed, this, &LoggedNetworkAccessManager::networkReplyDestroyed);
     emit networkReplyCreated();
     return reply;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ca_ready_network_access_manager.h"
 #include "network_log_record.h"
 
 #include <QList>
-#include <QNetworkAccessManager>
 #include <QNetworkInformation>
 
 class QAuthenticator;
@@ -13,8 +13,9 @@ class QSslPreSharedKeyAuthenticator;
 
 // The HTTP client object of the program: a QNetworkAccessManager that numbers
 // requests, writes every signal of its replies to the log, remembers the last
-// failures and counts the replies alive. It carries requests unchanged.
-class LoggedNetworkAccessManager : public QNetworkAccessManager
+// failures and counts the replies alive. It carries requests unchanged, once
+// the root certificates are loaded.
+class LoggedNetworkAccessManager : public CaReadyNetworkAccessManager
 {
     Q_OBJECT
 

@@ -62,7 +62,7 @@ int shownView(const InfoPaneImpl& pane)
     int shown = -1;
     const QList<QWidget*> views = pane.views();
     for (int i = 0; i < views.size(); ++i) {
-        if (views[i]->isVisibleTo(&pane))
+        if (views[i] && views[i]->isVisibleTo(&pane))
             shown = shown == -1 ? i : -2;
     }
     return shown;
@@ -100,10 +100,35 @@ private slots:
         QCOMPARE(pane.currentIndex(), 0);
         QCOMPARE(shownView(pane), 0);
         QVERIFY(qobject_cast<OperatorListView*>(pane.views()[0]));
-        QVERIFY(qobject_cast<VisitorListView*>(pane.views()[1]));
-        QVERIFY(qobject_cast<GeoLocationMapView*>(pane.views()[2]));
-        QVERIFY(qobject_cast<EventListView*>(pane.views()[3]));
         QVERIFY(!pane.tabBar());
+    }
+
+    // A view is built when it is first shown, and kept.
+    void viewsAreBuiltWhenFirstShown()
+    {
+        ViewContextFixture fixture;
+        InfoPaneImpl pane(fixture.context(), fixture.window());
+        pane.resize(600, 400);
+        QCOMPARE(pane.views(), QList<QWidget*>({pane.views()[0], nullptr, nullptr, nullptr}));
+
+        pane.setCurrentIndex(2);
+        QVERIFY(qobject_cast<GeoLocationMapView*>(pane.views()[2]));
+        QCOMPARE(pane.views()[2]->geometry(), QRect(0, 0, 600, 400));
+        QVERIFY(!pane.views()[1]);
+        QVERIFY(!pane.views()[3]);
+        QCOMPARE(shownView(pane), 2);
+
+        pane.setCurrentIndex(3);
+        QVERIFY(qobject_cast<EventListView*>(pane.views()[3]));
+        QWidget* map = pane.views()[2];
+        pane.setCurrentIndex(2);
+        QCOMPARE(pane.views()[2], map);
+        QCOMPARE(shownView(pane), 2);
+
+        // Visitor details need the visitor list, on screen or not.
+        pane.showVisitorDetails(17);
+        QVERIFY(qobject_cast<VisitorListView*>(pane.views()[1]));
+        QCOMPARE(shownView(pane), 2);
     }
 
     void indexShowsItsViewAndIsStored_data()
@@ -201,8 +226,10 @@ private slots:
         // The views lie below the bar.
         const int barHeight = bar->minimumSizeHint().height();
         QCOMPARE(bar->geometry(), QRect(0, 0, 600, barHeight));
-        for (QWidget* view : pane.views())
-            QCOMPARE(view->geometry(), QRect(0, barHeight, 600, 400 - barHeight));
+        for (QWidget* view : pane.views()) {
+            if (view)
+                QCOMPARE(view->geometry(), QRect(0, barHeight, 600, 400 - barHeight));
+        }
 
         QSignalSpy changed(&pane, &InfoPaneImpl::currentChanged);
         QTest::mouseClick(bar->buttons()[2], Qt::LeftButton);
@@ -314,6 +341,11 @@ private slots:
         Model* model = fixture.context()->model();
         InfoPaneImpl first(fixture.context(), fixture.window());
         auto* second = new InfoPaneImpl(fixture.context(), fixture.window());
+        // Watched as they are built.
+        for (InfoPaneImpl* pane : {&first, second}) {
+            pane->setCurrentIndex(1);
+            pane->setCurrentIndex(2);
+        }
         const QList<VisitorMonitoringAdjuster*> adjusters =
             model->findChildren<VisitorMonitoringAdjuster*>();
         QCOMPARE(adjusters.size(), 1);

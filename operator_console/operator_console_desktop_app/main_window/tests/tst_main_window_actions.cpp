@@ -10,6 +10,7 @@
 #include "core_actions.h"
 #include "fake_network.h"
 #include "files_transfer_dialog.h"
+#include "general_config.h"
 #include "global_actions.h"
 #include "main_menu_bar.h"
 #include "main_window_actions.h"
@@ -17,6 +18,7 @@
 #include "model.h"
 #include "my_operator_permissions.h"
 #include "operator_invitation_widget.h"
+#include "options_dialog.h"
 #include "profile.h"
 #include "test_action_sets.h"
 #include "view_config.h"
@@ -24,6 +26,7 @@
 
 #include "internationalization/tr.h"
 #include "mstyle/m_style.h"
+#include "options_widget/options_page.h"
 #include "options_widget/options_widget.h"
 #include "tool_widget/tool_widget.h"
 
@@ -64,6 +67,31 @@ bool pressInActiveWindow(MainWindowFixture& fixture, const QKeySequence& keys)
     target->setFocus();
     QTest::keySequence(target, keys);
     return true;
+}
+
+// The windows of that class alive, top-level ones included.
+template <typename Window>
+QList<Window*> windowsOfClass()
+{
+    QList<Window*> found;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* window = qobject_cast<Window*>(widget))
+            found << window;
+    }
+    return found;
+}
+
+bool optionsDialogExists()
+{
+    return !windowsOfClass<OptionsDialog>().isEmpty();
+}
+
+QStringList pageNames(const OptionsWidget* widget)
+{
+    QStringList names;
+    for (const OptionsPage* page : widget->findChildren<OptionsPage*>())
+        names << page->configSectionClassName();
+    return names;
 }
 
 QList<QAction*> menuActions(const QMenuBar* bar)
@@ -151,15 +179,21 @@ private slots:
         QVERIFY(!action->isEnabled());
     }
 
+    // Built when first asked for, then the same one each time.
     void cannedResponsesActionOpensTheWindowsDialog()
     {
         MainWindowFixture fixture;
-        CannedResponsesDialog* dialog = windowOf(fixture)->cannedResponsesDialog();
-        QVERIFY(!dialog->isVisible());
+        QVERIFY(windowsOfClass<CannedResponsesDialog>().isEmpty());
+        actionsOf(fixture)->showCannedResponsesAction()->trigger();
+        const QList<CannedResponsesDialog*> built = windowsOfClass<CannedResponsesDialog>();
+        QCOMPARE(built.size(), 1);
+        CannedResponsesDialog* dialog = built[0];
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(windowOf(fixture)->cannedResponsesDialog(), dialog);
+        dialog->hide();
         actionsOf(fixture)->showCannedResponsesAction()->trigger();
         QVERIFY(dialog->isVisible());
-        // The one made with the window, not another.
-        QCOMPARE(windowOf(fixture)->cannedResponsesDialog(), dialog);
+        QCOMPARE(windowsOfClass<CannedResponsesDialog>(), built);
         dialog->showMinimized();
         actionsOf(fixture)->showCannedResponsesAction()->trigger();
         QVERIFY(!dialog->isMinimized());
@@ -337,6 +371,53 @@ private slots:
                                  .arg(QString::fromLatin1(QTest::currentDataTag())
                                           .replace(QRegularExpression("[^a-z]+"), "_"));
         QVERIFY(window->grab().save(QCoreApplication::applicationDirPath() + "/" + file));
+    }
+
+    // The options window of the profile manager is built when first asked
+    // for; a main window's own options, from its menu or its tray icon, dock
+    // every page of its profile without it.
+    void optionsWindowWaitsForItsFirstUse_data()
+    {
+        QTest::addColumn<bool>("fromTray");
+        QTest::newRow("main menu") << false;
+        QTest::newRow("tray menu") << true;
+    }
+    void optionsWindowWaitsForItsFirstUse()
+    {
+        QFETCH(bool, fromTray);
+        delete OptionsDialog::instance();
+        MainWindowFixture fixture;
+        MainWindow* window = fixture.window();
+        QVERIFY(!optionsDialogExists());
+
+        QAction* options = nullptr;
+        if (fromTray) {
+            options = trayMenuAction(window, QStringLiteral("Options..."));
+        } else {
+            auto* bar = qobject_cast<MainMenuBar*>(window->menuWidget());
+            QVERIFY(bar);
+            for (QAction* entry : menuActions(bar)) {
+                if (entry->text() == QStringLiteral("Options..."))
+                    options = entry;
+            }
+        }
+        QVERIFY(options);
+        options->trigger();
+        auto* widget = window->findChild<OptionsWidget*>();
+        QVERIFY(widget);
+        QVERIFY(widget->isVisible());
+        const QStringList pages = pageNames(widget);
+        QVERIFY(pages.contains(GeneralConfig::staticConfigSectionClassName()));
+        QVERIFY(pages.contains(QStringLiteral("NetworkProxyConfig")));
+        QVERIFY(!optionsDialogExists());
+
+        // The profile manager's way in builds it, with the same pages.
+        OptionsDialog::instance()->popup(fixture.profile(), QString());
+        QVERIFY(optionsDialogExists());
+        const auto* dialogWidget = OptionsDialog::instance()->findChild<OptionsWidget*>();
+        QVERIFY(dialogWidget);
+        QCOMPARE(pageNames(dialogWidget), pages);
+        delete OptionsDialog::instance();
     }
 
     // A window waiting for its logout stays out of sight, whoever asks for its options.

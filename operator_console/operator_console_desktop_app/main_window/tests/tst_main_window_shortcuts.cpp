@@ -1,3 +1,4 @@
+#include "current_view_index.h"
 #include "main_window_fixture.h"
 #include "side_bar.h"
 #include "view_context.h"
@@ -124,12 +125,16 @@ QStringList collisions(const QList<Binding>& bindings)
     return found;
 }
 
-// Logged in, a room open and current: everything a window holds is there.
+// Logged in, a room open and current, every view of the account shown once
+// (each is built when first shown): everything a window holds is there.
 struct WholeWindow
 {
     WholeWindow()
     {
         fixture.logIn(10);
+        for (const CurrentViewIndex view : CurrentViewIndex::values())
+            fixture.context()->setCurrentViewIndex(view);
+        fixture.context()->setCurrentViewIndex(CurrentViewIndex::Chats);
         fixture.createRoom(100);
         fixture.context()->setCurrentRoomId(100);
         QCoreApplication::processEvents();

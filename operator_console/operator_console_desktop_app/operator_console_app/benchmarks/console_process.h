@@ -48,6 +48,12 @@ inline QString consoleProgram()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/quillmere-console");
 }
 
+// The bare Qt Widgets window the start-up benchmark measures the console against.
+inline QString minimalWindowProgram()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/minimal-start-up-window");
+}
+
 inline QString simulatorProgram()
 {
     return QDir(QCoreApplication::applicationDirPath())
@@ -229,18 +235,24 @@ public:
     // time of day is taken right before the process is made.
     void start(const BenchHome& home, bool oneCore)
     {
+        startProgram(home, oneCore, consoleProgram(), QStringList{QStringLiteral("--diagnostics")});
+    }
+
+    // Another program in the console's place, on the same home and terms (the
+    // start-up benchmark's yardstick), its lines read the same way.
+    void startProgram(const BenchHome& home, bool oneCore, const QString& program,
+                      const QStringList& arguments)
+    {
         m_process.setProcessEnvironment(home.environment(true));
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         QObject::connect(&m_process, &QProcess::readyRead, [this] { readLines(); });
-        const QStringList arguments{QStringLiteral("--diagnostics")};
         m_startMsOfDay = QTime::currentTime().msecsSinceStartOfDay();
         if (oneCore)
-            m_process.start(
-                QStringLiteral("taskset"),
-                QStringList{QStringLiteral("-c"), QStringLiteral("0"), consoleProgram()} +
-                    arguments);
+            m_process.start(QStringLiteral("taskset"),
+                            QStringList{QStringLiteral("-c"), QStringLiteral("0"), program} +
+                                arguments);
         else
-            m_process.start(consoleProgram(), arguments);
+            m_process.start(program, arguments);
     }
 
     int startMsOfDay() const { return m_startMsOfDay; }

@@ -4,6 +4,9 @@
 // the auto-login timer to logged in, read from the times of the console's own
 // log lines. Each round has a new simulated service (a new day and password)
 // and starts the console again on the same settings, as a second start would.
+// Each round first starts a bare Qt Widgets window of the console's default
+// size on the same terms, the yardstick the console's first frame is set
+// against (`first_frame_ratio`).
 #include "console_process.h"
 
 #include <benchmark/benchmark.h>
@@ -29,12 +32,26 @@ double maximum(const std::vector<double>& values)
     return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
 }
 
+// The main window's size when no size is stored (device-independent pixels).
+const QStringList consoleDefaultWindowSize{QStringLiteral("1024"), QStringLiteral("600")};
+
+// Milliseconds from the bare window's start to its first frame; -1 when it
+// did not show.
+int minimalWindowFirstFrame(const BenchHome& home, bool oneCore)
+{
+    ConsoleProcess window;
+    window.startProgram(home, oneCore, minimalWindowProgram(), consoleDefaultWindowSize);
+    const int firstFrame = window.waitForLine(QStringLiteral("first frame"), 30000);
+    return firstFrame < 0 ? -1 : millisBetween(window.startMsOfDay(), firstFrame);
+}
+
 // Argument: 1 pins the console to one core, 0 leaves it every core.
 void BM_ConsoleStartUp(benchmark::State& state)
 {
     const bool oneCore = state.range(0) == 1;
     const BenchHome home;
     std::vector<double> firstFrames;
+    std::vector<double> minimalFirstFrames;
     std::vector<double> timers;
     std::vector<double> logins;
     for (auto _ : state) {
@@ -45,6 +62,12 @@ void BM_ConsoleStartUp(benchmark::State& state)
             break;
         }
         home.storeLoggerSettings();
+        const int minimalFirstFrame = minimalWindowFirstFrame(home, oneCore);
+        if (minimalFirstFrame < 0) {
+            state.SkipWithError("the bare window showed no first frame");
+            break;
+        }
+        minimalFirstFrames.push_back(minimalFirstFrame);
         ConsoleProcess console;
         console.start(home, oneCore);
         const int firstFrame = console.waitForLine(QStringLiteral("first frame"), 30000);
@@ -64,6 +87,9 @@ void BM_ConsoleStartUp(benchmark::State& state)
     }
     state.counters["first_frame_ms"] = mean(firstFrames);
     state.counters["first_frame_max_ms"] = maximum(firstFrames);
+    state.counters["minimal_first_frame_ms"] = mean(minimalFirstFrames);
+    state.counters["first_frame_ratio"] =
+        minimalFirstFrames.empty() ? 0 : mean(firstFrames) / mean(minimalFirstFrames);
     state.counters["timer_fired_ms"] = mean(timers);
     state.counters["login_after_timer_ms"] = mean(logins);
     state.counters["login_after_timer_max_ms"] = maximum(logins);

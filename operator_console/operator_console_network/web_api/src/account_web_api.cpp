@@ -1,6 +1,7 @@
 #include "account_web_api.h"
 
 #include "built_in_hosts.h"
+#include "ca_ready_network_access_manager.h"
 #include "reply_body_limit.h"
 #include "test_case/test_case_config.h"
 #include "url_query_builder.h"
@@ -9,7 +10,6 @@
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QUrl>
 
@@ -30,7 +30,7 @@ AccountWebApi::AccountWebApi(const QString& companyLogin, const QString& operato
     , m_companyLogin(companyLogin)
     , m_operatorLogin(operatorLogin.toLower())
     , m_operatorPassword(operatorPassword)
-    , m_networkAccessManager(new QNetworkAccessManager(this))
+    , m_networkAccessManager(new CaReadyNetworkAccessManager(this))
 {}
 
 QString AccountWebApi::host()

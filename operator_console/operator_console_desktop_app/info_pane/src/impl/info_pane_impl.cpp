@@ -34,17 +34,9 @@ InfoPaneImpl::InfoPaneImpl(ViewContext* viewContext, QWidget* parent)
     , m_viewContext(viewContext)
 {
     setAutoFillBackground(true);
-    m_operatorListView = OperatorListView::create(viewContext, this);
-    m_visitorListView = VisitorListView::create(viewContext, this);
-    m_mapViewModel = new GeoLocationMapViewModelImpl(viewContext, this);
-    m_geoLocationMapView = GeoLocationMapView::create(viewContext->profile(), m_mapViewModel, this);
-
-    VisitorMonitoringAdjuster* adjuster =
-        VisitorMonitoringAdjuster::getOrCreateInstance(viewContext->model());
-    adjuster->addWatchedWidget(m_visitorListView);
-    adjuster->addWatchedWidget(m_geoLocationMapView);
-
-    m_eventListView = EventListView::create(viewContext->profile(), viewContext->model(), this);
+    // The adjuster exists with the pane; it watches each view it can see as
+    // the view is built.
+    VisitorMonitoringAdjuster::getOrCreateInstance(viewContext->model());
     connect(viewContext, &ViewContext::showVisitorInVisitorListRequested, this,
             &InfoPaneImpl::showVisitorInVisitorList);
 
@@ -74,6 +66,37 @@ QList<QWidget*> InfoPaneImpl::views() const
     return {m_operatorListView, m_visitorListView, m_geoLocationMapView, m_eventListView};
 }
 
+QWidget* InfoPaneImpl::view(int index)
+{
+    if (QWidget* built = views().value(index))
+        return built;
+    VisitorMonitoringAdjuster* adjuster =
+        VisitorMonitoringAdjuster::getOrCreateInstance(m_viewContext->model());
+    QWidget* view = nullptr;
+    switch (index) {
+    case 0:
+        view = m_operatorListView = OperatorListView::create(m_viewContext, this);
+        break;
+    case 1:
+        view = m_visitorListView = VisitorListView::create(m_viewContext, this);
+        adjuster->addWatchedWidget(m_visitorListView);
+        break;
+    case 2:
+        m_mapViewModel = new GeoLocationMapViewModelImpl(m_viewContext, this);
+        view = m_geoLocationMapView =
+            GeoLocationMapView::create(m_viewContext->profile(), m_mapViewModel, this);
+        adjuster->addWatchedWidget(m_geoLocationMapView);
+        break;
+    default:
+        view = m_eventListView =
+            EventListView::create(m_viewContext->profile(), m_viewContext->model(), this);
+        break;
+    }
+    view->setGeometry(viewRect());
+    view->setVisible(index == m_currentIndex);
+    return view;
+}
+
 void InfoPaneImpl::setCurrentIndex(int index)
 {
     if (index == m_currentIndex)
@@ -85,9 +108,14 @@ void InfoPaneImpl::setCurrentIndex(int index)
     m_currentIndex = index;
     if (m_tabBar)
         m_tabBar->setCurrentIndex(index);
+    // Each view is built when it is first shown: most of them, the map
+    // above all, are never seen in a day.
+    view(index);
     const QList<QWidget*> all = views();
-    for (int i = 0; i < all.size(); ++i)
-        all[i]->setVisible(i == index);
+    for (int i = 0; i < all.size(); ++i) {
+        if (all[i])
+            all[i]->setVisible(i == index);
+    }
     indexPrefs(m_viewContext).setIntValue(currentIndexKey, index);
     emit currentChanged();
 }
@@ -108,6 +136,7 @@ void InfoPaneImpl::setTabBarVisible(bool visible)
 
 void InfoPaneImpl::showVisitorDetails(qlonglong visitorId)
 {
+    view(1);
     m_visitorListView->showVisitorDetails(visitorId);
 }
 
@@ -128,16 +157,21 @@ void InfoPaneImpl::resizeEvent(QResizeEvent*)
     layOut();
 }
 
+QRect InfoPaneImpl::viewRect() const
+{
+    const int top = m_tabBar ? m_tabBar->minimumSizeHint().height() : 0;
+    return QRect(QPoint(0, top), rect().bottomRight());
+}
+
 void InfoPaneImpl::layOut()
 {
-    int top = 0;
-    if (m_tabBar) {
-        top = m_tabBar->minimumSizeHint().height();
-        m_tabBar->setGeometry(0, 0, width(), top);
+    if (m_tabBar)
+        m_tabBar->setGeometry(0, 0, width(), m_tabBar->minimumSizeHint().height());
+    const QRect rect = viewRect();
+    for (QWidget* view : views()) {
+        if (view)
+            view->setGeometry(rect);
     }
-    const QRect viewRect(QPoint(0, top), rect().bottomRight());
-    for (QWidget* view : views())
-        view->setGeometry(viewRect);
 }
 
 } // namespace info_pane_impl

@@ -30,12 +30,13 @@ public:
 
     int currentIndex() const { return m_currentIndex; }
     InfoPaneTabBar* tabBar() const { return m_tabBar; }
+    // Null until the view is first shown.
     OperatorListView* operatorListView() const { return m_operatorListView; }
     VisitorListView* visitorListView() const { return m_visitorListView; }
     GeoLocationMapView* geoLocationMapView() const { return m_geoLocationMapView; }
     EventListView* eventListView() const { return m_eventListView; }
     GeoLocationMapViewModelImpl* mapViewModel() const { return m_mapViewModel; }
-    // In index order.
+    // In index order, null for a view not built yet.
     QList<QWidget*> views() const;
 
 signals:
@@ -49,15 +50,18 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The view of that index, built when asked for the first time.
+    QWidget* view(int index);
+    QRect viewRect() const;
     void layOut();
 
     ViewContext* m_viewContext;
     QPointer<InfoPaneTabBar> m_tabBar;
-    OperatorListView* m_operatorListView;
-    VisitorListView* m_visitorListView;
-    GeoLocationMapViewModelImpl* m_mapViewModel;
-    GeoLocationMapView* m_geoLocationMapView;
-    EventListView* m_eventListView;
+    OperatorListView* m_operatorListView = nullptr;
+    VisitorListView* m_visitorListView = nullptr;
+    GeoLocationMapViewModelImpl* m_mapViewModel = nullptr;
+    GeoLocationMapView* m_geoLocationMapView = nullptr;
+    EventListView* m_eventListView = nullptr;
     int m_currentIndex = -1;
 };
 

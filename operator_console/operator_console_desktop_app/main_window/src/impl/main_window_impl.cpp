@@ -28,7 +28,6 @@
 #include "notification_sound_player.h"
 #include "operator_console_options_widget.h"
 #include "operator_invitation_widget.h"
-#include "options_dialog.h"
 #include "profile.h"
 #include "room.h"
 #include "room_actions.h"
@@ -75,8 +74,8 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
     connect(viewContext, &ViewContext::createRoomActionsRequested, this,
             &MainWindowImpl::onCreateRoomActionsRequested, Qt::DirectConnection);
 
-    // The profile manager's options window exists, hidden, once a window is open.
-    OptionsDialog::instance();
+    // The profile manager's options window is built when first asked for: a
+    // window's own options are docked in it and need none.
     connect(viewContext->mainWindowActions()->showOptionsAction(), &QAction::triggered, this,
             [this] { showOptionsWidget(QString()); });
     connect(profile, &Profile::showOptionsWidgetRequested, this,
@@ -125,7 +124,6 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
 
     connect(SystemThemeWatcher::instance(), &SystemThemeWatcher::darkThemeChanged, this,
             &MainWindowImpl::onSystemThemeChanged);
-    cannedResponsesDialog();
     // It reopens itself when it was open at the last Exit.
     if (AccessRestrictionsDialog::wasVisibleAtExit(profile->profileName()))
         accessRestrictionsDialog();

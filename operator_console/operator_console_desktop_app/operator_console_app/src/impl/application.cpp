@@ -90,8 +90,9 @@ Application::Application(int& argc, char** argv)
     m_mainWindowRegistry = new MainWindowRegistry(this);
     new DiagnosticsConfigurator(this);
     // Once the overrides exist, so their certificate authorities are trusted
-    // too, and before the first connection.
-    CaCertificateLoader::loadExtraCaCertificates();
+    // too. Parsing the bundle takes a good part of the start: it runs beside
+    // it, and every request waits for it.
+    CaCertificateLoader::startLoadingExtraCaCertificates();
     new NetworkProxyConfigurator(m_mainWindowRegistry, this);
     new LiveUpdateConfigurator(this);
     setWindowIcon(applicationIcon());
