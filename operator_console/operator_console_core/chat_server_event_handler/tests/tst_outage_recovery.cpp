@@ -451,14 +451,17 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(pump() && recorder.texts().contains(seen), generousWaitMs);
         };
         // The service's re-send time passes several times over.
+        // Frames of the day whose acknowledgements are still on their way may
+        // come again meanwhile; only the large one counts here.
+        const QString resentTooLarge = QStringLiteral("Server re-sent a frame too large to read");
         m_driver->advance(60000, 500);
         readAll(roomId + 1);
-        QVERIFY(recorder.texts(QtWarningMsg).filter("Server re-sent").isEmpty());
+        QVERIFY(recorder.texts(QtWarningMsg).filter(resentTooLarge).isEmpty());
         // Were it sent again all the same, it would be known.
         server->sendFrameWithId(frameId, networkString);
         readAll(roomId + 2);
         QCOMPARE(traces(), 1);
-        QCOMPARE(recorder.texts(QtWarningMsg).filter("Server re-sent").size(), 1);
+        QCOMPARE(recorder.texts(QtWarningMsg).filter(resentTooLarge).size(), 1);
         QVERIFY(isLoggedInWithRoom(roomId));
     }
 

@@ -594,6 +594,14 @@ private slots:
         QList<qint64> manyInTheMiddle;
         for (qint64 id = 701; id < 1000; ++id)
             manyInTheMiddle << id;
+        QList<qint64> olderNewestFirst;
+        for (qint64 id = 9; id > 0; --id)
+            olderNewestFirst << id;
+        for (qint64 id = 649; id > 640; --id)
+            olderNewestFirst << id;
+        QList<qint64> everyOtherGone;
+        for (qint64 id = 20; id <= 1500; id += 20)
+            everyOtherGone << id;
         QList<qint64> allButTheFirst;
         for (qint64 id = 20; id <= 1500; id += 10)
             allButTheFirst << id;
@@ -607,6 +615,10 @@ private slots:
             << QList<qint64>{5, 325, 645, 1005} << QList<qint64>{} << QList<qint64>{};
         QTest::newRow("hundreds placed in the middle")
             << manyInTheMiddle << QList<qint64>{} << QList<qint64>{};
+        QTest::newRow("older messages placed above, newest first")
+            << olderNewestFirst << QList<qint64>{} << QList<qint64>{};
+        QTest::newRow("every other message gone")
+            << QList<qint64>{} << everyOtherGone << QList<qint64>{};
         QTest::newRow("all gone but the first, then a new one")
             << QList<qint64>{1600} << allButTheFirst << QList<qint64>{};
     }
@@ -646,6 +658,14 @@ private slots:
         for (const QWidget* widget : shown.list()->findChildren<QWidget*>())
             visible += dynamic_cast<const TextMessageWidget*>(widget) && widget->isVisible();
         QCOMPARE(visible, shownIds.size());
+        // The rows stay grouped: a new row walks one group and the groups,
+        // never a group per row.
+        qsizetype groups = 0;
+        for (const QWidget* group :
+             shown.list()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            groups += group->isVisible();
+        QVERIFY2(groups <= 2 * ((shownIds.size() + 63) / 64) + 2,
+                 qPrintable(QString::number(groups)));
         QCOMPARE(shown.list()->findTextMessageWidget(10), first);
         if (!removed.contains(1500))
             QCOMPARE(shown.list()->findTextMessageWidget(1500), last);

@@ -34,7 +34,8 @@ void MessageListLayout::addItem(QLayoutItem* item)
         m_indexOfWidget.insert(widget, index);
         widget->installEventFilter(this);
     }
-    invalidate();
+    // Only this row changed: no need to read the others again.
+    QLayout::invalidate();
 }
 
 int MessageListLayout::count() const
@@ -70,7 +71,8 @@ QLayoutItem* MessageListLayout::takeAt(int index)
     if (index < m_rows.size())
         changed.append(index);
     m_changed = changed;
-    invalidate();
+    // Only this row changed: no need to read the others again.
+    QLayout::invalidate();
     return item;
 }
 

@@ -40,29 +40,41 @@ void ScrollAreaStickToBottomWatcher::holdRow(QWidget* row, int offset)
     releaseHold();
     m_heldRow = row;
     m_heldRowOffset = offset;
-    // The list may take its height before its rows are placed.
-    for (QWidget* w = row; w && w != m_scrollArea->widget(); w = w->parentWidget()) {
-        w->installEventFilter(this);
-        m_heldRowChain.append(w);
-    }
+    watchHeldRowChain();
     applyHold();
 }
 
-void ScrollAreaStickToBottomWatcher::releaseHold()
+void ScrollAreaStickToBottomWatcher::watchHeldRowChain()
 {
     for (const QPointer<QWidget>& w : std::as_const(m_heldRowChain)) {
         if (w)
             w->removeEventFilter(this);
     }
     m_heldRowChain.clear();
+    // The list may take its height before its rows are placed.
+    for (QWidget* w = m_heldRow; w && w != m_scrollArea->widget(); w = w->parentWidget()) {
+        w->installEventFilter(this);
+        m_heldRowChain.append(w);
+    }
+}
+
+void ScrollAreaStickToBottomWatcher::releaseHold()
+{
     m_heldRow = nullptr;
+    watchHeldRowChain();
 }
 
 bool ScrollAreaStickToBottomWatcher::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Move && m_heldRow &&
-        m_heldRowChain.contains(static_cast<QWidget*>(watched)))
-        applyHold();
+    if (m_heldRow && m_heldRowChain.contains(static_cast<QWidget*>(watched))) {
+        // A row may move to another container of the list.
+        if (event->type() == QEvent::ParentChange && watched == m_heldRow) {
+            watchHeldRowChain();
+            applyHold();
+        } else if (event->type() == QEvent::Move) {
+            applyHold();
+        }
+    }
     return QObject::eventFilter(watched, event);
 }
 

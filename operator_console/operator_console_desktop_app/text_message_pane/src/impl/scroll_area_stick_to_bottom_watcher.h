@@ -37,6 +37,8 @@ private:
     void onModelEvent(const ModelEvent& event);
     void applyHold();
     void releaseHold();
+    // Watches the held row and the widgets up to the scrolled one.
+    void watchHeldRowChain();
 
     qint64 m_roomId;
     ViewContext* m_viewContext;

@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QSet>
 
+#include <optional>
 #include <utility>
 
 namespace text_message_pane_impl {
@@ -199,36 +200,47 @@ void TextMessageWidgets::adjust()
         chunkBelow[i - 1] = rows[i].second ? rows[i].second->parentWidget() : chunkBelow[i];
 
     // Kept widgets stay in their chunks; a new one joins the chunk it lies
-    // inside, or the chunk above it while that has room, else starts one.
+    // inside, or the chunk above it while that has room, or the one below it
+    // while that has room, else starts one.
     QList<QWidget*> order;
     QList<QList<TextMessageWidget*>> members;
-    bool overfull = false;
+    bool recut = false;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         TextMessageWidget* widget = rows[i].second;
+        std::optional<TextMessageWidgetData> data;
+        if (!widget) {
+            data = TextMessageWidgetData::forMessage(m_viewContext, m_roomId, rows[i].first);
+            if (data->m_isNull)
+                continue;
+        }
         QWidget* above = order.isEmpty() ? nullptr : order.last();
+        QWidget* below = chunkBelow[i];
         QWidget* chunk = nullptr;
         if (widget)
             chunk = widget->parentWidget();
-        else if (above && (chunkBelow[i] == above || members.last().size() < chunkRows))
+        else if (above && (below == above || members.last().size() < chunkRows))
             chunk = above;
+        else if (below && below->layout()->count() < chunkRows)
+            chunk = below;
         else
             chunk = newChunk();
-        if (!widget) {
-            const TextMessageWidgetData data =
-                TextMessageWidgetData::forMessage(m_viewContext, m_roomId, rows[i].first);
-            if (data.m_isNull)
-                continue;
-            widget = new TextMessageWidget(m_roomId, m_viewContext, data, chunk);
-        }
+        if (!widget)
+            widget = new TextMessageWidget(m_roomId, m_viewContext, *data, chunk);
         if (order.isEmpty() || order.last() != chunk) {
             order.append(chunk);
             members.append(QList<TextMessageWidget*>());
         }
         members.last().append(widget);
-        overfull = overfull || members.last().size() > chunkRowsMax;
+        recut = recut || members.last().size() > chunkRowsMax;
     }
-    if (overfull) {
-        // Messages placed in the middle grew a chunk: cut the list anew.
+    // Rows gone may leave many small chunks behind.
+    qsizetype rowCount = 0;
+    for (const QList<TextMessageWidget*>& chunkMembers : std::as_const(members))
+        rowCount += chunkMembers.size();
+    recut = recut || order.size() > 2 * ((rowCount + chunkRows - 1) / chunkRows) + 2;
+    if (recut) {
+        // Messages placed in the middle grew a chunk, or many went: cut the
+        // list anew.
         QList<TextMessageWidget*> all;
         for (const QList<TextMessageWidget*>& chunkMembers : std::as_const(members))
             all.append(chunkMembers);
@@ -248,6 +260,7 @@ void TextMessageWidgets::adjust()
         }
     }
 
+    QList<TextMessageWidget*> moved;
     const TextMessageWidget* previous = nullptr;
     for (qsizetype c = 0; c < order.size(); ++c) {
         QWidget* chunk = order[c];
@@ -276,15 +289,16 @@ void TextMessageWidgets::adjust()
                 chunkRowsLayout->addItem(new QWidgetItemV2(widget));
             } else {
                 chunkRowsLayout->addWidget(widget);
-                showNow(widget);
+                moved.append(widget);
             }
         }
     }
     // Chunks left without rows hold only widgets that are going.
     setChunks(order);
-    m_rowCount = 0;
-    for (const QList<TextMessageWidget*>& chunkMembers : std::as_const(members))
-        m_rowCount += chunkMembers.size();
+    m_rowCount = rowCount;
+    // Shown once every chunk holds its rows: showing lays a chunk out.
+    for (TextMessageWidget* widget : std::as_const(moved))
+        showNow(widget);
 }
 
 bool TextMessageWidgets::appendNewest(qint64 textMessageId)
