@@ -42,7 +42,8 @@ MButton::MButton(const SvgIcon& icon, const QString& text, QWidget* parent)
     setText(text);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     new MPaletteFollower(this, [this] { clearImageCache(); });
-    connect(m_style, &MButtonStyleBase::changed, this, qOverload<>(&QWidget::update));
+    m_styleConnection =
+        connect(m_style, &MButtonStyleBase::changed, this, qOverload<>(&QWidget::update));
     // One connection for the life of the button, so a click triggers the
     // bound action once however often the button is bound again.
     connect(this, &QAbstractButton::clicked, this, &MButton::onClicked);
@@ -94,10 +95,10 @@ QString MButton::shownText() const
 
 void MButton::setButtonStyle(MButtonStyleBase* style)
 {
-    if (m_style)
-        disconnect(m_style, &MButtonStyleBase::changed, this, &MButton::onButtonStyleChanged);
+    disconnect(m_styleConnection);
     m_style = style;
-    connect(m_style, &MButtonStyleBase::changed, this, &MButton::onButtonStyleChanged);
+    m_styleConnection =
+        connect(m_style, &MButtonStyleBase::changed, this, &MButton::onButtonStyleChanged);
     restyle();
 }
 

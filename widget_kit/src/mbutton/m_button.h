@@ -87,5 +87,8 @@ private:
     QPointer<QAction> m_action;
     bool m_useActionText = false;
     MButtonStyleBase* m_style;
+    // Dropped by its handle: a search by sender and slot would walk the
+    // connections of every button that shares the style.
+    QMetaObject::Connection m_styleConnection;
     mutable QList<CacheEntry> m_imageCache;
 };
