@@ -362,6 +362,7 @@ private slots:
     {
         MButtonStyleBase* shared = MButtonStyleBase::defaultStyle();
         const int before = SignalReceivers::of(shared, SIGNAL(changed()));
+        const int beforeColours = SignalReceivers::of(shared, SIGNAL(colorsChanged()));
         TextUnderIconStyle own;
         std::vector<std::unique_ptr<MButton>> buttons;
         for (int i = 0; i < 20; ++i) {
@@ -369,6 +370,7 @@ private slots:
             buttons.back()->setButtonStyle(&own);
         }
         QCOMPARE(SignalReceivers::of(shared, SIGNAL(changed())), before);
+        QCOMPARE(SignalReceivers::of(shared, SIGNAL(colorsChanged())), beforeColours);
         QCOMPARE(SignalReceivers::of(&own, SIGNAL(changed())), 20);
     }
 

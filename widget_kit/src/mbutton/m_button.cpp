@@ -44,6 +44,8 @@ MButton::MButton(const SvgIcon& icon, const QString& text, QWidget* parent)
     new MPaletteFollower(this, [this] { clearImageCache(); });
     m_styleConnection =
         connect(m_style, &MButtonStyleBase::changed, this, qOverload<>(&QWidget::update));
+    m_styleColorsConnection =
+        connect(m_style, &MButtonStyleBase::colorsChanged, this, &MButton::onButtonColorsChanged);
     // One connection for the life of the button, so a click triggers the
     // bound action once however often the button is bound again.
     connect(this, &QAbstractButton::clicked, this, &MButton::onClicked);
@@ -96,15 +98,24 @@ QString MButton::shownText() const
 void MButton::setButtonStyle(MButtonStyleBase* style)
 {
     disconnect(m_styleConnection);
+    disconnect(m_styleColorsConnection);
     m_style = style;
     m_styleConnection =
         connect(m_style, &MButtonStyleBase::changed, this, &MButton::onButtonStyleChanged);
+    m_styleColorsConnection =
+        connect(m_style, &MButtonStyleBase::colorsChanged, this, &MButton::onButtonColorsChanged);
     restyle();
 }
 
 void MButton::onButtonStyleChanged()
 {
     restyle();
+}
+
+void MButton::onButtonColorsChanged()
+{
+    clearImageCache();
+    update();
 }
 
 void MButton::restyle()

@@ -80,6 +80,7 @@ private:
     const QImage& cachedContentImage() const;
     void clearImageCache();
     void onButtonStyleChanged();
+    void onButtonColorsChanged();
     void restyle();
 
     SvgIcon m_icon;
@@ -90,5 +91,6 @@ private:
     // Dropped by its handle: a search by sender and slot would walk the
     // connections of every button that shares the style.
     QMetaObject::Connection m_styleConnection;
+    QMetaObject::Connection m_styleColorsConnection;
     mutable QList<CacheEntry> m_imageCache;
 };
