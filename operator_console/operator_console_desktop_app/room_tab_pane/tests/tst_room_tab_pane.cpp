@@ -1,6 +1,7 @@
 #include "console_room_actions.h"
 
 #include "impl/accept_call_button.h"
+#include "impl/accept_call_button_styles.h"
 #include "impl/new_messages_indicator.h"
 #include "impl/room_tab.h"
 #include "impl/room_tab_labels.h"
@@ -25,6 +26,7 @@
 #include "view_context_fixture.h"
 
 #include "graphics/dpi_info.h"
+#include "mbutton/m_button_style_base.h"
 #include "palette/m_palette.h"
 #include "palette_watcher/m_palette_watcher.h"
 #include "picture_sheet.h"
@@ -33,7 +35,9 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -254,6 +258,18 @@ int modelEventReceivers(const Model* model)
 {
     return SignalReceivers::of(model, SIGNAL(modelEvent(ModelEvent)));
 }
+
+// Counts the layout requests of the objects it filters.
+struct LayoutRequestCounter : QObject
+{
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
 
 // What happens to room 2 of three talker rooms and one monitored room.
 enum class RoomChange
@@ -804,6 +820,39 @@ private slots:
         f.deletePane();
         f.createPane();
         QCOMPARE(live, paneTexts(f));
+    }
+
+    // A waiting call blinks in colour only: no tab, calling or not, is laid
+    // out again, however many calls wait.
+    void blinkingCallsLayNothingOutAgain()
+    {
+        PaneFixture f;
+        for (qint64 roomId : {1, 2, 3}) {
+            f.createRoom(roomId, RoomRelationType::Talker);
+            f.room(roomId)->setStatus(roomId == 2 ? RoomStatus::Regular
+                                                  : RoomStatus::VisitorCalling);
+        }
+        f.createPane();
+        LayoutRequestCounter requests;
+        for (room_tab_pane_impl::RoomTab* tab : f.plainList()->tabs())
+            tab->installEventFilter(&requests);
+        f.plainList()->installEventFilter(&requests);
+        // What showing the pane still had to lay out, blink or not.
+        for (int last = -1; last != requests.count;) {
+            last = requests.count;
+            f.settle();
+            QCoreApplication::processEvents();
+        }
+        const int quiet = requests.count;
+        QSignalSpy blinks(room_tab_pane_impl::AcceptCallButtonBlinkStyle::instance(),
+                          &MButtonStyleBase::colorsChanged);
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(QMetaObject::invokeMethod(
+                room_tab_pane_impl::AcceptCallButtonBlinkStyle::instance()->timer(), "timeout"));
+        f.settle();
+        QCoreApplication::processEvents();
+        QCOMPARE(requests.count, quiet);
+        QCOMPARE(blinks.size(), 2);
     }
 
     // However many rooms the account holds, an event reaches the same few

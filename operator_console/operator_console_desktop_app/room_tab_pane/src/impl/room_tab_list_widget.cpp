@@ -28,6 +28,10 @@ RoomTabListWidget::RoomTabListWidget(ViewContext* viewContext, RoomRelationType 
     m_layout->setAlignment(Qt::AlignTop);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
+    // The list grows with its tabs before it lays them out: fitted into the
+    // old height for a moment, every tab would be squeezed and laid out
+    // again for each room that comes.
+    m_layout->setSizeConstraint(QLayout::SetMinimumSize);
     const bool atTheTop = newIncomingMessagesAtTheTop();
     for (const Room* room : viewContext->model()->roomPool()->roomsByRelationType(relationType)) {
         const RoomTabOrderKey key = roomTabOrderKey(viewContext, room, atTheTop);
