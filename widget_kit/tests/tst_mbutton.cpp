@@ -2,6 +2,7 @@
 #include "maction/m_action.h"
 #include "mbutton/m_button.h"
 #include "mbutton/m_button_style_base.h"
+#include "signal_receivers.h"
 
 #include "fonts/typography.h"
 #include "graphics/image_util.h"
@@ -17,6 +18,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -351,6 +353,25 @@ private slots:
         button.setText(QStringLiteral("Other"));
         button.sizeHint();
         QCOMPARE(button.cachedImageCount(), 1);
+    }
+
+    // A button given a style of its own leaves nothing on the default style
+    // that every button starts with, and follows its own: a new button's
+    // cost does not grow with the buttons made before it.
+    void restyledButtonsLeaveTheDefaultStyleAlone()
+    {
+        MButtonStyleBase* shared = MButtonStyleBase::defaultStyle();
+        const int before = SignalReceivers::of(shared, SIGNAL(changed()));
+        const int beforeColours = SignalReceivers::of(shared, SIGNAL(colorsChanged()));
+        TextUnderIconStyle own;
+        std::vector<std::unique_ptr<MButton>> buttons;
+        for (int i = 0; i < 20; ++i) {
+            buttons.push_back(std::make_unique<MButton>(QStringLiteral("OK")));
+            buttons.back()->setButtonStyle(&own);
+        }
+        QCOMPARE(SignalReceivers::of(shared, SIGNAL(changed())), before);
+        QCOMPARE(SignalReceivers::of(shared, SIGNAL(colorsChanged())), beforeColours);
+        QCOMPARE(SignalReceivers::of(&own, SIGNAL(changed())), 20);
     }
 
     void framelessButtonShowsAPointingHand()

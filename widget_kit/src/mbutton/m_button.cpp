@@ -42,7 +42,10 @@ MButton::MButton(const SvgIcon& icon, const QString& text, QWidget* parent)
     setText(text);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     new MPaletteFollower(this, [this] { clearImageCache(); });
-    connect(m_style, &MButtonStyleBase::changed, this, qOverload<>(&QWidget::update));
+    m_styleConnection =
+        connect(m_style, &MButtonStyleBase::changed, this, qOverload<>(&QWidget::update));
+    m_styleColorsConnection =
+        connect(m_style, &MButtonStyleBase::colorsChanged, this, &MButton::onButtonColorsChanged);
     // One connection for the life of the button, so a click triggers the
     // bound action once however often the button is bound again.
     connect(this, &QAbstractButton::clicked, this, &MButton::onClicked);
@@ -94,16 +97,25 @@ QString MButton::shownText() const
 
 void MButton::setButtonStyle(MButtonStyleBase* style)
 {
-    if (m_style)
-        disconnect(m_style, &MButtonStyleBase::changed, this, &MButton::onButtonStyleChanged);
+    disconnect(m_styleConnection);
+    disconnect(m_styleColorsConnection);
     m_style = style;
-    connect(m_style, &MButtonStyleBase::changed, this, &MButton::onButtonStyleChanged);
+    m_styleConnection =
+        connect(m_style, &MButtonStyleBase::changed, this, &MButton::onButtonStyleChanged);
+    m_styleColorsConnection =
+        connect(m_style, &MButtonStyleBase::colorsChanged, this, &MButton::onButtonColorsChanged);
     restyle();
 }
 
 void MButton::onButtonStyleChanged()
 {
     restyle();
+}
+
+void MButton::onButtonColorsChanged()
+{
+    clearImageCache();
+    update();
 }
 
 void MButton::restyle()

@@ -80,6 +80,7 @@ private:
     const QImage& cachedContentImage() const;
     void clearImageCache();
     void onButtonStyleChanged();
+    void onButtonColorsChanged();
     void restyle();
 
     SvgIcon m_icon;
@@ -87,5 +88,9 @@ private:
     QPointer<QAction> m_action;
     bool m_useActionText = false;
     MButtonStyleBase* m_style;
+    // Dropped by its handle: a search by sender and slot would walk the
+    // connections of every button that shares the style.
+    QMetaObject::Connection m_styleConnection;
+    QMetaObject::Connection m_styleColorsConnection;
     mutable QList<CacheEntry> m_imageCache;
 };

@@ -39,4 +39,7 @@ public:
 signals:
     // The results changed: buttons render again.
     void changed();
+    // Only the colours changed: buttons repaint without a new size, so a
+    // blink of many buttons lays nothing out again.
+    void colorsChanged();
 };

@@ -14,7 +14,9 @@
 #include "room.h"
 #include "room_actions.h"
 #include "room_pool.h"
+#include "room_status.h"
 #include "room_tab_pane_config.h"
+#include "room_talker.h"
 #include "room_to_image_preview_relations.h"
 #include "view_context.h"
 #include "view_context_fixture.h"
@@ -51,6 +53,19 @@ enum class RoomKind
     Missing,
 };
 
+// What happens around an invitation into room 100 while Bob is online.
+enum class InviteChange
+{
+    OtherRoomsTalkers,
+    OtherRoomCalls,
+    OtherRoomArrives,
+    OtherRoomLeft,
+    BobJoins,
+    BobGoesOffline,
+    RoomMonitored,
+    RoomLeft,
+};
+
 // The room's set, made the way the main window makes it.
 RoomActions* actionsFor(ViewContextFixture& fixture, qint64 roomId)
 {
@@ -80,6 +95,8 @@ QList<T*> boxesOf(ViewContextFixture& fixture)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(InviteChange)
 
 class RoomActionsTest : public QObject
 {
@@ -194,6 +211,81 @@ private slots:
         QVERIFY(invite->isEnabled());
         fixture.context()->model()->roomPool()->removeRoom(myRoomId);
         QVERIFY(!invite->isEnabled());
+    }
+
+    void invitationFollowsItsOwnRoomOnly_data()
+    {
+        QTest::addColumn<InviteChange>("change");
+        QTest::addColumn<bool>("possible");
+        QTest::newRow("another room's talkers change") << InviteChange::OtherRoomsTalkers << true;
+        QTest::newRow("another room calls") << InviteChange::OtherRoomCalls << true;
+        QTest::newRow("another room arrives") << InviteChange::OtherRoomArrives << true;
+        QTest::newRow("another room is left") << InviteChange::OtherRoomLeft << true;
+        QTest::newRow("Bob joins the room") << InviteChange::BobJoins << false;
+        QTest::newRow("Bob goes offline") << InviteChange::BobGoesOffline << false;
+        QTest::newRow("the room becomes monitored") << InviteChange::RoomMonitored << false;
+        QTest::newRow("the room is left") << InviteChange::RoomLeft << false;
+    }
+
+    // The room's "invite operators" entry and the invitation list's row of
+    // Bob follow the events of their room and of the operators; another
+    // room's events leave them as they are, without a flicker.
+    void invitationFollowsItsOwnRoomOnly()
+    {
+        QFETCH(InviteChange, change);
+        QFETCH(bool, possible);
+        constexpr qint64 otherRoomId = 200;
+        ViewContextFixture fixture;
+        logInWithColleague(fixture);
+        fixture.createRoom(myRoomId);
+        fixture.createRoom(otherRoomId);
+        RoomActions* actions = actionsFor(fixture, myRoomId);
+        actionsFor(fixture, otherRoomId);
+        QObject owner;
+        QAction* listEntry = actions->showOperatorsInvitationListAction();
+        QAction* bobsRow = actions->createInviteOperatorToRoomAction(2, &owner);
+        QVERIFY(listEntry->isEnabled());
+        QVERIFY(bobsRow->isEnabled());
+        QSignalSpy listEntryChanges(listEntry, &QAction::changed);
+        QSignalSpy bobsRowChanges(bobsRow, &QAction::changed);
+
+        RoomPool* pool = fixture.context()->model()->roomPool();
+        const RoomTalker bob(20, QStringLiteral("Bob"), TalkerDetails(), true);
+        switch (change) {
+        case InviteChange::OtherRoomsTalkers:
+            roomOf(fixture, otherRoomId)->setOnlineTalkers({bob});
+            break;
+        case InviteChange::OtherRoomCalls:
+            roomOf(fixture, otherRoomId)->setStatus(RoomStatus::VisitorCalling);
+            break;
+        case InviteChange::OtherRoomArrives:
+            fixture.createRoom(300);
+            break;
+        case InviteChange::OtherRoomLeft:
+            pool->removeRoom(otherRoomId);
+            break;
+        case InviteChange::BobJoins:
+            roomOf(fixture, myRoomId)->setOnlineTalkers({bob});
+            break;
+        case InviteChange::BobGoesOffline:
+            fixture.context()->model()->operatorPool()->setOperators(
+                {ModelFixtures::anOperator(1, mySessionId, QStringLiteral("Ann")),
+                 ModelFixtures::anOperator(2, 20, QStringLiteral("Bob"),
+                                           OperatorPresenceStatus::Offline)});
+            break;
+        case InviteChange::RoomMonitored:
+            roomOf(fixture, myRoomId)->setRelationType(RoomRelationType::Monitor);
+            break;
+        case InviteChange::RoomLeft:
+            pool->removeRoom(myRoomId);
+            break;
+        }
+        QCOMPARE(listEntry->isEnabled(), possible);
+        QCOMPARE(bobsRow->isEnabled(), possible);
+        if (possible) {
+            QCOMPARE(listEntryChanges.count(), 0);
+            QCOMPARE(bobsRowChanges.count(), 0);
+        }
     }
 
     void menuKeepsItsOrder()

@@ -281,7 +281,7 @@ private slots:
         QCOMPARE(style->backgroundColor(first.get()).rgba(), on);
         QCOMPARE(style->backgroundColor(second.get()).rgba(), on);
         QCOMPARE(style->textColor(first.get()), palette.text(0));
-        QSignalSpy changed(style, &MButtonStyleBase::changed);
+        QSignalSpy changed(style, &MButtonStyleBase::colorsChanged);
         blinkStep();
         QCOMPARE(changed.size(), 1);
         QCOMPARE(style->backgroundColor(first.get()).rgba(), off);

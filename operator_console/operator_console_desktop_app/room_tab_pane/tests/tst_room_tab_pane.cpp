@@ -1,6 +1,10 @@
 #include "console_room_actions.h"
 
+#include "impl/accept_call_button.h"
+#include "impl/accept_call_button_styles.h"
+#include "impl/new_messages_indicator.h"
 #include "impl/room_tab.h"
+#include "impl/room_tab_labels.h"
 #include "impl/room_tab_list_widget.h"
 #include "impl/room_tab_pane_impl.h"
 #include "impl/room_tab_pane_scroll_area.h"
@@ -8,6 +12,7 @@
 #include "impl/room_tabs_section_header_switch.h"
 #include "impl/room_tabs_section_widget.h"
 #include "impl/room_tabs_splitter.h"
+#include "impl/typing_indicator_widget.h"
 #include "room_tab_pane.h"
 
 #include "model.h"
@@ -21,14 +26,18 @@
 #include "view_context_fixture.h"
 
 #include "graphics/dpi_info.h"
+#include "mbutton/m_button_style_base.h"
 #include "palette/m_palette.h"
 #include "palette_watcher/m_palette_watcher.h"
 #include "picture_sheet.h"
+#include "signal_receivers.h"
 #include "ui_prefs/ui_prefs.h"
 
 #include <QApplication>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -221,6 +230,62 @@ QString titleOf(const room_tab_pane_impl::RoomTabsSectionWidget* section)
     return section->headerSwitch()->text();
 }
 
+// What a tab shows of its room, in one line.
+QString tabText(const room_tab_pane_impl::RoomTab* tab)
+{
+    return QStringLiteral("%1: %2 | %3 | %4 | tag %5 | call %6 | typing %7")
+        .arg(tab->roomId())
+        .arg(tab->nameLabel()->text(), tab->lastMessageTextLabel()->text(),
+             tab->lastMessageTimeLabel()->text())
+        .arg(tab->newMessagesIndicator()->isVisibleTo(tab))
+        .arg(tab->acceptCallButton()->isVisibleTo(tab))
+        .arg(tab->typingIndicatorWidget()->isVisibleTo(tab));
+}
+
+// Both lists of the split pane, top to bottom, the talkers' first.
+QStringList paneTexts(const PaneFixture& f)
+{
+    QStringList texts;
+    for (const auto* section : {f.talkerSection(), f.monitorSection()}) {
+        texts.append(titleOf(section));
+        for (const room_tab_pane_impl::RoomTab* tab : section->listWidget()->tabs())
+            texts.append(tabText(tab));
+    }
+    return texts;
+}
+
+int modelEventReceivers(const Model* model)
+{
+    return SignalReceivers::of(model, SIGNAL(modelEvent(ModelEvent)));
+}
+
+// Counts the layout requests of the objects it filters.
+struct LayoutRequestCounter : QObject
+{
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+// What happens to room 2 of three talker rooms and one monitored room.
+enum class RoomChange
+{
+    Renamed,
+    VisitorWrites,
+    OperatorWrites,
+    MessageDeleted,
+    Calls,
+    CallAnswered,
+    VisitorTypes,
+    BecomesMonitored,
+    Left,
+    NewRoomArrives,
+};
+
 // Three panes side by side: the plain list, both sections, and "My Chats"
 // folded under a saved boundary.
 QImage panesPicture(MPalette* palette)
@@ -260,6 +325,7 @@ QImage panesPicture(MPalette* palette)
 } // namespace
 
 Q_DECLARE_METATYPE(PaneOrderingCase)
+Q_DECLARE_METATYPE(RoomChange)
 
 class RoomTabPaneTest : public QObject
 {
@@ -667,6 +733,144 @@ private slots:
             QStringLiteral("pictures"), QStringLiteral("room_tab_pane.png"),
             [] { return lightAndDarkSheet(&panesPicture); });
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    void eachRoomEventShowsAsAFreshPaneWould_data()
+    {
+        QTest::addColumn<RoomChange>("change");
+        QTest::addColumn<bool>("newMessagesFirst");
+        const std::pair<const char*, RoomChange> changes[] = {
+            {"renamed", RoomChange::Renamed},
+            {"a visitor writes", RoomChange::VisitorWrites},
+            {"the operator writes", RoomChange::OperatorWrites},
+            {"its last message is deleted", RoomChange::MessageDeleted},
+            {"a visitor calls", RoomChange::Calls},
+            {"the call is answered", RoomChange::CallAnswered},
+            {"a visitor types", RoomChange::VisitorTypes},
+            {"it becomes monitored", RoomChange::BecomesMonitored},
+            {"it is left", RoomChange::Left},
+            {"a new room arrives", RoomChange::NewRoomArrives},
+        };
+        for (const bool first : {false, true}) {
+            for (const auto& [name, change] : changes)
+                QTest::addRow("%s, %s", name, first ? "new messages first" : "pool order")
+                    << change << first;
+        }
+    }
+
+    // One event touches its own room's tab; what the pane then shows (order,
+    // titles, each tab's texts) is what a pane built afterwards shows.
+    void eachRoomEventShowsAsAFreshPaneWould()
+    {
+        QFETCH(RoomChange, change);
+        QFETCH(bool, newMessagesFirst);
+        PaneFixture f(true);
+        f.setNewMessagesFirst(newMessagesFirst);
+        for (qint64 roomId : {1, 2, 3})
+            f.createRoom(roomId, RoomRelationType::Talker);
+        f.createRoom(4, RoomRelationType::Monitor);
+        f.addMessage(1, {PaneSender::Visitor, 3});
+        f.addMessage(2, {PaneSender::Visitor, 1});
+        const qint64 lastOfTwo = f.addMessage(2, {PaneSender::Me, 2});
+        f.addMessage(3, {PaneSender::Visitor, 2});
+        f.addMessage(4, {PaneSender::Visitor, 4});
+        f.room(3)->setStatus(RoomStatus::VisitorCalling);
+        if (change == RoomChange::CallAnswered)
+            f.room(2)->setStatus(RoomStatus::VisitorCalling);
+        f.createPane();
+        const QStringList before = paneTexts(f);
+
+        switch (change) {
+        case RoomChange::Renamed:
+            f.room(2)->setDisplayData(QStringLiteral("Renamed visitor"));
+            break;
+        case RoomChange::VisitorWrites:
+            f.addMessage(2, {PaneSender::Visitor, 9});
+            break;
+        case RoomChange::OperatorWrites:
+            f.addMessage(2, {PaneSender::Me, 9});
+            break;
+        case RoomChange::MessageDeleted:
+            f.room(2)->textMessagePool()->removeTextMessageByTextMessageId(lastOfTwo);
+            break;
+        case RoomChange::Calls:
+            f.room(2)->setStatus(RoomStatus::VisitorCalling);
+            break;
+        case RoomChange::CallAnswered:
+            f.room(2)->setStatus(RoomStatus::Regular);
+            break;
+        case RoomChange::VisitorTypes:
+            f.room(2)->setTypingNickNames(QStringLiteral("Greta"));
+            break;
+        case RoomChange::BecomesMonitored:
+            f.room(2)->setRelationType(RoomRelationType::Monitor);
+            break;
+        case RoomChange::Left:
+            f.model()->roomPool()->removeRoom(2);
+            break;
+        case RoomChange::NewRoomArrives:
+            f.createRoom(5, RoomRelationType::Talker);
+            f.addMessage(5, {PaneSender::Visitor, 5});
+            break;
+        }
+        f.settle();
+        const QStringList live = paneTexts(f);
+        QVERIFY2(live != before, "the change shows");
+
+        f.deletePane();
+        f.createPane();
+        QCOMPARE(live, paneTexts(f));
+    }
+
+    // A waiting call blinks in colour only: no tab, calling or not, is laid
+    // out again, however many calls wait.
+    void blinkingCallsLayNothingOutAgain()
+    {
+        PaneFixture f;
+        for (qint64 roomId : {1, 2, 3}) {
+            f.createRoom(roomId, RoomRelationType::Talker);
+            f.room(roomId)->setStatus(roomId == 2 ? RoomStatus::Regular
+                                                  : RoomStatus::VisitorCalling);
+        }
+        f.createPane();
+        LayoutRequestCounter requests;
+        for (room_tab_pane_impl::RoomTab* tab : f.plainList()->tabs())
+            tab->installEventFilter(&requests);
+        f.plainList()->installEventFilter(&requests);
+        // What showing the pane still had to lay out, blink or not.
+        for (int last = -1; last != requests.count;) {
+            last = requests.count;
+            f.settle();
+            QCoreApplication::processEvents();
+        }
+        const int quiet = requests.count;
+        QSignalSpy blinks(room_tab_pane_impl::AcceptCallButtonBlinkStyle::instance(),
+                          &MButtonStyleBase::colorsChanged);
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(QMetaObject::invokeMethod(
+                room_tab_pane_impl::AcceptCallButtonBlinkStyle::instance()->timer(), "timeout"));
+        f.settle();
+        QCoreApplication::processEvents();
+        QCOMPARE(requests.count, quiet);
+        QCOMPARE(blinks.size(), 2);
+    }
+
+    // However many rooms the account holds, an event reaches the same few
+    // receivers: each tab follows its own room, not the whole model.
+    void tabsDoNotHearEveryRoomsEvents()
+    {
+        PaneFixture f(true);
+        for (qint64 roomId : {1, 2})
+            f.createRoom(roomId, RoomRelationType::Talker);
+        f.createRoom(3, RoomRelationType::Monitor);
+        f.createPane();
+        const int receivers = modelEventReceivers(f.model());
+        for (qint64 roomId = 4; roomId <= 30; ++roomId)
+            f.createRoom(roomId, roomId % 3 ? RoomRelationType::Talker : RoomRelationType::Monitor);
+        f.settle();
+        QCOMPARE(f.talkerList()->tabs().size() + f.monitorSection()->listWidget()->tabs().size(),
+                 30);
+        QCOMPARE(modelEventReceivers(f.model()), receivers);
     }
 };
 

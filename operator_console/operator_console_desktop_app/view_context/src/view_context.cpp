@@ -8,6 +8,7 @@
 #include "impl/network_needs_impl.h"
 #include "main_window_actions.h"
 #include "model.h"
+#include "model_event_router.h"
 #include "my_operator_permissions.h"
 #include "network.h"
 #include "network_event.h"
@@ -46,6 +47,7 @@ ViewContext::ViewContext(Profile* profile, QObject* parent, const NetworkFactory
     // model event by the time the context and its listeners see it.
     , m_roomToImagePreviewRelations(new RoomToImagePreviewRelations(this, this))
     , m_waitingTexts(new WaitingTexts(m_model, this))
+    , m_modelEventRouter(new ModelEventRouter(m_model, this))
 {
     connect(m_model, &Model::modelEvent, this, &ViewContext::onModelEvent);
     // Offline for good: the connection drops what it kept and reports it.

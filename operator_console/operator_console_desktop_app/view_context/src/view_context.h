@@ -26,6 +26,7 @@ class Profile;
 class QImage;
 class Room;
 class RoomActions;
+class ModelEventRouter;
 class RoomToImagePreviewRelations;
 class WaitingTexts;
 
@@ -73,6 +74,8 @@ public:
     }
 
     WaitingTexts* waitingTexts() const { return m_waitingTexts; }
+    // Where a view follows only the model events it is about.
+    ModelEventRouter* modelEventRouter() const { return m_modelEventRouter; }
 
     // What the operator typed in a room and has not sent. Kept by room id
     // across resets, so a room that leaves the model and comes back shows it
@@ -157,4 +160,5 @@ private:
     QMap<qint64, RoomActions*> m_roomActionsByRoomId;
     WaitingTexts* m_waitingTexts;
     QMap<qint64, QString> m_draftsByRoomId;
+    ModelEventRouter* m_modelEventRouter;
 };

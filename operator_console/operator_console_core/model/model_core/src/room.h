@@ -82,6 +82,11 @@ public:
     // more while it waits for its deletion.
     void markRemoved();
 
+    // Grows with each room the pool takes in: rooms compare in pool order by
+    // it without a walk over the pool.
+    qint64 poolSequence() const { return m_poolSequence; }
+    void setPoolSequence(qint64 sequence) { m_poolSequence = sequence; }
+
 signals:
     void modelEvent(const ModelEvent& event);
 
@@ -103,6 +108,7 @@ private:
     qint64 m_proactiveVisitorId;
     QString m_typingNickNames;
     qint64 m_newIncomingMessagesCount = 0;
+    qint64 m_poolSequence = 0;
     bool m_isAcceptVisitorCallCommandSent = false;
     bool m_isRoomStateLoaded;
     RoomTranslationSettings m_translationSettings;

@@ -9,6 +9,8 @@
 #include <QDebug>
 #include <QTimer>
 
+#include <algorithm>
+
 RoomPool::RoomPool(Model* model)
     : QObject(model)
     , m_model(model)
@@ -53,6 +55,7 @@ void RoomPool::removeRoom(qint64 roomId)
     }
     if (removed.isEmpty())
         return;
+    m_roomsById.remove(roomId);
     for (Room* room : std::as_const(removed)) {
         // The room may be on the call stack (a listener of its own event
         // removed it): it goes later, silent, with its timers stopped.
@@ -108,11 +111,7 @@ void RoomPool::startProactiveChat(qint64 visitorId)
 
 Room* RoomPool::findRoomById(qint64 roomId) const
 {
-    for (Room* room : m_rooms) {
-        if (room->roomId() == roomId)
-            return room;
-    }
-    return nullptr;
+    return m_roomsById.value(roomId);
 }
 
 Room* RoomPool::findProactiveRoomForVisitor(qint64 visitorId) const
@@ -155,13 +154,17 @@ QList<Room*> RoomPool::roomsByRelationType(RoomRelationType relationType) const
 
 int RoomPool::countRoomsByRelationType(RoomRelationType relationType) const
 {
-    return int(roomsByRelationType(relationType).size());
+    return int(std::count_if(m_rooms.cbegin(), m_rooms.cend(), [relationType](const Room* room) {
+        return room->relationType() == relationType;
+    }));
 }
 
 void RoomPool::addRoom(Room* room)
 {
     room->setParent(this);
+    room->setPoolSequence(++m_lastPoolSequence);
     m_rooms.append(room);
+    m_roomsById.insert(room->roomId(), room);
     connect(room, &Room::modelEvent, this, &RoomPool::modelEvent);
     emit m_model->modelEvent(RoomCreatedModelEvent(room->roomId()));
 }

@@ -3,6 +3,7 @@
 #include "room_relation_type.h"
 #include "room_status.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 
@@ -57,4 +58,7 @@ private:
 
     Model* m_model;
     QList<Room*> m_rooms;
+    // The same rooms by id: every event of a room looks its room up.
+    QHash<qint64, Room*> m_roomsById;
+    qint64 m_lastPoolSequence = 0;
 };

@@ -6,6 +6,11 @@
 
 // Events of single rooms and of the room pool.
 
+// Whether the events of the type are about one room or one of its messages.
+bool isRoomModelEventType(ModelEventType type);
+// The room such an event is about; -1 for the other events.
+qint64 roomIdOfModelEvent(const ModelEvent& event);
+
 // The many room events that carry only the room's id.
 class RoomIdModelEvent : public ModelEvent
 {

@@ -8,6 +8,7 @@
 #include "text_message_editor.h"
 
 #include "model.h"
+#include "model_event_router.h"
 #include "room.h"
 #include "view_context.h"
 
@@ -57,8 +58,8 @@ SendTextMessageButton::SendTextMessageButton(InputPaneImpl* pane, QWidget* paren
     setToolTip(InputPaneTexts::send());
     setButtonStyle(SendButtonStyle::instance());
     evaluate();
-    connect(pane->viewContext()->model(), &Model::modelEvent, this,
-            &SendTextMessageButton::onModelEvent);
+    pane->viewContext()->modelEventRouter()->followRoom(
+        pane->roomId(), this, [this](const ModelEvent& event) { onModelEvent(event); });
     connect(pane->textMessageEditor(), &TextMessageEditor::textChanged, this,
             &SendTextMessageButton::evaluate);
 }
@@ -98,8 +99,8 @@ ExitEditModeButton::ExitEditModeButton(InputPaneImpl* pane, QWidget* parent)
     setToolTip(InputPaneTexts::cancelEdit());
     setButtonStyle(EditButtonStyle::instance());
     evaluate();
-    connect(pane->viewContext()->model(), &Model::modelEvent, this,
-            &ExitEditModeButton::onModelEvent);
+    pane->viewContext()->modelEventRouter()->followRoom(
+        pane->roomId(), this, [this](const ModelEvent& event) { onModelEvent(event); });
 }
 
 void ExitEditModeButton::onModelEvent(const ModelEvent& event)

@@ -13,6 +13,7 @@
 #include "controller.h"
 #include "model.h"
 #include "model_event.h"
+#include "model_event_router.h"
 #include "room.h"
 #include "room_model_events.h"
 #include "room_pool.h"
@@ -86,7 +87,8 @@ InputPaneImpl::InputPaneImpl(qint64 roomId, ViewContext* viewContext, QWidget* p
     connect(m_textMessageEditor, &TextMessageEditor::sendImage, this, [this](const QImage& image) {
         emit m_viewContext->sendImageToRoomRequested(m_roomId, image);
     });
-    connect(viewContext->model(), &Model::modelEvent, this, &InputPaneImpl::onModelEvent);
+    viewContext->modelEventRouter()->followRoom(
+        roomId, this, [this](const ModelEvent& event) { onModelEvent(event); });
     connect(viewContext, &ViewContext::currentTextMessageEditChanged, this,
             &InputPaneImpl::onCurrentTextMessageEditChanged);
     // The editor sends Esc only while it has the focus; a shortcut of the pane

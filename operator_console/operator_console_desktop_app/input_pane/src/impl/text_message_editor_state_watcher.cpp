@@ -6,6 +6,7 @@
 #include "text_message_editor.h"
 
 #include "model.h"
+#include "model_event_router.h"
 #include "view_context.h"
 
 namespace input_pane_impl {
@@ -15,8 +16,8 @@ TextMessageEditorStateWatcher::TextMessageEditorStateWatcher(InputPaneImpl* pane
     , m_pane(pane)
 {
     evaluate();
-    connect(pane->viewContext()->model(), &Model::modelEvent, this,
-            &TextMessageEditorStateWatcher::onModelEvent);
+    pane->viewContext()->modelEventRouter()->followRoom(
+        pane->roomId(), this, [this](const ModelEvent& event) { onModelEvent(event); });
 }
 
 void TextMessageEditorStateWatcher::onModelEvent(const ModelEvent& event)

@@ -8,6 +8,7 @@
 #include "text_message_editor.h"
 
 #include "model.h"
+#include "model_event_router.h"
 #include "room.h"
 #include "room_actions.h"
 #include "view_context.h"
@@ -73,7 +74,8 @@ ToolBar::ToolBar(InputPaneImpl* pane, QWidget* parent)
     m_blockVisitorButton = roomButton(Icons::block(), &RoomActions::blockVisitorByIPAction);
     layOut();
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    connect(context->model(), &Model::modelEvent, this, &ToolBar::onModelEvent);
+    context->modelEventRouter()->followRoom(
+        m_inputPane->roomId(), this, [this](const ModelEvent& event) { onModelEvent(event); });
     evaluate();
 }
 

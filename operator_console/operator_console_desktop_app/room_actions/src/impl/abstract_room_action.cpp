@@ -2,6 +2,7 @@
 
 #include "model.h"
 #include "model_event.h"
+#include "model_event_router.h"
 #include "model_event_type.h"
 #include "room.h"
 #include "room_model_events.h"
@@ -34,19 +35,26 @@ Room* AbstractRoomAction::room() const
 
 void AbstractRoomAction::followRelationType(const std::function<void()>& update)
 {
-    connect(model(), &Model::modelEvent, this, [this, update](const ModelEvent& event) {
-        if (event.type() != ModelEventType::RoomRelationTypeChanged)
-            return;
-        if (static_cast<const RoomRelationTypeChangedModelEvent&>(event).roomId() == m_roomId)
-            update();
-    });
+    followModelEvents({ModelEventType::RoomRelationTypeChanged}, update);
 }
 
+// Every room has its set of actions: an action that heard every room's
+// events would make each event cost as much as the account has rooms.
 void AbstractRoomAction::followModelEvents(const QList<int>& types,
                                            const std::function<void()>& update)
 {
-    connect(model(), &Model::modelEvent, this, [types, update](const ModelEvent& event) {
-        if (types.contains(event.type().value()))
+    ModelEventRouter* router = m_viewContext->modelEventRouter();
+    QList<int> roomTypes;
+    for (const int type : types) {
+        if (isRoomModelEventType(ModelEventType(type)))
+            roomTypes.append(type);
+        else
+            router->followType(type, this, [update](const ModelEvent&) { update(); });
+    }
+    if (roomTypes.isEmpty())
+        return;
+    router->followRoom(m_roomId, this, [roomTypes, update](const ModelEvent& event) {
+        if (roomTypes.contains(event.type().value()))
             update();
     });
 }

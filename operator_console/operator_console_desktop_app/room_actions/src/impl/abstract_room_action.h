@@ -26,7 +26,8 @@ protected:
     Room* room() const;
     // Calls `update` for every room relation change of this room.
     void followRelationType(const std::function<void()>& update);
-    // Calls `update` for every model event of one of the types.
+    // Calls `update` for every model event of one of the types: for events
+    // about rooms, those about this room only; for the account's events, all.
     void followModelEvents(const QList<int>& types, const std::function<void()>& update);
 
 private:

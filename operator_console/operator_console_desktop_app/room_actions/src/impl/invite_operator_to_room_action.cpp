@@ -25,33 +25,30 @@ InviteOperatorToRoomAction::InviteOperatorToRoomAction(qint64 roomId, qint64 ope
     connect(this, &QAction::triggered, this, &InviteOperatorToRoomAction::invite);
 }
 
+InvitationCheck checkInvitation(const Model* model, const Room* room, const Operator* anOperator)
+{
+    if (!isTalker(room) || !anOperator)
+        return {false, RoomActionsTexts::inviteOperatorToCurrentRoom()};
+    const QString& nickName = anOperator->nickName();
+    if (anOperator->sessionId() == model->myOperatorSessionId())
+        return {false, plainToolTip(RoomActionsTexts::cannotInviteOperatorIsYou().arg(nickName))};
+    if (anOperator->presenceStatus() == OperatorPresenceStatus::Offline)
+        return {false,
+                plainToolTip(RoomActionsTexts::cannotInviteOperatorIsOffline().arg(nickName))};
+    const RoomTalker talker = room->talkers().findBySessionId(anOperator->sessionId());
+    if (talker.isNull() || !talker.isOnline())
+        return {true,
+                plainToolTip(RoomActionsTexts::inviteNamedOperatorToCurrentRoom().arg(nickName))};
+    return {false,
+            plainToolTip(RoomActionsTexts::cannotInviteOperatorAlreadyInRoom().arg(nickName))};
+}
+
 void InviteOperatorToRoomAction::updateState()
 {
-    setEnabled(false);
-    setToolTip(RoomActionsTexts::inviteOperatorToCurrentRoom());
-    const Room* r = room();
-    if (!isTalker(r))
-        return;
-    const Operator* anOperator = model()->operatorPool()->findOperatorByNumber(m_operatorNumber);
-    if (!anOperator)
-        return;
-    const QString& nickName = anOperator->nickName();
-    if (anOperator->sessionId() == model()->myOperatorSessionId()) {
-        setToolTip(plainToolTip(RoomActionsTexts::cannotInviteOperatorIsYou().arg(nickName)));
-        return;
-    }
-    if (anOperator->presenceStatus() == OperatorPresenceStatus::Offline) {
-        setToolTip(plainToolTip(RoomActionsTexts::cannotInviteOperatorIsOffline().arg(nickName)));
-        return;
-    }
-    const RoomTalker talker = r->talkers().findBySessionId(anOperator->sessionId());
-    if (talker.isNull() || !talker.isOnline()) {
-        setToolTip(
-            plainToolTip(RoomActionsTexts::inviteNamedOperatorToCurrentRoom().arg(nickName)));
-        setEnabled(true);
-        return;
-    }
-    setToolTip(plainToolTip(RoomActionsTexts::cannotInviteOperatorAlreadyInRoom().arg(nickName)));
+    const InvitationCheck check = checkInvitation(
+        model(), room(), model()->operatorPool()->findOperatorByNumber(m_operatorNumber));
+    setToolTip(check.toolTip);
+    setEnabled(check.possible);
 }
 
 void InviteOperatorToRoomAction::invite()

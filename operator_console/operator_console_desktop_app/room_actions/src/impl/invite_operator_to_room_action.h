@@ -2,7 +2,21 @@
 
 #include "abstract_room_action.h"
 
+#include <QString>
+
+class Model;
+class Operator;
+
 namespace room_actions_impl {
+
+// Whether the operator can be invited into the room, and the tool tip that
+// says so or why not.
+struct InvitationCheck
+{
+    bool possible = false;
+    QString toolTip;
+};
+InvitationCheck checkInvitation(const Model* model, const Room* room, const Operator* anOperator);
 
 // Invites one operator into the room; its tool tip says why it cannot.
 class InviteOperatorToRoomAction : public AbstractRoomAction

@@ -42,12 +42,10 @@ void ShowOperatorsInvitationList::updateState()
             pool->countOperatorsByPresenceStatus(OperatorPresenceStatus::Away) <
         2)
         return;
+    const Room* r = room();
     for (const Operator* anOperator : pool->operators()) {
-        if (anOperator->presenceStatus() == OperatorPresenceStatus::Offline)
-            continue;
-        const InviteOperatorToRoomAction probe(roomId(), anOperator->operatorNumber(),
-                                               viewContext(), nullptr);
-        if (probe.isEnabled()) {
+        if (anOperator->presenceStatus() != OperatorPresenceStatus::Offline &&
+            checkInvitation(model(), r, anOperator).possible) {
             setEnabled(true);
             return;
         }

@@ -1,12 +1,12 @@
 #include "impl/accept_call_button.h"
 
 #include "impl/accept_call_button_styles.h"
-#include "impl/room_tab_event_util.h"
 #include "room_tab_pane_texts.h"
 
 #include "controller.h"
 #include "model.h"
 #include "model_event.h"
+#include "model_event_router.h"
 #include "my_operator_permissions.h"
 #include "room.h"
 #include "room_pool.h"
@@ -33,7 +33,8 @@ AcceptCallButton::AcceptCallButton(qint64 roomId, ViewContext* viewContext, QWid
     m_readjustTimer->setSingleShot(true);
     m_readjustTimer->setInterval(readjustAfterAutoAcceptMs);
     connect(m_readjustTimer, &QTimer::timeout, this, &AcceptCallButton::adjust);
-    connect(viewContext->model(), &Model::modelEvent, this, &AcceptCallButton::onModelEvent);
+    viewContext->modelEventRouter()->followRoom(
+        roomId, this, [this](const ModelEvent& event) { onModelEvent(event); });
     connect(this, &MButton::clicked, this, &AcceptCallButton::onButtonClicked);
     adjust();
     handleAutoAcceptCall();
@@ -98,9 +99,8 @@ void AcceptCallButton::acceptAutomatically()
 
 void AcceptCallButton::onModelEvent(const ModelEvent& event)
 {
-    if ((event.type() == ModelEventType::RoomRelationTypeChanged ||
-         event.type() == ModelEventType::RoomStatusChanged) &&
-        roomIdOf(event) == m_roomId)
+    if (event.type() == ModelEventType::RoomRelationTypeChanged ||
+        event.type() == ModelEventType::RoomStatusChanged)
         adjust();
 }
 

@@ -49,7 +49,8 @@ QColor AcceptCallButtonBlinkStyle::backgroundColor(const MButton* button) const
 void AcceptCallButtonBlinkStyle::onTimeout()
 {
     m_phaseOn = !m_phaseOn;
-    emit changed();
+    // Colours only: a thousand waiting calls must not lay out their tabs anew.
+    emit colorsChanged();
 }
 
 AcceptCallButtonNoBlinkStyle* AcceptCallButtonNoBlinkStyle::instance()

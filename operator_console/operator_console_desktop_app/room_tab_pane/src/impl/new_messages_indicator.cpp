@@ -4,6 +4,7 @@
 
 #include "model.h"
 #include "model_event.h"
+#include "model_event_router.h"
 #include "profile.h"
 #include "room.h"
 #include "room_pool.h"
@@ -40,7 +41,8 @@ NewMessagesIndicator::NewMessagesIndicator(qint64 roomId, ViewContext* viewConte
         if (m_viewContext->currentRoomId() == m_roomId)
             adjust();
     });
-    connect(viewContext->model(), &Model::modelEvent, this, &NewMessagesIndicator::onModelEvent);
+    viewContext->modelEventRouter()->followRoom(
+        roomId, this, [this](const ModelEvent& event) { onModelEvent(event); });
     connect(viewContext->profile(), &Profile::profileUpdated, this,
             &NewMessagesIndicator::onProfileUpdated);
     new MPaletteFollower(this, [this] { adjust(); });
@@ -63,15 +65,30 @@ void NewMessagesIndicator::adjust()
     const DpiInfo dpi(this);
     const double ratio = devicePixelRatioF();
     const MPalette* palette = MPalette::forObject(this);
+    const int height = int(std::lround(dpi.scaled(18) * ratio));
+    const int maximumWidth = int(std::lround(dpi.scaled(20) * ratio));
+    const QColor background = ColorFilter(0, 0, -15, QColor()).apply(palette->orange());
+    const QString text = QString::number(room->newIncomingMessagesCount());
+    // The tab's list lays its tabs out again whenever a room comes or goes:
+    // a tag that would look the same is not drawn again.
+    const QString look = QStringLiteral("%1 %2 %3 %4 %5")
+                             .arg(height)
+                             .arg(maximumWidth)
+                             .arg(ratio)
+                             .arg(background.rgba())
+                             .arg(text);
+    if (!m_image.isNull() && look == m_look && !isHidden())
+        return;
+    m_look = look;
     TagDrawer drawer;
-    drawer.setHeight(int(std::lround(dpi.scaled(18) * ratio)));
-    drawer.setMaximumWidth(int(std::lround(dpi.scaled(20) * ratio)));
-    drawer.setBackgroundColor(ColorFilter(0, 0, -15, QColor()).apply(palette->orange()));
+    drawer.setHeight(height);
+    drawer.setMaximumWidth(maximumWidth);
+    drawer.setBackgroundColor(background);
     drawer.setTextColor(Qt::white);
     drawer.setMargin(0);
     drawer.setBorderWidth(0);
     drawer.setShadowWidth(0);
-    drawer.setText(QString::number(room->newIncomingMessagesCount()));
+    drawer.setText(text);
     m_image = drawer.image();
     m_image.setDevicePixelRatio(ratio);
     setFixedSize(int(std::lround(m_image.width() / ratio)),
@@ -104,9 +121,8 @@ void NewMessagesIndicator::paintEvent(QPaintEvent*)
 
 void NewMessagesIndicator::onModelEvent(const ModelEvent& event)
 {
-    if ((event.type() == ModelEventType::RoomRelationTypeChanged ||
-         event.type() == ModelEventType::TextMessageCreated) &&
-        roomIdOf(event) == m_roomId)
+    if (event.type() == ModelEventType::RoomRelationTypeChanged ||
+        event.type() == ModelEventType::TextMessageCreated)
         adjust();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 #include <QWidget>
 
 class ModelEvent;
@@ -34,6 +35,8 @@ private:
     qint64 m_roomId;
     ViewContext* m_viewContext;
     QImage m_image;
+    // What the image shows, at which size and colour.
+    QString m_look;
 };
 
 } // namespace room_tab_pane_impl

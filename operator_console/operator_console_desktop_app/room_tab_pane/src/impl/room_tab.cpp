@@ -31,6 +31,10 @@ RoomTab::RoomTab(qint64 roomId, ViewContext* viewContext, QWidget* parent)
     , m_roomId(roomId)
     , m_viewContext(viewContext)
 {
+    // Always as tall as its content: a list short of room for a new tab, as
+    // it is for a moment before its scroll area grows it, then squeezes no
+    // tab, and a tab's own layout runs only when the tab itself changes.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     if (!viewContext->model()->roomPool()->findRoomById(roomId)) {
         qCritical().noquote() << ModelUtil::roomNotFoundMessage(roomId);
         return;

@@ -1,10 +1,10 @@
 #include "impl/room_tab_labels.h"
 
-#include "impl/room_tab_event_util.h"
 #include "room_tab_pane_texts.h"
 
 #include "model.h"
 #include "model_event.h"
+#include "model_event_router.h"
 #include "room.h"
 #include "room_pool.h"
 #include "text_message_pool.h"
@@ -42,8 +42,8 @@ AbstractRoomTabLabel::AbstractRoomTabLabel(qint64 roomId, ViewContext* viewConte
     , m_viewContext(viewContext)
 {
     setElided(true);
-    connect(viewContext->model(), &Model::modelEvent, this,
-            [this](const ModelEvent& event) { handleModelEvent(event); });
+    viewContext->modelEventRouter()->followRoom(
+        roomId, this, [this](const ModelEvent& event) { handleModelEvent(event); });
     connect(viewContext, &ViewContext::currentRoomChanged, this,
             [this](qlonglong currentRoomId, qlonglong oldCurrentRoomId) {
                 if (currentRoomId == m_roomId || oldCurrentRoomId == m_roomId)
@@ -76,7 +76,7 @@ void RoomNameLabel::updateText()
 
 void RoomNameLabel::handleModelEvent(const ModelEvent& event)
 {
-    if (event.type() == ModelEventType::RoomDisplayNameChanged && roomIdOf(event) == m_roomId)
+    if (event.type() == ModelEventType::RoomDisplayNameChanged)
         updateText();
 }
 
@@ -111,7 +111,7 @@ void LastMessageTextLabel::updateText()
 
 void LastMessageTextLabel::handleModelEvent(const ModelEvent& event)
 {
-    if (changesLastMessage(event) && roomIdOf(event) == m_roomId)
+    if (changesLastMessage(event))
         updateText();
 }
 
@@ -139,7 +139,7 @@ void LastMessageTimeLabel::updateText()
 
 void LastMessageTimeLabel::handleModelEvent(const ModelEvent& event)
 {
-    if (changesLastMessage(event) && roomIdOf(event) == m_roomId)
+    if (changesLastMessage(event))
         updateText();
 }
 

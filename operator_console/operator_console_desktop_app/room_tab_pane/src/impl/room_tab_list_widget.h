@@ -1,9 +1,10 @@
 #pragma once
 
+#include "impl/room_tabs_ordering.h"
 #include "room_relation_type.h"
 
 #include <QHash>
-#include <QPointer>
+#include <QList>
 #include <QWidget>
 
 class ModelEvent;
@@ -17,6 +18,8 @@ class RoomTab;
 
 // One tab per room of one relation, top to bottom in the pool's order or, by
 // the profile's choice, with calls and the latest incoming messages first.
+// The tabs stay sorted by their order keys: an event of one room moves,
+// adds or drops that room's tab alone, found by binary search.
 class RoomTabListWidget : public QWidget
 {
     Q_OBJECT
@@ -30,7 +33,7 @@ public:
     // In the order on screen.
     QList<RoomTab*> tabs() const;
 
-    // Brings the tabs into the order of the rooms; public for the benchmark.
+    // Works out every tab's place again; public for the benchmark.
     void reorder();
 
 private slots:
@@ -38,12 +41,25 @@ private slots:
     void onProfileUpdated(const ProfileUpdatedEvent& event);
 
 private:
-    void rebuild();
+    struct Entry
+    {
+        RoomTabOrderKey key;
+        RoomTab* tab;
+    };
+
+    bool newIncomingMessagesAtTheTop() const;
+    // Adds, moves or drops the room's tab as the room now is.
+    void updateRoom(qint64 roomId);
+    qsizetype indexOf(const RoomTabOrderKey& key) const;
+    void insertTab(const RoomTabOrderKey& key, RoomTab* tab);
+    RoomTab* takeTab(qint64 roomId);
 
     ViewContext* m_viewContext;
     RoomRelationType m_relationType;
     QVBoxLayout* m_layout;
-    QHash<qint64, QPointer<RoomTab>> m_tabs;
+    // In the layout's order, which is the keys' order.
+    QList<Entry> m_entries;
+    QHash<qint64, RoomTabOrderKey> m_keyByRoomId;
 };
 
 } // namespace room_tab_pane_impl

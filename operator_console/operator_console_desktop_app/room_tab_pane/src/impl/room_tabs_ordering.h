@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <compare>
+
 class Room;
 class ViewContext;
 
@@ -19,5 +21,21 @@ QList<Room*> sortRoomsWithNewIncomingMessagesAtTheTop(ViewContext* viewContext,
 // The latest message neither written by the operator nor a note of the
 // console itself; the null message when there is none.
 TextMessage lastIncomingTextMessage(ViewContext* viewContext, const TextMessageList& messages);
+
+// Where a room's tab stands in its list: tabs are kept sorted by it, so one
+// room's change moves its own tab only. Without the new-messages ordering
+// only the pool's order counts.
+struct RoomTabOrderKey
+{
+    int rank = 0;
+    // Minus the time of the latest incoming message, for the chats that have one.
+    qint64 newestFirst = 0;
+    qint64 poolSequence = 0;
+
+    auto operator<=>(const RoomTabOrderKey&) const = default;
+};
+
+RoomTabOrderKey roomTabOrderKey(ViewContext* viewContext, const Room* room,
+                                bool newIncomingMessagesAtTheTop);
 
 } // namespace room_tab_pane_impl

@@ -4,6 +4,7 @@
 
 #include "model.h"
 #include "model_event.h"
+#include "model_event_router.h"
 #include "profile.h"
 #include "room.h"
 #include "room_pool.h"
@@ -37,7 +38,8 @@ TypingIndicatorWidget::TypingIndicatorWidget(qint64 roomId, ViewContext* viewCon
                 if (currentRoomId == m_roomId || oldCurrentRoomId == m_roomId)
                     adjust();
             });
-    connect(viewContext->model(), &Model::modelEvent, this, &TypingIndicatorWidget::onModelEvent);
+    viewContext->modelEventRouter()->followRoom(
+        roomId, this, [this](const ModelEvent& event) { onModelEvent(event); });
     connect(viewContext->profile(), &Profile::profileUpdated, this,
             &TypingIndicatorWidget::onProfileUpdated);
     // Dots shown across a switch between light and dark take the new accent.
@@ -96,7 +98,7 @@ bool TypingIndicatorWidget::eventFilter(QObject* watched, QEvent* event)
 
 void TypingIndicatorWidget::onModelEvent(const ModelEvent& event)
 {
-    if (event.type() == ModelEventType::TypingNickNamesUpdated && roomIdOf(event) == m_roomId)
+    if (event.type() == ModelEventType::TypingNickNamesUpdated)
         adjust();
 }
 
