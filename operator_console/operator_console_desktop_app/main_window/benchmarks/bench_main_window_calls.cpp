@@ -125,15 +125,13 @@ public:
         const qint64 visitorSessionId = 500000 + roomId;
         const QString nickName = QStringLiteral("Visitor %1").arg(roomId);
         Model* model = m_context->model();
-        model->roomPool()->createOrUpdateRoom(roomId, RoomRelationType::Talker, nickName,
-                                              QString(), RoomStatus::VisitorCalling, QString(),
-                                              true);
+        model->roomPool()->createOrUpdateRoom(roomId, RoomRelationType::Talker, nickName, QString(),
+                                              RoomStatus::VisitorCalling, QString(), true);
         Room* room = model->roomPool()->findRoomById(roomId);
         room->setOnlineTalkers({RoomTalker(visitorSessionId, nickName, TalkerDetails(), true)});
-        room->textMessagePool()->addTextMessage(
-            TextMessage(roomId, roomId, 0, startMillis + roomId * 1000, 0, visitorSessionId,
-                        nickName, 0, QStringLiteral("Hello, is anybody there?"), QString(),
-                        TextMessageType::Visitor, 1));
+        room->textMessagePool()->addTextMessage(TextMessage(
+            roomId, roomId, 0, startMillis + roomId * 1000, 0, visitorSessionId, nickName, 0,
+            QStringLiteral("Hello, is anybody there?"), QString(), TextMessageType::Visitor, 1));
         QCoreApplication::processEvents();
     }
 

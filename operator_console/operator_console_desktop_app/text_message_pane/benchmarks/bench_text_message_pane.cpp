@@ -102,6 +102,14 @@ void settle()
         QCoreApplication::processEvents();
 }
 
+// Takes a message out again, untimed, so that the room keeps its size.
+void removeAgain(BusyRoom& room, qint64 id)
+{
+    room.pool()->removeTextMessageByTextMessageId(id);
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TextMessagePane* shownPane(BusyRoom& room)
 {
     TextMessagePane* pane = TextMessagePane::create(roomId, room.context(), room.window());
@@ -154,9 +162,7 @@ void BM_AddOneMessageToShownRoom(benchmark::State& state)
         room.pool()->addTextMessage(chatMessage(id));
         settle();
         state.PauseTiming();
-        room.pool()->removeTextMessageByTextMessageId(id);
-        settle();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        removeAgain(room, id);
         state.ResumeTiming();
     }
     state.counters["messages"] = messages;
@@ -186,14 +192,16 @@ void BM_AddLargeMessageToShownRoom(benchmark::State& state)
                                                 TextMessageType::Visitor, 1));
         settle();
         state.PauseTiming();
-        room.pool()->removeTextMessageByTextMessageId(id);
-        settle();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        removeAgain(room, id);
         state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * size);
 }
-BENCHMARK(BM_AddLargeMessageToShownRoom)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddLargeMessageToShownRoom)
+    ->Arg(64)
+    ->Arg(256)
+    ->Arg(1024)
+    ->Unit(benchmark::kMillisecond);
 
 // A service message of `count` unclosed nested elements around a word: its
 // record (the plain text of the markup) is taken each time its widget is built.
