@@ -408,11 +408,26 @@ private slots:
         QTRY_VERIFY(shownMessage(m_window, answer));
 
         // The long sentence edited through its menu.
-        TextMessageWidget* shown = shownMessage(m_window, sentence);
-        QVERIFY(shown);
-        rightClick(shown, shown->bubbleRect().center());
+        TextMessageWidget* clicked = shownMessage(m_window, sentence);
+        QVERIFY(clicked);
+        rightClick(clicked, clicked->bubbleRect().center());
         QWidget* edit = nullptr;
-        QTRY_VERIFY((edit = menuRow(m_window, QStringLiteral("Edit message"))));
+        // The answer above is not the service's: on a slow run the room's
+        // digest asks for a sync meanwhile, and the room shows its messages
+        // anew. The operator then right-clicks the sentence as now shown.
+        const auto editRow = [&] {
+            if ((edit = menuRow(m_window, QStringLiteral("Edit message"))))
+                return true;
+            TextMessageWidget* now = shownMessage(m_window, sentence);
+            if (now && now != clicked && now->isVisible()) {
+                if (QWidget* popup = QApplication::activePopupWidget())
+                    popup->close();
+                clicked = now;
+                rightClick(clicked, clicked->bubbleRect().center());
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(editRow(), generousWaitMs);
         click(edit);
         QTRY_COMPARE(editor->toPlainText(), sentence);
         QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
