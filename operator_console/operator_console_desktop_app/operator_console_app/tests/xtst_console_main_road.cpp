@@ -407,27 +407,16 @@ private slots:
                         answer, QString(), TextMessageType::Visitor, 1));
         QTRY_VERIFY(shownMessage(m_window, answer));
 
-        // The long sentence edited through its menu.
-        TextMessageWidget* clicked = shownMessage(m_window, sentence);
-        QVERIFY(clicked);
-        rightClick(clicked, clicked->bubbleRect().center());
+        // The long sentence edited through its menu, once its row has taken
+        // the height of its wrapped lines (on a slow run the widget may be
+        // found before the list has laid it out).
+        TextMessageWidget* shown = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((shown = shownMessage(m_window, sentence)) &&
+                                     shown->bubbleRect().bottom() < shown->height(),
+                                 generousWaitMs);
+        rightClick(shown, shown->bubbleRect().center());
         QWidget* edit = nullptr;
-        // The answer above is not the service's: on a slow run the room's
-        // digest asks for a sync meanwhile, and the room shows its messages
-        // anew. The operator then right-clicks the sentence as now shown.
-        const auto editRow = [&] {
-            if ((edit = menuRow(m_window, QStringLiteral("Edit message"))))
-                return true;
-            TextMessageWidget* now = shownMessage(m_window, sentence);
-            if (now && now != clicked && now->isVisible()) {
-                if (QWidget* popup = QApplication::activePopupWidget())
-                    popup->close();
-                clicked = now;
-                rightClick(clicked, clicked->bubbleRect().center());
-            }
-            return false;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(editRow(), generousWaitMs);
+        QTRY_VERIFY((edit = menuRow(m_window, QStringLiteral("Edit message"))));
         click(edit);
         QTRY_COMPARE(editor->toPlainText(), sentence);
         QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
