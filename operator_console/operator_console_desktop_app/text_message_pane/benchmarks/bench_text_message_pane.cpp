@@ -5,6 +5,7 @@
 
 #include "text_message_pane.h"
 
+#include "impl/text_message_content_widget.h"
 #include "impl/text_message_widget_data.h"
 
 #include "config_sections.h"
@@ -21,10 +22,13 @@
 #include "view_context.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTextDocument>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -175,8 +179,12 @@ BENCHMARK(BM_AddOneMessageToShownRoom)
 
 // One visitor message of `kilobytes` of words into a shown room, until it is
 // laid out and painted: the cost should grow with its size, no faster.
+// Until the large message is laid out whole; `longest_stall_ms` is the
+// longest the window went without handling events meanwhile (taking the
+// message in counts as one).
 void BM_AddLargeMessageToShownRoom(benchmark::State& state)
 {
+    using text_message_pane_impl::TextMessageContentWidget;
     application();
     BusyRoom room(10);
     std::unique_ptr<TextMessagePane> pane(shownPane(room));
@@ -186,21 +194,41 @@ void BM_AddLargeMessageToShownRoom(benchmark::State& state)
     for (int word = 0; text.size() < size; ++word)
         text += QStringLiteral("word%1 ").arg(word % 1000);
     const qint64 id = 11;
+    qint64 longestStall = 0;
+    qint64 takingIn = 0;
     for (auto _ : state) {
+        QElapsedTimer turn;
+        turn.start();
         room.pool()->addTextMessage(TextMessage(id, roomId, 77, 1'700'000'000'000, 0, 770,
                                                 QStringLiteral("Visitor"), 0, text, QString(),
                                                 TextMessageType::Visitor, 1));
+        longestStall = std::max(longestStall, turn.elapsed());
+        takingIn = std::max(takingIn, turn.elapsed());
+        const TextMessageContentWidget* content = nullptr;
+        for (const QWidget* widget : pane->findChildren<QWidget*>()) {
+            const auto* candidate = dynamic_cast<const TextMessageContentWidget*>(widget);
+            if (candidate && candidate->data().m_text.size() >= size)
+                content = candidate;
+        }
+        do {
+            turn.restart();
+            QCoreApplication::processEvents();
+            longestStall = std::max(longestStall, turn.elapsed());
+        } while (content && !content->isLaidOut());
         settle();
         state.PauseTiming();
         removeAgain(room, id);
         state.ResumeTiming();
     }
+    state.counters["longest_stall_ms"] = double(longestStall);
+    state.counters["taking_in_ms"] = double(takingIn);
     state.SetBytesProcessed(state.iterations() * size);
 }
 BENCHMARK(BM_AddLargeMessageToShownRoom)
     ->Arg(64)
     ->Arg(256)
     ->Arg(1024)
+    ->Arg(3072)
     ->Unit(benchmark::kMillisecond);
 
 // A service message of `count` unclosed nested elements around a word: its

@@ -25,6 +25,10 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QtMath>
 
 #include <functional>
 #include <memory>
@@ -141,6 +145,40 @@ void verifyRowsFollowEachOther(const ShownPane& shown)
         if (above.width() == rect.width())
             QCOMPARE(rect.left(), above.left());
     }
+}
+
+// Ordinary words in one paragraph, `length` characters at least.
+QString wordsOf(int length)
+{
+    QString text;
+    for (int i = 0; text.size() < length; ++i)
+        text += QStringLiteral("word%1 ").arg(i);
+    return text;
+}
+
+// The first place where two long texts differ, for a failure's message.
+QByteArray firstDifference(const QString& actual, const QString& expected)
+{
+    qsizetype i = 0;
+    while (i < actual.size() && i < expected.size() && actual.at(i) == expected.at(i))
+        ++i;
+    return QStringLiteral("lengths %1 and %2, first difference at %3: \"%4\" against \"%5\"")
+        .arg(actual.size())
+        .arg(expected.size())
+        .arg(i)
+        .arg(actual.mid(std::max<qsizetype>(0, i - 10), 30),
+             expected.mid(std::max<qsizetype>(0, i - 10), 30))
+        .toUtf8();
+}
+
+// The large message's content once it is laid out whole.
+TextMessageContentWidget* laidOutContent(const ShownPane& shown, qint64 id)
+{
+    TextMessageContentWidget* content = shown.list()->findTextMessageWidget(id)->contentWidget();
+    if (!QTest::qWaitFor([content] { return content->isLaidOut(); }, generousWaitMs))
+        return nullptr;
+    ShownPane::settle();
+    return content;
 }
 
 struct Sent
@@ -674,6 +712,105 @@ private slots:
                      QStringLiteral("edited %1").arg(id));
         pane_test::verifyRowsFollowEachOther(shown);
         QCOMPARE(shown.bar()->value(), shown.bar()->maximum());
+    }
+
+    // A message far longer than a screen shows whole, below the others, the
+    // list at its end; its blocks stay short, however long its paragraphs,
+    // and it copies as it came.
+    void aLargeMessageShowsWholeAndCopiesAsItCame_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one paragraph of words") << pane_test::wordsOf(100'000);
+        QTest::newRow("one paragraph without a blank") << QStringLiteral("QUJDRA").repeated(17'000);
+        const QString breaks[] = {QStringLiteral("\n"), QStringLiteral("\r\n"),
+                                  QStringLiteral("\r"), QString(QChar::ParagraphSeparator)};
+        QString lines = QStringLiteral("\n");
+        for (int i = 0; i < 1'500; ++i)
+            lines += QStringLiteral("line %1 ").arg(i).leftJustified(70, u'.') + breaks[i % 4];
+        QTest::newRow("lines ended every way") << lines;
+        // Cuts fall between the halves of a pair unless they are kept whole.
+        QTest::newRow("emoji without a blank")
+            << QString(QStringLiteral("x") + QString::fromUtf8("\xF0\x9F\x98\x80").repeated(2))
+                   .repeated(8'000);
+        QString mixed;
+        for (int i = 0; mixed.size() < 100'000; ++i)
+            mixed += pane_test::wordsOf(2'500) +
+                     QStringLiteral("https://quillmere.example/p%1 :) \u202Eevil\u202C ").arg(i);
+        QTest::newRow("links, emoticon codes and overrides") << mixed;
+    }
+    void aLargeMessageShowsWholeAndCopiesAsItCame()
+    {
+        QFETCH(QString, text);
+        PaneFixture f;
+        f.add(messageOf(1, TextMessageType::Operator, colleagueNumber, QStringLiteral("before")));
+        pane_test::ShownPane shown(f.context());
+        f.add(messageOf(2, TextMessageType::Visitor, strangerNumber, text, 1000));
+        TextMessageContentWidget* content = pane_test::laidOutContent(shown, 2);
+        QVERIFY(content);
+
+        QTextDocument reference;
+        reference.setPlainText(text);
+        const QString expected = reference.toPlainText();
+        const QString copied = content->plainText();
+        QVERIFY2(copied == expected, pane_test::firstDifference(copied, expected).constData());
+        // Short blocks, none starting with the second half of a pair.
+        for (QTextBlock block = content->document()->begin(); block.isValid();
+             block = block.next()) {
+            QVERIFY2(block.length() <= 4097, qPrintable(QString::number(block.length())));
+            QVERIFY(block.text().isEmpty() || !block.text().front().isLowSurrogate());
+        }
+        QCOMPARE(content->height(), qCeil(content->document()->size().height()));
+        pane_test::verifyRowsFollowEachOther(shown);
+        pane_test::verifyEveryMessageFits(shown);
+        QCOMPARE(shown.bar()->value(), shown.bar()->maximum());
+        content->selectInRect(content->rect());
+        const QString selected = content->selectedText();
+        QVERIFY2(selected == expected, pane_test::firstDifference(selected, expected).constData());
+        if (text.contains(QStringLiteral("https://"))) {
+            const QTextCursor link =
+                content->document()->find(QStringLiteral("quillmere.example/p30"));
+            QCOMPARE(link.charFormat().anchorHref(),
+                     QStringLiteral("https://quillmere.example/p30"));
+        }
+    }
+
+    // The window gets its events again before a large message is laid out
+    // whole; a new width lays it out anew, and so does a new palette, which
+    // colours its links; again in steps.
+    void aLargeMessageIsLaidOutInSteps()
+    {
+        PaneFixture f;
+        pane_test::ShownPane shown(f.context());
+        MPalette palette;
+        palette.setLightPalette(QColor(0x6080A0));
+        new MPaletteWatcher(&palette, &shown.window);
+        const QString text =
+            pane_test::wordsOf(200'000) + QStringLiteral("https://quillmere.example/end");
+        f.add(messageOf(1, TextMessageType::Visitor, strangerNumber, text));
+        TextMessageContentWidget* content = shown.list()->findTextMessageWidget(1)->contentWidget();
+        QVERIFY(!content->isLaidOut());
+        QVERIFY(pane_test::laidOutContent(shown, 1));
+        const int wideHeight = content->height();
+
+        shown.pane->resize(shown.pane->width() - 120, shown.pane->height());
+        pane_test::ShownPane::settle();
+        QVERIFY(!content->isLaidOut());
+        QVERIFY(pane_test::laidOutContent(shown, 1));
+        QVERIFY(content->height() > wideHeight);
+        QCOMPARE(content->height(), qCeil(content->document()->size().height()));
+        const int narrowHeight = content->height();
+        pane_test::verifyEveryMessageFits(shown);
+        QCOMPARE(shown.bar()->value(), shown.bar()->maximum());
+        QCOMPARE(content->plainText(), text);
+
+        palette.setDarkPalette(QColor(0x6080A0));
+        QVERIFY(!content->isLaidOut());
+        QVERIFY(pane_test::laidOutContent(shown, 1));
+        QCOMPARE(content->height(), narrowHeight);
+        QCOMPARE(shown.bar()->value(), shown.bar()->maximum());
+        const QTextCursor link = content->document()->find(QStringLiteral("example/end"));
+        QCOMPARE(link.charFormat().foreground().color(), palette.link());
+        shown.pane->grab().save(QStringLiteral("large_message.png"));
     }
 
     void listIsExactlyAsWideAsTheArea()

@@ -41,13 +41,14 @@ QSize MessageDocumentUtil::sizeHint(const QTextDocument* document, const QSize& 
     return QSize(int(std::lround(size.width())), int(std::lround(size.height())));
 }
 
-void MessageDocumentUtil::draw(QTextDocument* document, QWidget* widget,
+void MessageDocumentUtil::draw(QTextDocument* document, QWidget* widget, const QRect& clip,
                                const QList<QAbstractTextDocumentLayout::Selection>& selections)
 {
     QPainter painter(widget);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     QAbstractTextDocumentLayout::PaintContext context;
     context.cursorPosition = -1;
+    context.clip = clip;
     const MPalette* palette = MPalette::forObject(widget);
     context.palette = palette->palette();
     // The rule above a translation is drawn in this role; the palette's own

@@ -30,8 +30,9 @@ void prepare(QTextDocument* document, const QWidget* widget);
 void applyTextDirection(QTextDocument* document, Qt::LayoutDirection direction);
 // The document's size rounded; `fallback` for an empty document.
 QSize sizeHint(const QTextDocument* document, const QSize& fallback);
-// In the widget's palette colours, without a cursor.
-void draw(QTextDocument* document, QWidget* widget,
+// In the widget's palette colours, without a cursor; only what `clip`
+// touches, so a document laid out in steps is not laid out whole for it.
+void draw(QTextDocument* document, QWidget* widget, const QRect& clip,
           const QList<QAbstractTextDocumentLayout::Selection>& selections = {});
 
 } // namespace MessageDocumentUtil

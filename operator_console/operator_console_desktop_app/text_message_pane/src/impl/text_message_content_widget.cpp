@@ -14,15 +14,19 @@
 #include "text/bidi_document.h"
 
 #include <QBrush>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextImageFormat>
+#include <QTimer>
 #include <QUrl>
 #include <QVariant>
 
@@ -58,6 +62,113 @@ int roundedHalfAway(double value)
     return int(std::lround(value));
 }
 
+// From this length on a plain text is laid out in steps.
+constexpr qsizetype largeTextLength = 32 * 1024;
+// The document lays out a block at a time, so a step takes a block at least:
+// longer paragraphs are cut into blocks of this length at most.
+constexpr qsizetype blockLengthBound = 4096;
+// A large text is built in pieces of about this length, one or more a step.
+constexpr qsizetype pieceLength = 16 * 1024;
+// A step's time; then the window handles its events again.
+constexpr qint64 layoutStepMillis = 8;
+// On a block that a cut ended: its paragraph goes on in the next block.
+constexpr int paragraphGoesOnProperty = QTextFormat::UserProperty + 0x10;
+
+bool breaksParagraph(QChar c)
+{
+    // What inserting plain text turns into a block's end (the last two mark
+    // frames).
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::ParagraphSeparator ||
+           c == QChar(0xfdd0) || c == QChar(0xfdd1);
+}
+
+// Appends the text from `from` on to `document` as inserting plain text
+// would, with paragraphs longer than the bound cut after their last blank in
+// the bound's second half, else at the bound. Stops at the first cut or block
+// start at least `atLeast` characters on, and returns where it stopped;
+// `endsWithCut` says whether at a cut, which the caller makes.
+qsizetype appendBoundedBlocks(QTextDocument* document, const QString& text, qsizetype from,
+                              qsizetype atLeast, bool* endsWithCut)
+{
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::End);
+    // One change for the layout, not one per block.
+    cursor.beginEditBlock();
+    QTextBlockFormat goesOn;
+    goesOn.setProperty(paragraphGoesOnProperty, true);
+    *endsWithCut = false;
+    qsizetype segmentStart = from;
+    qsizetype lastBlankEnd = -1;
+    qsizetype i = from;
+    while (i < text.size()) {
+        const QChar c = text.at(i);
+        if (breaksParagraph(c)) {
+            cursor.insertText(text.mid(segmentStart, i - segmentStart));
+            cursor.insertBlock(QTextBlockFormat());
+            const bool crlf = c == QLatin1Char('\r') && i + 1 < text.size() &&
+                              text.at(i + 1) == QLatin1Char('\n');
+            i += crlf ? 2 : 1;
+            segmentStart = i;
+            lastBlankEnd = -1;
+            if (i - from >= atLeast)
+                break;
+            continue;
+        }
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t'))
+            lastBlankEnd = i + 1;
+        if (i - segmentStart < blockLengthBound) {
+            ++i;
+            continue;
+        }
+        qsizetype cut = lastBlankEnd > segmentStart + blockLengthBound / 2 && lastBlankEnd <= i
+                            ? lastBlankEnd
+                            : i;
+        if (text.at(cut).isLowSurrogate() && text.at(cut - 1).isHighSurrogate())
+            --cut;
+        cursor.insertText(text.mid(segmentStart, cut - segmentStart));
+        segmentStart = i = cut;
+        lastBlankEnd = -1;
+        if (cut - from >= atLeast) {
+            *endsWithCut = true;
+            break;
+        }
+        cursor.setBlockFormat(goesOn);
+        cursor.insertBlock(QTextBlockFormat());
+    }
+    if (i >= text.size())
+        cursor.insertText(text.mid(segmentStart));
+    cursor.endEditBlock();
+    return std::min(i, text.size());
+}
+
+// From `from` to `to`, paragraphs joined by "\n" and cut ones joined again.
+QString textJoiningCuts(QTextDocument* document, int from, int to)
+{
+    QString text;
+    for (QTextBlock block = document->findBlock(from); block.isValid() && block.position() <= to;
+         block = block.next()) {
+        const int end = std::min(to, block.position() + block.length() - 1);
+        QTextCursor part(document);
+        part.setPosition(std::max(from, block.position()));
+        part.setPosition(end, QTextCursor::KeepAnchor);
+        text += EmoticonTextUtil::toPlainText(part);
+        if (end < to && !block.blockFormat().boolProperty(paragraphGoesOnProperty))
+            text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+// The document's layout lays out what is left on timers of its own, in steps
+// that grow with the text: the widget takes its own steps instead.
+class LayoutTimerBlocker : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Timer; }
+};
+
 } // namespace
 
 TextMessageContentWidget::TextMessageContentWidget(qint64 roomId, ViewContext* viewContext,
@@ -76,7 +187,13 @@ TextMessageContentWidget::TextMessageContentWidget(qint64 roomId, ViewContext* v
         m_resourcesWatcher = new TextMessageContentWidgetResourcesWatcher(this);
     rebuild();
     new MPaletteFollower(this, [this] {
-        formatLinks();
+        // Formatting a large text's links where it is laid out would lay it
+        // out again at once.
+        if (m_large) {
+            rebuild();
+            return;
+        }
+        formatLinks(m_document);
         applySelectionColors();
         update();
     });
@@ -88,6 +205,19 @@ void TextMessageContentWidget::rebuild()
 {
     // The new content has other positions.
     m_selections.clear();
+    m_large = m_data.m_contentKind == TextMessageContentKind::PlainText &&
+              m_data.m_text.size() >= largeTextLength;
+    if (m_large) {
+        // Built a piece at a time at the width it has, laid out as it grows.
+        m_document->setPlainText(QString());
+        m_shownOverrides.clear();
+        m_builtLength = 0;
+        m_pieceEndedWithCut = false;
+        m_translationAppended = m_data.m_translatedText.isEmpty();
+        m_naturalWidth = QWIDGETSIZE_MAX;
+        relayout();
+        return;
+    }
     m_textWidth = -1;
     m_document->setTextWidth(-1);
     if (m_data.m_contentKind == TextMessageContentKind::PlainText)
@@ -101,41 +231,102 @@ void TextMessageContentWidget::rebuild()
         cursor.insertHtml(QLatin1String("<hr/><div>") + HtmlUtil::escape(m_data.m_translatedText) +
                           QLatin1String("</div>"));
     }
-    formatLinks();
+    formatLinks(m_document);
     EmoticonTextUtil::substituteEmoticons(m_document);
     m_shownOverrides = BidiDocument::showOverridesAsIsolates(m_document);
     relayout();
     m_naturalWidth = m_document->size().width() + 1;
 }
 
+bool TextMessageContentWidget::hasLayout() const
+{
+    return !m_document->isEmpty() && (!m_large || m_textObjectRegistered);
+}
+
+bool TextMessageContentWidget::isBuilt() const
+{
+    return m_builtLength == m_data.m_text.size() && m_translationAppended;
+}
+
+void TextMessageContentWidget::appendPiece()
+{
+    QTextDocument piece;
+    piece.setUndoRedoEnabled(false);
+    bool endsWithCut = false;
+    qsizetype builtLength = m_builtLength;
+    bool translation = false;
+    if (m_builtLength < m_data.m_text.size()) {
+        builtLength =
+            appendBoundedBlocks(&piece, m_data.m_text, m_builtLength, pieceLength, &endsWithCut);
+    } else {
+        QTextCursor(&piece).insertHtml(QLatin1String("<hr/><div>") +
+                                       HtmlUtil::escape(m_data.m_translatedText) +
+                                       QLatin1String("</div>"));
+        translation = true;
+    }
+    formatLinks(&piece);
+    EmoticonTextUtil::substituteEmoticons(&piece);
+    const QList<std::pair<int, QChar>> overrides = BidiDocument::showOverridesAsIsolates(&piece);
+
+    QTextCursor cursor(m_document);
+    cursor.movePosition(QTextCursor::End);
+    // One change for the layout: it lays out the piece alone.
+    cursor.beginEditBlock();
+    if (!translation) {
+        // A fragment's first block takes the format of the block it joins.
+        if (m_pieceEndedWithCut)
+            cursor.insertBlock(piece.begin().blockFormat());
+        else
+            cursor.setBlockFormat(piece.begin().blockFormat());
+    }
+    const int start = cursor.position();
+    cursor.insertFragment(QTextDocumentFragment(&piece));
+    if (endsWithCut) {
+        QTextBlockFormat goesOn;
+        goesOn.setProperty(paragraphGoesOnProperty, true);
+        cursor.mergeBlockFormat(goesOn);
+    }
+    cursor.endEditBlock();
+    for (const auto& [position, character] : overrides)
+        m_shownOverrides.append({start + position, character});
+    m_builtLength = builtLength;
+    m_pieceEndedWithCut = endsWithCut;
+    m_translationAppended = m_translationAppended || translation;
+}
+
 QString TextMessageContentWidget::exportedText(const QTextCursor& cursor) const
 {
-    if (m_shownOverrides.isEmpty())
+    if (m_shownOverrides.isEmpty()) {
+        if (m_large)
+            return textJoiningCuts(m_document, cursor.selectionStart(), cursor.selectionEnd());
         return EmoticonTextUtil::toPlainText(cursor);
+    }
     // Same length as shown, so the selection's positions hold in the copy.
     const std::unique_ptr<QTextDocument> copy(m_document->clone());
     BidiDocument::restoreOverrides(copy.get(), m_shownOverrides);
+    if (m_large)
+        return textJoiningCuts(copy.get(), cursor.selectionStart(), cursor.selectionEnd());
     QTextCursor selection(copy.get());
     selection.setPosition(cursor.anchor());
     selection.setPosition(cursor.position(), QTextCursor::KeepAnchor);
     return EmoticonTextUtil::toPlainText(selection);
 }
 
-void TextMessageContentWidget::formatLinks()
+void TextMessageContentWidget::formatLinks(QTextDocument* document)
 {
-    if (m_document->isEmpty())
+    if (document->isEmpty())
         return;
     const QTextCharFormat linkFormat = messageLinkFormat(MPalette::forObject(this));
     if (m_data.m_contentKind == TextMessageContentKind::PlainText) {
         // One tokenizer for every message: building its expressions is the costly part.
         static HrefTokenizer tokenizer;
-        const QList<HrefToken> tokens = tokenizer.tokenize(m_document->toPlainText());
+        const QList<HrefToken> tokens = tokenizer.tokenize(document->toPlainText());
         for (const HrefToken& token : tokens) {
             if (token.type() == HrefTokenType::None)
                 continue;
             QTextCharFormat format = linkFormat;
             format.setAnchorHref(token.toUrl().toString());
-            QTextCursor cursor(m_document);
+            QTextCursor cursor(document);
             cursor.setPosition(token.position());
             cursor.setPosition(token.endPosition(), QTextCursor::KeepAnchor);
             cursor.mergeCharFormat(format);
@@ -143,7 +334,7 @@ void TextMessageContentWidget::formatLinks()
         return;
     }
     QList<std::pair<int, int>> anchors;
-    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (fragment.isValid() && fragment.charFormat().isAnchor())
@@ -151,7 +342,7 @@ void TextMessageContentWidget::formatLinks()
         }
     }
     for (const auto& [position, length] : anchors) {
-        QTextCursor cursor(m_document);
+        QTextCursor cursor(document);
         cursor.setPosition(position);
         cursor.setPosition(position + length, QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(linkFormat);
@@ -218,6 +409,24 @@ void TextMessageContentWidget::setAvailableWidth(double width)
 
 void TextMessageContentWidget::relayout()
 {
+    if (m_large) {
+        // From the top again, once a width is offered; the width is set
+        // before the layout is made, so that it never lays the text out
+        // unwrapped.
+        m_laidOutHeight = 0;
+        m_nextBlockToLayOut = QTextBlock();
+        if (m_textWidth != -1) {
+            m_document->setTextWidth(m_textWidth);
+            if (!m_textObjectRegistered) {
+                EmoticonTextUtil::registerTextObject(m_document, this);
+                m_textObjectRegistered = true;
+                m_document->documentLayout()->installEventFilter(new LayoutTimerBlocker(this));
+            }
+            m_nextBlockToLayOut = m_document->begin();
+        }
+        takeSteps();
+        return;
+    }
     // Registering makes the document's layout, which then follows every edit:
     // made once the first content is in place, it lays the text out once.
     if (!m_textObjectRegistered) {
@@ -238,16 +447,56 @@ void TextMessageContentWidget::relayout()
     update();
 }
 
+void TextMessageContentWidget::takeSteps()
+{
+    const bool laysOut = m_textWidth != -1;
+    QElapsedTimer step;
+    step.start();
+    do {
+        if (m_nextBlockToLayOut.isValid()) {
+            // Lays out every block up to this one.
+            m_laidOutHeight = int(std::ceil(
+                m_document->documentLayout()->blockBoundingRect(m_nextBlockToLayOut).bottom()));
+            m_nextBlockToLayOut = m_nextBlockToLayOut.next();
+        } else if (!isBuilt()) {
+            appendPiece();
+            // Lays out the new piece, all before it being laid out.
+            if (laysOut)
+                m_laidOutHeight = int(std::ceil(m_document->documentLayout()
+                                                    ->blockBoundingRect(m_document->lastBlock())
+                                                    .bottom()));
+        } else {
+            break;
+        }
+    } while (!step.hasExpired(layoutStepMillis));
+    if (!isBuilt() || m_nextBlockToLayOut.isValid()) {
+        if (!m_layoutStepper) {
+            m_layoutStepper = new QTimer(this);
+            m_layoutStepper->setSingleShot(true);
+            m_layoutStepper->setInterval(0);
+            connect(m_layoutStepper, &QTimer::timeout, this, &TextMessageContentWidget::takeSteps);
+        }
+        m_layoutStepper->start();
+    }
+    updateGeometry();
+    update();
+}
+
+bool TextMessageContentWidget::isLaidOut() const
+{
+    return !m_large || (m_textWidth != -1 && isBuilt() && !m_nextBlockToLayOut.isValid());
+}
+
 QString TextMessageContentWidget::anchorAt(const QPoint& point) const
 {
-    if (m_document->isEmpty())
+    if (!hasLayout())
         return QString();
     return m_document->documentLayout()->anchorAt(point);
 }
 
 QImage TextMessageContentWidget::imageAt(const QPoint& point) const
 {
-    if (m_document->isEmpty())
+    if (!hasLayout())
         return QImage();
     const QUrl url(m_document->documentLayout()->imageAt(point), QUrl::TolerantMode);
     if (!url.isValid())
@@ -277,7 +526,7 @@ void TextMessageContentWidget::clearSelection()
 void TextMessageContentWidget::selectAt(const QPoint& point, QTextCursor::SelectionType type)
 {
     m_selections.clear();
-    if (m_document->isEmpty())
+    if (!hasLayout())
         return;
     const int position = m_document->documentLayout()->hitTest(point, Qt::FuzzyHit);
     if (position == -1) {
@@ -293,7 +542,7 @@ void TextMessageContentWidget::selectAt(const QPoint& point, QTextCursor::Select
 void TextMessageContentWidget::selectInRect(const QRect& rect)
 {
     m_selections.clear();
-    if (m_document->isEmpty())
+    if (!hasLayout())
         return;
     const QAbstractTextDocumentLayout* layout = m_document->documentLayout();
     const int from = layout->hitTest(rect.topLeft(), Qt::FuzzyHit);
@@ -363,6 +612,8 @@ int TextMessageContentWidget::maxImageWidth() const
 
 QSize TextMessageContentWidget::sizeHint() const
 {
+    if (!isLaidOut())
+        return QSize(std::max(roundedHalfAway(m_textWidth), 0), m_laidOutHeight);
     return MessageDocumentUtil::sizeHint(m_document, QWidget::sizeHint());
 }
 
@@ -371,11 +622,11 @@ QSize TextMessageContentWidget::minimumSizeHint() const
     return sizeHint();
 }
 
-void TextMessageContentWidget::paintEvent(QPaintEvent*)
+void TextMessageContentWidget::paintEvent(QPaintEvent* event)
 {
-    if (m_document->isEmpty())
+    if (!hasLayout())
         return;
-    MessageDocumentUtil::draw(m_document, this, m_selections);
+    MessageDocumentUtil::draw(m_document, this, event->rect(), m_selections);
 }
 
 void TextMessageContentWidget::changeEvent(QEvent* event)

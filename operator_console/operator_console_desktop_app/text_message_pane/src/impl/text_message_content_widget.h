@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QList>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextFragment>
 #include <QWidget>
@@ -12,6 +13,7 @@
 
 class QImage;
 class QTextDocument;
+class QTimer;
 class ViewContext;
 
 namespace text_message_pane_impl {
@@ -23,6 +25,11 @@ class TextMessageContentWidgetResourcesWatcher;
 // the translation under a rule, coloured and underlined links, emoticons as
 // inline objects. It takes the width of its longest line, never more than
 // the message widget offers.
+//
+// A large plain text takes the width offered and is laid out a few blocks at
+// a time between events, growing as it goes: laying out a megabyte at once
+// would hold the window for seconds. Its long paragraphs are cut into blocks
+// for that; the copied text joins them again.
 class TextMessageContentWidget : public QWidget
 {
 public:
@@ -42,6 +49,8 @@ public:
 
     void setAvailableWidth(double width);
     void relayout();
+    // False while a large text is still being laid out.
+    bool isLaidOut() const;
 
     // Empty over no link.
     QString anchorAt(const QPoint& point) const;
@@ -75,13 +84,21 @@ protected:
 
 private:
     void rebuild();
-    void formatLinks();
+    // A large text's next piece at the document's end.
+    void appendPiece();
+    bool isBuilt() const;
+    // False for an empty document, and for a large text before its width is
+    // known: asking its layout would lay it out unwrapped.
+    bool hasLayout() const;
+    void formatLinks(QTextDocument* document);
     // With the text's direction overrides as they came, which the document
     // shows as isolates.
     QString exportedText(const QTextCursor& cursor) const;
     void applySelectionColors();
     // Keeps the one selection the cursor spans, coloured, and repaints.
     void setSelection(const QTextCursor& cursor);
+    // Builds and lays out a large text for a short while.
+    void takeSteps();
 
     qint64 m_roomId;
     ViewContext* m_viewContext;
@@ -93,6 +110,18 @@ private:
     int m_offeredWidth = -1;
     int m_desiredWidth = -1;
     bool m_textObjectRegistered = false;
+    // A large plain text, laid out in steps; its paragraphs may be cut.
+    bool m_large = false;
+    // How much of the text the document holds; whether its last piece ended
+    // at a cut; whether the translation is in.
+    qsizetype m_builtLength = 0;
+    bool m_pieceEndedWithCut = false;
+    bool m_translationAppended = true;
+    // The first block not laid out yet; invalid once all are, or while no
+    // width is offered.
+    QTextBlock m_nextBlockToLayOut;
+    int m_laidOutHeight = 0;
+    QTimer* m_layoutStepper = nullptr;
     // Document positions of the characters shown in place of overrides, and
     // the characters the text has there.
     QList<std::pair<int, QChar>> m_shownOverrides;
