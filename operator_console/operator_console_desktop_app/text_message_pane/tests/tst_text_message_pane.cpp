@@ -789,6 +789,8 @@ private slots:
         f.add(messageOf(1, TextMessageType::Visitor, strangerNumber, text));
         TextMessageContentWidget* content = shown.list()->findTextMessageWidget(1)->contentWidget();
         QVERIFY(!content->isLaidOut());
+        // Copied before it is all in, it is copied whole.
+        QCOMPARE(content->plainText(), text);
         QVERIFY(pane_test::laidOutContent(shown, 1));
         const int wideHeight = content->height();
 

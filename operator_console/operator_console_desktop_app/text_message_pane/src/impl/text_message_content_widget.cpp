@@ -225,17 +225,22 @@ void TextMessageContentWidget::rebuild()
     else
         m_document->setHtml(m_data.m_text);
     scaleImagePreviews();
-    if (!m_data.m_translatedText.isEmpty()) {
-        QTextCursor cursor(m_document);
-        cursor.movePosition(QTextCursor::End);
-        cursor.insertHtml(QLatin1String("<hr/><div>") + HtmlUtil::escape(m_data.m_translatedText) +
-                          QLatin1String("</div>"));
-    }
+    appendTranslation(m_document);
     formatLinks(m_document);
     EmoticonTextUtil::substituteEmoticons(m_document);
     m_shownOverrides = BidiDocument::showOverridesAsIsolates(m_document);
     relayout();
     m_naturalWidth = m_document->size().width() + 1;
+}
+
+void TextMessageContentWidget::appendTranslation(QTextDocument* document) const
+{
+    if (m_data.m_translatedText.isEmpty())
+        return;
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertHtml(QLatin1String("<hr/><div>") + HtmlUtil::escape(m_data.m_translatedText) +
+                      QLatin1String("</div>"));
 }
 
 bool TextMessageContentWidget::hasLayout() const
@@ -259,9 +264,7 @@ void TextMessageContentWidget::appendPiece()
         builtLength =
             appendBoundedBlocks(&piece, m_data.m_text, m_builtLength, pieceLength, &endsWithCut);
     } else {
-        QTextCursor(&piece).insertHtml(QLatin1String("<hr/><div>") +
-                                       HtmlUtil::escape(m_data.m_translatedText) +
-                                       QLatin1String("</div>"));
+        appendTranslation(&piece);
         translation = true;
     }
     formatLinks(&piece);
@@ -506,6 +509,16 @@ QImage TextMessageContentWidget::imageAt(const QPoint& point) const
 
 QString TextMessageContentWidget::plainText() const
 {
+    if (m_large && !isBuilt()) {
+        // Copied before it is all in: the whole text, as a document of it
+        // gives it back (emoticons and overrides come back as they came).
+        QTextDocument whole;
+        whole.setPlainText(m_data.m_text);
+        appendTranslation(&whole);
+        QTextCursor cursor(&whole);
+        cursor.select(QTextCursor::Document);
+        return EmoticonTextUtil::toPlainText(cursor);
+    }
     if (m_document->isEmpty())
         return QString();
     QTextCursor cursor(m_document);

@@ -84,6 +84,8 @@ protected:
 
 private:
     void rebuild();
+    // Under a rule, at the document's end; nothing without one.
+    void appendTranslation(QTextDocument* document) const;
     // A large text's next piece at the document's end.
     void appendPiece();
     bool isBuilt() const;
