@@ -128,8 +128,11 @@ TextMessageWidgetData TextMessageWidgetData::fromTextMessage(ViewContext* viewCo
         }
         break;
     }
-    data.m_text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    data.m_translatedText.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    // Looking for the one character first is far quicker on a long text.
+    for (QString* text : {&data.m_text, &data.m_translatedText}) {
+        if (text->contains(u'\r'))
+            text->replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    }
     return data;
 }
 
