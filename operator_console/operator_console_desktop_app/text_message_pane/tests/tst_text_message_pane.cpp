@@ -775,8 +775,8 @@ private slots:
     }
 
     // The window gets its events again before a large message is laid out
-    // whole; a new width lays it out anew, and so does a new palette, which
-    // colours its links; again in steps.
+    // whole; a new width lays it out anew, and so do a new palette, which
+    // colours its links, and a new direction; again in steps.
     void aLargeMessageIsLaidOutInSteps()
     {
         PaneFixture f;
@@ -812,6 +812,14 @@ private slots:
         QCOMPARE(shown.bar()->value(), shown.bar()->maximum());
         const QTextCursor link = content->document()->find(QStringLiteral("example/end"));
         QCOMPARE(link.charFormat().foreground().color(), palette.link());
+
+        pane_test::setRightToLeft(f.views.profile(), true);
+        QVERIFY(!content->isLaidOut());
+        QVERIFY(pane_test::laidOutContent(shown, 1));
+        QCOMPARE(content->height(), narrowHeight);
+        QCOMPARE(shown.bar()->value(), shown.bar()->maximum());
+        QCOMPARE(content->document()->firstBlock().layout()->textOption().textDirection(),
+                 Qt::RightToLeft);
         shown.pane->grab().save(QStringLiteral("large_message.png"));
     }
 

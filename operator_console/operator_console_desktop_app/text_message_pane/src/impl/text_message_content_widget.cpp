@@ -646,6 +646,10 @@ void TextMessageContentWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LayoutDirectionChange) {
         MessageDocumentUtil::applyTextDirection(m_document, layoutDirection());
+        // The whole text is to be laid out anew: in steps, as for a new
+        // width, not at once on the next size asked.
+        if (m_large)
+            relayout();
     } else if (event->type() == QEvent::FontChange) {
         m_document->setDefaultFont(font());
         rebuild();
