@@ -6,6 +6,7 @@
 #include "impl/text_message_widget.h"
 #include "impl/text_message_widgets.h"
 #include "impl/text_message_widgets_scroll_area.h"
+#include "impl/text_message_widgets_selection_engine.h"
 #include "impl/typing_indicator_widget.h"
 #include "text_message_pane.h"
 
@@ -21,6 +22,8 @@
 #include "palette_watcher/m_palette_watcher.h"
 #include "small_widgets/typing_indicator.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QPointer>
 #include <QScrollBar>
@@ -821,6 +824,46 @@ private slots:
         QCOMPARE(content->document()->firstBlock().layout()->textOption().textDirection(),
                  Qt::RightToLeft);
         shown.pane->grab().save(QStringLiteral("large_message.png"));
+    }
+
+    // Everything selected while a large message is still laid out holds the
+    // whole of it once it is in: when it comes in, and when a new width lays
+    // it out anew.
+    void aLargeMessageSelectedWhileLaidOutCopiesWhole_data()
+    {
+        QTest::addColumn<bool>("newWidth");
+        QTest::newRow("coming in") << false;
+        QTest::newRow("at a new width") << true;
+    }
+    void aLargeMessageSelectedWhileLaidOutCopiesWhole()
+    {
+        QFETCH(bool, newWidth);
+        PaneFixture f;
+        f.add(messageOf(1, TextMessageType::Operator, colleagueNumber, QStringLiteral("before")));
+        pane_test::ShownPane shown(f.context());
+        const QString text = pane_test::wordsOf(300'000);
+        f.add(messageOf(2, TextMessageType::Visitor, strangerNumber, text, 1000));
+        f.add(messageOf(3, TextMessageType::Operator, colleagueNumber, QStringLiteral("after"),
+                        2000));
+        TextMessageContentWidget* content = shown.list()->findTextMessageWidget(2)->contentWidget();
+        if (newWidth) {
+            QVERIFY(pane_test::laidOutContent(shown, 2));
+            shown.pane->resize(shown.pane->width() - 120, shown.pane->height());
+        }
+        pane_test::ShownPane::settle();
+        QVERIFY(!content->isLaidOut());
+        QVERIFY(content->height() > 0);
+
+        shown.list()->selectionEngine()->selectAll();
+        QVERIFY(pane_test::laidOutContent(shown, 2));
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        shown.list()->selectionEngine()->copy();
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY(copied.startsWith(QStringLiteral("Bob ")));
+        QVERIFY2(copied.endsWith(QStringLiteral("\r\nafter")), qPrintable(copied.right(40)));
+        const QString selected = content->selectedText();
+        QVERIFY2(selected == text, pane_test::firstDifference(selected, text).constData());
+        QVERIFY(copied.contains(text + QStringLiteral("\r\n\r\n")));
     }
 
     void listIsExactlyAsWideAsTheArea()

@@ -559,7 +559,11 @@ void TextMessageContentWidget::selectInRect(const QRect& rect)
         return;
     const QAbstractTextDocumentLayout* layout = m_document->documentLayout();
     const int from = layout->hitTest(rect.topLeft(), Qt::FuzzyHit);
-    const int to = layout->hitTest(rect.bottomRight(), Qt::FuzzyHit);
+    // Taken to its end while a large text is still laid out: the end then
+    // follows the text as the rest comes in.
+    const int to = !isLaidOut() && rect.bottom() >= height() - 1
+                       ? m_document->characterCount() - 1
+                       : layout->hitTest(rect.bottomRight(), Qt::FuzzyHit);
     if (from == -1 || to == -1) {
         update();
         return;

@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QShortcut>
 
+#include <algorithm>
+
 namespace text_message_pane_impl {
 
 TextMessageWidgetsSelectionEngine::TextMessageWidgetsSelectionEngine(
@@ -135,8 +137,13 @@ void TextMessageWidgetsSelectionEngine::applySelection()
 
 void TextMessageWidgetsSelectionEngine::selectAll()
 {
+    // While a large message grows, its rows run ahead of the list's height.
+    int bottom = m_messageList->height() - 1;
+    const QList<TextMessageWidget*> widgets = m_messageList->textMessageWidgets();
+    if (!widgets.isEmpty())
+        bottom = std::max(bottom, m_messageList->rowRect(widgets.last()).bottom());
     m_pressPoint = QPoint(0, 0);
-    m_currentPoint = QPoint(m_messageList->width() - 1, m_messageList->height() - 1);
+    m_currentPoint = QPoint(m_messageList->width() - 1, bottom);
     applySelection();
 }
 
