@@ -179,9 +179,10 @@ BENCHMARK(BM_AddOneMessageToShownRoom)
 
 // One visitor message of `kilobytes` of words into a shown room, until it is
 // laid out and painted: the cost should grow with its size, no faster.
-// Until the large message is laid out whole; `longest_stall_ms` is the
-// longest the window went without handling events meanwhile (taking the
-// message in counts as one).
+// Until the large message of `range(0)` KiB is laid out whole; its words
+// run on in one paragraph, or a line ends every `range(1)` characters (1:
+// nothing but line breaks). `longest_stall_ms` is the longest the window went
+// without handling events meanwhile (taking the message in counts as one).
 void BM_AddLargeMessageToShownRoom(benchmark::State& state)
 {
     using text_message_pane_impl::TextMessageContentWidget;
@@ -189,10 +190,18 @@ void BM_AddLargeMessageToShownRoom(benchmark::State& state)
     BusyRoom room(10);
     std::unique_ptr<TextMessagePane> pane(shownPane(room));
     const qsizetype size = state.range(0) * 1024;
+    const qsizetype lineLength = state.range(1);
     QString text;
     text.reserve(size);
-    for (int word = 0; text.size() < size; ++word)
-        text += QStringLiteral("word%1 ").arg(word % 1000);
+    if (lineLength == 1) {
+        text.fill(QLatin1Char('\n'), size);
+    } else {
+        for (int word = 0; text.size() < size; ++word) {
+            text += QStringLiteral("word%1 ").arg(word % 1000);
+            if (lineLength > 0 && text.size() % lineLength < 8)
+                text += QLatin1Char('\n');
+        }
+    }
     const qint64 id = 11;
     qint64 longestStall = 0;
     qint64 takingIn = 0;
@@ -225,10 +234,8 @@ void BM_AddLargeMessageToShownRoom(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * size);
 }
 BENCHMARK(BM_AddLargeMessageToShownRoom)
-    ->Arg(64)
-    ->Arg(256)
-    ->Arg(1024)
-    ->Arg(3072)
+    ->ArgsProduct({{64, 256, 1024, 3072}, {0}})
+    ->ArgsProduct({{256, 1024}, {1, 80}})
     ->Unit(benchmark::kMillisecond);
 
 // A service message of `count` unclosed nested elements around a word: its

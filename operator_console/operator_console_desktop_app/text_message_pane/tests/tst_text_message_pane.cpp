@@ -731,6 +731,7 @@ private slots:
         for (int i = 0; i < 1'500; ++i)
             lines += QStringLiteral("line %1 ").arg(i).leftJustified(70, u'.') + breaks[i % 4];
         QTest::newRow("lines ended every way") << lines;
+        QTest::newRow("nothing but line breaks") << QString(40'000, u'\n');
         // Cuts fall between the halves of a pair unless they are kept whole.
         QTest::newRow("emoji without a blank")
             << QString(QStringLiteral("x") + QString::fromUtf8("\xF0\x9F\x98\x80").repeated(2))
@@ -756,6 +757,11 @@ private slots:
         const QString expected = reference.toPlainText();
         const QString copied = content->plainText();
         QVERIFY2(copied == expected, pane_test::firstDifference(copied, expected).constData());
+        // Few blocks, each a cost the layout takes in one step: short lines
+        // share a block.
+        QVERIFY2(content->document()->blockCount() <=
+                     text.size() / 2048 + text.count(u'\n') / 128 + 2,
+                 qPrintable(QString::number(content->document()->blockCount())));
         // Short blocks, none starting with the second half of a pair.
         for (QTextBlock block = content->document()->begin(); block.isValid();
              block = block.next()) {

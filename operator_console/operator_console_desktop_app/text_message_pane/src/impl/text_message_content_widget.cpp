@@ -67,6 +67,8 @@ constexpr qsizetype largeTextLength = 32 * 1024;
 // The document lays out a block at a time, so a step takes a block at least:
 // longer paragraphs are cut into blocks of this length at most.
 constexpr qsizetype blockLengthBound = 4096;
+// Nor more lines than this: the layout's cost grows with a block's lines.
+constexpr int blockLineBound = 256;
 // A large text is built in pieces of about this length, one or more a step.
 constexpr qsizetype pieceLength = 16 * 1024;
 // A step's time; then the window handles its events again.
@@ -82,11 +84,14 @@ bool breaksParagraph(QChar c)
            c == QChar(0xfdd0) || c == QChar(0xfdd1);
 }
 
-// Appends the text from `from` on to `document` as inserting plain text
-// would, with paragraphs longer than the bound cut after their last blank in
-// the bound's second half, else at the bound. Stops at the first cut or block
-// start at least `atLeast` characters on, and returns where it stopped;
-// `endsWithCut` says whether at a cut, which the caller makes.
+// Appends the text from `from` on to `document` in blocks of up to the bound:
+// lines of a block are kept apart by line separators (a block of one short
+// line costs the layout as much as a long one, and a text of many lines would
+// hold the window while it is laid out). A full block ends at its last line
+// break, else after its last blank, else at the bound; in the halves of the
+// bound past the first. Stops at the first block's end at least `atLeast`
+// characters on, and returns where it stopped; `endsWithCut` says whether a
+// cut ends the last block, which the caller then makes.
 qsizetype appendBoundedBlocks(QTextDocument* document, const QString& text, qsizetype from,
                               qsizetype atLeast, bool* endsWithCut)
 {
@@ -97,48 +102,66 @@ qsizetype appendBoundedBlocks(QTextDocument* document, const QString& text, qsiz
     QTextBlockFormat goesOn;
     goesOn.setProperty(paragraphGoesOnProperty, true);
     *endsWithCut = false;
-    qsizetype segmentStart = from;
-    qsizetype lastBlankEnd = -1;
+    // Where a block may end: its length there, and where the text goes on.
+    struct End
+    {
+        qsizetype length = -1;
+        qsizetype next = -1;
+    };
+    QString block;
+    int lines = 0;
+    End lastBreak;
+    End lastBlank;
     qsizetype i = from;
     while (i < text.size()) {
         const QChar c = text.at(i);
         if (breaksParagraph(c)) {
-            cursor.insertText(text.mid(segmentStart, i - segmentStart));
-            cursor.insertBlock(QTextBlockFormat());
             const bool crlf = c == QLatin1Char('\r') && i + 1 < text.size() &&
                               text.at(i + 1) == QLatin1Char('\n');
             i += crlf ? 2 : 1;
-            segmentStart = i;
-            lastBlankEnd = -1;
-            if (i - from >= atLeast)
-                break;
-            continue;
-        }
-        if (c == QLatin1Char(' ') || c == QLatin1Char('\t'))
-            lastBlankEnd = i + 1;
-        if (i - segmentStart < blockLengthBound) {
+            lastBreak = {block.size(), i};
+            block += QChar::LineSeparator;
+            ++lines;
+        } else {
             ++i;
-            continue;
+            block += c;
+            if (c == QLatin1Char(' ') || c == QLatin1Char('\t'))
+                lastBlank = {block.size(), i};
         }
-        qsizetype cut = lastBlankEnd > segmentStart + blockLengthBound / 2 && lastBlankEnd <= i
-                            ? lastBlankEnd
-                            : i;
-        if (text.at(cut).isLowSurrogate() && text.at(cut - 1).isHighSurrogate())
-            --cut;
-        cursor.insertText(text.mid(segmentStart, cut - segmentStart));
-        segmentStart = i = cut;
-        lastBlankEnd = -1;
-        if (cut - from >= atLeast) {
+        if (block.size() < blockLengthBound && lines < blockLineBound)
+            continue;
+        bool cut = false;
+        End end{block.size(), i};
+        if (lastBreak.length > blockLengthBound / 2 || lines >= blockLineBound) {
+            end = lastBreak;
+        } else {
+            cut = true;
+            if (lastBlank.length > blockLengthBound / 2)
+                end = lastBlank;
+            else if (block.back().isHighSurrogate() && i < text.size() &&
+                     text.at(i).isLowSurrogate())
+                end = {end.length - 1, end.next - 1};
+        }
+        cursor.insertText(block.left(end.length));
+        block.clear();
+        lines = 0;
+        lastBreak = lastBlank = End();
+        i = end.next;
+        const bool pieceDone = i - from >= atLeast;
+        if (cut && pieceDone) {
             *endsWithCut = true;
             break;
         }
-        cursor.setBlockFormat(goesOn);
+        if (cut)
+            cursor.setBlockFormat(goesOn);
+        // After a line break the next piece takes the empty block.
         cursor.insertBlock(QTextBlockFormat());
+        if (pieceDone)
+            break;
     }
-    if (i >= text.size())
-        cursor.insertText(text.mid(segmentStart));
+    cursor.insertText(block);
     cursor.endEditBlock();
-    return std::min(i, text.size());
+    return i;
 }
 
 // From `from` to `to`, paragraphs joined by "\n" and cut ones joined again.
@@ -151,7 +174,8 @@ QString textJoiningCuts(QTextDocument* document, int from, int to)
         QTextCursor part(document);
         part.setPosition(std::max(from, block.position()));
         part.setPosition(end, QTextCursor::KeepAnchor);
-        text += EmoticonTextUtil::toPlainText(part);
+        // Line breaks within a block are line separators.
+        text += EmoticonTextUtil::toPlainText(part).replace(QChar::LineSeparator, u'\n');
         if (end < to && !block.blockFormat().boolProperty(paragraphGoesOnProperty))
             text += QLatin1Char('\n');
     }
