@@ -3,6 +3,7 @@
 #include "impl/accept_call_button.h"
 #include "impl/leave_room_button.h"
 #include "impl/new_messages_indicator.h"
+#include "impl/room_tab_chunk.h"
 #include "impl/room_tab_context_menu.h"
 #include "impl/room_tab_labels.h"
 #include "impl/typing_indicator_widget.h"
@@ -73,11 +74,18 @@ void RoomTab::onCurrentRoomChanged(qlonglong currentRoomId, qlonglong oldCurrent
         update();
 }
 
-bool RoomTab::isFirstInParentLayout() const
+bool RoomTab::isFirstInItsList() const
 {
-    const QWidget* parent = parentWidget();
-    const QLayout* layout = parent ? parent->layout() : nullptr;
-    return layout && layout->indexOf(this) == 0;
+    // In a list the tabs lie in chunks: its first tab is the first of its first chunk.
+    const QWidget* item = this;
+    do {
+        const QWidget* parent = item->parentWidget();
+        const QLayout* layout = parent ? parent->layout() : nullptr;
+        if (!layout || layout->indexOf(item) != 0)
+            return false;
+        item = parent;
+    } while (qobject_cast<const RoomTabChunk*>(item));
+    return true;
 }
 
 void RoomTab::paintEvent(QPaintEvent*)
@@ -92,7 +100,7 @@ void RoomTab::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), palette->stateColor(base, isEnabled(), underMouse(), false));
     Qt::Edges edges = Qt::RightEdge | Qt::BottomEdge;
-    if (isFirstInParentLayout())
+    if (isFirstInItsList())
         edges |= Qt::TopEdge;
     ImageUtil::drawFrameSides(palette->faintSeparator(), edges, &painter);
 }

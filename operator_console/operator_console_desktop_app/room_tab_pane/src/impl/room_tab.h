@@ -46,7 +46,7 @@ private slots:
     void onCurrentRoomChanged(qlonglong currentRoomId, qlonglong oldCurrentRoomId);
 
 private:
-    bool isFirstInParentLayout() const;
+    bool isFirstInItsList() const;
 
     qint64 m_roomId;
     ViewContext* m_viewContext;
