@@ -1051,22 +1051,37 @@ private slots:
         QCOMPARE(blinks.size(), 2);
     }
 
-    // However many rooms the account holds, an event reaches the same few
-    // receivers: each tab follows its own room, not the whole model.
+    void tabsDoNotHearEveryRoomsEvents_data()
+    {
+        QTest::addColumn<bool>("currentRoomChanges");
+        QTest::newRow("model events") << false;
+        QTest::newRow("changes of the current room") << true;
+    }
+
+    // However many rooms the account holds, an event or a change of the
+    // current room reaches the same few receivers: each tab follows its own
+    // room, not the whole model or every change of the current room.
     void tabsDoNotHearEveryRoomsEvents()
     {
+        QFETCH(bool, currentRoomChanges);
         PaneFixture f(true);
         for (qint64 roomId : {1, 2})
             f.createRoom(roomId, RoomRelationType::Talker);
         f.createRoom(3, RoomRelationType::Monitor);
         f.createPane();
-        const int receivers = modelEventReceivers(f.model());
+        const auto receivers = [&f, currentRoomChanges] {
+            return currentRoomChanges
+                       ? SignalReceivers::of(f.views.context(),
+                                             SIGNAL(currentRoomChanged(qlonglong, qlonglong)))
+                       : modelEventReceivers(f.model());
+        };
+        const int before = receivers();
         for (qint64 roomId = 4; roomId <= 30; ++roomId)
             f.createRoom(roomId, roomId % 3 ? RoomRelationType::Talker : RoomRelationType::Monitor);
         f.settle();
         QCOMPARE(f.talkerList()->tabs().size() + f.monitorSection()->listWidget()->tabs().size(),
                  30);
-        QCOMPARE(modelEventReceivers(f.model()), receivers);
+        QCOMPARE(receivers(), before);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "impl/typing_indicator_widget.h"
 
 #include "model.h"
+#include "model_event_router.h"
 #include "room.h"
 #include "room_pool.h"
 #include "view_context.h"
@@ -64,14 +65,9 @@ RoomTab::RoomTab(qint64 roomId, ViewContext* viewContext, QWidget* parent)
     m_acceptCallButton = new AcceptCallButton(roomId, viewContext, this);
     outer->addWidget(m_acceptCallButton, 0, Qt::AlignHCenter);
 
-    connect(viewContext, &ViewContext::currentRoomChanged, this, &RoomTab::onCurrentRoomChanged);
+    // Repainted in or out of the accent when its room becomes or stops being current.
+    viewContext->modelEventRouter()->followCurrentRoom(roomId, this, [this] { update(); });
     new MPaletteFollower(this, [this] { update(); });
-}
-
-void RoomTab::onCurrentRoomChanged(qlonglong currentRoomId, qlonglong oldCurrentRoomId)
-{
-    if (currentRoomId == m_roomId || oldCurrentRoomId == m_roomId)
-        update();
 }
 
 bool RoomTab::isFirstInItsList() const

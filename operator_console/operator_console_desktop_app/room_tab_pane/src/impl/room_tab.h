@@ -42,9 +42,6 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
-private slots:
-    void onCurrentRoomChanged(qlonglong currentRoomId, qlonglong oldCurrentRoomId);
-
 private:
     bool isFirstInItsList() const;
 
