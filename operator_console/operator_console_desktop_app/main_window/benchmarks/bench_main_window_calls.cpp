@@ -19,10 +19,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -154,16 +158,25 @@ void BM_OneMoreIncomingCall(benchmark::State& state)
 {
     application();
     BusyConsole console(int(state.range(0)));
-    for (auto _ : state)
+    // On a shared machine the mean follows the neighbours' load; the median
+    // of the calls follows the console.
+    std::vector<double> millis;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
         console.addCall();
+        millis.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(millis.begin(), millis.end());
     state.counters["rooms"] = double(state.range(0));
+    state.counters["median_ms"] = millis.at(millis.size() / 2);
 }
 // A fixed number of calls, so each size stays near its own.
 BENCHMARK(BM_OneMoreIncomingCall)
     ->Arg(100)
     ->Arg(1000)
     ->Arg(2000)
-    ->Iterations(20)
+    ->Iterations(40)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -35,6 +35,9 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -163,6 +166,14 @@ struct PaneFixture
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // Layouts that ask for the next pass of the event loop, each in turn.
+    static void settleLayouts()
+    {
+        for (int pass = 0; pass < 5; ++pass) {
+            settle();
+            QCoreApplication::processEvents();
+        }
+    }
 
     Model* model() const { return views.context()->model(); }
     MyOperatorPermissions* permissions() const { return model()->myOperatorPermissions(); }
@@ -271,6 +282,74 @@ struct LayoutRequestCounter : QObject
     int count = 0;
 };
 
+// The tabs a list moved within their parents.
+struct MovedTabs : QObject
+{
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Move)
+            tabs.insert(watched);
+        return false;
+    }
+    QSet<QObject*> tabs;
+};
+
+// Empty when the list's tabs stack top to bottom in its order, shown,
+// without gap or overlap, each as wide as the list and as tall as it asks;
+// else what is wrong. With `wholeList`, also whether the list is as tall as
+// its tabs or its viewport (the scroll area sees to that a pass later).
+QString stackingProblem(const room_tab_pane_impl::RoomTabListWidget* list, bool wholeList = true)
+{
+    int top = 0;
+    for (const room_tab_pane_impl::RoomTab* tab : list->tabs()) {
+        const QRect place(tab->mapTo(list, QPoint(0, 0)), tab->size());
+        if (!tab->isVisible() || place.top() != top || place.left() != 0 ||
+            place.width() != list->width() || place.height() != tab->sizeHint().height())
+            return QStringLiteral("tab %1: visible %2, at %3,%4 size %5x%6; expected at 0,%7 "
+                                  "size %8x%9")
+                .arg(tab->roomId())
+                .arg(tab->isVisible())
+                .arg(place.left())
+                .arg(place.top())
+                .arg(place.width())
+                .arg(place.height())
+                .arg(top)
+                .arg(list->width())
+                .arg(tab->sizeHint().height());
+        top = place.bottom() + 1;
+    }
+    const int expectedHeight = qMax(top, list->parentWidget()->height());
+    if (wholeList && list->height() != expectedHeight)
+        return QStringLiteral("list height %1, expected %2")
+            .arg(list->height())
+            .arg(expectedHeight);
+    return QString();
+}
+
+// Whether the tab draws the hairline along its top edge.
+bool hasTopHairline(room_tab_pane_impl::RoomTab* tab)
+{
+    const QImage image = tab->grab().toImage();
+    // The margin left of the labels.
+    const int x = 3;
+    return image.pixelColor(x, 0) != image.pixelColor(x, image.height() / 2);
+}
+
+// What happens to a long list of chats with the new-messages ordering on.
+enum class ListChange
+{
+    CallRises,
+    ManyCallsRise,
+    VisitorWritesInTheMiddle,
+    NewRoomAtTheEnd,
+    NewCallAtTheTop,
+    FirstLeaves,
+    MiddleLeaves,
+    LastLeaves,
+    OrderingSwitchedOff,
+    AllButOneLeave,
+};
+
 // What happens to room 2 of three talker rooms and one monitored room.
 enum class RoomChange
 {
@@ -326,6 +405,7 @@ QImage panesPicture(MPalette* palette)
 
 Q_DECLARE_METATYPE(PaneOrderingCase)
 Q_DECLARE_METATYPE(RoomChange)
+Q_DECLARE_METATYPE(ListChange)
 
 class RoomTabPaneTest : public QObject
 {
@@ -822,6 +902,122 @@ private slots:
         QCOMPARE(live, paneTexts(f));
     }
 
+    void aLongListStaysInPlaceThroughEveryChange_data()
+    {
+        QTest::addColumn<ListChange>("change");
+        QTest::newRow("a call rises to the top") << ListChange::CallRises;
+        QTest::newRow("many calls rise") << ListChange::ManyCallsRise;
+        QTest::newRow("a visitor writes in the middle") << ListChange::VisitorWritesInTheMiddle;
+        QTest::newRow("a new room at the end") << ListChange::NewRoomAtTheEnd;
+        QTest::newRow("a new call at the top") << ListChange::NewCallAtTheTop;
+        QTest::newRow("the first leaves") << ListChange::FirstLeaves;
+        QTest::newRow("one in the middle leaves") << ListChange::MiddleLeaves;
+        QTest::newRow("the last leaves") << ListChange::LastLeaves;
+        QTest::newRow("the ordering is switched off") << ListChange::OrderingSwitchedOff;
+        QTest::newRow("all but one leave") << ListChange::AllButOneLeave;
+    }
+
+    // 150 chats, ten of them with a visitor's message: after each change the
+    // tabs stack in the order a fresh pane shows, only the first with a top
+    // hairline; the list scrolls over all of them and a click on a tab
+    // scrolled into view makes its room current.
+    void aLongListStaysInPlaceThroughEveryChange()
+    {
+        QFETCH(ListChange, change);
+        constexpr qint64 rooms = 150;
+        PaneFixture f;
+        f.setNewMessagesFirst(true);
+        for (qint64 roomId = 1; roomId <= rooms; ++roomId)
+            f.createRoom(roomId, RoomRelationType::Talker);
+        for (qint64 roomId = 1; roomId <= 10; ++roomId)
+            f.addMessage(roomId, {PaneSender::Visitor, int(roomId)});
+        f.createPane();
+        const QList<qint64> before = roomIdsOf(f.plainList()->tabs());
+        QCOMPARE(stackingProblem(f.plainList()), QString());
+
+        switch (change) {
+        case ListChange::CallRises:
+            f.room(140)->setStatus(RoomStatus::VisitorCalling);
+            break;
+        case ListChange::ManyCallsRise:
+            for (qint64 roomId = rooms; roomId > 10; roomId -= 1)
+                f.room(roomId)->setStatus(RoomStatus::VisitorCalling);
+            break;
+        case ListChange::VisitorWritesInTheMiddle:
+            f.addMessage(75, {PaneSender::Visitor, 100});
+            break;
+        case ListChange::NewRoomAtTheEnd:
+            f.createRoom(rooms + 1, RoomRelationType::Talker);
+            break;
+        case ListChange::NewCallAtTheTop:
+            f.createRoom(rooms + 1, RoomRelationType::Talker);
+            f.room(rooms + 1)->setStatus(RoomStatus::VisitorCalling);
+            break;
+        case ListChange::FirstLeaves:
+            f.model()->roomPool()->removeRoom(before.first());
+            break;
+        case ListChange::MiddleLeaves:
+            f.model()->roomPool()->removeRoom(75);
+            break;
+        case ListChange::LastLeaves:
+            f.model()->roomPool()->removeRoom(before.last());
+            break;
+        case ListChange::OrderingSwitchedOff:
+            f.setNewMessagesFirst(false);
+            break;
+        case ListChange::AllButOneLeave:
+            for (qint64 roomId = 1; roomId < rooms; ++roomId)
+                f.model()->roomPool()->removeRoom(roomId);
+            break;
+        }
+        // One pass places every tab, as it did before the tabs lay in chunks.
+        f.settle();
+        room_tab_pane_impl::RoomTabListWidget* list = f.plainList();
+        const QList<qint64> live = roomIdsOf(list->tabs());
+        QVERIFY2(live != before, "the change shows");
+        QCOMPARE(stackingProblem(list, false), QString());
+        f.settleLayouts();
+        QCOMPARE(stackingProblem(list), QString());
+        const QList<room_tab_pane_impl::RoomTab*> tabs = list->tabs();
+        for (int i = 0; i < tabs.size(); ++i)
+            QVERIFY2(hasTopHairline(tabs.at(i)) == (i == 0), qPrintable(QString::number(i)));
+
+        auto* area = qobject_cast<QScrollArea*>(f.pane->content());
+        QCOMPARE(area->verticalScrollBar()->maximum(),
+                 qMax(0, list->height() - area->viewport()->height()));
+        room_tab_pane_impl::RoomTab* middle = tabs.at(tabs.size() / 2);
+        area->ensureWidgetVisible(middle, 0, 0);
+        const QRect shown(middle->mapTo(area->viewport(), QPoint(0, 0)), middle->size());
+        QVERIFY(area->viewport()->rect().contains(shown));
+        QTest::mouseClick(middle, Qt::LeftButton, {}, middle->rect().center());
+        QCOMPARE(f.views.context()->currentRoomId(), middle->roomId());
+
+        f.deletePane();
+        f.createPane();
+        QCOMPARE(live, roomIdsOf(f.plainList()->tabs()));
+        QCOMPARE(stackingProblem(f.plainList()), QString());
+    }
+
+    // A call rising to the top of 300 chats moves a few dozen tabs at most,
+    // not every tab below it.
+    void aTabRisingToTheTopMovesFewOthers()
+    {
+        constexpr qint64 rooms = 300;
+        PaneFixture f;
+        f.setNewMessagesFirst(true);
+        for (qint64 roomId = 1; roomId <= rooms; ++roomId)
+            f.createRoom(roomId, RoomRelationType::Talker);
+        f.createPane();
+        MovedTabs moved;
+        for (room_tab_pane_impl::RoomTab* tab : f.plainList()->tabs())
+            tab->installEventFilter(&moved);
+        f.room(rooms)->setStatus(RoomStatus::VisitorCalling);
+        f.settleLayouts();
+        QCOMPARE(f.plainList()->tabs().first()->roomId(), rooms);
+        QCOMPARE(stackingProblem(f.plainList()), QString());
+        QVERIFY2(moved.tabs.size() <= 130, qPrintable(QString::number(moved.tabs.size())));
+    }
+
     // A waiting call blinks in colour only: no tab, calling or not, is laid
     // out again, however many calls wait.
     void blinkingCallsLayNothingOutAgain()
@@ -855,22 +1051,37 @@ private slots:
         QCOMPARE(blinks.size(), 2);
     }
 
-    // However many rooms the account holds, an event reaches the same few
-    // receivers: each tab follows its own room, not the whole model.
+    void tabsDoNotHearEveryRoomsEvents_data()
+    {
+        QTest::addColumn<bool>("currentRoomChanges");
+        QTest::newRow("model events") << false;
+        QTest::newRow("changes of the current room") << true;
+    }
+
+    // However many rooms the account holds, an event or a change of the
+    // current room reaches the same few receivers: each tab follows its own
+    // room, not the whole model or every change of the current room.
     void tabsDoNotHearEveryRoomsEvents()
     {
+        QFETCH(bool, currentRoomChanges);
         PaneFixture f(true);
         for (qint64 roomId : {1, 2})
             f.createRoom(roomId, RoomRelationType::Talker);
         f.createRoom(3, RoomRelationType::Monitor);
         f.createPane();
-        const int receivers = modelEventReceivers(f.model());
+        const auto receivers = [&f, currentRoomChanges] {
+            return currentRoomChanges
+                       ? SignalReceivers::of(f.views.context(),
+                                             SIGNAL(currentRoomChanged(qlonglong, qlonglong)))
+                       : modelEventReceivers(f.model());
+        };
+        const int before = receivers();
         for (qint64 roomId = 4; roomId <= 30; ++roomId)
             f.createRoom(roomId, roomId % 3 ? RoomRelationType::Talker : RoomRelationType::Monitor);
         f.settle();
         QCOMPARE(f.talkerList()->tabs().size() + f.monitorSection()->listWidget()->tabs().size(),
                  30);
-        QCOMPARE(modelEventReceivers(f.model()), receivers);
+        QCOMPARE(receivers(), before);
     }
 };
 

@@ -18,14 +18,27 @@ void ModelEventRouter::followType(int type, QObject* receiver, const Handler& ha
     follow(&m_followersByType, type, receiver, handler);
 }
 
+void ModelEventRouter::followCurrentRoom(qint64 roomId, QObject* receiver,
+                                         const CurrentRoomHandler& handler)
+{
+    follow(&m_currentRoomFollowers, roomId, receiver, handler);
+}
+
+void ModelEventRouter::onCurrentRoomChanged(qint64 currentRoomId, qint64 oldCurrentRoomId)
+{
+    deliver(m_currentRoomFollowers, oldCurrentRoomId);
+    deliver(m_currentRoomFollowers, currentRoomId);
+}
+
 int ModelEventRouter::roomFollowerCount(qint64 roomId) const
 {
     const auto it = m_followersByRoomId.constFind(roomId);
     return it == m_followersByRoomId.cend() ? 0 : int(it->size());
 }
 
-void ModelEventRouter::follow(Followers* followers, qint64 key, QObject* receiver,
-                              const Handler& handler)
+template <typename H>
+void ModelEventRouter::follow(Followers<H>* followers, qint64 key, QObject* receiver,
+                              const H& handler)
 {
     // Connected with the first follower, not before: the window's own
     // watchers (the new-message count of the current room) connect earlier
@@ -44,27 +57,29 @@ void ModelEventRouter::onModelEvent(const ModelEvent& event)
         deliver(m_followersByRoomId, roomId, event);
 }
 
-void ModelEventRouter::deliver(const Followers& followers, qint64 key, const ModelEvent& event)
+template <typename H, typename... Args>
+void ModelEventRouter::deliver(const Followers<H>& followers, qint64 key, const Args&... args)
 {
     const auto it = followers.constFind(key);
     if (it == followers.cend())
         return;
     // A handler may add or remove followers (a tab built or dropped): walk a
     // copy and skip the receivers that went meanwhile.
-    const QList<Follower> copy = *it;
-    for (const Follower& follower : copy) {
+    const QList<Follower<H>> copy = *it;
+    for (const Follower<H>& follower : copy) {
         if (follower.receiver)
-            follower.handler(event);
+            follower.handler(args...);
     }
 }
 
 // The receiver's pointer is already cleared when it announces its end.
-void ModelEventRouter::forget(Followers* followers, qint64 key)
+template <typename H>
+void ModelEventRouter::forget(Followers<H>* followers, qint64 key)
 {
     const auto it = followers->find(key);
     if (it == followers->end())
         return;
-    it->removeIf([](const Follower& follower) { return follower.receiver.isNull(); });
+    it->removeIf([](const Follower<H>& follower) { return follower.receiver.isNull(); });
     if (it->isEmpty())
         followers->erase(it);
 }

@@ -133,7 +133,9 @@ void ViewContext::storeCurrentRoomId(qint64 roomId)
         return;
     const qint64 oldRoomId = m_currentRoomId;
     m_currentRoomId = roomId;
-    emit currentRoomChanged(m_currentRoomId, oldRoomId);
+    emit currentRoomChanged(roomId, oldRoomId);
+    // After the window's own receivers: a tab's tag sees the count they reset.
+    m_modelEventRouter->onCurrentRoomChanged(roomId, oldRoomId);
 }
 
 void ViewContext::setCurrentViewIndex(CurrentViewIndex index)

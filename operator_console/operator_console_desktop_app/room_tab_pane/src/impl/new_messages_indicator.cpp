@@ -31,11 +31,10 @@ NewMessagesIndicator::NewMessagesIndicator(qint64 roomId, ViewContext* viewConte
 {
     if (parent)
         parent->installEventFilter(this);
-    connect(viewContext, &ViewContext::currentRoomChanged, this,
-            [this](qlonglong currentRoomId, qlonglong) {
-                if (currentRoomId == m_roomId)
-                    adjust();
-            });
+    viewContext->modelEventRouter()->followCurrentRoom(roomId, this, [this] {
+        if (m_viewContext->currentRoomId() == m_roomId)
+            adjust();
+    });
     // Showing the chats view marks the current room's messages as seen too.
     connect(viewContext, &ViewContext::currentViewChanged, this, [this] {
         if (m_viewContext->currentRoomId() == m_roomId)

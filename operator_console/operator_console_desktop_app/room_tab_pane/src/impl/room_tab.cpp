@@ -3,11 +3,13 @@
 #include "impl/accept_call_button.h"
 #include "impl/leave_room_button.h"
 #include "impl/new_messages_indicator.h"
+#include "impl/room_tab_chunk.h"
 #include "impl/room_tab_context_menu.h"
 #include "impl/room_tab_labels.h"
 #include "impl/typing_indicator_widget.h"
 
 #include "model.h"
+#include "model_event_router.h"
 #include "room.h"
 #include "room_pool.h"
 #include "view_context.h"
@@ -63,21 +65,23 @@ RoomTab::RoomTab(qint64 roomId, ViewContext* viewContext, QWidget* parent)
     m_acceptCallButton = new AcceptCallButton(roomId, viewContext, this);
     outer->addWidget(m_acceptCallButton, 0, Qt::AlignHCenter);
 
-    connect(viewContext, &ViewContext::currentRoomChanged, this, &RoomTab::onCurrentRoomChanged);
+    // Repainted in or out of the accent when its room becomes or stops being current.
+    viewContext->modelEventRouter()->followCurrentRoom(roomId, this, [this] { update(); });
     new MPaletteFollower(this, [this] { update(); });
 }
 
-void RoomTab::onCurrentRoomChanged(qlonglong currentRoomId, qlonglong oldCurrentRoomId)
+bool RoomTab::isFirstInItsList() const
 {
-    if (currentRoomId == m_roomId || oldCurrentRoomId == m_roomId)
-        update();
-}
-
-bool RoomTab::isFirstInParentLayout() const
-{
-    const QWidget* parent = parentWidget();
-    const QLayout* layout = parent ? parent->layout() : nullptr;
-    return layout && layout->indexOf(this) == 0;
+    // In a list the tabs lie in chunks: its first tab is the first of its first chunk.
+    const QWidget* item = this;
+    do {
+        const QWidget* parent = item->parentWidget();
+        const QLayout* layout = parent ? parent->layout() : nullptr;
+        if (!layout || layout->indexOf(item) != 0)
+            return false;
+        item = parent;
+    } while (qobject_cast<const RoomTabChunk*>(item));
+    return true;
 }
 
 void RoomTab::paintEvent(QPaintEvent*)
@@ -92,7 +96,7 @@ void RoomTab::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), palette->stateColor(base, isEnabled(), underMouse(), false));
     Qt::Edges edges = Qt::RightEdge | Qt::BottomEdge;
-    if (isFirstInParentLayout())
+    if (isFirstInItsList())
         edges |= Qt::TopEdge;
     ImageUtil::drawFrameSides(palette->faintSeparator(), edges, &painter);
 }

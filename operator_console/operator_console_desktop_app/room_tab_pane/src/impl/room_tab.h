@@ -42,11 +42,8 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
-private slots:
-    void onCurrentRoomChanged(qlonglong currentRoomId, qlonglong oldCurrentRoomId);
-
 private:
-    bool isFirstInParentLayout() const;
+    bool isFirstInItsList() const;
 
     qint64 m_roomId;
     ViewContext* m_viewContext;

@@ -44,11 +44,7 @@ AbstractRoomTabLabel::AbstractRoomTabLabel(qint64 roomId, ViewContext* viewConte
     setElided(true);
     viewContext->modelEventRouter()->followRoom(
         roomId, this, [this](const ModelEvent& event) { handleModelEvent(event); });
-    connect(viewContext, &ViewContext::currentRoomChanged, this,
-            [this](qlonglong currentRoomId, qlonglong oldCurrentRoomId) {
-                if (currentRoomId == m_roomId || oldCurrentRoomId == m_roomId)
-                    updateTextColor();
-            });
+    viewContext->modelEventRouter()->followCurrentRoom(roomId, this, [this] { updateTextColor(); });
     updateTextColor();
 }
 

@@ -1,6 +1,7 @@
 #include "impl/room_tab_list_widget.h"
 
 #include "impl/room_tab.h"
+#include "impl/room_tab_chunk.h"
 #include "impl/room_tab_event_util.h"
 
 #include "model.h"
@@ -18,6 +19,19 @@
 
 namespace room_tab_pane_impl {
 
+namespace {
+
+// Tabs a chunk gets before a new one starts; a chunk grown to twice as many
+// splits in two.
+constexpr int tabsPerChunk = 64;
+
+RoomTabChunk* chunkOf(const RoomTab* tab)
+{
+    return static_cast<RoomTabChunk*>(tab->parentWidget());
+}
+
+} // namespace
+
 RoomTabListWidget::RoomTabListWidget(ViewContext* viewContext, RoomRelationType relationType,
                                      QWidget* parent)
     : QWidget(parent)
@@ -33,10 +47,13 @@ RoomTabListWidget::RoomTabListWidget(ViewContext* viewContext, RoomRelationType 
     // again for each room that comes.
     m_layout->setSizeConstraint(QLayout::SetMinimumSize);
     const bool atTheTop = newIncomingMessagesAtTheTop();
-    for (const Room* room : viewContext->model()->roomPool()->roomsByRelationType(relationType)) {
-        const RoomTabOrderKey key = roomTabOrderKey(viewContext, room, atTheTop);
-        insertTab(key, new RoomTab(room->roomId(), viewContext, this));
-    }
+    QList<std::pair<RoomTabOrderKey, qint64>> rooms;
+    for (const Room* room : viewContext->model()->roomPool()->roomsByRelationType(relationType))
+        rooms.append({roomTabOrderKey(viewContext, room, atTheTop), room->roomId()});
+    // In order, each tab lands at the end: the chunks fill one after another.
+    std::sort(rooms.begin(), rooms.end());
+    for (const auto& [key, roomId] : rooms)
+        insertTab(roomId, key, nullptr);
     connect(viewContext->model(), &Model::modelEvent, this, &RoomTabListWidget::onModelEvent);
     connect(viewContext->profile(), &Profile::profileUpdated, this,
             &RoomTabListWidget::onProfileUpdated);
@@ -103,15 +120,20 @@ void RoomTabListWidget::updateRoom(qint64 roomId)
         tab->hide();
         // The tab's own leave button may have started this.
         tab->deleteLater();
+        dropChunkIfEmpty(chunkOf(tab));
         return;
     }
     const RoomTabOrderKey key = roomTabOrderKey(m_viewContext, room, newIncomingMessagesAtTheTop());
     if (it == m_keyByRoomId.cend()) {
-        insertTab(key, new RoomTab(roomId, m_viewContext, this));
+        insertTab(roomId, key, nullptr);
         return;
     }
-    if (*it != key)
-        insertTab(key, takeTab(roomId));
+    if (*it == key)
+        return;
+    RoomTab* tab = takeTab(roomId);
+    RoomTabChunk* oldChunk = chunkOf(tab);
+    insertTab(roomId, key, tab);
+    dropChunkIfEmpty(oldChunk);
 }
 
 qsizetype RoomTabListWidget::indexOf(const RoomTabOrderKey& key) const
@@ -122,20 +144,77 @@ qsizetype RoomTabListWidget::indexOf(const RoomTabOrderKey& key) const
            m_entries.cbegin();
 }
 
-void RoomTabListWidget::insertTab(const RoomTabOrderKey& key, RoomTab* tab)
+void RoomTabListWidget::insertTab(qint64 roomId, const RoomTabOrderKey& key, RoomTab* tab)
 {
     const qsizetype index = indexOf(key);
+    int indexInChunk = 0;
+    RoomTabChunk* chunk = chunkFor(index, &indexInChunk);
+    if (!tab)
+        tab = new RoomTab(roomId, m_viewContext, chunk);
     m_entries.insert(index, {key, tab});
-    m_keyByRoomId.insert(tab->roomId(), key);
-    m_layout->insertWidget(int(index), tab);
+    m_keyByRoomId.insert(roomId, key);
+    chunk->insertTab(indexInChunk, tab);
+    if (chunk->count() > 2 * tabsPerChunk)
+        splitChunk(m_chunks.indexOf(chunk));
 }
 
 RoomTab* RoomTabListWidget::takeTab(qint64 roomId)
 {
     const qsizetype index = indexOf(m_keyByRoomId.take(roomId));
     RoomTab* tab = m_entries.takeAt(index).tab;
-    delete m_layout->takeAt(int(index));
+    chunkOf(tab)->removeTab(tab);
     return tab;
+}
+
+RoomTabChunk* RoomTabListWidget::chunkFor(qsizetype index, int* indexInChunk)
+{
+    qsizetype chunkIndex = 0;
+    qsizetype start = 0;
+    while (chunkIndex < m_chunks.size() && index > start + m_chunks.at(chunkIndex)->count()) {
+        start += m_chunks.at(chunkIndex)->count();
+        ++chunkIndex;
+    }
+    // At the end of a full chunk: the start of the next one.
+    if (chunkIndex < m_chunks.size() && index - start == m_chunks.at(chunkIndex)->count() &&
+        m_chunks.at(chunkIndex)->count() >= tabsPerChunk) {
+        start = index;
+        ++chunkIndex;
+    }
+    if (chunkIndex == m_chunks.size())
+        insertChunk(chunkIndex);
+    *indexInChunk = int(index - start);
+    return m_chunks.at(chunkIndex);
+}
+
+RoomTabChunk* RoomTabListWidget::insertChunk(qsizetype chunkIndex)
+{
+    auto* chunk = new RoomTabChunk(this);
+    m_chunks.insert(chunkIndex, chunk);
+    m_layout->insertWidget(int(chunkIndex), chunk);
+    chunk->show();
+    return chunk;
+}
+
+void RoomTabListWidget::splitChunk(qsizetype chunkIndex)
+{
+    RoomTabChunk* chunk = m_chunks.at(chunkIndex);
+    RoomTabChunk* next = insertChunk(chunkIndex + 1);
+    while (chunk->count() > tabsPerChunk) {
+        RoomTab* tab = chunk->tabAt(tabsPerChunk);
+        chunk->removeTab(tab);
+        next->insertTab(next->count(), tab);
+    }
+}
+
+void RoomTabListWidget::dropChunkIfEmpty(RoomTabChunk* chunk)
+{
+    if (chunk->count() > 0)
+        return;
+    m_chunks.removeOne(chunk);
+    m_layout->removeWidget(chunk);
+    chunk->hide();
+    // It may still hold the tab that started this.
+    chunk->deleteLater();
 }
 
 void RoomTabListWidget::reorder()
@@ -149,12 +228,22 @@ void RoomTabListWidget::reorder()
     }
     std::stable_sort(m_entries.begin(), m_entries.end(),
                      [](const Entry& a, const Entry& b) { return a.key < b.key; });
-    for (qsizetype i = 0; i < m_entries.size(); ++i) {
-        RoomTab* tab = m_entries.at(i).tab;
-        if (m_layout->itemAt(int(i))->widget() == tab)
-            continue;
-        delete m_layout->takeAt(m_layout->indexOf(tab));
-        m_layout->insertWidget(int(i), tab);
+    // Deal the tabs out again, each chunk keeping its number of tabs: every
+    // place before the one being filled is final, so the tab due there lies
+    // at it or after it.
+    QList<int> counts;
+    for (const RoomTabChunk* chunk : std::as_const(m_chunks))
+        counts.append(chunk->count());
+    qsizetype next = 0;
+    for (qsizetype c = 0; c < m_chunks.size(); ++c) {
+        RoomTabChunk* chunk = m_chunks.at(c);
+        for (int i = 0; i < counts.at(c); ++i, ++next) {
+            RoomTab* tab = m_entries.at(next).tab;
+            if (chunk->tabAt(i) == tab)
+                continue;
+            chunkOf(tab)->removeTab(tab);
+            chunk->insertTab(i, tab);
+        }
     }
 }
 

@@ -15,11 +15,14 @@ class ViewContext;
 namespace room_tab_pane_impl {
 
 class RoomTab;
+class RoomTabChunk;
 
 // One tab per room of one relation, top to bottom in the pool's order or, by
 // the profile's choice, with calls and the latest incoming messages first.
 // The tabs stay sorted by their order keys: an event of one room moves,
-// adds or drops that room's tab alone, found by binary search.
+// adds or drops that room's tab alone, found by binary search. They lie in
+// chunks of consecutive tabs, so that a new tab lays out its chunk and the
+// chunks, not the whole list.
 class RoomTabListWidget : public QWidget
 {
     Q_OBJECT
@@ -51,13 +54,23 @@ private:
     // Adds, moves or drops the room's tab as the room now is.
     void updateRoom(qint64 roomId);
     qsizetype indexOf(const RoomTabOrderKey& key) const;
-    void insertTab(const RoomTabOrderKey& key, RoomTab* tab);
+    // A new tab for the room when `tab` is null.
+    void insertTab(qint64 roomId, const RoomTabOrderKey& key, RoomTab* tab);
+    // Leaves the tab in its chunk, out of the chunk's layout.
     RoomTab* takeTab(qint64 roomId);
+    // The chunk that takes a tab at `index` of the list, and where in it.
+    RoomTabChunk* chunkFor(qsizetype index, int* indexInChunk);
+    RoomTabChunk* insertChunk(qsizetype chunkIndex);
+    void splitChunk(qsizetype chunkIndex);
+    void dropChunkIfEmpty(RoomTabChunk* chunk);
 
     ViewContext* m_viewContext;
     RoomRelationType m_relationType;
+    // Of the chunks.
     QVBoxLayout* m_layout;
-    // In the layout's order, which is the keys' order.
+    // In the layout's order.
+    QList<RoomTabChunk*> m_chunks;
+    // In the order on screen, which is the keys' order.
     QList<Entry> m_entries;
     QHash<qint64, RoomTabOrderKey> m_keyByRoomId;
 };

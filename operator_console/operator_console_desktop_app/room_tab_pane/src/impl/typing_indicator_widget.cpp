@@ -33,11 +33,7 @@ TypingIndicatorWidget::TypingIndicatorWidget(qint64 roomId, ViewContext* viewCon
     // the next change: they are made only while the tab is on screen.
     if (parent)
         parent->installEventFilter(this);
-    connect(viewContext, &ViewContext::currentRoomChanged, this,
-            [this](qlonglong currentRoomId, qlonglong oldCurrentRoomId) {
-                if (currentRoomId == m_roomId || oldCurrentRoomId == m_roomId)
-                    adjust();
-            });
+    viewContext->modelEventRouter()->followCurrentRoom(roomId, this, [this] { adjust(); });
     viewContext->modelEventRouter()->followRoom(
         roomId, this, [this](const ModelEvent& event) { onModelEvent(event); });
     connect(viewContext->profile(), &Profile::profileUpdated, this,
