@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QPointer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -66,7 +67,9 @@ class SimulatedServiceProcess
 public:
     SimulatedServiceProcess()
     {
-        m_service.setStandardOutputFile(logPath());
+        // Both append: each channel has its own offset in the file, so the
+        // load mode's reports on one would overwrite the frames logged on the other.
+        m_service.setStandardOutputFile(logPath(), QIODevice::Append);
         m_service.setStandardErrorFile(logPath(), QIODevice::Append);
     }
     ~SimulatedServiceProcess() { stop(); }
@@ -84,6 +87,7 @@ public:
         if (m_environment.isEmpty())
             m_environment = QProcessEnvironment::systemEnvironment();
         m_service.setProcessEnvironment(m_environment);
+        QFile::remove(logPath());
         m_service.start(program, QStringList{QStringLiteral("prepare"), QStringLiteral("--folder"),
                                              demoFolder()} +
                                      arguments);
@@ -430,6 +434,17 @@ inline bool triggerMenuEntry(QWidget* window, const QString& menuTitle, const QS
         }
     }
     return false;
+}
+
+// Ends the day through the File menu; true once the window is gone, or when
+// there was none.
+inline bool exitThroughFileMenu(const QPointer<MainWindow>& window)
+{
+    if (!window)
+        return true;
+    if (!triggerMenuEntry(window, QStringLiteral("File"), QStringLiteral("Exit")))
+        return false;
+    return QTest::qWaitFor([&window] { return !window; }, generousWaitMs);
 }
 
 // --- The run: service, application, palette, login, pictures.
