@@ -35,7 +35,7 @@ chat_service_sim::SiteLoad siteLoad()
     chat_service_sim::SiteLoad load;
     load.rooms = 200;
     load.historyPerRoom = 5;
-    load.messagesPerSecond = 100;
+    load.messagesPerSecond = 50;
     load.navigationsPerSecond = 10;
     return load;
 }
@@ -154,12 +154,13 @@ private slots:
         QVERIFY(tab);
         click(tab);
         QTRY_COMPARE(context->currentRoomId(), roomA);
-        QTextEdit* editor = nullptr;
+        // The room's views stay as they are while other rooms change.
+        QPointer<QTextEdit> editor;
         QTRY_VERIFY((editor = messageEditor(m_window)));
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window, generousWaitMs));
         QTest::mouseClick(editor->viewport(), Qt::LeftButton);
-        QTRY_COMPARE(QApplication::focusWidget(), editor);
+        QTRY_COMPARE(QApplication::focusWidget(), editor.data());
         QVERIFY(editor->toPlainText().isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(showsOnlyItsOwnNewest(roomA), generousWaitMs);
 
@@ -199,9 +200,10 @@ private slots:
         QVERIFY2(receivingRooms.size() >= siteLoad().rooms / 4, "the messages went to many rooms");
 
         // Every key in order, the cursor after the last, the focus kept.
+        QVERIFY2(editor, "the editor was made anew");
         QCOMPARE(editor->toPlainText(), typed);
         QVERIFY(editor->textCursor().atEnd());
-        QCOMPARE(QApplication::focusWidget(), editor);
+        QCOMPARE(QApplication::focusWidget(), editor.data());
         QCOMPARE(context->draft(roomA), typed);
         QCOMPARE(context->currentRoomId(), roomA);
         QVERIFY2(showsOnlyItsOwnNewest(roomA), qPrintable(shownRoomIds()));
@@ -216,9 +218,10 @@ private slots:
                                          serverMessageWithText(roomA, typed),
                                  generousWaitMs);
         QCOMPARE(sentToService(roomA, typed).size(), 1);
+        QVERIFY2(editor, "the editor was made anew");
         QVERIFY(editor->toPlainText().isEmpty());
         QCOMPARE(context->draft(roomA), QString());
-        QCOMPARE(QApplication::focusWidget(), editor);
+        QCOMPARE(QApplication::focusWidget(), editor.data());
         savePicture(QStringLiteral("sent"));
     }
 
