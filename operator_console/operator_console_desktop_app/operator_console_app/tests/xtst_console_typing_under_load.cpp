@@ -132,6 +132,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(mainWindow(), generousWaitMs);
         m_window = mainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(m_window, generousWaitMs));
+        QVERIFY(m_road.choosePalette(m_window));
         QVERIFY2(ConsoleRoad::waitForLogin(m_window), qPrintable(shownTexts(m_window)));
         // Every room of the load, with its history, is in before the test counts.
         QTRY_VERIFY_WITH_TIMEOUT(loadRoomsHeld() == siteLoad().rooms, generousWaitMs);
@@ -206,7 +207,9 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), editor.data());
         QCOMPARE(context->draft(roomA), typed);
         QCOMPARE(context->currentRoomId(), roomA);
-        QVERIFY2(showsOnlyItsOwnNewest(roomA), qPrintable(shownRoomIds()));
+        // The room's own newest message may have come with the last keys.
+        QTRY_VERIFY2_WITH_TIMEOUT(showsOnlyItsOwnNewest(roomA), qPrintable(shownRoomIds()),
+                                  generousWaitMs);
         QCOMPARE(missingLoadMessages(), QString());
         savePicture(QStringLiteral("typed"));
 
