@@ -496,12 +496,13 @@ public:
             generousWaitMs);
     }
 
-    // The window logs in by itself: its status bar says so.
-    static bool waitForLogin(QWidget* window)
+    // The window logs in by itself: its status bar says so. An account of
+    // hundreds of rooms takes many steps to load, and a longer bound.
+    static bool waitForLogin(QWidget* window, int timeoutMs = generousWaitMs)
     {
         return QTest::qWaitFor(
             [window] { return widgetShowing(window, QStringLiteral("Status: Online")); },
-            generousWaitMs);
+            timeoutMs);
     }
 
     // "<prefix>_<palette>[_ratio2]_<name>.png" beside the test program, in

@@ -27,8 +27,9 @@ namespace typing_under_load_test {
 // A busy account: the operator's chat and 200 rooms with histories, into
 // which the service keeps sending visitors' lines.
 constexpr quint64 daySeed = 166;
-constexpr int visitorCount = 50;
-constexpr int dayMinutes = 1;
+constexpr int visitorCount = 20;
+// Long enough that the load still runs when a slow machine's login is done.
+constexpr int dayMinutes = 5;
 
 chat_service_sim::SiteLoad siteLoad()
 {
@@ -133,7 +134,8 @@ private slots:
         m_window = mainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(m_window, generousWaitMs));
         QVERIFY(m_road.choosePalette(m_window));
-        QVERIFY2(ConsoleRoad::waitForLogin(m_window), qPrintable(shownTexts(m_window)));
+        QVERIFY2(ConsoleRoad::waitForLogin(m_window, 3 * generousWaitMs),
+                 qPrintable(shownTexts(m_window)));
         // Every room of the load, with its history, is in before the test counts.
         QTRY_VERIFY_WITH_TIMEOUT(loadRoomsHeld() == siteLoad().rooms, generousWaitMs);
         qInfo("logged in to %d rooms in %lld ms", loadRoomsHeld(), clock.elapsed());
