@@ -119,9 +119,8 @@ public:
     explicit ConsoleTypingUnderLoadTest(ConsoleRoad& road)
         : m_road(road)
     {
-        // Thousands of frames pass through the console here; their debug
-        // lines would be most of the run's work, and the operator's program
-        // writes none of them.
+        // Thousands of frames pass through the console here: their debug
+        // lines, several for each, would bury the test's own report.
         QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     }
 
