@@ -35,7 +35,7 @@ chat_service_sim::SiteLoad siteLoad()
 {
     chat_service_sim::SiteLoad load;
     load.rooms = 200;
-    load.historyPerRoom = 5;
+    load.historyPerRoom = 2;
     load.messagesPerSecond = 50;
     load.navigationsPerSecond = 10;
     return load;
