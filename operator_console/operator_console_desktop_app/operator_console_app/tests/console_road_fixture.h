@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QPointer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -66,7 +67,9 @@ class SimulatedServiceProcess
 public:
     SimulatedServiceProcess()
     {
-        m_service.setStandardOutputFile(logPath());
+        // Both append: each channel has its own offset in the file, so the
+        // load mode's reports on one would overwrite the frames logged on the other.
+        m_service.setStandardOutputFile(logPath(), QIODevice::Append);
         m_service.setStandardErrorFile(logPath(), QIODevice::Append);
     }
     ~SimulatedServiceProcess() { stop(); }
@@ -84,6 +87,7 @@ public:
         if (m_environment.isEmpty())
             m_environment = QProcessEnvironment::systemEnvironment();
         m_service.setProcessEnvironment(m_environment);
+        QFile::remove(logPath());
         m_service.start(program, QStringList{QStringLiteral("prepare"), QStringLiteral("--folder"),
                                              demoFolder()} +
                                      arguments);
@@ -432,6 +436,17 @@ inline bool triggerMenuEntry(QWidget* window, const QString& menuTitle, const QS
     return false;
 }
 
+// Ends the day through the File menu; true once the window is gone, or when
+// there was none.
+inline bool exitThroughFileMenu(const QPointer<MainWindow>& window)
+{
+    if (!window)
+        return true;
+    if (!triggerMenuEntry(window, QStringLiteral("File"), QStringLiteral("Exit")))
+        return false;
+    return QTest::qWaitFor([&window] { return !window; }, generousWaitMs);
+}
+
 // --- The run: service, application, palette, login, pictures.
 
 // What a run asks for, from its CTest registration's environment.
@@ -481,12 +496,13 @@ public:
             generousWaitMs);
     }
 
-    // The window logs in by itself: its status bar says so.
-    static bool waitForLogin(QWidget* window)
+    // The window logs in by itself: its status bar says so. An account of
+    // hundreds of rooms takes many steps to load, and a longer bound.
+    static bool waitForLogin(QWidget* window, int timeoutMs = generousWaitMs)
     {
         return QTest::qWaitFor(
             [window] { return widgetShowing(window, QStringLiteral("Status: Online")); },
-            generousWaitMs);
+            timeoutMs);
     }
 
     // "<prefix>_<palette>[_ratio2]_<name>.png" beside the test program, in

@@ -614,13 +614,7 @@ private slots:
         savePicture(QStringLiteral("9_logged_out"));
     }
 
-    void cleanupTestCase()
-    {
-        if (!m_window)
-            return;
-        QVERIFY(triggerMenuEntry(m_window, QStringLiteral("File"), QStringLiteral("Exit")));
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window, generousWaitMs);
-    }
+    void cleanupTestCase() { QVERIFY(exitThroughFileMenu(m_window)); }
 
 private:
     // The call's Accept button, while its tab offers it.

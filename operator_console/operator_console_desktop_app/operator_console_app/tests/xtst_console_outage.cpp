@@ -140,10 +140,7 @@ private slots:
     void cleanupTestCase()
     {
         m_road.service()->tell("restore");
-        if (!m_window)
-            return;
-        QVERIFY(triggerMenuEntry(m_window, QStringLiteral("File"), QStringLiteral("Exit")));
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window, generousWaitMs);
+        QVERIFY(exitThroughFileMenu(m_window));
     }
 
 private:

@@ -80,13 +80,7 @@ private slots:
                  QString());
     }
 
-    void cleanupTestCase()
-    {
-        if (!m_window)
-            return;
-        QVERIFY(triggerMenuEntry(m_window, QStringLiteral("File"), QStringLiteral("Exit")));
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window, generousWaitMs);
-    }
+    void cleanupTestCase() { QVERIFY(exitThroughFileMenu(m_window)); }
 
 private:
     ConsoleRoad& m_road;
