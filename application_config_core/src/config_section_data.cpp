@@ -216,6 +216,19 @@ ConfigSectionData ConfigSectionData::readFromSettings(const QString& group, QSet
 
 void ConfigSectionData::writeToSettings(const QString& group, QSettings& settings) const
 {
+    // An unchanged group stays untouched: any change rewrites and flushes the whole store.
+    QList<QPair<QString, QString>> entries;
+    collectEntries(QString(), entries);
+    settings.beginGroup(group);
+    const QStringList storedKeys = settings.allKeys();
+    bool unchanged = storedKeys.size() == entries.size();
+    for (qsizetype i = 0; unchanged && i < entries.size(); ++i) {
+        const QVariant stored = settings.value(entries.at(i).first);
+        unchanged = stored.isValid() && stored.toString() == entries.at(i).second;
+    }
+    settings.endGroup();
+    if (unchanged)
+        return;
     settings.remove(group);
     settings.beginGroup(group);
     writeEntries(settings);
@@ -229,6 +242,15 @@ const ConfigSectionData* ConfigSectionData::findChild(const QString& name) const
             return child.node.get();
     }
     return nullptr;
+}
+
+void ConfigSectionData::collectEntries(const QString& prefix,
+                                       QList<QPair<QString, QString>>& entries) const
+{
+    for (const auto& pair : m_pairs)
+        entries.append({prefix + pair.first, pair.second});
+    for (const Child& child : m_children)
+        child.node->collectEntries(prefix + child.name + QLatin1Char('/'), entries);
 }
 
 void ConfigSectionData::writeEntries(QSettings& settings) const

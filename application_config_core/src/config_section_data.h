@@ -64,6 +64,8 @@ private:
     };
 
     const ConfigSectionData* findChild(const QString& name) const;
+    // Every value with its key path from this node, as the store lists them.
+    void collectEntries(const QString& prefix, QList<QPair<QString, QString>>& entries) const;
     void writeEntries(QSettings& settings) const;
 
     QList<QPair<QString, QString>> m_pairs;

@@ -235,6 +235,36 @@ private slots:
         QCOMPARE(BetaConfig::getFrom(loaded).m_level, 1);
     }
 
+    // Every write replaces the store file: a start that saves what is stored
+    // already must not rewrite (and flush) it.
+    void anUnchangedSetLeavesTheStoreAlone()
+    {
+        const QString file = QSettings().fileName();
+        const auto inode = [&file] {
+            struct stat status
+            {};
+            return stat(QFile::encodeName(file).constData(), &status) == 0 ? status.st_ino : 0;
+        };
+        AlphaConfig alpha;
+        alpha.m_text = QStringLiteral("first");
+        alpha.m_items = {QStringLiteral("a"), QStringLiteral("b")};
+        ConfigSections::saveToSettings(QStringLiteral("holder"),
+                                       ConfigSections({alpha.clone(), new BetaConfig}));
+        const ino_t before = inode();
+        QVERIFY(before != 0);
+
+        ConfigSections::saveToSettings(QStringLiteral("holder"),
+                                       ConfigSections({alpha.clone(), new BetaConfig}));
+        QCOMPARE(inode(), before);
+
+        alpha.m_text = QStringLiteral("second");
+        ConfigSections::saveToSettings(QStringLiteral("holder"), ConfigSections({alpha.clone()}));
+        QVERIFY(inode() != before);
+        ConfigSections loaded({new AlphaConfig});
+        ConfigSections::loadFromSettings(QStringLiteral("holder"), loaded);
+        QCOMPARE(AlphaConfig::getFrom(loaded).m_text, QStringLiteral("second"));
+    }
+
     void keepsTheStorePrivate()
     {
         const mode_t oldMask = umask(022);

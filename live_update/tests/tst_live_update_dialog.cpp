@@ -1,6 +1,7 @@
 #include "generous_wait.h"
 #include "impl/live_update_dialog.h"
 #include "impl/live_update_downloader.h"
+#include "impl/live_update_icons.h"
 #include "impl/live_update_impl.h"
 #include "impl/update_is_ready_to_install_dialog.h"
 #include "links/link_opener.h"
@@ -28,6 +29,7 @@
 
 using live_update_impl::LiveUpdateDialog;
 using live_update_impl::LiveUpdateDownloader;
+using live_update_impl::LiveUpdateIcons;
 using live_update_impl::LiveUpdateImpl;
 using live_update_impl::LiveUpdateInfo;
 using live_update_impl::UpdateIsReadyToInstallDialog;
@@ -212,6 +214,18 @@ private slots:
         for (const QPointer<QWidget>& window : windows)
             delete window.data();
         m_service.reset();
+    }
+
+    // First of the cases: no dialog has been made before it in this process.
+    // The service starts with the program; its dialogs' pictures wait for the first offer.
+    void theFirstDialogLoadsThePictures()
+    {
+        QVERIFY(!LiveUpdateIcons::isCreatedForTesting());
+        LiveUpdateDialog dialog(m_service.get(), offer(false), m_service->networkAccessManager());
+        dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+        dialog.show();
+        dialog.grab();
+        QVERIFY(LiveUpdateIcons::isCreatedForTesting());
     }
 
     void description_data()

@@ -3,6 +3,7 @@
 #include "ui_prefs/widget_ui_prefs_keeper.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -10,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -32,6 +35,15 @@ QRect centred(const QSize& size)
     return QRect(QPoint(a.left() + (a.width() - size.width()) / 2,
                         a.top() + (a.height() - size.height()) / 2),
                  size);
+}
+
+// Every write replaces the store file, so a new inode tells one happened.
+ino_t storeInode()
+{
+    struct stat status
+    {};
+    return stat(QFile::encodeName(QSettings().fileName()).constData(), &status) == 0 ? status.st_ino
+                                                                                     : 0;
 }
 
 } // namespace
@@ -96,6 +108,43 @@ private slots:
         QCOMPARE(UiPrefs(QStringLiteral("Beta"), QStringLiteral("Splitter"))
                      .intValue(QStringLiteral("width"), 7),
                  7);
+    }
+
+    void theSameValueLeavesTheStoreAlone_data()
+    {
+        QTest::addColumn<QString>("storedText");
+        QTest::addColumn<QVariant>("sameValue");
+        QTest::addColumn<QVariant>("otherValue");
+        QTest::newRow("number") << "42" << QVariant(42) << QVariant(43);
+        QTest::newRow("boolean") << "true" << QVariant(true) << QVariant(false);
+        QTest::newRow("text") << "left" << QVariant(QStringLiteral("left"))
+                              << QVariant(QStringLiteral("right"));
+    }
+
+    // As a start does it, setting again what the store holds from the last run.
+    void theSameValueLeavesTheStoreAlone()
+    {
+        QFETCH(QString, storedText);
+        QFETCH(QVariant, sameValue);
+        QFETCH(QVariant, otherValue);
+        const UiPrefs prefs(QStringLiteral("Alpha"), QStringLiteral("TestWindow"));
+        {
+            QFile file(QSettings().fileName());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("[profile]\nAlpha\\UiPrefs\\TestWindow\\key=" + storedText.toUtf8() + "\n");
+        }
+        const ino_t before = storeInode();
+        QVERIFY(before != 0);
+
+        prefs.setValue(QStringLiteral("key"), sameValue);
+        QCOMPARE(storeInode(), before);
+        prefs.setValue(QStringLiteral("key"), otherValue);
+        QVERIFY(storeInode() != before);
+        QCOMPARE(prefs.value(QStringLiteral("key"), QVariant()).toString(), otherValue.toString());
+
+        const ino_t rewritten = storeInode();
+        prefs.setValue(QStringLiteral("key"), otherValue);
+        QCOMPARE(storeInode(), rewritten);
     }
 
     void hideBeforeTheFirstShowWritesNothing()

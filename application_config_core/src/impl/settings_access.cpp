@@ -110,7 +110,25 @@ QString readSettingsValue(const QString& group, const QString& key, const QStrin
 void writeSettingsValue(const QString& group, const QString& key, const QString& value)
 {
     SettingsAccess access(SettingsAccess::ForWriting);
-    access.settings().setValue(group + QLatin1Char('/') + key, value);
+    setChangedValue(access.settings(), group + QLatin1Char('/') + key, value);
+}
+
+void setChangedValue(QSettings& settings, const QString& key, const QVariant& value)
+{
+    if (settings.contains(key)) {
+        const QVariant stored = settings.value(key);
+        if (stored.metaType() == value.metaType() && stored == value)
+            return;
+        // Read back from the file, numbers and booleans are the texts they were written as.
+        const int type = value.metaType().id();
+        const bool storedAsText = type == QMetaType::Int || type == QMetaType::UInt ||
+                                  type == QMetaType::LongLong || type == QMetaType::ULongLong ||
+                                  type == QMetaType::Bool;
+        if (storedAsText && stored.metaType().id() == QMetaType::QString &&
+            stored.toString() == value.toString())
+            return;
+    }
+    settings.setValue(key, value);
 }
 
 QString encodeGroupName(const QString& name)

@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 namespace application_config_core_impl {
 
@@ -40,6 +41,9 @@ QStringList childGroupNames(const QString& group, bool* ok = nullptr);
 void removeSettingsGroup(const QString& group);
 QString readSettingsValue(const QString& group, const QString& key, const QString& defaultValue);
 void writeSettingsValue(const QString& group, const QString& key, const QString& value);
+// Sets the key unless the store holds that value already: QSettings rewrites
+// and flushes the whole file for any change, the same value included.
+void setChangedValue(QSettings& settings, const QString& key, const QVariant& value);
 
 // QSettings splits groups at "/" and "\", so a name used as one group has "%",
 // "/" and "\" percent-encoded; other names stay as they are.

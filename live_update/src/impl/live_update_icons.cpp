@@ -8,14 +8,26 @@ static void initLiveUpdateResources()
 
 namespace live_update_impl {
 
+namespace {
+
+bool created = false;
+
+} // namespace
+
 LiveUpdateIcons& LiveUpdateIcons::instance()
 {
     static LiveUpdateIcons icons;
     return icons;
 }
 
+bool LiveUpdateIcons::isCreatedForTesting()
+{
+    return created;
+}
+
 LiveUpdateIcons::LiveUpdateIcons()
 {
+    created = true;
     initLiveUpdateResources();
     liveUpdateDialogIcon.load(QStringLiteral(":/live_update_impl/live-update-dialog-icon.png"));
     updateIsReadyToInstallDialogIcon.load(

@@ -10,6 +10,7 @@ class LiveUpdateIcons
 public:
     // Created on first use; registers the module's resources.
     static LiveUpdateIcons& instance();
+    static bool isCreatedForTesting();
 
     // A globe inside two circling arrows, 153 × 129 at 96 DPI.
     ImageResource liveUpdateDialogIcon;

@@ -48,8 +48,7 @@ LiveUpdateImpl::LiveUpdateImpl()
     : m_networkAccessManager(new LoggedNetworkAccessManager(this))
 {
     qRegisterMetaType<LiveUpdateInfo>();
-    // The dialogs' pictures are ready before the first offer.
-    LiveUpdateIcons::instance();
+    // The dialogs' pictures are loaded by the first dialog: the service starts with the program.
 }
 
 LiveUpdateImpl::~LiveUpdateImpl()

@@ -101,16 +101,16 @@ void CaCertificateLoader::loadExtraCaCertificates()
 
 void CaCertificateLoader::startLoadingExtraCaCertificates()
 {
-    // The overrides are objects of the calling thread.
-    const QList<QSslCertificate> fromOverrides =
-        qtaux_network_impl::caCertificatesFromTestCaseConfig();
+    // The overrides are objects of the calling thread; their files, like the
+    // bundle, are parsed beside the start (the first parse loads the TLS back end).
+    const QStringList overrideFiles = qtaux_network_impl::testCaseCaCertificateFiles();
     BackgroundLoading& loading = backgroundLoading();
     const std::lock_guard<std::mutex> lock(loading.mutex);
     loading.done =
-        std::async(std::launch::async, [fromOverrides, beforeLoading = loading.beforeLoading] {
+        std::async(std::launch::async, [overrideFiles, beforeLoading = loading.beforeLoading] {
             if (beforeLoading)
                 beforeLoading();
-            addToDefaultConfiguration(fromOverrides);
+            addToDefaultConfiguration(qtaux_network_impl::caCertificatesFromFiles(overrideFiles));
         }).share();
 }
 

@@ -4,13 +4,16 @@
 #include "generous_wait.h"
 #include "impl/resources.h"
 #include "logged_network_access_manager.h"
+#include "test_case/test_case_config.h"
 #include "test_certificates.h"
 
+#include <QFile>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QSslConfiguration>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -80,6 +83,27 @@ private slots:
         QVERIFY(requestWaited);
         QCOMPARE(reply->error(), QNetworkReply::NoError);
         QCOMPARE(reply->readAll(), QByteArray("hi"));
+        QVERIFY(QSslConfiguration::defaultConfiguration().caCertificates().contains(
+            certificates.caCertificate()));
+    }
+
+    // The overrides' files are parsed beside the start as the bundle is, not
+    // on the thread that starts the loading: a file that only appears once
+    // the loading runs is trusted.
+    void anOverrideAuthorityIsReadByTheLoading()
+    {
+        TestCertificates certificates;
+        QVERIFY(certificates.generate());
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("override-ca.crt"));
+        TestCaseConfig::instance()->setData("[certificates]\n" + path);
+        CaCertificateLoader::setLoadingHooksForTesting(
+            [&] { QFile::copy(certificates.caFilePath(), path); }, {});
+
+        CaCertificateLoader::startLoadingExtraCaCertificates();
+        CaCertificateLoader::waitForExtraCaCertificates();
+        TestCaseConfig::instance()->setData(QString());
         QVERIFY(QSslConfiguration::defaultConfiguration().caCertificates().contains(
             certificates.caCertificate()));
     }

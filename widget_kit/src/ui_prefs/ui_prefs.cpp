@@ -56,7 +56,7 @@ void UiPrefs::setValue(const QString& key, const QVariant& value) const
 {
     SettingsAccess access(SettingsAccess::ForWriting);
     access.settings().beginGroup(group());
-    access.settings().setValue(key, value);
+    application_config_core_impl::setChangedValue(access.settings(), key, value);
 }
 
 void UiPrefs::setBoolValue(const QString& key, bool value) const

@@ -36,13 +36,15 @@ bool isAcceptableFile(const QString& path)
 
 } // namespace
 
-QList<QSslCertificate> caCertificatesFromTestCaseConfig()
+QStringList testCaseCaCertificateFiles()
 {
-    const TestCaseConfigSection& section =
-        TestCaseConfig::instance()->section(QStringLiteral("certificates"));
+    return TestCaseConfig::instance()->section(QStringLiteral("certificates")).values.keys();
+}
+
+QList<QSslCertificate> caCertificatesFromFiles(const QStringList& paths)
+{
     QList<QSslCertificate> result;
-    for (auto it = section.values.cbegin(); it != section.values.cend(); ++it) {
-        const QString& path = it.key();
+    for (const QString& path : paths) {
         if (!isAcceptableFile(path)) {
             qCritical() << "Refused CA certificate file (not a regular file of the user's own):"
                         << path;
@@ -58,6 +60,11 @@ QList<QSslCertificate> caCertificatesFromTestCaseConfig()
         result += certificates;
     }
     return result;
+}
+
+QList<QSslCertificate> caCertificatesFromTestCaseConfig()
+{
+    return caCertificatesFromFiles(testCaseCaCertificateFiles());
 }
 
 } // namespace qtaux_network_impl
