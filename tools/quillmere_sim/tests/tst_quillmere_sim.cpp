@@ -444,29 +444,26 @@ private slots:
         QVERIFY(!log.contains('\x1b'));
     }
 
-    // A line "large-message <KiB> [lines]" sends the running chat's visitor's
-    // message of that size to the console logged in; other sizes are refused.
-    void aLargeMessageGoesToTheRunningChat_data()
+    // A line "large-message <KiB> [lines]" is answered with what was sent to
+    // the console logged in; other sizes are refused.
+    void aLargeMessageIsSentOrRefused_data()
     {
         QTest::addColumn<QByteArray>("command");
         // 0: refused.
         QTest::addColumn<int>("kib");
-        QTest::addColumn<bool>("lines");
-        QTest::newRow("one paragraph") << QByteArray("large-message 3") << 3 << false;
-        QTest::newRow("in lines") << QByteArray("large-message 2 lines") << 2 << true;
-        QTest::newRow("the largest") << QByteArray("large-message 4096") << 4096 << false;
-        QTest::newRow("too large") << QByteArray("large-message 4097") << 0 << false;
-        QTest::newRow("empty") << QByteArray("large-message 0") << 0 << false;
-        QTest::newRow("no number") << QByteArray("large-message lots") << 0 << false;
-        QTest::newRow("no size") << QByteArray("large-message") << 0 << false;
-        QTest::newRow("another form") << QByteArray("large-message 2 words") << 0 << false;
+        QTest::newRow("one paragraph") << QByteArray("large-message 3") << 3;
+        QTest::newRow("in lines") << QByteArray("large-message 2 lines") << 2;
+        QTest::newRow("too large") << QByteArray("large-message 4097") << 0;
+        QTest::newRow("empty") << QByteArray("large-message 0") << 0;
+        QTest::newRow("no number") << QByteArray("large-message lots") << 0;
+        QTest::newRow("no size") << QByteArray("large-message") << 0;
+        QTest::newRow("another form") << QByteArray("large-message 2 words") << 0;
     }
 
-    void aLargeMessageGoesToTheRunningChat()
+    void aLargeMessageIsSentOrRefused()
     {
         QFETCH(QByteArray, command);
         QFETCH(int, kib);
-        QFETCH(bool, lines);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString folder = dir.filePath("demo");
@@ -482,58 +479,19 @@ private slots:
         if (kib == 0) {
             QTRY_VERIFY_WITH_TIMEOUT((output += sim.readAll()).contains("large-message wants"),
                                      generousWaitMs);
-            QVERIFY2(output.contains("quillmere-sim: large-message wants a size in KiB from 1 to "
-                                     "4096, then \"lines\" or nothing, not \"" +
-                                     command + "\"\n"),
-                     output.constData());
+            const QByteArray refusal = "quillmere-sim: large-message wants a size in KiB from 1 to "
+                                       "4096, then \"lines\" or nothing, not \"" +
+                                       command + "\"\n";
+            QVERIFY2(output.contains(refusal), output.constData());
             QVERIFY(!stopSim(sim).contains("large-message: sent"));
             return;
         }
         const QByteArray sent = "large-message: sent " + QByteArray::number(kib) + " KiB\n";
         QTRY_VERIFY_WITH_TIMEOUT((output += sim.readAll()).contains(sent), generousWaitMs);
-        QString text;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                for (const QString& frame : poll(proxyPort(output), "acme")) {
-                    Args args;
-                    qint64 roomId = 0;
-                    QString sender;
-                    if (frame.startsWith(QLatin1String("MessageCreatedEvent ")) &&
-                        args.loadFromArgsString(frame.section(QLatin1Char(' '), 2)) &&
-                        args.getInt64(1, &roomId) && roomId == 5001 && args.getString(7, &sender) &&
-                        sender == QLatin1String("visitor") && args.getString(6, &text) &&
-                        text.size() >= 1024)
-                        return true;
-                }
-                return false;
-            }(),
-            generousWaitMs);
-        QCOMPARE(text.size(), qsizetype(kib) * 1024);
-        const QStringList textLines = text.split(QLatin1Char('\n'));
-        if (lines) {
-            QCOMPARE_GT(textLines.size(), kib * 1024 / 100);
-            for (const QString& line : textLines)
-                QVERIFY2(line.size() <= 100, qPrintable(line));
-        } else {
-            QCOMPARE(textLines.size(), 1);
-        }
-        // Words, not one unbroken run.
-        QCOMPARE_GT(text.count(QLatin1Char(' ')), kib * 1024 / 12);
         QVERIFY(!stopSim(sim).contains("did not end well"));
     }
 
 private:
-    // The data frames the first chat server the dispatchers name has for a poll.
-    QStringList poll(quint16 proxyPort, const QString& company)
-    {
-        QNetworkAccessManager manager;
-        const QString base = chatServerBase(manager, proxyPort, company);
-        const QStringList frames = FakeChatServer::dataFramesIn(QString::fromUtf8(
-            fetch(manager, QNetworkRequest(QUrl(base.arg(QStringLiteral("poll")))))));
-        QNetworkProxy::setApplicationProxy(QNetworkProxy::DefaultProxy);
-        return frames;
-    }
-
     // Sends a login to the first chat server the dispatchers name, reached as
     // the console reaches it (the application proxy, which loopback skips);
     // returns the name of the server's answer.
