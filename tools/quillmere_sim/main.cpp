@@ -23,6 +23,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QGuiApplication>
+#include <QHash>
 #include <QSettings>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -101,6 +102,50 @@ std::optional<quint64> seed(const QCommandLineParser& parser, const QCommandLine
                  static_cast<unsigned long long>(std::numeric_limits<quint64>::max()),
                  qPrintable(text));
     return std::nullopt;
+}
+
+// A visitor's message of `kib` KiB for the console to take in: one long
+// paragraph, or with `lines` a line break every 80 characters or so.
+struct LargeMessage
+{
+    int kib = 0;
+    bool lines = false;
+};
+
+// Above the console's bound of a script block (4 MiB) the message would not
+// be read whole.
+constexpr int maxLargeMessageKib = 4096;
+
+// "large-message <KiB> [lines]"
+std::optional<LargeMessage> largeMessage(const QByteArray& command)
+{
+    const QList<QByteArray> words = command.simplified().split(' ');
+    if (words.size() < 2 || words.size() > 3 || words[0] != "large-message" ||
+        (words.size() == 3 && words[2] != "lines"))
+        return std::nullopt;
+    bool ok = false;
+    const int kib = words[1].toInt(&ok);
+    if (!ok || kib < 1 || kib > maxLargeMessageKib)
+        return std::nullopt;
+    return LargeMessage{kib, words.size() == 3};
+}
+
+// Words of varied lengths ("word0 word17 ..."), cut to the size asked.
+QString largeText(const LargeMessage& message)
+{
+    const qsizetype size = qsizetype(message.kib) * 1024;
+    QString text;
+    text.reserve(size + 16);
+    qsizetype lineStart = 0;
+    for (int i = 0; text.size() < size; ++i) {
+        if (message.lines && text.size() - lineStart >= 80) {
+            text.back() = QLatin1Char('\n');
+            lineStart = text.size();
+        }
+        text += QLatin1String("word") + QString::number((i * 7919) % 100000) + QLatin1Char(' ');
+    }
+    text.truncate(size);
+    return text;
 }
 
 } // namespace
@@ -341,16 +386,22 @@ int main(int argc, char** argv)
     AcknowledgementMeter meter;
     // An account's chat servers share its day: the console that moves to
     // another finds the account as it left it.
+    // The player that speaks through each server, for the commands below.
+    QHash<FakeChatServer*, SiteDayPlayer*> playerOf;
     if (!loadMode) {
-        for (const auto& each : services)
-            SiteDayPlayer::attach(day, each->chatServers(), &app);
+        for (const auto& each : services) {
+            SiteDayPlayer* player = SiteDayPlayer::attach(day, each->chatServers(), &app);
+            for (FakeChatServer* server : each->chatServers())
+                playerOf.insert(server, player);
+        }
     }
     for (FakeChatServer* server : std::as_const(allChatServers)) {
         if (!loadMode)
             continue;
-        SiteDayPlayer::attach(day, server, &app, [&meter](qint64 dataFrameId) {
-            meter.onSent(dataFrameId, Clock::monotonicMillis());
-        });
+        playerOf.insert(server,
+                        SiteDayPlayer::attach(day, server, &app, [&meter](qint64 dataFrameId) {
+                            meter.onSent(dataFrameId, Clock::monotonicMillis());
+                        }));
         QObject::connect(server, &FakeChatServer::acknowledgementReceived, &app,
                          [&meter](qint64 dataFrameId) {
                              meter.onAcknowledged(dataFrameId, Clock::monotonicMillis());
@@ -413,6 +464,8 @@ int main(int argc, char** argv)
                          [&loggedInServer, server] { loggedInServer = server; });
     }
     QByteArray commandText;
+    // Above the day's and the account's own message ids.
+    qint64 nextLargeMessageId = 90'000'001;
     const auto obey = [&](const QByteArray& command) {
         if (command == "outage") {
             for (FakeChatServer* server : std::as_const(allChatServers))
@@ -438,10 +491,24 @@ int main(int argc, char** argv)
             for (FakeChatServer* server : std::as_const(allChatServers))
                 server->endStalledUploads();
             std::fprintf(stderr, "upload: stalled ones ended\n");
+        } else if (command.startsWith("large-message")) {
+            const std::optional<LargeMessage> large = largeMessage(command);
+            SiteDayPlayer* player = playerOf.value(loggedInServer);
+            if (!large) {
+                std::fprintf(stderr,
+                             "quillmere-sim: large-message wants a size in KiB from 1 to %d, "
+                             "then \"lines\" or nothing, not \"%s\"\n",
+                             maxLargeMessageKib, command.left(80).constData());
+            } else if (player) {
+                player->sendNow(day.runningChatVisitorMessage(
+                    nextLargeMessageId++, Clock::currentMSecsSinceEpoch(), largeText(*large)));
+                std::fprintf(stderr, "large-message: sent %d KiB\n", large->kib);
+            }
         } else if (!command.isEmpty()) {
             std::fprintf(stderr,
                          "quillmere-sim: unknown input \"%s\" (outage, restore, upload-fail, "
-                         "upload-stall, upload-cut, upload-timeout)\n",
+                         "upload-stall, upload-cut, upload-timeout, large-message <KiB> "
+                         "[lines])\n",
                          command.left(80).constData());
         }
     };

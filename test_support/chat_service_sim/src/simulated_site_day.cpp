@@ -383,22 +383,9 @@ SimulatedSiteDay::SimulatedSiteDay(quint64 seed, qint64 startUtcMillis, int visi
     // A message that goes out at `at` and was written at `written`.
     const auto message = [&](qint64 at, qint64 written, qint64 roomId, bool fromVisitor,
                              const SimulatedVisitor& visitor, const QString& text) {
-        Args args;
-        args.addInt64(nextMessageId++);
-        args.addInt64(roomId);
-        args.addInt64(t0 + written);
-        args.addInt64(fromVisitor ? visitor.visitorId : myOperatorSessionIdValue);
-        args.add(fromVisitor ? visitor.nickName : myNickName());
-        args.addInt64(t0 + written);
-        args.add(text);
-        args.add(fromVisitor ? QStringLiteral("visitor") : QStringLiteral("operator"));
-        args.add(QString());
-        args.add(QString());
-        args.addInt64(fromVisitor ? 0 : myOperatorNumberValue);
-        args.addInt64(0);
-        args.add(QString());
-        args.addInt64(0);
-        add(at, QStringLiteral("MessageCreatedEvent"), args);
+        add(at, QStringLiteral("MessageCreatedEvent"),
+            messageArgs(nextMessageId++, roomId, t0 + written, fromVisitor ? &visitor : nullptr,
+                        text));
     };
     const auto line = [&](const SimulatedVisitor& visitor) {
         return QString::fromLatin1(visitorLines[random.bounded(int(visitorLines.size()))])
@@ -581,6 +568,39 @@ Args SimulatedSiteDay::loginArgs() const
     args.add(consoleUploadPath());
     args.addInt64(myOperatorNumberValue);
     return args;
+}
+
+Args SimulatedSiteDay::messageArgs(qint64 messageId, qint64 roomId, qint64 writtenUtcMillis,
+                                   const SimulatedVisitor* visitor, const QString& text) const
+{
+    Args args;
+    args.addInt64(messageId);
+    args.addInt64(roomId);
+    args.addInt64(writtenUtcMillis);
+    args.addInt64(visitor ? visitor->visitorId : myOperatorSessionIdValue);
+    args.add(visitor ? visitor->nickName : myNickName());
+    args.addInt64(writtenUtcMillis);
+    args.add(text);
+    args.add(visitor ? QStringLiteral("visitor") : QStringLiteral("operator"));
+    args.add(QString());
+    args.add(QString());
+    args.addInt64(visitor ? 0 : myOperatorNumberValue);
+    args.addInt64(0);
+    args.add(QString());
+    args.addInt64(0);
+    return args;
+}
+
+SimulatedEvent SimulatedSiteDay::runningChatVisitorMessage(qint64 messageId,
+                                                           qint64 writtenUtcMillis,
+                                                           const QString& text) const
+{
+    SimulatedEvent event;
+    event.name = QStringLiteral("MessageCreatedEvent");
+    event.argsString =
+        messageArgs(messageId, runningRoomIdValue, writtenUtcMillis, &m_visitors.first(), text)
+            .toArgsString();
+    return event;
 }
 
 void SimulatedSiteDay::add(qint64 atMillis, const QString& name, const Args& args,

@@ -114,8 +114,16 @@ public:
     static QString translationLanguageCode() { return QStringLiteral("de"); }
     // The server's image tag of a legacy emoticon ("smile"), as message texts carry it.
     static QString emoticonImageTag(const QString& legacyCode);
+    // A message of the running chat's visitor beside the day's script (the
+    // service's user sends it), written at `writtenUtcMillis`.
+    SimulatedEvent runningChatVisitorMessage(qint64 messageId, qint64 writtenUtcMillis,
+                                             const QString& text) const;
 
 private:
+    // A "MessageCreatedEvent"'s arguments: from `visitor`, or from this
+    // operator when it is null.
+    Args messageArgs(qint64 messageId, qint64 roomId, qint64 writtenUtcMillis,
+                     const SimulatedVisitor* visitor, const QString& text) const;
     void add(qint64 atMillis, const QString& name, const Args& args,
              qint64 unlessAcceptedRoomId = 0);
 

@@ -46,6 +46,9 @@ public:
     bool isFinished() const { return m_next >= m_day.events().size(); }
     // Sends every event due by now; returns how many went out.
     int sendDue();
+    // An event beside the day's script goes out now, as the day's do: the
+    // account follows it, and a later login finds it.
+    void sendNow(const SimulatedEvent& event) { m_sink(event); }
     // The console accepted this call: a colleague no longer takes it.
     void markAccepted(qint64 roomId) { m_acceptedRooms.insert(roomId); }
     // The account that answers the console, when `attach` made the player.

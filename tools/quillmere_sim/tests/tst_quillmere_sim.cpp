@@ -444,6 +444,53 @@ private slots:
         QVERIFY(!log.contains('\x1b'));
     }
 
+    // A line "large-message <KiB> [lines]" is answered with what was sent to
+    // the console logged in; other sizes are refused.
+    void aLargeMessageIsSentOrRefused_data()
+    {
+        QTest::addColumn<QByteArray>("command");
+        // 0: refused.
+        QTest::addColumn<int>("kib");
+        QTest::newRow("one paragraph") << QByteArray("large-message 3") << 3;
+        QTest::newRow("in lines") << QByteArray("large-message 2 lines") << 2;
+        QTest::newRow("too large") << QByteArray("large-message 4097") << 0;
+        QTest::newRow("empty") << QByteArray("large-message 0") << 0;
+        QTest::newRow("no number") << QByteArray("large-message lots") << 0;
+        QTest::newRow("no size") << QByteArray("large-message") << 0;
+        QTest::newRow("another form") << QByteArray("large-message 2 words") << 0;
+    }
+
+    void aLargeMessageIsSentOrRefused()
+    {
+        QFETCH(QByteArray, command);
+        QFETCH(int, kib);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString folder = dir.filePath("demo");
+        QProcess sim;
+        QByteArray output = startSim(sim, {"prepare", "--account", "acme", "--folder", folder});
+        QVERIFY2(output.contains("ready\n"), output.constData());
+        const QString password =
+            readSettings(QDir(folder).filePath("config")).login.m_szOperatorPassword;
+        QCOMPARE(logIn(proxyPort(output), "acme", "alex", password),
+                 QStringLiteral("StartOperatorConsoleStateLoadingEvent"));
+
+        sim.write(command + '\n');
+        if (kib == 0) {
+            QTRY_VERIFY_WITH_TIMEOUT((output += sim.readAll()).contains("large-message wants"),
+                                     generousWaitMs);
+            const QByteArray refusal = "quillmere-sim: large-message wants a size in KiB from 1 to "
+                                       "4096, then \"lines\" or nothing, not \"" +
+                                       command + "\"\n";
+            QVERIFY2(output.contains(refusal), output.constData());
+            QVERIFY(!stopSim(sim).contains("large-message: sent"));
+            return;
+        }
+        const QByteArray sent = "large-message: sent " + QByteArray::number(kib) + " KiB\n";
+        QTRY_VERIFY_WITH_TIMEOUT((output += sim.readAll()).contains(sent), generousWaitMs);
+        QVERIFY(!stopSim(sim).contains("did not end well"));
+    }
+
 private:
     // Sends a login to the first chat server the dispatchers name, reached as
     // the console reaches it (the application proxy, which loopback skips);

@@ -9,6 +9,7 @@
 #include "logged_network_access_manager.h"
 #include "model.h"
 #include "network.h"
+#include "prime/log_text.h"
 #include "room.h"
 #include "room_pool.h"
 #include "test_case/test_case_config.h"
@@ -406,23 +407,8 @@ private slots:
         start(1);
         const qint64 roomId = SimulatedSiteDay::runningRoomIdValue;
         FakeChatServer* server = m_service->chatServer();
-        Args message;
-        message.addInt64(Q_INT64_C(900000001));
-        message.addInt64(roomId);
-        message.addInt64(Clock::currentMSecsSinceEpoch());
-        message.addInt64(1);
-        message.add(QStringLiteral("Visitor"));
-        message.addInt64(1);
-        message.add(QString(5 * 1024 * 1024, QLatin1Char('w')));
-        message.add(QStringLiteral("visitor"));
-        message.addInt64(0);
-        message.addInt64(0);
-        message.addInt64(-1);
-        message.addInt64(0);
-        message.add(QString());
-        message.addInt64(1);
-        const QString networkString =
-            QStringLiteral("MessageCreatedEvent 4242 ") + message.toArgsString();
+        const QString networkString = visitorMessageFrame(
+            Q_INT64_C(900000001), roomId, QString(5 * 1024 * 1024, QLatin1Char('w')));
         const qint64 frameId = server->sendFrame(networkString);
         const auto traces = [&] {
             int count = 0;
@@ -465,7 +451,56 @@ private slots:
         QVERIFY(isLoggedInWithRoom(roomId));
     }
 
+    // A message of a megabyte, within the bound, is read whole, while each
+    // debug line on its way holds only its head.
+    void aLargeMessageIsReadWholeAndLoggedCut()
+    {
+        MessageRecorder recorder(MessageRecorder::PassOn::No);
+        start(1);
+        const qint64 roomId = SimulatedSiteDay::runningRoomIdValue;
+        const qint64 textMessageId = Q_INT64_C(900000002);
+        const QString text = QStringLiteral("word ").repeated(200 * 1024) + QStringLiteral("end");
+        m_service->chatServer()->sendFrame(visitorMessageFrame(textMessageId, roomId, text));
+        const auto shown = [&] {
+            return m_profile->model()
+                ->roomPool()
+                ->findRoomById(roomId)
+                ->textMessagePool()
+                ->findTextMessageById(textMessageId);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(pump() && !shown().isNull(), generousWaitMs);
+        QCOMPARE(shown().text().size(), text.size());
+        QVERIFY(shown().text().endsWith(QStringLiteral("word end")));
+        for (const RecordedMessage& message : recorder.messages()) {
+            QVERIFY2(message.text.size() < 2 * LogText::maxPrintedFormLength,
+                     qPrintable(QStringLiteral("%1 characters: %2")
+                                    .arg(message.text.size())
+                                    .arg(message.text.left(200))));
+        }
+    }
+
 private:
+    // A visitor's message "MessageCreatedEvent" as the service frames it.
+    static QString visitorMessageFrame(qint64 textMessageId, qint64 roomId, const QString& text)
+    {
+        Args message;
+        message.addInt64(textMessageId);
+        message.addInt64(roomId);
+        message.addInt64(Clock::currentMSecsSinceEpoch());
+        message.addInt64(1);
+        message.add(QStringLiteral("Visitor"));
+        message.addInt64(1);
+        message.add(text);
+        message.add(QStringLiteral("visitor"));
+        message.addInt64(0);
+        message.addInt64(0);
+        message.addInt64(-1);
+        message.addInt64(0);
+        message.add(QString());
+        message.addInt64(1);
+        return QStringLiteral("MessageCreatedEvent 4242 ") + message.toArgsString();
+    }
+
     void start(int chatServers)
     {
         QVERIFY(m_service->start(chatServers));

@@ -616,6 +616,35 @@ private slots:
         QCOMPARE(checkCut(), first);
     }
 
+    // Only the start of a visitor's megabytes is laid out, and cut as a
+    // long message is.
+    void hugeMessageShowsItsStart_data()
+    {
+        QTest::addColumn<bool>("call");
+        QTest::newRow("message") << false;
+        QTest::newRow("the call's first message") << true;
+    }
+    void hugeMessageShowsItsStart()
+    {
+        QFETCH(bool, call);
+        const QString words = QStringLiteral("word ").repeated(200000);
+        PopupFixture f;
+        f.createRoom(QStringLiteral("Visitor 7"),
+                     call ? RoomStatus::VisitorCalling : RoomStatus::Regular);
+        NotificationWidget* popup = nullptr;
+        // The call's pop-up takes the visitor's first message that comes.
+        if (call)
+            popup = new NewCallNotification(f.views.context(), popupRoomId);
+        f.addMessage(messageWithText(1, TextMessageType::Visitor, words));
+        if (!call)
+            popup = new NewMessageNotification(f.views.context(), popupRoomId, 1);
+        placed(popup);
+        const QString shown = shownText(popup);
+        QVERIFY2(shown.endsWith(QLatin1String("...")), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("word word word")), qPrintable(shown));
+        QVERIFY(popup->html().size() < 2 * NewMessageNotification::maxShownLength);
+    }
+
     void shortTextIsNotCut()
     {
         PopupFixture f;

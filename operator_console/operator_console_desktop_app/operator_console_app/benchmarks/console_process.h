@@ -155,7 +155,8 @@ private:
 
 // `quillmere-sim prepare` on the home's demo folder: it writes the console's
 // settings (a profile that logs in by itself) and serves until its input
-// closes. Its per-frame log is dropped; its load reports are kept.
+// closes. Its per-frame log is dropped; its load reports and its answers to
+// commands are kept.
 class SimulatedService
 {
 public:
@@ -172,8 +173,9 @@ public:
     bool start(const BenchHome& home, const QStringList& extraArguments, QString* error)
     {
         m_process.setProcessEnvironment(home.environment(false));
-        m_process.setStandardErrorFile(QProcess::nullDevice());
         QObject::connect(&m_process, &QProcess::readyReadStandardOutput, [this] { readLines(); });
+        QObject::connect(&m_process, &QProcess::readyReadStandardError,
+                         [this] { readErrorLines(); });
         m_process.start(
             simulatorProgram(),
             QStringList{QStringLiteral("prepare"), QStringLiteral("--folder"), home.demoFolder()} +
@@ -191,7 +193,49 @@ public:
     // The "load:" lines since the last call.
     QStringList takeLoadReports() { return std::exchange(m_loadReports, QStringList()); }
 
+    // Writes a line to the service's input ("large-message 3072", say) and
+    // waits for its answer on standard error, a line that begins with
+    // `answerPrefix`, or with "quillmere-sim:" when it refuses; empty when
+    // none came within ten seconds.
+    QString command(const QByteArray& line, const QString& answerPrefix)
+    {
+        m_answers.clear();
+        m_process.write(line + '\n');
+        QString answer;
+        spinUntil(
+            [&] {
+                for (const QString& each : std::as_const(m_answers)) {
+                    if (each.startsWith(answerPrefix) ||
+                        each.startsWith(QLatin1String("quillmere-sim:"))) {
+                        answer = each;
+                        return true;
+                    }
+                }
+                m_answers.clear();
+                return m_process.state() == QProcess::NotRunning;
+            },
+            10000);
+        return answer;
+    }
+
 private:
+    // Standard error carries a line for each frame of the console: only the
+    // last lines are kept, for the answers to commands.
+    void readErrorLines()
+    {
+        m_pendingError += m_process.readAllStandardError();
+        qsizetype end;
+        while ((end = m_pendingError.indexOf('\n')) >= 0) {
+            m_answers.append(QString::fromUtf8(m_pendingError.left(end)));
+            m_pendingError.remove(0, end + 1);
+        }
+        if (m_answers.size() > 100)
+            m_answers.remove(0, m_answers.size() - 100);
+        // A line longer than any answer is no answer.
+        if (m_pendingError.size() > 65536)
+            m_pendingError.clear();
+    }
+
     void readLines()
     {
         m_pending += m_process.readAllStandardOutput();
@@ -210,9 +254,11 @@ private:
 
     QProcess m_process;
     QByteArray m_pending;
+    QByteArray m_pendingError;
     QString m_seen;
     bool m_ready = false;
     QStringList m_loadReports;
+    QStringList m_answers;
 };
 
 // `quillmere-console --diagnostics` on the home's demo settings, its log lines

@@ -88,6 +88,81 @@ void BM_ConsoleIdleMemory(benchmark::State& state)
 }
 BENCHMARK(BM_ConsoleIdleMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
+// A visitor's message of Arg KiB (one long paragraph of words) into the
+// chat running at login, which the console shows: how long the GUI thread
+// stalls while it comes in and is laid out, and what it adds to the memory.
+void BM_ConsoleLargeMessage(benchmark::State& state)
+{
+    // The message is in and laid out once the console is idle for a second
+    // (under a tenth of it busy); a tail after that, and a bound on the whole.
+    constexpr qint64 tailMillis = 5000;
+    constexpr qint64 limitMillis = 120000;
+    const int kib = int(state.range(0));
+    for (auto _ : state) {
+        QString error;
+        LoggedInConsole run({}, &error);
+        PingProbe probe;
+        if (error.isEmpty() && probe.attach(run.console.pid(), 10000, &error)) {
+            // The login's rooms and the day's first events (the running
+            // chat's picture, 8 s after the login) settle.
+            spinFor(9000);
+            probe.start();
+            spinFor(1000);
+        }
+        if (!error.isEmpty()) {
+            state.SkipWithError(error.toStdString().c_str());
+            break;
+        }
+        const std::vector<double> quietAnswers = probe.takeAnswerMillis();
+        const double residentBefore = run.console.residentMegabytes();
+        const double processorBefore = processorSeconds(run.console.pid());
+        const QString answer = run.service.command("large-message " + QByteArray::number(kib),
+                                                   QStringLiteral("large-message: sent"));
+        if (!answer.startsWith(QLatin1String("large-message: sent"))) {
+            state.SkipWithError(QString(QStringLiteral("the service did not send it: ") + answer)
+                                    .toStdString()
+                                    .c_str());
+            break;
+        }
+        QElapsedTimer sinceCommand;
+        sinceCommand.start();
+        double busySeconds = 0;
+        double lastProcessor = processorBefore;
+        qint64 settledMillis = -1;
+        while (settledMillis < 0 && sinceCommand.elapsed() < limitMillis &&
+               run.console.isRunning()) {
+            spinFor(1000);
+            const double processor = processorSeconds(run.console.pid());
+            busySeconds = processor - lastProcessor;
+            lastProcessor = processor;
+            // The first second may pass before the message is even read.
+            if (busySeconds < 0.1 && sinceCommand.elapsed() > 2000)
+                settledMillis = sinceCommand.elapsed() - 1000;
+        }
+        spinFor(tailMillis);
+        const std::vector<double> answers = probe.takeAnswerMillis();
+        probe.stop();
+        if (!run.console.isRunning()) {
+            state.SkipWithError("the console ended during the run");
+            break;
+        }
+        state.counters["kib"] = kib;
+        state.counters["longest_stall_ms"] = quantile(answers, 1.0);
+        state.counters["p99_stall_ms"] = quantile(answers, 0.99);
+        state.counters["pings"] = double(answers.size());
+        // Before the command, for comparison.
+        state.counters["quiet_longest_stall_ms"] = quantile(quietAnswers, 1.0);
+        // From the command until the console was idle again (-1: not within
+        // the bound), and the processor time it used meanwhile.
+        state.counters["settled_ms"] = double(settledMillis);
+        state.counters["cpu_ms"] = 1000.0 * (lastProcessor - processorBefore);
+        state.counters["rss_before_mb"] = residentBefore;
+        state.counters["rss_after_mb"] = run.console.residentMegabytes();
+        state.counters["peak_rss_mb"] = run.console.peakResidentMegabytes();
+    }
+}
+BENCHMARK(BM_ConsoleLargeMessage)->Arg(1024)->Arg(3072)->Iterations(1)->Unit(benchmark::kSecond);
+
 // The service's load mode: 3,000 visitors, 200 rooms of 100 messages at
 // login, 50 messages and 100 page views a second. Memory at a fifth of the
 // run and at its end (from the login); the GUI thread's longest stall over

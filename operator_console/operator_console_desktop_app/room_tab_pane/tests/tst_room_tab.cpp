@@ -265,6 +265,43 @@ private slots:
         QCOMPARE(tab.lastMessageTextLabel()->text(), QStringLiteral("better words"));
     }
 
+    // A visitor's megabytes in one message: the tab shows its start, as much
+    // as a line can hold, and never lays out the rest.
+    void longLastMessageShowsItsStart_data()
+    {
+        QTest::addColumn<qint64>("senderSessionId");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        const qsizetype bound = LastMessageTextLabel::maxShownLength;
+        const QString words = QStringLiteral("word ").repeated(200000);
+        QTest::newRow("a visitor's") << qint64(99) << words << words.left(bound) + "...";
+        QTest::newRow("own, after the prefix")
+            << mySessionId << words << "You: " + words.left(bound) + "...";
+        QTest::newRow("just short enough") << qint64(99) << words.left(bound) << words.left(bound);
+        // Half an emoji would show as a box.
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+        const QString pairAtTheBound = QString(bound - 1, u'a') + emoji + words;
+        QTest::newRow("a pair across the bound")
+            << qint64(99) << pairAtTheBound << QString(bound - 1, u'a') + "...";
+    }
+    void longLastMessageShowsItsStart()
+    {
+        QFETCH(qint64, senderSessionId);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        TabFixture f;
+        ShownList list({firstRoomId}, f.views.context());
+        f.addMessage(TextMessage(1, firstRoomId, 7, lunchTime.toMSecsSinceEpoch(), 0,
+                                 senderSessionId, "Sender", 0, text, QString(),
+                                 senderSessionId == mySessionId ? TextMessageType::Operator
+                                                                : TextMessageType::Visitor,
+                                 1));
+        const RoomTab* tab = list.tabs.first();
+        QCOMPARE(tab->lastMessageTextLabel()->text(), shown);
+        // One line, elided at the tab's edge.
+        QVERIFY(tab->lastMessageTextLabel()->width() < list.window.width());
+    }
+
     void nameFollowsTheRoom()
     {
         TabFixture f;

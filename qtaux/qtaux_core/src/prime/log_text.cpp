@@ -1,15 +1,12 @@
 #include "prime/log_text.h"
 
+#include "prime/string_util.h"
+
 #include <QLoggingCategory>
 
 QString LogText::cut(const QString& printedForm)
 {
-    if (printedForm.size() <= maxPrintedFormLength)
-        return printedForm;
-    qsizetype length = maxPrintedFormLength;
-    if (printedForm.at(length - 1).isHighSurrogate())
-        --length;
-    return printedForm.left(length) + QLatin1String("...");
+    return StringUtil::cut(printedForm, maxPrintedFormLength);
 }
 
 void LogText::debugLine(const QMessageLogContext& context, const QString& text)

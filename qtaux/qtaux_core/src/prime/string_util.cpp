@@ -265,6 +265,16 @@ QString StringUtil::withValidUtf16(QString text)
     return text;
 }
 
+QString StringUtil::cut(const QString& text, qsizetype maxLength)
+{
+    if (text.size() <= maxLength)
+        return text;
+    qsizetype length = maxLength;
+    if (length > 0 && text.at(length - 1).isHighSurrogate())
+        --length;
+    return text.left(length) + QLatin1String("...");
+}
+
 QString StringUtil::unescapeHtml(const QString& text)
 {
     QString result = text;

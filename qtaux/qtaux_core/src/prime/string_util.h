@@ -33,6 +33,9 @@ public:
     // the places of all other units stay. Regular expressions find nothing in
     // text with a broken pair, so outside text is mended before it is searched.
     static QString withValidUtf16(QString text);
+    // The text itself when at most `maxLength` UTF-16 units long, else its
+    // first units (never half a surrogate pair) followed by "...".
+    static QString cut(const QString& text, qsizetype maxLength);
 
     static int levenshteinDistance(const QString& a, const QString& b);
     // The chat server's unit checksum: h = h * 31 + u over UTF-16 units, modulo 2^32.

@@ -144,7 +144,7 @@ QString NewMessageNotification::linkifiedHtml(const QString& text)
 {
     QString html;
     HrefTokenizer tokenizer;
-    for (const HrefToken& token : tokenizer.tokenize(text))
+    for (const HrefToken& token : tokenizer.tokenize(StringUtil::cut(text, maxShownLength)))
         html += token.toHtml();
     return html;
 }

@@ -17,8 +17,12 @@ public:
 
     // Keeps only "<a ...>" and "</a>".
     static QString stripTagsExceptLinks(const QString& html);
-    // The message's links as anchors, everything else escaped.
+    // The message's links as anchors, everything else escaped, of its first
+    // maxShownLength characters at most.
     static QString linkifiedHtml(const QString& text);
+    // A pop-up shows a few lines: a visitor's megabytes, laid out only to be
+    // cut, would hold the GUI thread for seconds.
+    static constexpr qsizetype maxShownLength = 1000;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

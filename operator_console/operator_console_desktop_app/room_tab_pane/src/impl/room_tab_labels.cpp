@@ -12,6 +12,7 @@
 
 #include "fonts/typography.h"
 #include "prime/bidi_text.h"
+#include "prime/string_util.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -97,12 +98,13 @@ void LastMessageTextLabel::updateText()
     const TextMessage message = room->textMessagePool()->lastTextMessage();
     if (message.isNull())
         return;
+    const QString shown =
+        BidiText::withoutOverrides(StringUtil::cut(message.text(), maxShownLength));
     // The same operator logged in elsewhere is another session: no prefix.
     if (message.senderSessionId() == model->myOperatorSessionId())
-        setText(
-            RoomTabPaneTexts::youPrefixedMessage().arg(BidiText::withoutOverrides(message.text())));
+        setText(RoomTabPaneTexts::youPrefixedMessage().arg(shown));
     else
-        setText(BidiText::withoutOverrides(message.text()));
+        setText(shown);
 }
 
 void LastMessageTextLabel::handleModelEvent(const ModelEvent& event)

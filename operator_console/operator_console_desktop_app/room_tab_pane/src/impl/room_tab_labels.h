@@ -44,6 +44,11 @@ class LastMessageTextLabel : public AbstractRoomTabLabel
 public:
     LastMessageTextLabel(qint64 roomId, ViewContext* viewContext, QWidget* parent);
 
+    // The tab shows one line of the message: no screen holds more than this
+    // many characters of it, and laying out a visitor's megabytes of text
+    // would hold the GUI thread for seconds at every resize and paint.
+    static constexpr qsizetype maxShownLength = 1000;
+
     void updateText();
     void handleModelEvent(const ModelEvent& event) override;
 };

@@ -219,6 +219,15 @@ bool HttpChannelUtil::extractJSCommandArgs(const QString& jsCommand, QList<QStri
     return true;
 }
 
+QString HttpChannelUtil::receivedCommandsLine(const QList<QString>& jsCommands)
+{
+    QStringList printed;
+    printed.reserve(jsCommands.size());
+    for (const QString& jsCommand : jsCommands)
+        printed.append(LogText::cut(jsCommand));
+    return QLatin1String("Received: jsCommands=") + printed.join(QStringLiteral(", "));
+}
+
 bool HttpChannelUtil::extractNetworkUnitString(const QString& jsCommand, QString* networkUnitString)
 {
     QStringView encoded;
@@ -239,13 +248,15 @@ bool HttpChannelUtil::extractNetworkUnitString(const QString& jsCommand, QString
     // The line ends at a NUL character, as the printf form it replaces did.
     const qsizetype nul = encoded.indexOf(QChar(0));
     QM_DEBUG_LINE(QLatin1String("encodedNetworkUnitString=") +
-                  (nul < 0 ? encoded : encoded.first(nul)));
+                  LogText::cut((nul < 0 ? encoded : encoded.first(nul))
+                                   .left(LogText::maxPrintedFormLength + 1)
+                                   .toString()));
     QString decoded;
     // A malformed escape is logged by the decoder and the unit still read: the
     // server sends the same text again, so refusing it would lose the event for good.
     NetworkUnitStringEncoder::decode(encoded, &decoded);
     if (!isChecksumOk(decoded)) {
-        qCritical().noquote() << "Wrong checksum of networkUnitString=" + decoded;
+        qCritical().noquote() << "Wrong checksum of networkUnitString=" + LogText::cut(decoded);
         return false;
     }
     *networkUnitString = std::move(decoded);

@@ -31,6 +31,9 @@ public:
     // False only when the checksum field is missing or no 32-bit integer; a
     // checksum that does not match is logged and accepted.
     static bool isChecksumOk(const QString& networkUnitString);
+    // The debug line of commands read from a stream or a poll, each cut to
+    // the log's bound: a visitor's message may be megabytes long.
+    static QString receivedCommandsLine(const QList<QString>& jsCommands);
     static bool extractPingId(const QString& pingJSCommand, qint64* pingId);
     // Draws a new transaction id from the process-wide counter.
     static QString createCommandNetworkString(const QString& command, const Args& args);

@@ -1,5 +1,6 @@
 #include "impl/http_poller.h"
 
+#include "impl/http_channel_util.h"
 #include "impl/js_stream.h"
 #include "impl/network_impl.h"
 #include "impl/request_templates.h"
@@ -103,7 +104,7 @@ void HttpPoller::onFinished(const QByteArray& data, QNetworkReply::NetworkError 
 
 void HttpPoller::handOn(const QList<QString>& jsCommands)
 {
-    QM_DEBUG_LINE("Received: jsCommands=" + jsCommands.join(QStringLiteral(", ")));
+    QM_DEBUG_LINE(HttpChannelUtil::receivedCommandsLine(jsCommands));
     QStringList kept;
     if (!m_complete) {
         for (qsizetype i = 0; i < jsCommands.size(); ++i) {

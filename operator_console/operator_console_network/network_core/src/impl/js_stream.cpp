@@ -158,7 +158,7 @@ void JsStream::onPingTimeout()
 
 void JsStream::onJsCommands(const QList<QString>& jsCommands)
 {
-    QM_DEBUG_LINE("Received: jsCommands=" + jsCommands.join(QStringLiteral(", ")));
+    QM_DEBUG_LINE(HttpChannelUtil::receivedCommandsLine(jsCommands));
     QStringList kept;
     for (const QString& jsCommand : jsCommands) {
         if (!jsCommand.startsWith(QLatin1String("top.ping("))) {

@@ -365,7 +365,7 @@ void NetworkImpl::updateReadingPaused()
 
 void NetworkImpl::onJsCommand(const QString& jsCommand)
 {
-    QM_DEBUG_LINE("onJsCommand(" + jsCommand + ")");
+    QM_DEBUG_LINE("onJsCommand(" + LogText::cut(jsCommand) + ")");
     if (networkState() == NetworkState::SteadyOffline)
         return;
     QString oversizedHead;
@@ -379,12 +379,13 @@ void NetworkImpl::onJsCommand(const QString& jsCommand)
                jsCommand.startsWith(QLatin1String("top.conf("))) {
         QString networkUnitString;
         if (!HttpChannelUtil::extractNetworkUnitString(jsCommand, &networkUnitString))
-            qCritical().noquote() << "Cannot extract network unit string from" << jsCommand;
-        QM_DEBUG_LINE(QLatin1String("Decoded: ") + networkUnitString);
+            qCritical().noquote() << "Cannot extract network unit string from"
+                                  << LogText::cut(jsCommand);
+        QM_DEBUG_LINE(QLatin1String("Decoded: ") + LogText::cut(networkUnitString));
         const std::unique_ptr<NetworkUnit> unit(NetworkUnitStringPraser::prase(networkUnitString));
         if (!unit) {
             qCritical().noquote() << "Error happen while NetworkUnitStringPraser::Prase(" +
-                                         networkUnitString + ", unit)";
+                                         LogText::cut(networkUnitString) + ", unit)";
             return;
         }
         handleNetworkUnit(unit.get());
@@ -392,7 +393,7 @@ void NetworkImpl::onJsCommand(const QString& jsCommand)
                jsCommand.startsWith(QLatin1String("top.ping("))) {
         qDebug().noquote() << "Ignored: jsCommand=\"" + jsCommand + "\"";
     } else {
-        qCritical().noquote() << "Unexpected jsCommand:" << jsCommand;
+        qCritical().noquote() << "Unexpected jsCommand:" << LogText::cut(jsCommand);
     }
 }
 
@@ -424,15 +425,15 @@ void NetworkImpl::handleNetworkUnit(const NetworkUnit* unit)
     }
     const auto* dataFrame = static_cast<const DataFrame*>(unit);
     if (!acknowledgeReceivedFrame(dataFrame->dataFrameId(), dataFrame->isSynchronized())) {
-        qWarning().noquote() << "Server re-sent:" << dataFrame->networkString();
+        qWarning().noquote() << "Server re-sent:" << LogText::cut(dataFrame->networkString());
         return;
     }
-    QM_DEBUG_LINE(dataFrame->networkString());
+    QM_DEBUG_LINE(LogText::cut(dataFrame->networkString()));
     ChatServerNetworkEvent event(QString(), 0, QString());
     if (!ChatServerNetworkEventFactory::createChatServerNetworkEvent(dataFrame->networkString(),
                                                                      &event)) {
         qCritical().noquote() << "Cannot create ChatServerNetworkEvent from: " +
-                                     dataFrame->networkString();
+                                     LogText::cut(dataFrame->networkString());
         return;
     }
     onBeforeHandleEvent(&event);
