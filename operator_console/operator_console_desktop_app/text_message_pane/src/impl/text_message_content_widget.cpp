@@ -84,14 +84,14 @@ bool breaksParagraph(QChar c)
            c == QChar(0xfdd0) || c == QChar(0xfdd1);
 }
 
-// Appends the text from `from` on to `document` in blocks of up to the bound:
-// lines of a block are kept apart by line separators (a block of one short
-// line costs the layout as much as a long one, and a text of many lines would
-// hold the window while it is laid out). A full block ends at its last line
-// break, else after its last blank, else at the bound; in the halves of the
-// bound past the first. Stops at the first block's end at least `atLeast`
-// characters on, and returns where it stopped; `endsWithCut` says whether a
-// cut ends the last block, which the caller then makes.
+// Appends the text from `from` on to `document` in blocks of at most the
+// bounds, its line breaks within a block as line separators (a block per
+// short line would make a text of many lines cost the layout a walk over
+// every block for each piece). A full block ends at its last line break, else
+// after its last blank, either in the block's second half, else at the bound.
+// Stops at the first block's end at least `atLeast` characters on, and
+// returns where it stopped; `endsWithCut` says whether a cut ends the last
+// block, which the caller then makes.
 qsizetype appendBoundedBlocks(QTextDocument* document, const QString& text, qsizetype from,
                               qsizetype atLeast, bool* endsWithCut)
 {

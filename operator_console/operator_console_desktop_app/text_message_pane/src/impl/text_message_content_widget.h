@@ -29,7 +29,7 @@ class TextMessageContentWidgetResourcesWatcher;
 // A large plain text takes the width offered and is laid out a few blocks at
 // a time between events, growing as it goes: laying out a megabyte at once
 // would hold the window for seconds. Its long paragraphs are cut into blocks
-// for that; the copied text joins them again.
+// and its short lines share blocks for that; the copied text is as it came.
 class TextMessageContentWidget : public QWidget
 {
 public:
