@@ -4,7 +4,6 @@
 // should not grow with the rooms the account already holds.
 
 #include "config.h"
-#include "global_actions.h"
 #include "main_window.h"
 #include "model.h"
 #include "operator.h"
@@ -13,14 +12,13 @@
 #include "room.h"
 #include "room_pool.h"
 #include "room_talker.h"
+#include "test_action_sets.h"
 #include "text_message.h"
 #include "text_message_pool.h"
 #include "view_context.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMenu>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -55,35 +53,6 @@ QApplication* application()
     }();
     return app;
 }
-
-class BenchGlobalActions : public GlobalActions
-{
-public:
-    explicit BenchGlobalActions(QObject* parent)
-        : GlobalActions(parent)
-    {
-        for (int i = 0; i < 12; ++i)
-            m_actions.append(new QAction(QStringLiteral("Action %1").arg(i), this));
-    }
-
-    QAction* exitAction() override { return m_actions[0]; }
-    QAction* profileManagerAction() override { return m_actions[1]; }
-    QAction* languageAction() override { return m_actions[2]; }
-    QAction* simulateDivisionByZeroAction() override { return m_actions[3]; }
-    QAction* simulateAssertFailureAction() override { return m_actions[4]; }
-    QAction* simulateFatalErrorAction() override { return m_actions[5]; }
-    QAction* openLogViewerAction() override { return m_actions[6]; }
-    QAction* onlineUserManualAction() override { return m_actions[7]; }
-    QAction* faqAction() override { return m_actions[8]; }
-    QAction* faqShortcutsAction() override { return m_actions[9]; }
-    QAction* homePageAction() override { return m_actions[10]; }
-    QAction* pricesAction() override { return m_actions[11]; }
-    QMenu* createLanguageMenu(QWidget* parent) override { return new QMenu(parent); }
-    void retranslate() override {}
-
-private:
-    QList<QAction*> m_actions;
-};
 
 // One logged-in account with its main window shown and `rooms` calls in it.
 class BusyConsole
@@ -147,7 +116,7 @@ private:
                         QStringLiteral("Sales"), 0, OperatorPresenceStatus::Online);
     }
 
-    BenchGlobalActions m_globalActions;
+    TestGlobalActions m_globalActions;
     QString m_profileName;
     ViewContext* m_context = nullptr;
     MainWindow* m_window = nullptr;
