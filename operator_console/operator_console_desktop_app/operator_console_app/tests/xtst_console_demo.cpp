@@ -76,9 +76,22 @@ void storeProfile(const QString& home, const QString& name, bool autostart)
     settings.setValue(group + QStringLiteral("/isActive"), false);
 }
 
+// What the console has stored. Qt keeps a settings file once read and reads
+// it again only when its size or its time to the millisecond has changed, so
+// two writes of the console within one millisecond, of one size, went unseen:
+// a copy under a name of its own is read afresh.
+QVariant storedValueIn(const QString& path, const QString& key)
+{
+    const QTemporaryDir copyFolder;
+    const QString copy = copyFolder.filePath(QStringLiteral("settings.conf"));
+    if (!QFile::copy(path, copy))
+        return {};
+    return QSettings(copy, QSettings::IniFormat).value(key);
+}
+
 QVariant storedValue(const QString& home, const QString& key)
 {
-    return QSettings(settingsPath(home), QSettings::IniFormat).value(key);
+    return storedValueIn(settingsPath(home), key);
 }
 
 // Started with "--diagnostics", the console then sends its live-update checks
@@ -92,6 +105,18 @@ void storeLoopbackLiveUpdate(const QString& path, const FakeHttpServer& server)
     settings.setValue(group + QStringLiteral("m_applyTestCaseConfig"), true);
     settings.setValue(group + QStringLiteral("m_testCaseConfigData"),
                       QString(stored + QLatin1Char('\n') + loopbackLiveUpdateOverride(server)));
+}
+
+// The console's log on its standard error, at debug level: a start that
+// stalls then shows in the test's output where it stopped.
+void storeLogOnStandardError(const QString& path)
+{
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("common_configs/diagnostics/m_applicationLoggerConfig"),
+                      ApplicationLoggerConfig(true, false, LogSeverity::Debug,
+                                              ApplicationLoggerConfig::MinLogFileSize, 10, false,
+                                              QString(), QString())
+                          .toHexEncoded());
 }
 
 bool isStoredTrue(const QString& home, const QString& key)
@@ -220,17 +245,8 @@ private slots:
         QProcess simulator;
         QVERIFY(prepareDemo(&simulator, home.path(), demo));
 
-        // Its log on standard error, so the test sees the connection's states.
-        const QString settingsPath = demoSettingsPath(demo);
-        {
-            QSettings settings(settingsPath, QSettings::IniFormat);
-            settings.setValue(
-                QStringLiteral("common_configs/diagnostics/m_applicationLoggerConfig"),
-                ApplicationLoggerConfig(true, false, LogSeverity::Debug,
-                                        ApplicationLoggerConfig::MinLogFileSize, 10, false,
-                                        QString(), QString())
-                    .toHexEncoded());
-        }
+        // The test follows the connection's states in its log.
+        storeLogOnStandardError(demoSettingsPath(demo));
 
         QProcess console;
         startDemoConsole(&console, home.path(), demo);
@@ -275,8 +291,7 @@ private slots:
         startDemoConsole(&console, home.path(), demo);
         const bool opened = QTest::qWaitFor(
             [&] {
-                return QSettings(demoSettingsPath(demo), QSettings::IniFormat)
-                           .value(activeKey)
+                return storedValueIn(demoSettingsPath(demo), activeKey)
                            .toString()
                            .compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
             },
