@@ -16,7 +16,7 @@
 #include <future>
 #include <mutex>
 
-#include <openssl/provider.h>
+#include <dlfcn.h>
 
 namespace {
 
@@ -59,19 +59,39 @@ bool systemBundlesAre(const QByteArray& shipped)
 }
 
 // The OpenSSL 3 configuration of some systems loads only selected providers;
-// without "default" no certificate chain can be checked. The reference is
-// dropped at exit (before OpenSSL's own clean-up, which was registered first),
-// so that clean-up can free the provider.
+// without "default" no certificate chain can be checked. The library is opened
+// here, on the loading thread, rather than linked: linked, it was loaded and
+// relocated before the first frame, and nothing else at start needs it (the
+// TLS back end opens the same library). The reference is dropped at exit
+// (before OpenSSL's own clean-up, which was registered first), so that
+// clean-up can free the provider.
 void ensureDefaultOpensslProvider()
 {
     struct DefaultProvider
     {
-        OSSL_PROVIDER* provider = OSSL_PROVIDER_load(nullptr, "default");
+        using Load = void* (*)(void*, const char*);
+        using Unload = int (*)(void*);
+
+        DefaultProvider()
+        {
+            void* library = dlopen(QM_LIBCRYPTO_SONAME, RTLD_NOW | RTLD_LOCAL);
+            if (!library) {
+                qCritical() << "Cannot open" << QM_LIBCRYPTO_SONAME << dlerror();
+                return;
+            }
+            const auto load = reinterpret_cast<Load>(dlsym(library, "OSSL_PROVIDER_load"));
+            unload = reinterpret_cast<Unload>(dlsym(library, "OSSL_PROVIDER_unload"));
+            if (load && unload)
+                provider = load(nullptr, "default");
+        }
         ~DefaultProvider()
         {
             if (provider)
-                OSSL_PROVIDER_unload(provider);
+                unload(provider);
         }
+
+        Unload unload = nullptr;
+        void* provider = nullptr;
     };
     static DefaultProvider defaultProvider;
 }
