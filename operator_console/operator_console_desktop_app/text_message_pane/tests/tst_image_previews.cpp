@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
@@ -254,6 +255,41 @@ private slots:
         p.window.resize(420, 2400);
         preview_test::PreviewFixture::settle();
         QCOMPARE(p.shownSizeOf(1), QSize(100, 1000));
+    }
+
+    // A picture as wide as the text, in a room long enough for the scroll
+    // bar: once shown, the pane stops laying itself out (the viewport's width
+    // went back and forth with the bar, and the picture's height with it).
+    void aWidePictureInALongRoomFallsQuiet()
+    {
+        preview_test::PreviewFixture p(QSize(420, 300));
+        p.f.add(messageOf(1, TextMessageType::System, myNumber,
+                          preview_test::noticeOf(p.server, "wide.png")));
+        QString words;
+        for (int i = 0; i < 200; ++i)
+            words += QStringLiteral("word%1 ").arg(i);
+        p.f.add(messageOf(2, TextMessageType::Visitor, strangerNumber, words, 2000));
+        p.show();
+        QTRY_VERIFY(p.imageOf(1, "wide.png").width() == 600);
+        QWidget* viewport = p.pane->scrollArea()->viewport();
+        QVERIFY(p.pane->scrollArea()->verticalScrollBar()->isVisible());
+        struct ResizeCounter : QObject
+        {
+            int resizes = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                resizes += event->type() == QEvent::Resize;
+                return false;
+            }
+        } counter;
+        viewport->installEventFilter(&counter);
+        // A few turns for what the picture's arrival set off, then none.
+        preview_test::PreviewFixture::settle();
+        counter.resizes = 0;
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        QCOMPARE(counter.resizes, 0);
+        QCOMPARE(viewport->width(), p.pane->scrollArea()->width());
     }
 
     // At device pixel ratio 2 a picture keeps one image pixel per device

@@ -464,10 +464,14 @@ private slots:
             f.add(messageOf(id, TextMessageType::Visitor, strangerNumber, "filler", id));
         pane_test::ShownPane::settle();
         QVERIFY(area->verticalScrollBar()->isVisible());
-        QCOMPARE(area->viewportMargins(), QMargins(-area->verticalScrollBar()->width(), 0, 0, 0));
+        const int bar = area->verticalScrollBar()->width();
+        QCOMPARE(area->viewportMargins(), QMargins(-bar, 0, 0, 0));
+        QCOMPARE(area->viewport()->geometry(), area->rect());
+        // Left to right the bar lies over the viewport's right edge instead.
         pane_test::setRightToLeft(f.views.profile(), false);
         QCOMPARE(shown.pane->layoutDirection(), Qt::LeftToRight);
-        QCOMPARE(area->viewportMargins(), QMargins());
+        QCOMPARE(area->viewportMargins(), QMargins(0, 0, -bar, 0));
+        QCOMPARE(area->viewport()->geometry(), area->rect());
     }
 
     // Every message stays in the room's list for the whole run: appending,

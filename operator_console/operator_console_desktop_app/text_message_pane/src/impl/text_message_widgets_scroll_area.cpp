@@ -29,13 +29,19 @@ QSize TextMessageWidgetsScrollArea::minimumSizeHint() const
     return QScrollArea::minimumSizeHint();
 }
 
+// The bar lies over the messages, so the viewport keeps the area's whole width
+// on the bar's side too. Laid out beside the bar and widened again by it, the
+// viewport was resized twice on every change of the scroll range; messages
+// whose height follows the width (pictures scaled to it) then changed the
+// range again, and the list never stopped laying itself out.
 void TextMessageWidgetsScrollArea::adjustViewportMargins()
 {
     const QScrollBar* bar = verticalScrollBar();
-    if (bar && bar->isVisible() && layoutDirection() == Qt::RightToLeft)
-        setViewportMargins(-bar->width(), 0, 0, 0);
+    const int overlap = bar && bar->isVisible() ? -bar->width() : 0;
+    if (layoutDirection() == Qt::RightToLeft)
+        setViewportMargins(overlap, 0, 0, 0);
     else
-        setViewportMargins(0, 0, 0, 0);
+        setViewportMargins(0, 0, overlap, 0);
 }
 
 bool TextMessageWidgetsScrollArea::event(QEvent* event)
