@@ -22,13 +22,16 @@ void discardMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 // A new chat message in a room, as the stream carries it: about 200 characters
 // once encoded, the size of a typical unit.
-QString typicalScriptBlock(qint64 dataFrameId)
+QString typicalScriptBlock(
+    qint64 dataFrameId,
+    const QString& text = QStringLiteral("Hello, I would like to know whether my order has "
+                                         "shipped yet."))
 {
     Args args;
     args.addInt64(4711);
     args.addInt64(1712345678 + dataFrameId);
     args.add(QStringLiteral("visitor"));
-    args.add(QStringLiteral("Hello, I would like to know whether my order has shipped yet."));
+    args.add(text);
     args.addInt64(1712345678901);
     const QString networkString = QStringLiteral("MessageCreatedEvent ") +
                                   QString::number(dataFrameId % 100000) + QLatin1Char(' ') +
@@ -46,7 +49,8 @@ QString replyOf(int units)
     return reply;
 }
 
-// What one reply costs from the received text to the chat-server events.
+// What one reply costs from the received text to the chat-server events, the
+// strings moved on from stage to stage as the console does.
 int decodeReply(const QString& reply)
 {
     QString buffer = reply;
@@ -58,12 +62,12 @@ int decodeReply(const QString& reply)
         QString unitString;
         if (!HttpChannelUtil::extractNetworkUnitString(jsCommand, &unitString))
             continue;
-        std::unique_ptr<NetworkUnit> unit(NetworkUnitStringPraser::prase(unitString));
+        std::unique_ptr<NetworkUnit> unit(NetworkUnitStringPraser::prase(std::move(unitString)));
         if (!unit || unit->type() != NetworkUnit::DataFrameUnit)
             continue;
-        const auto* dataFrame = static_cast<const DataFrame*>(unit.get());
-        if (ChatServerNetworkEventFactory::createChatServerNetworkEvent(dataFrame->networkString(),
-                                                                        &event))
+        auto* dataFrame = static_cast<DataFrame*>(unit.get());
+        if (ChatServerNetworkEventFactory::createChatServerNetworkEvent(
+                dataFrame->takeNetworkString(), &event))
             ++events;
     }
     return events;
@@ -96,6 +100,24 @@ void BM_FiftyUnitsPerRead(benchmark::State& state)
     decode(state, 50);
 }
 BENCHMARK(BM_FiftyUnitsPerRead);
+
+// A visitor's message of that many KiB in one unit, words in one paragraph:
+// the one turn that reads it.
+void BM_OneLargeUnit(benchmark::State& state)
+{
+    const QtMessageHandler previous = qInstallMessageHandler(&discardMessage);
+    QString text;
+    for (int i = 0; text.size() < state.range(0) * 1024; ++i)
+        text += QStringLiteral("word%1 ").arg(i);
+    const QString reply = typicalScriptBlock(1712345678901, text);
+    if (decodeReply(reply) != 1)
+        state.SkipWithError("the reply did not decode into one event");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(decodeReply(reply));
+    state.SetBytesProcessed(state.iterations() * reply.size() * 2);
+    qInstallMessageHandler(previous);
+}
+BENCHMARK(BM_OneLargeUnit)->Arg(1024)->Arg(3072)->Unit(benchmark::kMillisecond);
 
 // The stages one by one, to see where the time goes.
 constexpr int stageUnits = 50;

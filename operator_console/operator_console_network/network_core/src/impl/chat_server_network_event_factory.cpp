@@ -22,7 +22,7 @@ QStringView nextToken(QStringView text, qsizetype& pos)
 
 } // namespace
 
-bool ChatServerNetworkEventFactory::createChatServerNetworkEvent(const QString networkString,
+bool ChatServerNetworkEventFactory::createChatServerNetworkEvent(QString networkString,
                                                                  ChatServerNetworkEvent* event)
 {
     const QStringView text(networkString);
@@ -44,8 +44,12 @@ bool ChatServerNetworkEventFactory::createChatServerNetworkEvent(const QString n
         qCritical().noquote() << "Wrong networkString=" + networkString;
         return false;
     }
-    *event =
-        ChatServerNetworkEvent(name.toString(), transactionId, text.mid(pos).trimmed().toString());
+    const QString eventName = name.toString();
+    const QStringView arguments = text.mid(pos).trimmed();
+    const qsizetype begin = arguments.data() - text.data();
+    networkString.truncate(begin + arguments.size());
+    networkString.remove(0, begin);
+    *event = ChatServerNetworkEvent(eventName, transactionId, networkString);
     return true;
 }
 

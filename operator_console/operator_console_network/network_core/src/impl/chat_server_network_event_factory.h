@@ -11,9 +11,9 @@ namespace network_core_impl {
 class ChatServerNetworkEventFactory
 {
 public:
-    // `*event` is set only on success.
-    static bool createChatServerNetworkEvent(const QString networkString,
-                                             ChatServerNetworkEvent* event);
+    // `*event` is set only on success. A string moved in becomes the event's
+    // arguments in place, without a copy.
+    static bool createChatServerNetworkEvent(QString networkString, ChatServerNetworkEvent* event);
 };
 
 } // namespace network_core_impl

@@ -2,6 +2,8 @@
 
 #include "impl/network_unit.h"
 
+#include <utility>
+
 struct UndeliveredCommand;
 
 namespace network_core_impl {
@@ -19,6 +21,8 @@ public:
     DataFrame& operator=(const DataFrame&) = default;
 
     const QString& networkString() const { return m_networkString; }
+    // For a frame read once and handled: its string leaves it unshared.
+    QString takeNetworkString() { return std::exchange(m_networkString, {}); }
     bool isSynchronized() const { return m_isSynchronized; }
     int sendCounter() const { return m_sendCounter; }
     qint64 lastSendAttemptTimeMillis() const { return m_lastSendAttemptTimeMillis; }

@@ -381,11 +381,15 @@ void NetworkImpl::onJsCommand(const QString& jsCommand)
         if (!HttpChannelUtil::extractNetworkUnitString(jsCommand, &networkUnitString))
             qCritical().noquote() << "Cannot extract network unit string from"
                                   << LogText::cut(jsCommand);
-        QM_DEBUG_LINE(QLatin1String("Decoded: ") + LogText::cut(networkUnitString));
-        const std::unique_ptr<NetworkUnit> unit(NetworkUnitStringPraser::prase(networkUnitString));
+        // The unit's string is moved on (a large message's is megabytes, and
+        // each copy of it stalls the turn); a failure's log has its head.
+        const QString head = LogText::cut(networkUnitString);
+        QM_DEBUG_LINE(QLatin1String("Decoded: ") + head);
+        const std::unique_ptr<NetworkUnit> unit(
+            NetworkUnitStringPraser::prase(std::move(networkUnitString)));
         if (!unit) {
-            qCritical().noquote() << "Error happen while NetworkUnitStringPraser::Prase(" +
-                                         LogText::cut(networkUnitString) + ", unit)";
+            qCritical().noquote() << "Error happen while NetworkUnitStringPraser::Prase(" + head +
+                                         ", unit)";
             return;
         }
         handleNetworkUnit(unit.get());
@@ -413,7 +417,7 @@ void NetworkImpl::onSessionRequired(const QString& jsCommand)
     m_channelRestartPending = true;
 }
 
-void NetworkImpl::handleNetworkUnit(const NetworkUnit* unit)
+void NetworkImpl::handleNetworkUnit(NetworkUnit* unit)
 {
     if (unit->type() == NetworkUnit::OkUnit) {
         m_dataFramePool.deleteDataFrameByDataFrameId(unit->dataFrameId());
@@ -423,17 +427,18 @@ void NetworkImpl::handleNetworkUnit(const NetworkUnit* unit)
         qCritical() << "Unexpected NetworkUnit type";
         return;
     }
-    const auto* dataFrame = static_cast<const DataFrame*>(unit);
+    auto* dataFrame = static_cast<DataFrame*>(unit);
+    const QString head = LogText::cut(dataFrame->networkString());
     if (!acknowledgeReceivedFrame(dataFrame->dataFrameId(), dataFrame->isSynchronized())) {
-        qWarning().noquote() << "Server re-sent:" << LogText::cut(dataFrame->networkString());
+        qWarning().noquote() << "Server re-sent:" << head;
         return;
     }
-    QM_DEBUG_LINE(LogText::cut(dataFrame->networkString()));
+    QM_DEBUG_LINE(head);
     ChatServerNetworkEvent event(QString(), 0, QString());
-    if (!ChatServerNetworkEventFactory::createChatServerNetworkEvent(dataFrame->networkString(),
+    // Handled once: the frame's string becomes the event's arguments in place.
+    if (!ChatServerNetworkEventFactory::createChatServerNetworkEvent(dataFrame->takeNetworkString(),
                                                                      &event)) {
-        qCritical().noquote() << "Cannot create ChatServerNetworkEvent from: " +
-                                     LogText::cut(dataFrame->networkString());
+        qCritical().noquote() << "Cannot create ChatServerNetworkEvent from: " + head;
         return;
     }
     onBeforeHandleEvent(&event);

@@ -137,7 +137,7 @@ private:
     void claimDataFrameIdRing();
 
     void onJsCommand(const QString& jsCommand);
-    void handleNetworkUnit(const NetworkUnit* unit);
+    void handleNetworkUnit(NetworkUnit* unit);
     // A script block too large to read: only its head is known. The frame is
     // acknowledged once, and its listeners hear of it once.
     void onOversizedBlock(const QString& head);

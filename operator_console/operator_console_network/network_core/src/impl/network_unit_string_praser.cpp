@@ -18,7 +18,7 @@ NetworkUnit* fail(const QString& networkUnitString, const QString& reason)
 
 } // namespace
 
-NetworkUnit* NetworkUnitStringPraser::prase(const QString& networkUnitString)
+NetworkUnit* NetworkUnitStringPraser::prase(QString networkUnitString)
 {
     const QStringView unit(networkUnitString);
     const qsizetype lastSpace = unit.lastIndexOf(QLatin1Char(' '));
@@ -50,7 +50,10 @@ NetworkUnit* NetworkUnitStringPraser::prase(const QString& networkUnitString)
         return fail(networkUnitString, QStringLiteral("Data frame string or \"OK\" expected."));
     if (payload == QLatin1String("OK"))
         return new NetworkUnit(dataFrameId);
-    return new DataFrame(dataFrameId, payload.toString(), isSynchronized);
+    const qsizetype begin = payload.data() - unit.data();
+    networkUnitString.truncate(begin + payload.size());
+    networkUnitString.remove(0, begin);
+    return new DataFrame(dataFrameId, networkUnitString, isSynchronized);
 }
 
 } // namespace network_core_impl

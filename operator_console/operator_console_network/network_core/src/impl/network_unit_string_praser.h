@@ -13,7 +13,9 @@ class NetworkUnitStringPraser
 public:
     // A new unit owned by the caller (a DataFrame for a data frame unit), or
     // null for a malformed string.
-    static NetworkUnit* prase(const QString& networkUnitString);
+    // Taken by value: a string moved in becomes the frame's payload in place,
+    // without a copy (a large message's frame holds megabytes).
+    static NetworkUnit* prase(QString networkUnitString);
 };
 
 } // namespace network_core_impl
