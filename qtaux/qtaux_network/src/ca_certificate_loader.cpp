@@ -81,8 +81,11 @@ void ensureDefaultOpensslProvider()
             }
             const auto load = reinterpret_cast<Load>(dlsym(library, "OSSL_PROVIDER_load"));
             unload = reinterpret_cast<Unload>(dlsym(library, "OSSL_PROVIDER_unload"));
-            if (load && unload)
-                provider = load(nullptr, "default");
+            if (!load || !unload) {
+                qCritical() << "No provider functions in" << QM_LIBCRYPTO_SONAME << dlerror();
+                return;
+            }
+            provider = load(nullptr, "default");
         }
         ~DefaultProvider()
         {

@@ -84,8 +84,10 @@ QVariant storedValueIn(const QString& path, const QString& key)
 {
     const QTemporaryDir copyFolder;
     const QString copy = copyFolder.filePath(QStringLiteral("settings.conf"));
-    if (!QFile::copy(path, copy))
+    if (!copyFolder.isValid() || !QFile::copy(path, copy)) {
+        qWarning() << "Cannot copy the settings" << path << "to" << copy;
         return {};
+    }
     return QSettings(copy, QSettings::IniFormat).value(key);
 }
 

@@ -570,16 +570,25 @@ private slots:
         QFETCH(QString, networkString);
         QFETCH(bool, synchronized);
 
-        std::unique_ptr<NetworkUnit> unit(NetworkUnitStringPraser::prase(unitString));
-        QVERIFY(unit);
-        QCOMPARE(int(unit->type()), type);
-        QCOMPARE(unit->dataFrameId(), id);
-        if (type == NetworkUnit::DataFrameUnit) {
-            const auto* frame = static_cast<const DataFrame*>(unit.get());
-            QCOMPARE(frame->networkString(), networkString);
-            QCOMPARE(frame->isSynchronized(), synchronized);
-            QCOMPARE(frame->sendCounter(), 0);
-            QCOMPARE(frame->lastSendAttemptTimeMillis(), 0);
+        // Passed while shared, the caller's string stays as it was; moved in
+        // unshared, the payload is cut from it in place. Both read alike.
+        const QString shared = unitString;
+        QString unshared(unitString.constData(), unitString.size());
+        for (const bool moved : {false, true}) {
+            std::unique_ptr<NetworkUnit> unit(
+                moved ? NetworkUnitStringPraser::prase(std::move(unshared))
+                      : NetworkUnitStringPraser::prase(unitString));
+            QCOMPARE(unitString, shared);
+            QVERIFY(unit);
+            QCOMPARE(int(unit->type()), type);
+            QCOMPARE(unit->dataFrameId(), id);
+            if (type == NetworkUnit::DataFrameUnit) {
+                const auto* frame = static_cast<const DataFrame*>(unit.get());
+                QCOMPARE(frame->networkString(), networkString);
+                QCOMPARE(frame->isSynchronized(), synchronized);
+                QCOMPARE(frame->sendCounter(), 0);
+                QCOMPARE(frame->lastSendAttemptTimeMillis(), 0);
+            }
         }
     }
 
@@ -633,12 +642,19 @@ private slots:
         QFETCH(QString, name);
         QFETCH(qint64, transactionId);
         QFETCH(QString, argsString);
-        ChatServerNetworkEvent event(QString(), 0, QString());
-        QVERIFY(ChatServerNetworkEventFactory::createChatServerNetworkEvent(networkString, &event));
-        QCOMPARE(event.type(), NetworkEvent::TypeChatServerNetworkEvent);
-        QCOMPARE(event.name(), name);
-        QCOMPARE(event.transactionId(), transactionId);
-        QCOMPARE(event.argsString(), argsString);
+        // As with the units: a shared string stays, a moved one is cut in place.
+        const QString shared = networkString;
+        QString unshared(networkString.constData(), networkString.size());
+        for (const bool moved : {false, true}) {
+            ChatServerNetworkEvent event(QString(), 0, QString());
+            QVERIFY(ChatServerNetworkEventFactory::createChatServerNetworkEvent(
+                moved ? std::move(unshared) : networkString, &event));
+            QCOMPARE(networkString, shared);
+            QCOMPARE(event.type(), NetworkEvent::TypeChatServerNetworkEvent);
+            QCOMPARE(event.name(), name);
+            QCOMPARE(event.transactionId(), transactionId);
+            QCOMPARE(event.argsString(), argsString);
+        }
     }
 
     void chatServerEventRejected_data()

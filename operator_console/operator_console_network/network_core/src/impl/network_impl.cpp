@@ -381,8 +381,9 @@ void NetworkImpl::onJsCommand(const QString& jsCommand)
         if (!HttpChannelUtil::extractNetworkUnitString(jsCommand, &networkUnitString))
             qCritical().noquote() << "Cannot extract network unit string from"
                                   << LogText::cut(jsCommand);
-        // The unit's string is moved on (a large message's is megabytes, and
-        // each copy of it stalls the turn); a failure's log has its head.
+        // The unit's string is moved on: a large message's is megabytes, and
+        // each copy of it stalls the turn (a short one shares its buffer with
+        // the head, which a failure's log and the debug line use).
         const QString head = LogText::cut(networkUnitString);
         QM_DEBUG_LINE(QLatin1String("Decoded: ") + head);
         const std::unique_ptr<NetworkUnit> unit(
