@@ -136,19 +136,29 @@ private slots:
         QCOMPARE(strongestPixel(renderOnTransparent(bar)).rgb(), QColor(Qt::red).rgb());
     }
 
+    // The bars lie over the content: the viewport takes the whole area, with
+    // the bar on the right or, right to left, on the left.
+    void viewportKeepsTheFullInnerSize_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
     void viewportKeepsTheFullInnerSize()
     {
+        QFETCH(Qt::LayoutDirection, direction);
         auto* content = new QLabel(QStringLiteral("Tall content"));
         content->setMinimumSize(100, 1000);
         MScrollArea area(content);
+        area.setLayoutDirection(direction);
         area.resize(200, 150);
         area.show();
         QVERIFY(QTest::qWaitForWindowExposed(&area, generousWaitMs));
         QVERIFY(area.verticalScrollBar()->maximum() > 0);
         QVERIFY(area.verticalScrollBar()->isVisible());
-        QCOMPARE(area.viewport()->size(), QSize(200, 150));
+        QCOMPARE(area.viewport()->geometry(), QRect(0, 0, 200, 150));
         area.resize(240, 180);
-        QCOMPARE(area.viewport()->size(), QSize(240, 180));
+        QCOMPARE(area.viewport()->geometry(), QRect(0, 0, 240, 180));
         QCOMPARE(area.frameWidth(), 0);
     }
 

@@ -123,12 +123,16 @@ bool MScrollBar::eventFilter(QObject* watched, QEvent* event)
             qCritical() << "QScrollArea expected";
             return false;
         }
-        const int frame = 2 * area->frameWidth();
-        QSize inner = area->size() - QSize(frame, frame);
+        const int frame = area->frameWidth();
+        QSize inner = area->size() - QSize(2 * frame, 2 * frame);
         if (auto* table = qobject_cast<QTableView*>(area))
             inner.rheight() -= table->horizontalHeader()->height();
-        if (area->viewport()->size() != inner)
-            area->viewport()->resize(inner);
+        // From the frame's inner edge, whichever side the area left for the
+        // bar: right to left that is the left, and the viewport moves too.
+        QWidget* viewport = area->viewport();
+        const QRect geometry(QPoint(frame, viewport->y()), inner);
+        if (viewport->geometry() != geometry)
+            viewport->setGeometry(geometry);
     }
     return false;
 }
