@@ -113,6 +113,15 @@ void MScrollBar::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(pill, d / 2, d / 2, Qt::AbsoluteSize);
 }
 
+QMargins MScrollBar::overlayMargins(const QAbstractScrollArea* area)
+{
+    const QScrollBar* bar = area->verticalScrollBar();
+    const int overlap = bar && bar->isVisible() ? -bar->width() : 0;
+    if (area->layoutDirection() == Qt::RightToLeft)
+        return QMargins(overlap, 0, 0, 0);
+    return QMargins(0, 0, overlap, 0);
+}
+
 bool MScrollBar::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QMargins>
 #include <QScrollBar>
+
+class QAbstractScrollArea;
 
 // A scroll bar that paints only a thin pill over the content: 3 px and faint,
 // 8 px and darker under the mouse. Made with a scroll area as parent, it keeps
@@ -21,6 +24,14 @@ public:
     // Where the handle is drawn along the bar; empty when there is nothing to scroll.
     QRectF handleRect() const;
 
+    // Viewport margins that put an area's visible vertical bar over the
+    // viewport, on the bar's side. An area that sets them whenever the bar is
+    // shown, hidden or resized, and when its direction changes, keeps its
+    // viewport's width: otherwise laid out beside the bar and widened again,
+    // the viewport is resized twice at each change of the scroll range, and a
+    // content laid out to its width is laid out twice.
+    static QMargins overlayMargins(const QAbstractScrollArea* area);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
@@ -29,7 +40,6 @@ protected:
 
 private:
     void applyStyleSheet();
-    void fitViewport();
 
     bool m_hovered = false;
     QColor m_colour;

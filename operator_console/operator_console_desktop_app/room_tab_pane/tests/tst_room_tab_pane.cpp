@@ -1,4 +1,5 @@
 #include "console_room_actions.h"
+#include "event_counter.h"
 
 #include "impl/accept_call_button.h"
 #include "impl/accept_call_button_styles.h"
@@ -269,18 +270,6 @@ int modelEventReceivers(const Model* model)
 {
     return SignalReceivers::of(model, SIGNAL(modelEvent(ModelEvent)));
 }
-
-// Counts the layout requests of the objects it filters.
-struct LayoutRequestCounter : QObject
-{
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::LayoutRequest)
-            ++count;
-        return false;
-    }
-    int count = 0;
-};
 
 // The tabs a list moved within their parents.
 struct MovedTabs : QObject
@@ -1029,7 +1018,7 @@ private slots:
                                                   : RoomStatus::VisitorCalling);
         }
         f.createPane();
-        LayoutRequestCounter requests;
+        EventCounter requests(QEvent::LayoutRequest);
         for (room_tab_pane_impl::RoomTab* tab : f.plainList()->tabs())
             tab->installEventFilter(&requests);
         f.plainList()->installEventFilter(&requests);

@@ -1,4 +1,5 @@
 #include "editor_fixture.h"
+#include "event_counter.h"
 #include "palette/m_palette.h"
 #include "palette_watcher/m_palette_watcher.h"
 #include "picture_sheet.h"
@@ -154,6 +155,36 @@ private slots:
         QCOMPARE(f.editor->height(), laidOut.linesHigh(11));
         const QRect cursor = f.textEdit->cursorRect();
         QVERIFY(f.textEdit->viewport()->rect().contains(cursor));
+    }
+
+    // A long message typed past the editor's eleven lines: the scroll bar
+    // lies over the text, and the text keeps its width (laid out beside the
+    // bar and widened again, the whole text was laid out twice whenever a
+    // line came or went).
+    void typingPastTheBottomKeepsTheViewportWidth()
+    {
+        LaidOutEditor laidOut(240);
+        auto& f = laidOut.f;
+        QScrollBar* bar = f.textEdit->verticalScrollBar();
+        // The bar comes and goes while the editor grows, and stays from the
+        // twelfth line on.
+        for (int i = 0; i < 400 && f.editor->height() < laidOut.linesHigh(11); ++i) {
+            QTest::keyClicks(f.textEdit, QStringLiteral("word "));
+            QCoreApplication::processEvents();
+        }
+        QTest::keyClicks(f.textEdit, QStringLiteral("word ").repeated(20));
+        QCoreApplication::processEvents();
+        QVERIFY(bar->isVisible());
+        QWidget* viewport = f.textEdit->viewport();
+        QCOMPARE(viewport->width(), f.textEdit->width());
+        EventCounter counter(QEvent::Resize);
+        viewport->installEventFilter(&counter);
+        for (int i = 0; i < 20; ++i) {
+            QTest::keyClicks(f.textEdit, QStringLiteral("words "));
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(counter.count, 0);
+        QCOMPARE(viewport->width(), f.textEdit->width());
     }
 
     void pictures()

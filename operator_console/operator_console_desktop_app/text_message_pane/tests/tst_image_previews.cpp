@@ -1,3 +1,4 @@
+#include "event_counter.h"
 #include "generous_wait.h"
 #include "impl/image_view_widget.h"
 #include "impl/text_message_content_widget.h"
@@ -273,22 +274,14 @@ private slots:
         QTRY_VERIFY(p.imageOf(1, "wide.png").width() == 600);
         QWidget* viewport = p.pane->scrollArea()->viewport();
         QVERIFY(p.pane->scrollArea()->verticalScrollBar()->isVisible());
-        struct ResizeCounter : QObject
-        {
-            int resizes = 0;
-            bool eventFilter(QObject*, QEvent* event) override
-            {
-                resizes += event->type() == QEvent::Resize;
-                return false;
-            }
-        } counter;
+        EventCounter counter(QEvent::Resize);
         viewport->installEventFilter(&counter);
         // A few turns for what the picture's arrival set off, then none.
         preview_test::PreviewFixture::settle();
-        counter.resizes = 0;
+        counter.count = 0;
         for (int i = 0; i < 10; ++i)
             QCoreApplication::processEvents();
-        QCOMPARE(counter.resizes, 0);
+        QCOMPARE(counter.count, 0);
         QCOMPARE(viewport->width(), p.pane->scrollArea()->width());
     }
 

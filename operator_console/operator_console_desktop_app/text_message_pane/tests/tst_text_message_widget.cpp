@@ -1,3 +1,4 @@
+#include "event_counter.h"
 #include "impl/text_message_content_widget.h"
 #include "impl/text_message_edited_time_widget.h"
 #include "impl/text_message_pane_impl.h"
@@ -209,25 +210,13 @@ private slots:
         QVERIFY(framed(0) && !framed(1));
 
         // Both the old and the new message repaint, no other.
-        int paints[2] = {0, 0};
-        struct PaintCounter : QObject
-        {
-            int* count;
-            explicit PaintCounter(int* c)
-                : count(c)
-            {}
-            bool eventFilter(QObject*, QEvent* event) override
-            {
-                *count += event->type() == QEvent::Paint;
-                return false;
-            }
-        } first(&paints[0]), second(&paints[1]);
+        EventCounter first(QEvent::Paint), second(QEvent::Paint);
         shown.widgets[0]->installEventFilter(&first);
         shown.widgets[1]->installEventFilter(&second);
         QCoreApplication::processEvents();
-        paints[0] = paints[1] = 0;
+        first.count = second.count = 0;
         f.context()->setCurrentTextMessageEdit(CurrentTextMessageEdit(roomA, 2));
-        QTRY_VERIFY(paints[0] > 0 && paints[1] > 0);
+        QTRY_VERIFY(first.count > 0 && second.count > 0);
         QVERIFY(!framed(0) && framed(1));
         f.context()->setCurrentTextMessageEdit(CurrentTextMessageEdit());
         QVERIFY(!framed(0) && !framed(1));

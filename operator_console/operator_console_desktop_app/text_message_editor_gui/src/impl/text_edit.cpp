@@ -57,6 +57,9 @@ TextEdit::TextEdit(TextMessageEditorViewConfig* viewConfig, QWidget* parent)
 {
     setFrameStyle(QFrame::NoFrame);
     setVerticalScrollBar(new MScrollBar(Qt::Vertical, this));
+    // The bar lies over the text and the text keeps its width: each time a
+    // line came or went past the bottom, the whole text was laid out twice.
+    verticalScrollBar()->installEventFilter(this);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAcceptDrops(true);
     setAcceptRichText(false);
@@ -420,6 +423,17 @@ void TextEdit::applyLayoutDirection()
     const Qt::LayoutDirection direction = m_viewConfig->layoutDirection();
     if (direction != layoutDirection())
         setLayoutDirection(direction);
+    setViewportMargins(MScrollBar::overlayMargins(this));
+}
+
+bool TextEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == verticalScrollBar()) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide)
+            setViewportMargins(MScrollBar::overlayMargins(this));
+    }
+    return QTextEdit::eventFilter(watched, event);
 }
 
 void TextEdit::onViewConfigUpdated()

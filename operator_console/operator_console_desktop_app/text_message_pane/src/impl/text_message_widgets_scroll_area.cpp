@@ -3,6 +3,8 @@
 #include "impl/scroll_area_stick_to_bottom_watcher.h"
 #include "impl/text_message_widgets.h"
 
+#include "mscroll/m_scroll_bar.h"
+
 #include <QEvent>
 #include <QScrollBar>
 
@@ -29,19 +31,13 @@ QSize TextMessageWidgetsScrollArea::minimumSizeHint() const
     return QScrollArea::minimumSizeHint();
 }
 
-// The bar lies over the messages, so the viewport keeps the area's whole width
-// on the bar's side too. Laid out beside the bar and widened again by it, the
-// viewport was resized twice on every change of the scroll range; messages
-// whose height follows the width (pictures scaled to it) then changed the
-// range again, and the list never stopped laying itself out.
+// The viewport keeps the area's whole width: narrowed and widened again at
+// each change of the scroll range, messages whose height follows the width
+// (pictures scaled to it) changed the range again, and the list never stopped
+// laying itself out.
 void TextMessageWidgetsScrollArea::adjustViewportMargins()
 {
-    const QScrollBar* bar = verticalScrollBar();
-    const int overlap = bar && bar->isVisible() ? -bar->width() : 0;
-    if (layoutDirection() == Qt::RightToLeft)
-        setViewportMargins(overlap, 0, 0, 0);
-    else
-        setViewportMargins(0, 0, overlap, 0);
+    setViewportMargins(MScrollBar::overlayMargins(this));
 }
 
 bool TextMessageWidgetsScrollArea::event(QEvent* event)
