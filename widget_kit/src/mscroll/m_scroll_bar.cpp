@@ -115,8 +115,13 @@ void MScrollBar::paintEvent(QPaintEvent*)
 
 QMargins MScrollBar::overlayMargins(const QAbstractScrollArea* area)
 {
+    // From the range, not from the bar's visibility: the area shows the bar
+    // only after it has laid the viewport out beside it.
     const QScrollBar* bar = area->verticalScrollBar();
-    const int overlap = bar && bar->isVisible() ? -bar->width() : 0;
+    const Qt::ScrollBarPolicy policy = area->verticalScrollBarPolicy();
+    const bool needed = policy == Qt::ScrollBarAlwaysOn ||
+                        (policy == Qt::ScrollBarAsNeeded && bar->minimum() < bar->maximum());
+    const int overlap = needed ? -bar->sizeHint().width() : 0;
     if (area->layoutDirection() == Qt::RightToLeft)
         return QMargins(overlap, 0, 0, 0);
     return QMargins(0, 0, overlap, 0);

@@ -24,12 +24,13 @@ public:
     // Where the handle is drawn along the bar; empty when there is nothing to scroll.
     QRectF handleRect() const;
 
-    // Viewport margins that put an area's visible vertical bar over the
-    // viewport, on the bar's side. An area that sets them whenever the bar is
-    // shown, hidden or resized, and when its direction changes, keeps its
-    // viewport's width: otherwise laid out beside the bar and widened again,
-    // the viewport is resized twice at each change of the scroll range, and a
-    // content laid out to its width is laid out twice.
+    // Viewport margins that put an area's vertical bar over the viewport, on
+    // the bar's side, while its range needs it. An area that sets them when
+    // the bar's range changes (a direct connection), when the bar is resized
+    // and when its direction changes keeps its viewport's width: otherwise
+    // laid out beside the bar and widened again, the viewport is resized
+    // twice at each change of the range, and a content laid out to its width
+    // is laid out twice.
     static QMargins overlayMargins(const QAbstractScrollArea* area);
 
 protected:

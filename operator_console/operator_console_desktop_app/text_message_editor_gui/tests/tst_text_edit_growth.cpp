@@ -1,14 +1,16 @@
 #include "editor_fixture.h"
-#include "event_counter.h"
 #include "palette/m_palette.h"
 #include "palette_watcher/m_palette_watcher.h"
 #include "picture_sheet.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <QtMath>
 
@@ -157,34 +159,101 @@ private slots:
         QVERIFY(f.textEdit->viewport()->rect().contains(cursor));
     }
 
-    // A long message typed past the editor's eleven lines: the scroll bar
-    // lies over the text, and the text keeps its width (laid out beside the
-    // bar and widened again, the whole text was laid out twice whenever a
-    // line came or went).
-    void typingPastTheBottomKeepsTheViewportWidth()
+    // A long message typed into a narrow pane, in either direction: the
+    // scroll bar lies over the viewport, which never changes its width (laid
+    // out beside the bar and widened again, the whole text was laid out twice
+    // whenever the bar came, went, or the range changed), also when the pane
+    // is hidden and shown again.
+    void growingPastElevenLinesNeverNarrowsTheText_data()
     {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+    void growingPastElevenLinesNeverNarrowsTheText()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
         LaidOutEditor laidOut(240);
         auto& f = laidOut.f;
-        QScrollBar* bar = f.textEdit->verticalScrollBar();
-        // The bar comes and goes while the editor grows, and stays from the
-        // twelfth line on.
+        f.config.m_direction = direction;
+        emit f.config.updated();
+        QWidget* viewport = f.textEdit->viewport();
+        struct WidthChanges : QObject
+        {
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Resize) {
+                    const auto* resize = static_cast<QResizeEvent*>(event);
+                    count += resize->size().width() != resize->oldSize().width();
+                }
+                return false;
+            }
+        } widthChanges;
+        viewport->installEventFilter(&widthChanges);
         for (int i = 0; i < 400 && f.editor->height() < laidOut.linesHigh(11); ++i) {
             QTest::keyClicks(f.textEdit, QStringLiteral("word "));
             QCoreApplication::processEvents();
         }
-        QTest::keyClicks(f.textEdit, QStringLiteral("word ").repeated(20));
-        QCoreApplication::processEvents();
-        QVERIFY(bar->isVisible());
-        QWidget* viewport = f.textEdit->viewport();
-        QCOMPARE(viewport->width(), f.textEdit->width());
-        EventCounter counter(QEvent::Resize);
-        viewport->installEventFilter(&counter);
         for (int i = 0; i < 20; ++i) {
             QTest::keyClicks(f.textEdit, QStringLiteral("words "));
             QCoreApplication::processEvents();
         }
-        QCOMPARE(counter.count, 0);
-        QCOMPARE(viewport->width(), f.textEdit->width());
+        QVERIFY(f.textEdit->verticalScrollBar()->isVisible());
+        laidOut.pane.hide();
+        QCoreApplication::processEvents();
+        laidOut.pane.show();
+        LaidOutEditor::settle();
+        QCoreApplication::processEvents();
+        QCOMPARE(widthChanges.count, 0);
+        QCOMPARE(viewport->geometry(), f.textEdit->rect());
+    }
+
+    // The bar takes the mouse over its whole width: no line of the text may
+    // lie under it, in either direction, also after the editor was cleared.
+    void textKeepsClearOfTheBar_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<QString>("letter");
+        QTest::newRow("left to right") << Qt::LeftToRight << QStringLiteral("i");
+        QTest::newRow("right to left, Latin") << Qt::RightToLeft << QStringLiteral("i");
+        QTest::newRow("right to left, Hebrew") << Qt::RightToLeft << QStringLiteral("\u05D5");
+    }
+    void textKeepsClearOfTheBar()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(QString, letter);
+        LaidOutEditor laidOut(240);
+        auto& f = laidOut.f;
+        f.config.m_direction = direction;
+        emit f.config.updated();
+        f.textEdit->setText(QStringLiteral("sent"));
+        f.textEdit->clear();
+        f.textEdit->setText(letter.repeated(3000));
+        LaidOutEditor::settle();
+        QCoreApplication::processEvents();
+        QScrollBar* bar = f.textEdit->verticalScrollBar();
+        QVERIFY(bar->isVisible());
+        QWidget* viewport = f.textEdit->viewport();
+        const QRect barInViewport(viewport->mapFromGlobal(bar->mapToGlobal(QPoint(0, 0))),
+                                  bar->size());
+        const int scrolled = bar->value();
+        QTextDocument* document = f.textEdit->document();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            const QPointF blockAt = document->documentLayout()->blockBoundingRect(block).topLeft() -
+                                    QPointF(0, scrolled);
+            QTextLayout* layout = block.layout();
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QRectF line = layout->lineAt(i).naturalTextRect().translated(blockAt);
+                QVERIFY2(!line.intersects(barInViewport),
+                         qPrintable(QStringLiteral("line %1 at x %2 to %3, bar at %4 to %5")
+                                        .arg(i)
+                                        .arg(line.left())
+                                        .arg(line.right())
+                                        .arg(barInViewport.left())
+                                        .arg(barInViewport.right())));
+            }
+        }
     }
 
     void pictures()

@@ -29,6 +29,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextLayout>
 #include <QTimer>
 #include <QtMath>
@@ -57,9 +58,12 @@ TextEdit::TextEdit(TextMessageEditorViewConfig* viewConfig, QWidget* parent)
 {
     setFrameStyle(QFrame::NoFrame);
     setVerticalScrollBar(new MScrollBar(Qt::Vertical, this));
-    // The bar lies over the text and the text keeps its width: each time a
-    // line came or went past the bottom, the whole text was laid out twice.
+    // The bar lies over the viewport, which keeps its width: each time the
+    // range changed, the whole text was laid out twice. The range is set
+    // before the area lays its children out, so the margins are in time.
     verticalScrollBar()->installEventFilter(this);
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this] { setViewportMargins(MScrollBar::overlayMargins(this)); });
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAcceptDrops(true);
     setAcceptRichText(false);
@@ -264,6 +268,7 @@ void TextEdit::replaceContent(ContentOperation operation, const QString& text,
     m_isUndoRecordingEnabled = false;
     commitInput();
     QTextEdit::clear();
+    keepTextClearOfTheBar();
     stopTypingStatus();
     if (operation == ContentOperation::RestoreState)
         restoreStateData(state);
@@ -424,14 +429,30 @@ void TextEdit::applyLayoutDirection()
     if (direction != layoutDirection())
         setLayoutDirection(direction);
     setViewportMargins(MScrollBar::overlayMargins(this));
+    keepTextClearOfTheBar();
+}
+
+void TextEdit::keepTextClearOfTheBar()
+{
+    QTextFrame* root = document()->rootFrame();
+    QTextFrameFormat format = root->frameFormat();
+    const qreal margin = document()->documentMargin();
+    const qreal clear = qMax<qreal>(margin, verticalScrollBar()->sizeHint().width());
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const qreal left = rtl ? clear : margin, right = rtl ? margin : clear;
+    if (qFuzzyCompare(format.leftMargin(), left) && qFuzzyCompare(format.rightMargin(), right))
+        return;
+    format.setLeftMargin(left);
+    format.setRightMargin(right);
+    root->setFrameFormat(format);
 }
 
 bool TextEdit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == verticalScrollBar()) {
-        const QEvent::Type type = event->type();
-        if (type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide)
-            setViewportMargins(MScrollBar::overlayMargins(this));
+    // A new width of the bar (another screen's scale) moves both edges.
+    if (watched == verticalScrollBar() && event->type() == QEvent::Resize) {
+        setViewportMargins(MScrollBar::overlayMargins(this));
+        keepTextClearOfTheBar();
     }
     return QTextEdit::eventFilter(watched, event);
 }

@@ -107,6 +107,10 @@ private:
     };
 
     void onViewConfigUpdated();
+    // The bar takes the mouse over its width: the text keeps a strip that
+    // wide free on the bar's side, bar or not, so the bar's coming never
+    // lays the text out again.
+    void keepTextClearOfTheBar();
     void onCursorPositionChanged();
     void onCompleterComplete(int startPos, const QString& completedText);
     QTextCursor exactCursorAt(const QPoint& pos) const;
