@@ -435,6 +435,68 @@ private slots:
         QCOMPARE(order, expected);
     }
 
+    // A visitor's message of megabytes: the turn that read it ends there, the
+    // next decodes it, the one after hands it on, and the frames around it
+    // keep their order. A connection that ends in between drops it unhandled.
+    void aLargeFrameTakesTurnsOfItsOwn_data()
+    {
+        QTest::addColumn<bool>("logoutWhileDecoded");
+        QTest::newRow("handled") << false;
+        QTest::newRow("logout while it waits") << true;
+    }
+    void aLargeFrameTakesTurnsOfItsOwn()
+    {
+        QFETCH(bool, logoutWhileDecoded);
+        logIn();
+        waitUntilIdle();
+        const int before = chatServerEventCount();
+        const QString text = QStringLiteral("word ").repeated(60 * 1024) + QStringLiteral("end");
+        const QString large = QStringLiteral("MessageCreatedEvent 2 .%1.").arg(text.size()) + text;
+        const QStringList commands{frameCommand(90000, QStringLiteral("RoomEvent 1")),
+                                   frameCommand(90001, large),
+                                   frameCommand(90002, QStringLiteral("RoomEvent 3"))};
+        QVERIFY(commands[1].size() >= LoopbackNetwork::largeJsCommandChars);
+        QList<int> turnOfEvent;
+        int turn = 0;
+        m_onEvent = [&](const RecordedEvent& event) {
+            if (event.type == NetworkEvent::TypeChatServerNetworkEvent)
+                turnOfEvent.append(turn);
+        };
+        QVERIFY(QMetaObject::invokeMethod(network(), "onJsCommands", Q_ARG(QStringList, commands)));
+        QCOMPARE(chatServerEventCount() - before, 0);
+        while (chatServerEventCount() - before < 3 && turn < 100) {
+            ++turn;
+            QCoreApplication::processEvents();
+            if (logoutWhileDecoded && turn == 1) {
+                QCOMPARE(chatServerEventCount() - before, 1);
+                // The decoded frame and the one after it.
+                QTest::ignoreMessage(QtWarningMsg, "Unhandled server commands dropped: 2");
+                network()->logout();
+                for (int i = 0; i < 5; ++i)
+                    QCoreApplication::processEvents();
+                break;
+            }
+        }
+        m_onEvent = nullptr;
+        if (logoutWhileDecoded) {
+            QCOMPARE(chatServerEventCount() - before, 1);
+            QCOMPARE(network()->networkState(), NetworkState(NetworkState::SteadyOffline));
+            return;
+        }
+        QCOMPARE(turnOfEvent.size(), 3);
+        QVERIFY2(turnOfEvent[0] < turnOfEvent[1] && turnOfEvent[1] < turnOfEvent[2],
+                 qPrintable(QStringLiteral("turns %1, %2, %3")
+                                .arg(turnOfEvent[0])
+                                .arg(turnOfEvent[1])
+                                .arg(turnOfEvent[2])));
+        const QList<RecordedEvent> handled = m_events.mid(m_events.size() - 3);
+        QCOMPARE(handled[0].name, QStringLiteral("RoomEvent"));
+        QCOMPARE(handled[1].name, QStringLiteral("MessageCreatedEvent"));
+        QCOMPARE(handled[1].argsString.size(),
+                 large.size() - qsizetype(qstrlen("MessageCreatedEvent 2 ")));
+        QCOMPARE(handled[2].transactionId, 3);
+    }
+
     // A server that floods the stream faster than the console handles its
     // frames: the stream waits while the queue is full, so the queue stays
     // within its bound, and every frame is still handled once, in order.

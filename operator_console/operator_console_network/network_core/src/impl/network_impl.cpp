@@ -29,6 +29,7 @@
 #include <QSslSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -234,9 +235,17 @@ void NetworkImpl::onJsCommands(const QStringList& jsCommands)
         return;
     }
     // Commands still queued have their turn coming from the loop: handling
-    // these now would add a second turn's work to this turn of the loop.
+    // these now would add a second turn's work to this turn of the loop. So
+    // does a large one, which this turn has read already.
     if (m_continuationTimer->isActive())
         return;
+    const bool large = std::any_of(jsCommands.cbegin(), jsCommands.cend(), [](const QString& c) {
+        return c.size() >= largeJsCommandChars;
+    });
+    if (large) {
+        m_continuationTimer->start();
+        return;
+    }
     service();
 }
 
@@ -275,7 +284,8 @@ void NetworkImpl::sendDueUnits()
     // Acknowledgements that have arrived are read before a frame is judged for
     // a re-send: a console behind the server would send again, and give up
     // at last, what the server acknowledged long ago.
-    m_dataFramePool.setResendsHeld(m_httpChannel->hasUnreadInput() || !m_jsCommands.isEmpty());
+    m_dataFramePool.setResendsHeld(m_httpChannel->hasUnreadInput() || !m_jsCommands.isEmpty() ||
+                                   m_decodedUnit);
     if (!m_frameRequest && m_dataFramePool.hasDataFramesToSend())
         networkUnitStrings.append(
             m_dataFramePool.networkUnitStringsToSend(&holdsLoginCommand, &dataFrameIds));
@@ -342,10 +352,25 @@ bool NetworkImpl::applyAcknowledgement(const QString& jsCommand)
 bool NetworkImpl::handleJsCommandsWithinBudget()
 {
     const qint64 start = Clock::monotonicMillis();
+    if (m_decodedUnit) {
+        m_handledChatWebId = std::exchange(m_decodedUnitChatWebId, QString());
+        const std::unique_ptr<NetworkUnit> unit = std::move(m_decodedUnit);
+        handleNetworkUnit(unit.get());
+        return m_jsCommands.isEmpty();
+    }
     // At least one command per turn, so the queue always moves.
     while (!m_jsCommands.isEmpty()) {
         m_handledChatWebId = m_jsCommandChatWebIds.takeFirst();
-        onJsCommand(m_jsCommands.takeFirst());
+        const QString jsCommand = m_jsCommands.takeFirst();
+        if (jsCommand.size() >= largeJsCommandChars &&
+            jsCommand.startsWith(QLatin1String("top.frame(")) &&
+            networkState() != NetworkState::SteadyOffline) {
+            // Handled in the next turn; the turn that read it ends here.
+            m_decodedUnit = decodeFrameCommand(jsCommand);
+            m_decodedUnitChatWebId = m_handledChatWebId;
+            return !m_decodedUnit && m_jsCommands.isEmpty();
+        }
+        onJsCommand(jsCommand);
         if (!m_jsCommands.isEmpty() && Clock::monotonicMillis() - start >= serviceTurnBudgetMillis)
             return false;
     }
@@ -377,29 +402,32 @@ void NetworkImpl::onJsCommand(const QString& jsCommand)
         m_channelRestartPending = true;
     } else if (jsCommand.startsWith(QLatin1String("top.frame(")) ||
                jsCommand.startsWith(QLatin1String("top.conf("))) {
-        QString networkUnitString;
-        if (!HttpChannelUtil::extractNetworkUnitString(jsCommand, &networkUnitString))
-            qCritical().noquote() << "Cannot extract network unit string from"
-                                  << LogText::cut(jsCommand);
-        // The unit's string is moved on: a large message's is megabytes, and
-        // each copy of it stalls the turn (a short one shares its buffer with
-        // the head, which a failure's log and the debug line use).
-        const QString head = LogText::cut(networkUnitString);
-        QM_DEBUG_LINE(QLatin1String("Decoded: ") + head);
-        const std::unique_ptr<NetworkUnit> unit(
-            NetworkUnitStringPraser::prase(std::move(networkUnitString)));
-        if (!unit) {
-            qCritical().noquote() << "Error happen while NetworkUnitStringPraser::Prase(" + head +
-                                         ", unit)";
-            return;
-        }
-        handleNetworkUnit(unit.get());
+        if (const std::unique_ptr<NetworkUnit> unit = decodeFrameCommand(jsCommand))
+            handleNetworkUnit(unit.get());
     } else if (jsCommand.startsWith(QLatin1String("document.domain =")) ||
                jsCommand.startsWith(QLatin1String("top.ping("))) {
         qDebug().noquote() << "Ignored: jsCommand=\"" + jsCommand + "\"";
     } else {
         qCritical().noquote() << "Unexpected jsCommand:" << LogText::cut(jsCommand);
     }
+}
+
+std::unique_ptr<NetworkUnit> NetworkImpl::decodeFrameCommand(const QString& jsCommand)
+{
+    QString networkUnitString;
+    if (!HttpChannelUtil::extractNetworkUnitString(jsCommand, &networkUnitString))
+        qCritical().noquote() << "Cannot extract network unit string from"
+                              << LogText::cut(jsCommand);
+    // The unit's string is moved on: a large message's is megabytes, and
+    // each copy of it stalls the turn (a short one shares its buffer with
+    // the head, which a failure's log and the debug line use).
+    const QString head = LogText::cut(networkUnitString);
+    QM_DEBUG_LINE(QLatin1String("Decoded: ") + head);
+    std::unique_ptr<NetworkUnit> unit(NetworkUnitStringPraser::prase(std::move(networkUnitString)));
+    if (!unit)
+        qCritical().noquote() << "Error happen while NetworkUnitStringPraser::Prase(" + head +
+                                     ", unit)";
+    return unit;
 }
 
 void NetworkImpl::onSessionRequired(const QString& jsCommand)
@@ -647,11 +675,12 @@ void NetworkImpl::stopAndReset()
     }
     if (m_okUnitQueue.size() > 0)
         qWarning() << "Unsent acknowledgements dropped:" << m_okUnitQueue.size();
-    if (!m_jsCommands.isEmpty())
-        qWarning() << "Unhandled server commands dropped:" << m_jsCommands.size();
+    if (const qsizetype unhandled = m_jsCommands.size() + (m_decodedUnit ? 1 : 0); unhandled > 0)
+        qWarning() << "Unhandled server commands dropped:" << unhandled;
     m_okUnitQueue.clear();
     m_jsCommands.clear();
     m_jsCommandChatWebIds.clear();
+    m_decodedUnit.reset();
     m_httpChannel->setReadingPaused(false);
 }
 

@@ -51,6 +51,10 @@ public:
     // the queue is down to half of it; nothing is dropped. One read can bring
     // up to JsStream::maxReadBytes more.
     static constexpr qsizetype maxQueuedJsCommands = 10000;
+    // A server command at least this long (a visitor's message of megabytes)
+    // is read, decoded and handled in turns of its own: in one turn the three
+    // froze the window for a tenth of a second.
+    static constexpr qsizetype largeJsCommandChars = 256 * 1024;
     // The operator's commands kept across a reset are given up when they wait
     // longer than this, or when more than this many wait (the oldest first).
     static constexpr qint64 keptCommandMaxAgeMillis = 10 * 60 * 1000;
@@ -137,6 +141,8 @@ private:
     void claimDataFrameIdRing();
 
     void onJsCommand(const QString& jsCommand);
+    // The unit a frame command carries; null, logged, when it has none.
+    std::unique_ptr<NetworkUnit> decodeFrameCommand(const QString& jsCommand);
     void handleNetworkUnit(NetworkUnit* unit);
     // A script block too large to read: only its head is known. The frame is
     // acknowledged once, and its listeners hear of it once.
@@ -160,6 +166,10 @@ private:
     // The chat server each queued command came from, and that of the one handled.
     QStringList m_jsCommandChatWebIds;
     QString m_handledChatWebId;
+    // A large frame's unit, decoded in one turn and handled in the next, with
+    // the chat server it came from.
+    std::unique_ptr<NetworkUnit> m_decodedUnit;
+    QString m_decodedUnitChatWebId;
     DataFramePool m_dataFramePool;
     OkUnitQueue m_okUnitQueue;
     DataFrameIdRing m_dataFrameIdRing;
