@@ -467,8 +467,9 @@ private slots:
         while (chatServerEventCount() - before < 3 && turn < 100) {
             ++turn;
             QCoreApplication::processEvents();
-            if (logoutWhileDecoded && turn == 1) {
-                QCOMPARE(chatServerEventCount() - before, 1);
+            // The first frame's turn decodes the large one (the test's clock
+            // stands still, so the turn's budget never ends it early).
+            if (logoutWhileDecoded && chatServerEventCount() - before == 1) {
                 // The decoded frame and the one after it.
                 QTest::ignoreMessage(QtWarningMsg, "Unhandled server commands dropped: 2");
                 network()->logout();

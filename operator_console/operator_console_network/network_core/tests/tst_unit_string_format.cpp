@@ -5,6 +5,7 @@
 #include "impl/network_unit_string_encoder.h"
 #include "impl/network_unit_string_praser.h"
 #include "network_event.h"
+#include "prime/log_text.h"
 #include "prime/string_util.h"
 #include "tokenizers/string_tokenizer.h"
 
@@ -612,14 +613,18 @@ private slots:
                                        << "Data frame string or \"OK\" expected.";
         QTest::newRow("mark and white space") << "7 !\t 5"
                                               << "Data frame string or \"OK\" expected.";
+        QTest::newRow("megabytes with no number for an id")
+            << QStringLiteral("x ").repeated(512 * 1024) + QStringLiteral("OK 5")
+            << "An error happen during parsing of dataFrameIdStr=x.";
     }
 
     void praseRejects()
     {
         QFETCH(QString, unitString);
         QFETCH(QString, reason);
-        ignoreCritical(QStringLiteral("Unable to parse networkUnitString=") + unitString +
-                       QLatin1Char(';') + reason);
+        // A long unit is logged by its head.
+        ignoreCritical(QStringLiteral("Unable to parse networkUnitString=") +
+                       LogText::cut(unitString) + QLatin1Char(';') + reason);
         QVERIFY(!NetworkUnitStringPraser::prase(unitString));
     }
 
@@ -669,6 +674,10 @@ private slots:
                                            << "Wrong networkString=Ping . Transaction id expected.";
         QTest::newRow("transaction id no number") << "Ping x1 a"
                                                   << "Wrong networkString=Ping x1 a";
+        const QString longString =
+            QStringLiteral("Ping x1 ") + QStringLiteral("a").repeated(1 << 20);
+        QTest::newRow("megabytes after a bad transaction id")
+            << longString << QStringLiteral("Wrong networkString=") + LogText::cut(longString);
     }
 
     void chatServerEventRejected()

@@ -1,5 +1,7 @@
 #include "impl/chat_server_network_event_factory.h"
 
+#include "prime/log_text.h"
+
 #include "network_event.h"
 
 #include <QDebug>
@@ -29,19 +31,20 @@ bool ChatServerNetworkEventFactory::createChatServerNetworkEvent(QString network
     qsizetype pos = 0;
     const QStringView name = nextToken(text, pos);
     if (name.isEmpty()) {
-        qCritical().noquote() << "Wrong networkString=" + networkString + ". Event name expected.";
+        qCritical().noquote() << "Wrong networkString=" + LogText::cut(networkString) +
+                                     ". Event name expected.";
         return false;
     }
     const QStringView transactionIdStr = nextToken(text, pos);
     if (transactionIdStr.isEmpty()) {
-        qCritical().noquote() << "Wrong networkString=" + networkString +
+        qCritical().noquote() << "Wrong networkString=" + LogText::cut(networkString) +
                                      ". Transaction id expected.";
         return false;
     }
     bool ok = false;
     const qint64 transactionId = transactionIdStr.toLongLong(&ok, 10);
     if (!ok) {
-        qCritical().noquote() << "Wrong networkString=" + networkString;
+        qCritical().noquote() << "Wrong networkString=" + LogText::cut(networkString);
         return false;
     }
     const QString eventName = name.toString();

@@ -1,6 +1,7 @@
 #include "impl/network_unit_string_praser.h"
 
 #include "impl/data_frame.h"
+#include "prime/log_text.h"
 
 #include <QDebug>
 #include <QStringView>
@@ -9,10 +10,11 @@ namespace network_core_impl {
 
 namespace {
 
+// A malformed frame may be megabytes long: the log holds its head.
 NetworkUnit* fail(const QString& networkUnitString, const QString& reason)
 {
-    qCritical().noquote() << "Unable to parse networkUnitString=" + networkUnitString + ";" +
-                                 reason;
+    qCritical().noquote() << "Unable to parse networkUnitString=" +
+                                 LogText::cut(networkUnitString) + ";" + reason;
     return nullptr;
 }
 
