@@ -35,4 +35,9 @@ public:
     // Asks the operator first while texts they sent still wait for the chat
     // server, since those go with the window; false when they keep it.
     bool mayCloseMainWindow();
+
+signals:
+    // Once, after the window's first painted frame has gone to the screen:
+    // start work the frame does not show waits for it.
+    void firstFrameShown();
 };

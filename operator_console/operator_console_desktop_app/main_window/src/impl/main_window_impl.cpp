@@ -329,7 +329,10 @@ void MainWindowImpl::paintEvent(QPaintEvent*)
     m_firstFrameLogged = true;
     // Once the whole frame is painted and on screen: the log then tells how
     // long the start took until the operator saw the window.
-    QTimer::singleShot(0, this, [] { qDebug() << "The main window shows its first frame"; });
+    QTimer::singleShot(0, this, [this] {
+        qDebug() << "The main window shows its first frame";
+        emit firstFrameShown();
+    });
 }
 
 void MainWindowImpl::closeEvent(QCloseEvent* event)

@@ -83,8 +83,6 @@ Application::Application(int& argc, char** argv)
 
     QApplication::setStyle(MStyle::create(QApplication::style()));
     QApplication::setFont(Typography::instance().applicationFont());
-    if (!QNetworkInformation::loadDefaultBackend())
-        qWarning("Failure in QNetworkInformation::loadDefaultBackend()...");
 
     m_globalActions = new GlobalActionsImpl(this);
     m_mainWindowRegistry = new MainWindowRegistry(this);
@@ -95,17 +93,13 @@ Application::Application(int& argc, char** argv)
     CaCertificateLoader::startLoadingExtraCaCertificates();
     new NetworkProxyConfigurator(m_mainWindowRegistry, this);
     new LiveUpdateConfigurator(this);
-    setWindowIcon(applicationIcon());
-
-    CountryInfo::startPreloading();
-    referrer_http_header_parser::startPreloading();
-    user_agent_http_header_parser::startPreloading();
 
     // The program ends when the last main window is gone, never because a window closed.
     setQuitOnLastWindowClosed(false);
     // Before the first window: it hooks the announcement of new windows.
     new NetworkProblemAlarmer(m_mainWindowRegistry, this);
     openProfiles();
+    finishStartAfterFirstFrame();
 
     connect(LiveUpdate::instance(), &LiveUpdate::criticalUpdateDetected, this,
             &Application::onCriticalUpdateDetected);
@@ -136,6 +130,38 @@ void Application::openProfiles()
     GeneralConfig general = GeneralConfig::getFrom(first);
     general.m_bAutostart = true;
     general.saveTo(first);
+}
+
+// The window icon (decoded in all its sizes and sent to the X server whole),
+// the network information back end (a plugin with libraries of its own) and
+// the visitors' lookup tables took about a tenth of the time to the first
+// frame, which shows none of them.
+void Application::finishStartAfterFirstFrame()
+{
+    const QList<MainWindow*> windows = m_mainWindowRegistry->mainWindows();
+    MainWindow* first = windows.isEmpty() ? nullptr : windows.first();
+    if (!first || !first->isVisible() || first->isMinimized()) {
+        // Nothing will be painted soon: in the tray, or the profile manager.
+        finishStart();
+        return;
+    }
+    connect(first, &MainWindow::firstFrameShown, this, &Application::finishStart);
+    connect(first, &QObject::destroyed, this, &Application::finishStart);
+}
+
+void Application::finishStart()
+{
+    if (m_startFinished)
+        return;
+    m_startFinished = true;
+    // Every window open by now takes it too.
+    setWindowIcon(applicationIcon());
+    if (!QNetworkInformation::loadDefaultBackend())
+        qWarning("Failure in QNetworkInformation::loadDefaultBackend()...");
+    // What the visitors' details show; their threads would take the start's cores.
+    CountryInfo::startPreloading();
+    referrer_http_header_parser::startPreloading();
+    user_agent_http_header_parser::startPreloading();
 }
 
 const QIcon& Application::applicationIcon()

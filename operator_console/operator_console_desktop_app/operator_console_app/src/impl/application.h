@@ -26,6 +26,8 @@ public:
     Application(int& argc, char** argv);
     ~Application() override;
 
+    // Every window's icon from the end of the start on: after the first main
+    // window's first frame.
     static const QIcon& applicationIcon();
     // The message a second start sends to the running console.
     static const QByteArray wakeUpMessage;
@@ -45,13 +47,16 @@ private slots:
     void toggleOpenOrCloseProfile(const QString& profileName);
     void onCriticalUpdateDetected();
     void handleSecondaryAppMsg(const QByteArray& msg);
+    void finishStart();
 
 private:
     void openProfiles();
+    void finishStartAfterFirstFrame();
 
     GlobalActionsImpl* m_globalActions = nullptr;
     MainWindowRegistry* m_mainWindowRegistry = nullptr;
     QPointer<ProfileManagerWidget> m_profileManagerWidget;
+    bool m_startFinished = false;
 };
 
 } // namespace operator_console_app_impl
