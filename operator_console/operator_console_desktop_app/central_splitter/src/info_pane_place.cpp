@@ -1,17 +1,20 @@
 #include "info_pane_place.h"
 
 #include "info_pane.h"
+#include "view_context.h"
 
 InfoPanePlace::InfoPanePlace(ViewContext* context, QWidget* parent)
     : PanePlace(parent)
-    , m_infoPane(InfoPane::create(context, this))
+    , m_context(context)
 {
-    setPane(m_infoPane);
+    connect(context, &ViewContext::showVisitorInVisitorListRequested, this,
+            &InfoPanePlace::showVisitorInVisitorList);
 }
 
 void InfoPanePlace::setCurrentIndex(int index)
 {
     m_currentIndex = index;
+    m_currentIndexSet = true;
     if (m_infoPane)
         m_infoPane->setCurrentIndex(index);
     emit currentIndexRequested(index);
@@ -23,4 +26,35 @@ void InfoPanePlace::setTabBarVisible(bool visible)
     if (m_infoPane)
         m_infoPane->setTabBarVisible(visible);
     emit tabBarVisibleRequested(visible);
+}
+
+void InfoPanePlace::showEvent(QShowEvent* event)
+{
+    makeInfoPane();
+    PanePlace::showEvent(event);
+}
+
+// The pane and its first view are built when the place first shows: most
+// starts show the chats, and the pane was a tenth of the main window's build.
+void InfoPanePlace::makeInfoPane()
+{
+    if (m_infoPaneMade || pane())
+        return;
+    m_infoPaneMade = true;
+    m_infoPane = InfoPane::create(m_context, this);
+    m_infoPane->setTabBarVisible(m_tabBarVisible);
+    if (m_currentIndexSet)
+        m_infoPane->setCurrentIndex(m_currentIndex);
+    setPane(m_infoPane);
+    // Made while the place shows: the layout alone would show it a pass later.
+    m_infoPane->show();
+}
+
+void InfoPanePlace::showVisitorInVisitorList(qlonglong visitorId)
+{
+    if (m_infoPaneMade)
+        return; // the pane hears the request itself
+    makeInfoPane();
+    if (m_infoPane)
+        m_infoPane->showVisitorInVisitorList(visitorId);
 }

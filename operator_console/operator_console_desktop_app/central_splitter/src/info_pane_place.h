@@ -9,7 +9,8 @@ class ViewContext;
 
 // The place of the info pane (operators, visitors, map, events): full size in
 // the central widget, or under the rooms in split mode. It keeps what was asked
-// of the pane and passes it on to the info pane it makes for the profile.
+// of the pane and passes it on to the info pane it makes for the profile when
+// it first shows or a visitor is to be shown in it.
 class InfoPanePlace : public PanePlace
 {
     Q_OBJECT
@@ -24,12 +25,21 @@ public:
     bool isTabBarVisible() const { return m_tabBarVisible; }
     void setTabBarVisible(bool visible);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 signals:
     void currentIndexRequested(int index);
     void tabBarVisibleRequested(bool visible);
 
 private:
+    void makeInfoPane();
+    void showVisitorInVisitorList(qlonglong visitorId);
+
+    ViewContext* m_context;
     int m_currentIndex = 0;
+    bool m_currentIndexSet = false;
+    bool m_infoPaneMade = false;
     bool m_tabBarVisible = false;
     // Null once another pane was put here.
     QPointer<InfoPane> m_infoPane;

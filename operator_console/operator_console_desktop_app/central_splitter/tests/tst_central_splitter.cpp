@@ -209,6 +209,8 @@ private slots:
         QFETCH(bool, shown);
         ViewContextFixture fixture;
         auto top = makeTopSplitter(fixture);
+        // On screen, as in the window: the place makes its pane when it shows.
+        top->show();
         changeViewConfig(fixture.profile(), [splitMode](ViewConfig& config) {
             config.m_isSplitModeEnabled = splitMode;
         });

@@ -2,6 +2,8 @@
 #include "impl/central_widget_impl.h"
 
 #include "impl/central_splitter.h"
+#include "impl/info_pane_impl.h"
+#include "impl/info_pane_tab_bar.h"
 #include "impl/left_pane.h"
 #include "impl/room_splitter.h"
 #include "impl/room_splitter_stacked_widget.h"
@@ -104,6 +106,39 @@ private slots:
         // Both fill the widget, the hidden one too.
         QCOMPARE(central.topSplitter()->geometry(), QRect(0, 0, 900, 600));
         QCOMPARE(central.infoPanePlace()->geometry(), QRect(0, 0, 900, 600));
+    }
+
+    // The chats show at start: the info pane and its first view wait until
+    // the place first shows, or a visitor is to be shown in it.
+    void infoPaneIsBuiltWhenFirstNeeded_data()
+    {
+        QTest::addColumn<bool>("visitorRequest");
+        QTest::newRow("the team view chosen") << false;
+        QTest::newRow("a visitor to show") << true;
+    }
+    void infoPaneIsBuiltWhenFirstNeeded()
+    {
+        QFETCH(bool, visitorRequest);
+        ViewContextFixture fixture;
+        CentralWidgetImpl central(fixture.context(), nullptr);
+        central.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&central));
+        QVERIFY(!central.infoPanePlace()->pane());
+        QVERIFY(!central.findChild<info_pane_impl::InfoPaneImpl*>());
+
+        if (visitorRequest)
+            emit fixture.context()->showVisitorInVisitorListRequested(5);
+        else
+            fixture.context()->setCurrentViewIndex(CurrentViewIndex::Team);
+        auto* pane = qobject_cast<info_pane_impl::InfoPaneImpl*>(central.infoPanePlace()->pane());
+        QVERIFY(pane);
+        QCOMPARE(pane->currentIndex(), visitorRequest ? 1 : 0);
+        QCOMPARE(central.findChildren<info_pane_impl::InfoPaneImpl*>().size(), 1);
+        // Shown later, the pane shows the view the request chose.
+        if (visitorRequest)
+            fixture.context()->setCurrentViewIndex(CurrentViewIndex::Visitors);
+        QWidget* shown = pane->views().value(pane->currentIndex());
+        QVERIFY(shown && shown->isVisible());
     }
 
     void aNewRoomShowsTheChats()

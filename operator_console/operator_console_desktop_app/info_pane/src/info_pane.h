@@ -17,6 +17,8 @@ public:
     // An index outside 0 to 3 is logged and changes nothing.
     virtual void setCurrentIndex(int index) = 0;
     virtual void showVisitorDetails(qlonglong visitorId) = 0;
+    // The visitors' view, with the visitor chosen and in sight.
+    virtual void showVisitorInVisitorList(qlonglong visitorId) = 0;
 
 protected:
     using QWidget::QWidget;

@@ -43,7 +43,7 @@ signals:
     void currentChanged();
 
 public slots:
-    void showVisitorInVisitorList(qlonglong visitorId);
+    void showVisitorInVisitorList(qlonglong visitorId) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
