@@ -74,8 +74,6 @@ NetworkImpl::NetworkImpl(NetworkNeeds* needs, const QString& networkInstanceId, 
     connect(m_httpChannel, &HttpChannel::jsCommands, this, &NetworkImpl::onJsCommands);
     connect(m_httpChannel->stateMachine(), &HttpChannelStateMachine::stateTransited, this,
             &NetworkImpl::onHttpChannelStateTransited);
-    if (!QSslSocket::supportsSsl())
-        qDebug() << "NETWORK_ERROR: This this platform does not support SSL";
     connect(new NetworkInterfacesWatcher(this), &NetworkInterfacesWatcher::networkInterfacesChanged,
             this, &NetworkImpl::onNetworkInterfacesChanged);
     m_serviceTimer = new QTimer(this);
@@ -162,6 +160,14 @@ void NetworkImpl::setUndeliveredCommandHandler(UndeliveredCommandHandler* handle
 
 void NetworkImpl::connectToChatServer()
 {
+    // Asked at the first connection, not at construction: the answer loads the
+    // TLS back end, which the certificate loading is loading on its own thread
+    // while the window is built, and the window waited for it.
+    if (!m_sslSupportChecked) {
+        m_sslSupportChecked = true;
+        if (!QSslSocket::supportsSsl())
+            qDebug() << "NETWORK_ERROR: This this platform does not support SSL";
+    }
     if (networkState().isOffline())
         setNetworkState(NetworkState::GettingChatWebConfig);
 }

@@ -195,6 +195,7 @@ private:
     // Set by the server's commands that reopen the channel; the service step
     // reopens it once after the batch, so a flood of them costs one stream.
     bool m_channelRestartPending = false;
+    bool m_sslSupportChecked = false;
 };
 
 } // namespace network_core_impl
