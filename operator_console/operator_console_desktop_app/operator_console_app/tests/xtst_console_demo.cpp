@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace console_demo_test {
 
 // A whole start of the console, up to its first window or its login: under the
@@ -119,6 +121,20 @@ void storeLogOnStandardError(const QString& path)
                                               ApplicationLoggerConfig::MinLogFileSize, 10, false,
                                               QString(), QString())
                           .toHexEncoded());
+}
+
+// Qt writes a settings file anew and renames it over the old one: a new
+// change time to the nanosecond is a new write (an inode number may come
+// back). Empty when the file cannot be read.
+QByteArray writeStampOf(const QString& path)
+{
+    struct stat status
+    {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return QByteArray::number(qulonglong(status.st_ino)) + ' ' +
+           QByteArray::number(qlonglong(status.st_ctim.tv_sec)) + '.' +
+           QByteArray::number(qlonglong(status.st_ctim.tv_nsec));
 }
 
 bool isStoredTrue(const QString& home, const QString& key)
@@ -236,6 +252,37 @@ private slots:
         QCOMPARE(first.state(), QProcess::Running);
         first.terminate();
         first.waitForFinished(generousWaitMs);
+    }
+
+    // After a crash the profile is still stored as active: starting it again
+    // writes nothing before the first frame (each write of the settings is a
+    // few milliseconds of waiting for the disk).
+    void startAfterACrashWritesNoSettingsBeforeItsFirstFrame()
+    {
+        QTemporaryDir home;
+        const QString settings = settingsPath(home.path());
+        storeProfile(home.path(), QStringLiteral("First"), true);
+        storeLoopbackLiveUpdate(settings, m_liveUpdateFeed);
+        storeLogOnStandardError(settings);
+        const QByteArray firstFrame = "The main window shows its first frame";
+        for (const bool crashed : {false, true}) {
+            const QByteArray before = writeStampOf(settings);
+            QProcess console;
+            console.setProcessEnvironment(consoleEnvironment(home.path()));
+            console.setProcessChannelMode(QProcess::MergedChannels);
+            console.start(consoleProgram(), {QStringLiteral("--diagnostics")});
+            QByteArray output;
+            const bool shown = waitForOutput(&console, firstFrame, consoleStartWaitMs, &output);
+            const QByteArray atFirstFrame = writeStampOf(settings);
+            const bool active = isStoredTrue(home.path(), QStringLiteral("profile/First/isActive"));
+            console.kill();
+            console.waitForFinished(generousWaitMs);
+            QVERIFY2(shown, output.right(3000).constData());
+            QVERIFY(active);
+            QVERIFY(!before.isEmpty());
+            if (crashed)
+                QCOMPARE(atFirstFrame, before);
+        }
     }
 
     // What ./dev run does: the simulated service prepares the demo settings,

@@ -118,9 +118,12 @@ void Application::openProfiles()
 {
     const QList<Profile*> profiles = Config::instance()->profiles();
     for (Profile* profile : profiles) {
-        profile->setActive(false);
+        // A profile that opens stays active: set inactive first, its settings
+        // were written twice before the first frame.
         if (GeneralConfig::getFrom(profile).m_bAutostart)
             m_mainWindowRegistry->openMainWindow(profile);
+        else
+            profile->setActive(false);
     }
     if (!m_mainWindowRegistry->mainWindows().isEmpty() || profiles.isEmpty())
         return;
