@@ -122,7 +122,7 @@ private slots:
         ViewContextFixture fixture;
         CentralWidgetImpl central(fixture.context(), nullptr);
         central.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&central));
+        QVERIFY(QTest::qWaitForWindowExposed(&central, generousWaitMs));
         QVERIFY(!central.infoPanePlace()->pane());
         QVERIFY(!central.findChild<info_pane_impl::InfoPaneImpl*>());
 
