@@ -34,9 +34,20 @@ LoggedNetworkAccessManager::LoggedNetworkAccessManager(QObject* parent)
             &LoggedNetworkAccessManager::onProxyAuthenticationRequired);
     connect(this, &QNetworkAccessManager::sslErrors, this,
             &LoggedNetworkAccessManager::onSslErrors);
+    followReachability();
+}
+
+// The console loads the network information back end after its first frame,
+// when the managers of the windows opened at start exist already: each
+// request tries again until one finds it.
+void LoggedNetworkAccessManager::followReachability()
+{
+    if (m_followsReachability)
+        return;
     if (QNetworkInformation* information = QNetworkInformation::instance()) {
         connect(information, &QNetworkInformation::reachabilityChanged, this,
                 &LoggedNetworkAccessManager::onNetworkReachabilityChanged);
+        m_followsReachability = true;
     }
 }
 
@@ -83,6 +94,7 @@ QNetworkReply* LoggedNetworkAccessManager::createRequest(Operation op,
 {
     if (!hasNetworkRequestId(request))
         qWarning() << "No networkRequestId in" << NetworkLogUtil::describe(request);
+    followReachability();
     QNetworkReply* reply = CaReadyNetworkAccessManager::createRequest(op, request, outgoingData);
     connect(reply, &QObject::destroyed, this, &LoggedNetworkAccessManager::networkReplyDestroyed);
     emit networkReplyCreated();

@@ -54,6 +54,9 @@ private slots:
 
 private:
     void onNetworkReachabilityChanged(QNetworkInformation::Reachability reachability);
+    void followReachability();
     void appendRecord(const QString& text);
     void trimRecords();
+
+    bool m_followsReachability = false;
 };

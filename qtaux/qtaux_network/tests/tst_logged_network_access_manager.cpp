@@ -3,6 +3,7 @@
 #include "logged_network_access_manager.h"
 #include "network_log_util.h"
 
+#include <QNetworkInformation>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QPointer>
@@ -164,6 +165,22 @@ private slots:
         QNetworkReply* reply = manager.get(QNetworkRequest(url));
         QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), generousWaitMs);
         QCOMPARE(reply->readAll(), QByteArray("a"));
+    }
+
+    // The console loads the network information back end after its first
+    // frame, when the managers of the windows opened at start exist already.
+    void aManagerMadeBeforeTheBackEndFollowsReachability()
+    {
+        QVERIFY2(!QNetworkInformation::instance(), "the process loaded one before the test");
+        m_server->addReply("/ok", FakeHttpReply().withBody("fine"));
+        LoggedNetworkAccessManager manager;
+        manager.setProxy(QNetworkProxy::NoProxy);
+        QVERIFY(QNetworkInformation::loadBackendByName(u"glib"));
+        get(manager, "/ok");
+        QTest::ignoreMessage(QtDebugMsg,
+                             "\"reachability=QNetworkInformation::Reachability::Disconnected\"");
+        emit QNetworkInformation::instance()->reachabilityChanged(
+            QNetworkInformation::Reachability::Disconnected);
     }
 
 private:
