@@ -3,6 +3,13 @@
 #include "info_pane.h"
 #include "view_context.h"
 
+namespace {
+
+// The pane's page of the visitors, where a visitor is shown.
+constexpr int visitorsIndex = 1;
+
+} // namespace
+
 InfoPanePlace::InfoPanePlace(ViewContext* context, QWidget* parent)
     : PanePlace(parent)
     , m_context(context)
@@ -30,21 +37,19 @@ void InfoPanePlace::setTabBarVisible(bool visible)
 
 void InfoPanePlace::showEvent(QShowEvent* event)
 {
-    makeInfoPane();
+    makeInfoPane(m_currentIndexSet ? m_currentIndex : -1);
     PanePlace::showEvent(event);
 }
 
 // The pane and its first view are built when the place first shows: most
 // starts show the chats, and the pane was a tenth of the main window's build.
-void InfoPanePlace::makeInfoPane()
+void InfoPanePlace::makeInfoPane(int index)
 {
     if (m_infoPaneMade || pane())
         return;
     m_infoPaneMade = true;
-    m_infoPane = InfoPane::create(m_context, this);
+    m_infoPane = InfoPane::create(m_context, this, index);
     m_infoPane->setTabBarVisible(m_tabBarVisible);
-    if (m_currentIndexSet)
-        m_infoPane->setCurrentIndex(m_currentIndex);
     setPane(m_infoPane);
     // Made while the place shows: the layout alone would show it a pass later.
     m_infoPane->show();
@@ -54,7 +59,7 @@ void InfoPanePlace::showVisitorInVisitorList(qlonglong visitorId)
 {
     if (m_infoPaneMade)
         return; // the pane hears the request itself
-    makeInfoPane();
+    makeInfoPane(visitorsIndex);
     if (m_infoPane)
         m_infoPane->showVisitorInVisitorList(visitorId);
 }

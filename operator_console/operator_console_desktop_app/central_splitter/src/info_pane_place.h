@@ -33,7 +33,8 @@ signals:
     void tabBarVisibleRequested(bool visible);
 
 private:
-    void makeInfoPane();
+    // `index` -1: the view the pane showed last.
+    void makeInfoPane(int index);
     void showVisitorInVisitorList(qlonglong visitorId);
 
     ViewContext* m_context;

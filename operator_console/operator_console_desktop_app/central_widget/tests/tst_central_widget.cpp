@@ -32,6 +32,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace central_widget_impl;
@@ -120,6 +121,9 @@ private slots:
     {
         QFETCH(bool, visitorRequest);
         ViewContextFixture fixture;
+        // The map was shown last: only the view asked for is built all the same.
+        UiPrefs(fixture.profile()->profileName(), QStringLiteral("InfoPane"))
+            .setIntValue(QStringLiteral("CurrentIndex"), 2);
         CentralWidgetImpl central(fixture.context(), nullptr);
         central.show();
         QVERIFY(QTest::qWaitForWindowExposed(&central, generousWaitMs));
@@ -134,6 +138,8 @@ private slots:
         QVERIFY(pane);
         QCOMPARE(pane->currentIndex(), visitorRequest ? 1 : 0);
         QCOMPARE(central.findChildren<info_pane_impl::InfoPaneImpl*>().size(), 1);
+        const QList<QWidget*> views = pane->views();
+        QCOMPARE(std::count_if(views.begin(), views.end(), [](QWidget* view) { return view; }), 1);
         // Shown later, the pane shows the view the request chose.
         if (visitorRequest)
             fixture.context()->setCurrentViewIndex(CurrentViewIndex::Visitors);

@@ -2,7 +2,7 @@
 
 #include "impl/info_pane_impl.h"
 
-InfoPane* InfoPane::create(ViewContext* viewContext, QWidget* parent)
+InfoPane* InfoPane::create(ViewContext* viewContext, QWidget* parent, int index)
 {
-    return new info_pane_impl::InfoPaneImpl(viewContext, parent);
+    return new info_pane_impl::InfoPaneImpl(viewContext, parent, index);
 }

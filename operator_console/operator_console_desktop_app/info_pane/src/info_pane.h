@@ -10,7 +10,8 @@ class ViewContext;
 class InfoPane : public QWidget
 {
 public:
-    static InfoPane* create(ViewContext* viewContext, QWidget* parent);
+    // Shows `index` first, or the view shown last when it is -1.
+    static InfoPane* create(ViewContext* viewContext, QWidget* parent, int index = -1);
 
     // The pane's own row of four buttons, for the split layout.
     virtual void setTabBarVisible(bool visible) = 0;

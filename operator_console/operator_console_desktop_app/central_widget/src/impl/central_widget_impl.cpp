@@ -23,10 +23,11 @@ CentralWidgetImpl::CentralWidgetImpl(ViewContext* context, QWidget* parent)
 void CentralWidgetImpl::showView(CurrentViewIndex index)
 {
     const bool chats = index == CurrentViewIndex::Chats;
-    m_topSplitter->setVisible(chats);
-    m_infoPanePlace->setVisible(!chats);
+    // The index first: a pane built as its place shows builds that view alone.
     if (!chats)
         m_infoPanePlace->setCurrentIndex(index.value() - 1);
+    m_topSplitter->setVisible(chats);
+    m_infoPanePlace->setVisible(!chats);
 }
 
 void CentralWidgetImpl::onModelEvent(const ModelEvent& event)

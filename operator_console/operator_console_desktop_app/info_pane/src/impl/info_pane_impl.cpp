@@ -29,7 +29,7 @@ const QString currentIndexKey = QStringLiteral("CurrentIndex");
 
 } // namespace
 
-InfoPaneImpl::InfoPaneImpl(ViewContext* viewContext, QWidget* parent)
+InfoPaneImpl::InfoPaneImpl(ViewContext* viewContext, QWidget* parent, int index)
     : InfoPane(parent)
     , m_viewContext(viewContext)
 {
@@ -40,7 +40,10 @@ InfoPaneImpl::InfoPaneImpl(ViewContext* viewContext, QWidget* parent)
     connect(viewContext, &ViewContext::showVisitorInVisitorListRequested, this,
             &InfoPaneImpl::showVisitorInVisitorList);
 
-    const int storedIndex = indexPrefs(viewContext).intValue(currentIndexKey, 0);
+    // Only the view asked for is built: a place made when the operator picks
+    // a view asks for that one.
+    const int storedIndex =
+        index >= 0 ? index : indexPrefs(viewContext).intValue(currentIndexKey, 0);
     if (storedIndex < 0 || storedIndex >= ViewCount) {
         // Damaged settings: logged by setCurrentIndex, and the first view
         // shows rather than none.

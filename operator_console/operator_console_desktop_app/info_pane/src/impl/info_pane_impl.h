@@ -21,7 +21,8 @@ class InfoPaneImpl : public InfoPane
 public:
     static constexpr int ViewCount = 4;
 
-    InfoPaneImpl(ViewContext* viewContext, QWidget* parent);
+    // `index` -1: the view shown last.
+    InfoPaneImpl(ViewContext* viewContext, QWidget* parent, int index = -1);
     ~InfoPaneImpl() override;
 
     void setTabBarVisible(bool visible) override;
