@@ -36,7 +36,7 @@ private slots:
         QSignalSpy firstFrame(window.data(), &MainWindow::firstFrameShown);
         QVERIFY(firstFrame.wait(generousWaitMs));
         QVERIFY(!QGuiApplication::windowIcon().isNull());
-        QVERIFY(window->windowIcon().availableSizes().contains(QSize(32, 32)));
+        QVERIFY(QGuiApplication::windowIcon().availableSizes().contains(QSize(32, 32)));
 
         // A frame painted later is not the first one again.
         window->repaint();

@@ -265,6 +265,8 @@ private slots:
         storeLoopbackLiveUpdate(settings, m_liveUpdateFeed);
         storeLogOnStandardError(settings);
         const QByteArray firstFrame = "The main window shows its first frame";
+        const QString windowPlaceKey =
+            QStringLiteral("profile/First/UiPrefs/MainWindowImpl/geometry");
         for (const bool crashed : {false, true}) {
             const QByteArray before = writeStampOf(settings);
             QProcess console;
@@ -275,10 +277,17 @@ private slots:
             const bool shown = waitForOutput(&console, firstFrame, consoleStartWaitMs, &output);
             const QByteArray atFirstFrame = writeStampOf(settings);
             const bool active = isStoredTrue(home.path(), QStringLiteral("profile/First/isActive"));
+            // The window's place is stored half a second after it shows; the
+            // crash comes after that, so the next start has it unchanged.
+            const bool placeStored =
+                crashed ||
+                QTest::qWaitFor([&] { return storedValue(home.path(), windowPlaceKey).isValid(); },
+                                consoleStartWaitMs);
             console.kill();
             console.waitForFinished(generousWaitMs);
             QVERIFY2(shown, output.right(3000).constData());
             QVERIFY(active);
+            QVERIFY(placeStored);
             QVERIFY(!before.isEmpty());
             if (crashed)
                 QCOMPARE(atFirstFrame, before);

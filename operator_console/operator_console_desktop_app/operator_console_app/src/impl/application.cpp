@@ -149,7 +149,12 @@ void Application::finishStartAfterFirstFrame()
         return;
     }
     connect(first, &MainWindow::firstFrameShown, this, &Application::finishStart);
-    connect(first, &QObject::destroyed, this, &Application::finishStart);
+    // Gone before it painted: the others finish the start, unless the program
+    // is ending with it (the preloading would hold its exit up).
+    connect(first, &QObject::destroyed, this, [this] {
+        if (!m_mainWindowRegistry->mainWindows().isEmpty())
+            finishStart();
+    });
 }
 
 void Application::finishStart()
