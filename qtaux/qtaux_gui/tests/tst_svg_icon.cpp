@@ -208,6 +208,23 @@ private slots:
                  MPalette::defaultPalette()->text(0).rgb());
     }
 
+    // An icon and its images share one parsed drawing: an image drawn to fill
+    // its size does not stretch what the QIcon draws afterwards.
+    void imagesAndTheIconKeepTheirOwnAspect()
+    {
+        const SvgIcon icon =
+            SvgIcon::fromData("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 16 8\">"
+                              "<rect width=\"16\" height=\"8\" fill=\"black\"/></svg>");
+        const QIcon qicon = icon.toIcon(MPalette::defaultPalette());
+        const auto topRowAlpha = [](const QImage& image) {
+            return qAlpha(image.convertToFormat(QImage::Format_ARGB32).pixel(image.width() / 2, 0));
+        };
+        QCOMPARE(topRowAlpha(icon.toImage(QSize(32, 32), Qt::IgnoreAspectRatio)), 255);
+        QCOMPARE(topRowAlpha(qicon.pixmap(QSize(32, 32)).toImage()), 0);
+        QCOMPARE(topRowAlpha(icon.toImage(QSize(32, 32), Qt::KeepAspectRatio)), 0);
+        QCOMPARE(topRowAlpha(icon.toImage(QSize(32, 32), Qt::IgnoreAspectRatio)), 255);
+    }
+
     void glyphsAreSharedObjects()
     {
         const SvgIcon* first = &Glyphs::copyText();

@@ -15,12 +15,12 @@
 
 SvgIcon SvgIcon::fromData(const QByteArray& svg)
 {
-    QSvgRenderer renderer(svg);
-    if (!renderer.isValid()) {
+    auto renderer = std::make_shared<QSvgRenderer>(svg);
+    if (!renderer->isValid()) {
         qCritical() << "Invaid svg data";
         return SvgIcon();
     }
-    return SvgIcon(svg);
+    return SvgIcon(svg, std::move(renderer));
 }
 
 SvgIcon SvgIcon::fromFile(const QString& fileName)
@@ -46,11 +46,10 @@ QImage SvgIcon::toImage(const QSize& size, Qt::AspectRatioMode mode) const
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(0);
-    QSvgRenderer renderer(m_data);
-    if (renderer.isValid()) {
-        renderer.setAspectRatioMode(mode);
+    if (m_renderer && m_renderer->isValid()) {
+        m_renderer->setAspectRatioMode(mode);
         QPainter painter(&image);
-        renderer.render(&painter);
+        m_renderer->render(&painter);
     } else {
         qCritical() << "Cannot render svg. Blank QImage will be returned.";
     }

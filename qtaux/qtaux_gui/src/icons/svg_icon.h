@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+
 #include <Qt>
+
+#include <memory>
 
 class DpiInfo;
 class MPalette;
@@ -10,6 +13,7 @@ class QImage;
 class QSize;
 class QSizeF;
 class QString;
+class QSvgRenderer;
 
 // One SVG drawing, black on transparent, checked when created. Widgets turn it
 // into a QIcon tinted by their palette, or render it straight into an image.
@@ -40,9 +44,16 @@ public:
     QIcon toIcon(MPalette* palette) const;
 
 private:
-    explicit SvgIcon(const QByteArray& data)
+    friend class SvgIconEngine;
+
+    SvgIcon(const QByteArray& data, std::shared_ptr<QSvgRenderer> renderer)
         : m_data(data)
+        , m_renderer(std::move(renderer))
     {}
 
     QByteArray m_data;
+    // The drawing parsed once, when checked, for every image and QIcon made of
+    // it and its copies: icons are drawn on the GUI thread alone. Each use
+    // sets the aspect ratio mode it needs first.
+    std::shared_ptr<QSvgRenderer> m_renderer;
 };

@@ -26,7 +26,8 @@ enum GrayscaleState
 
 struct SvgIconEngine::IconData
 {
-    QSvgRenderer renderer;
+    // The icon's parsed drawing, shared with it; null for a null icon.
+    std::shared_ptr<QSvgRenderer> renderer;
     QPointer<MPalette> palette;
     QString key;
     int grayscaleState = Unknown;
@@ -35,10 +36,9 @@ struct SvgIconEngine::IconData
 SvgIconEngine::SvgIconEngine(const SvgIcon& icon, MPalette* palette)
     : m_data(std::make_shared<IconData>())
 {
-    m_data->renderer.load(icon.data());
+    m_data->renderer = icon.m_renderer;
     m_data->palette = palette;
-    if (m_data->renderer.isValid()) {
-        m_data->renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+    if (isValid()) {
         m_data->key =
             QString::fromLatin1(QCryptographicHash::hash(icon.data(), QCryptographicHash::Md5));
     } else {
@@ -62,9 +62,9 @@ void SvgIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode
 
 QSize SvgIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State)
 {
-    if (!m_data->renderer.isValid())
+    if (!isValid())
         return size;
-    return m_data->renderer.defaultSize().scaled(size, Qt::KeepAspectRatio);
+    return m_data->renderer->defaultSize().scaled(size, Qt::KeepAspectRatio);
 }
 
 QPixmap SvgIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state)
@@ -116,12 +116,17 @@ QString SvgIconEngine::iconName()
 
 bool SvgIconEngine::isNull()
 {
-    return !m_data->renderer.isValid();
+    return !isValid();
+}
+
+bool SvgIconEngine::isValid() const
+{
+    return m_data->renderer && m_data->renderer->isValid();
 }
 
 QPixmap SvgIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale)
 {
-    if (!m_data->renderer.isValid())
+    if (!isValid())
         return QPixmap();
 
     const MPalette* palette = m_data->palette;
@@ -137,7 +142,9 @@ QPixmap SvgIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::
     image.setDevicePixelRatio(scale);
     {
         QPainter painter(&image);
-        m_data->renderer.render(&painter, QRectF(0, 0, size.width(), size.height()));
+        // The drawing is shared with its icon, whose images may want another mode.
+        m_data->renderer->setAspectRatioMode(Qt::KeepAspectRatio);
+        m_data->renderer->render(&painter, QRectF(0, 0, size.width(), size.height()));
     }
 
     if (m_data->grayscaleState == Unknown)

@@ -39,6 +39,7 @@ public:
 
 private:
     explicit SvgIconEngine(std::shared_ptr<IconData> data);
+    bool isValid() const;
 
     // Shared with the clones, so the grey test runs once for all of them.
     std::shared_ptr<IconData> m_data;
