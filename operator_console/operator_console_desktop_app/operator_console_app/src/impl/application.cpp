@@ -118,8 +118,8 @@ void Application::openProfiles()
 {
     const QList<Profile*> profiles = Config::instance()->profiles();
     for (Profile* profile : profiles) {
-        // A profile that opens stays active: set inactive first, its settings
-        // were written twice before the first frame.
+        // A profile about to open is left active: set inactive and then active
+        // again, its settings were written twice before the first frame.
         if (GeneralConfig::getFrom(profile).m_bAutostart)
             m_mainWindowRegistry->openMainWindow(profile);
         else
