@@ -137,6 +137,49 @@ private slots:
         QVERIFY(!HttpChannelUtil::isOversizedCommand(commands[2], &oversizedHead));
     }
 
+    void longBlocksGiveTheSameCommands_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<QString>>("expected");
+        QTest::addColumn<QString>("pending");
+
+        const qsizetype length = ScriptBlockReader::movedBlockLength;
+        const QString code = "top.frame(\"" + QString(length, 'a') + "\")";
+        QTest::newRow("alone") << "<script>" + code + ";</script>" << QList<QString>{code}
+                               << QString();
+        QTest::newRow("text and line breaks before and in it")
+            << "<html>x<br><script> " + code.left(20) + "<br>" + code.mid(20) + " </script>"
+            << QList<QString>{code} << QString();
+        QTest::newRow("blocks after it, the last unfinished")
+            << "<script>" + code + "</script><br><script>top.ping(2)</script><script>top.pi"
+            << QList<QString>{code, "top.ping(2)"} << QStringLiteral("<script>top.pi");
+        QTest::newRow("after a short block")
+            << "<script>top.ping(1)</script><script>" + code + "</script>"
+            << QList<QString>{"top.ping(1)", code} << QString();
+        QTest::newRow("one unfinished inside it")
+            << "<script>x" + QString(length, 'b') + "<script>" + code + "</script>"
+            << QList<QString>{} << QString();
+    }
+
+    // A long block that begins the text leaves in the reader's own buffer: the
+    // commands and what stays are those of any other block.
+    void longBlocksGiveTheSameCommands()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<QString>, expected);
+        QFETCH(QString, pending);
+        if (expected.isEmpty())
+            QTest::ignoreMessage(QtCriticalMsg,
+                                 QRegularExpression("^Cannot extract JavaScript code from: "));
+        // As the stream reads: 16 K characters at a time.
+        QList<qsizetype> cuts;
+        for (qsizetype cut = 16 * 1024; cut < text.size(); cut += 16 * 1024)
+            cuts.append(cut);
+        QString left;
+        QCOMPARE(readInPieces(text, cuts, &left), expected);
+        QCOMPARE(left, pending);
+    }
+
     void takeFromBufferKeepsTail()
     {
         QString buffer = QStringLiteral("<script>a()</script><br><script>b(");

@@ -9,6 +9,8 @@
 #include <QDebug>
 #include <QStringView>
 
+#include <utility>
+
 namespace network_core_impl {
 
 namespace {
@@ -44,8 +46,9 @@ qsizetype indexOfEitherTag(QStringView text, qsizetype from, bool* isOpenTag)
 }
 
 // The text is cut at both tags, which never overlap: the block that follows a
-// "<script>" must be non-empty code and then "</script>".
-void extractCommands(QStringView html, QList<QString>& jsCommands)
+// "<script>" must be non-empty code and then "</script>". The codes are views
+// of `html`.
+void extractCodes(QStringView html, QList<QStringView>& codes)
 {
     qsizetype pos = 0;
     while (true) {
@@ -67,9 +70,17 @@ void extractCommands(QStringView html, QList<QString>& jsCommands)
         QStringView code = html.mid(codeBegin, codeEnd - codeBegin).trimmed();
         while (code.endsWith(QLatin1Char(';')))
             code.chop(1);
-        jsCommands.append(code.toString());
+        codes.append(code);
         pos = codeEnd + closeTag.size();
     }
+}
+
+void extractCommands(QStringView html, QList<QString>& jsCommands)
+{
+    QList<QStringView> codes;
+    extractCodes(html, codes);
+    for (QStringView code : std::as_const(codes))
+        jsCommands.append(code.toString());
 }
 
 // The text between the first "(" and the first ")".
@@ -196,6 +207,24 @@ void HttpChannelUtil::extractJavaScriptCommands(const QString& html, QList<QStri
 void HttpChannelUtil::extractJavaScriptCommands(QStringView html, QList<QString>& jsCommands)
 {
     extractCommands(html, jsCommands);
+}
+
+void HttpChannelUtil::extractJavaScriptCommands(QString&& html, QList<QString>& jsCommands)
+{
+    QList<QStringView> codes;
+    extractCodes(html, codes);
+    if (codes.size() != 1) {
+        for (QStringView code : std::as_const(codes))
+            jsCommands.append(code.toString());
+        return;
+    }
+    // Cutting a detached string at its front moves its start, not its text.
+    const qsizetype begin = codes.first().data() - html.constData();
+    const qsizetype size = codes.first().size();
+    QString code = std::move(html);
+    code.truncate(begin + size);
+    code.remove(0, begin);
+    jsCommands.append(std::move(code));
 }
 
 void HttpChannelUtil::takeJavaScriptCommands(QString& buffer, QList<QString>& jsCommands)

@@ -20,6 +20,9 @@ public:
     // extraction of that text.
     static void extractJavaScriptCommands(const QString& html, QList<QString>& jsCommands);
     static void extractJavaScriptCommands(QStringView html, QList<QString>& jsCommands);
+    // The same; a text that holds one command becomes that command without a
+    // copy of its characters (a visitor's message may be megabytes long).
+    static void extractJavaScriptCommands(QString&& html, QList<QString>& jsCommands);
     // Takes every complete block out of a reply; an incomplete tail stays. A
     // stream that reads on keeps a ScriptBlockReader instead, which does not
     // look at the tail again on every read.

@@ -61,6 +61,14 @@ void ScriptBlockReader::takeJavaScriptCommands(QList<QString>& jsCommands)
         if (close < 0)
             break;
         const qsizetype end = close + scriptCloseTag.size();
+        if (taken == 0 && end >= movedBlockLength) {
+            // The block leaves in the buffer that holds it; what follows is copied.
+            QString block = std::exchange(m_text, QStringView(m_text).mid(end).toString());
+            block.truncate(end);
+            HttpChannelUtil::extractJavaScriptCommands(std::move(block), jsCommands);
+            from = 0;
+            continue;
+        }
         HttpChannelUtil::extractJavaScriptCommands(QStringView(m_text).mid(taken, end - taken),
                                                    jsCommands);
         taken = end;

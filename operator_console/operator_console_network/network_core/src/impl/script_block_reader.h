@@ -17,6 +17,9 @@ public:
     // Of a block too long to read, this much of its code is kept: the frame's
     // id, the event's name and its first arguments.
     static constexpr qsizetype oversizedHeadLength = 1024;
+    // A block at least this long that begins the text is handed on in the
+    // text's own buffer rather than copied.
+    static constexpr qsizetype movedBlockLength = 64 * 1024;
 
     // Appends the command of every complete block; an unfinished block stays.
     // One that grows beyond HttpChannelUtil::maxPendingScriptLength is not
