@@ -100,17 +100,10 @@ bool NetworkUnitStringEncoder::decode(QStringView encoded, QString* decoded)
     qsizetype moreMalformed = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = in[i];
-        // Lower-case letters, the most frequent, pass with one comparison.
-        if (c > u'_') {
-            out[length++] = c;
-            continue;
-        }
-        if (c == u'-') {
-            out[length++] = u' ';
-            continue;
-        }
-        if (c != u'_' && c != u'*') {
-            out[length++] = c;
+        // Only an escape branches: letters and spaces alternate too often in
+        // a text for a branch between them to be foreseen.
+        if (c != u'_' && c != u'*') [[likely]] {
+            out[length++] = c == u'-' ? u' ' : c;
             continue;
         }
         // An escape at the very end takes only the digits that are left.
