@@ -836,6 +836,21 @@ private slots:
         shown.pane->grab().save(QStringLiteral("large_message.png"));
     }
 
+    // The turn a large message comes in builds its first pieces; the width its
+    // row offers then waits for the next step, so the turn takes one step's
+    // time, not two.
+    void aLargeMessageTakesOneStepInTheTurnItComes()
+    {
+        PaneFixture f;
+        pane_test::ShownPane shown(f.context());
+        f.add(messageOf(1, TextMessageType::Visitor, strangerNumber, pane_test::wordsOf(200'000)));
+        TextMessageContentWidget* content = shown.list()->findTextMessageWidget(1)->contentWidget();
+        QVERIFY(content->isVisible());
+        QCOMPARE(content->sizeHint().height(), 0);
+        QVERIFY(pane_test::laidOutContent(shown, 1));
+        QCOMPARE(content->height(), qCeil(content->document()->size().height()));
+    }
+
     // Everything selected while a large message is still laid out holds the
     // whole of it once it is in: when it comes in, and when a new width lays
     // it out anew.

@@ -451,6 +451,13 @@ void TextMessageContentWidget::relayout()
             }
             m_nextBlockToLayOut = m_document->begin();
         }
+        // A step of this turn has left the next one to a later turn: the new
+        // width waits for it too, or the turn would take two steps' time.
+        if (m_layoutStepper && m_layoutStepper->isActive()) {
+            updateGeometry();
+            update();
+            return;
+        }
         takeSteps();
         return;
     }
