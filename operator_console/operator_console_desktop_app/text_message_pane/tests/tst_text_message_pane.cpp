@@ -836,16 +836,18 @@ private slots:
         shown.pane->grab().save(QStringLiteral("large_message.png"));
     }
 
-    // The turn a large message comes in builds its first pieces; the width its
-    // row offers then waits for the next step, so the turn takes one step's
-    // time, not two.
-    void aLargeMessageTakesOneStepInTheTurnItComes()
+    // The turn a large message comes in has its share of work already (the
+    // event, the model, the other views): the text is built and laid out in
+    // steps from the next turn on, and the width its row offers waits for them.
+    void aLargeMessageIsBuiltFromTheTurnAfterItComes()
     {
         PaneFixture f;
         pane_test::ShownPane shown(f.context());
-        f.add(messageOf(1, TextMessageType::Visitor, strangerNumber, pane_test::wordsOf(200'000)));
+        f.add(messageOf(1, TextMessageType::Visitor, strangerNumber,
+                        pane_test::wordsOf(200'000)));
         TextMessageContentWidget* content = shown.list()->findTextMessageWidget(1)->contentWidget();
         QVERIFY(content->isVisible());
+        QVERIFY(content->document()->isEmpty());
         QCOMPARE(content->sizeHint().height(), 0);
         QVERIFY(pane_test::laidOutContent(shown, 1));
         QCOMPARE(content->height(), qCeil(content->document()->size().height()));

@@ -239,6 +239,9 @@ void TextMessageContentWidget::rebuild()
         m_pieceEndedWithCut = false;
         m_translationAppended = m_data.m_translatedText.isEmpty();
         m_naturalWidth = QWIDGETSIZE_MAX;
+        // The first step comes in a later turn: the turn that brought the
+        // message has done its share.
+        scheduleStep();
         relayout();
         return;
     }
@@ -451,8 +454,8 @@ void TextMessageContentWidget::relayout()
             }
             m_nextBlockToLayOut = m_document->begin();
         }
-        // A step of this turn has left the next one to a later turn: the new
-        // width waits for it too, or the turn would take two steps' time.
+        // A step is due in a later turn (this turn has taken one, or brought
+        // the message): the new width waits for it too.
         if (m_layoutStepper && m_layoutStepper->isActive()) {
             updateGeometry();
             update();
@@ -503,17 +506,21 @@ void TextMessageContentWidget::takeSteps()
             break;
         }
     } while (!step.hasExpired(layoutStepMillis));
-    if (!isBuilt() || m_nextBlockToLayOut.isValid()) {
-        if (!m_layoutStepper) {
-            m_layoutStepper = new QTimer(this);
-            m_layoutStepper->setSingleShot(true);
-            m_layoutStepper->setInterval(0);
-            connect(m_layoutStepper, &QTimer::timeout, this, &TextMessageContentWidget::takeSteps);
-        }
-        m_layoutStepper->start();
-    }
+    if (!isBuilt() || m_nextBlockToLayOut.isValid())
+        scheduleStep();
     updateGeometry();
     update();
+}
+
+void TextMessageContentWidget::scheduleStep()
+{
+    if (!m_layoutStepper) {
+        m_layoutStepper = new QTimer(this);
+        m_layoutStepper->setSingleShot(true);
+        m_layoutStepper->setInterval(0);
+        connect(m_layoutStepper, &QTimer::timeout, this, &TextMessageContentWidget::takeSteps);
+    }
+    m_layoutStepper->start();
 }
 
 bool TextMessageContentWidget::isLaidOut() const

@@ -88,6 +88,8 @@ private:
     void appendTranslation(QTextDocument* document) const;
     // A large text's next piece at the document's end.
     void appendPiece();
+    // The next step of a large text, in a later turn of the loop.
+    void scheduleStep();
     bool isBuilt() const;
     // False for an empty document, and for a large text before its width is
     // known: asking its layout would lay it out unwrapped.
