@@ -843,12 +843,30 @@ private slots:
     {
         PaneFixture f;
         pane_test::ShownPane shown(f.context());
-        f.add(messageOf(1, TextMessageType::Visitor, strangerNumber,
-                        pane_test::wordsOf(200'000)));
+        f.add(messageOf(1, TextMessageType::Visitor, strangerNumber, pane_test::wordsOf(200'000)));
         TextMessageContentWidget* content = shown.list()->findTextMessageWidget(1)->contentWidget();
         QVERIFY(content->isVisible());
         QVERIFY(content->document()->isEmpty());
         QCOMPARE(content->sizeHint().height(), 0);
+        QVERIFY(pane_test::laidOutContent(shown, 1));
+        QCOMPARE(content->height(), qCeil(content->document()->size().height()));
+    }
+
+    // A new width while a large message is still laid out waits for its next
+    // step when one is due; the row keeps its height meanwhile, not none.
+    void aLargeMessageKeepsItsHeightUntilItsNextStep()
+    {
+        PaneFixture f;
+        pane_test::ShownPane shown(f.context());
+        f.add(messageOf(1, TextMessageType::Visitor, strangerNumber, pane_test::wordsOf(400'000)));
+        TextMessageContentWidget* content = shown.list()->findTextMessageWidget(1)->contentWidget();
+        QVERIFY(QTest::qWaitFor([content] { return content->sizeHint().height() > 0; },
+                                generousWaitMs));
+        QVERIFY(!content->isLaidOut());
+        const int height = content->sizeHint().height();
+        shown.pane->resize(shown.pane->width() - 120, shown.pane->height());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(content->sizeHint().height(), height);
         QVERIFY(pane_test::laidOutContent(shown, 1));
         QCOMPARE(content->height(), qCeil(content->document()->size().height()));
     }

@@ -209,6 +209,7 @@ TextMessageContentWidget::TextMessageContentWidget(qint64 roomId, ViewContext* v
     // Plain text holds no pictures: no watcher needs to follow its edits.
     if (m_data.m_contentKind == TextMessageContentKind::Html)
         m_resourcesWatcher = new TextMessageContentWidgetResourcesWatcher(this);
+    m_firstStepDue = true;
     rebuild();
     new MPaletteFollower(this, [this] {
         // Formatting a large text's links where it is laid out would lay it
@@ -239,9 +240,6 @@ void TextMessageContentWidget::rebuild()
         m_pieceEndedWithCut = false;
         m_translationAppended = m_data.m_translatedText.isEmpty();
         m_naturalWidth = QWIDGETSIZE_MAX;
-        // The first step comes in a later turn: the turn that brought the
-        // message has done its share.
-        scheduleStep();
         relayout();
         return;
     }
@@ -443,7 +441,6 @@ void TextMessageContentWidget::relayout()
         // From the top again, once a width is offered; the width is set
         // before the layout is made, so that it never lays the text out
         // unwrapped.
-        m_laidOutHeight = 0;
         m_nextBlockToLayOut = QTextBlock();
         if (m_textWidth != -1) {
             m_document->setTextWidth(m_textWidth);
@@ -454,13 +451,16 @@ void TextMessageContentWidget::relayout()
             }
             m_nextBlockToLayOut = m_document->begin();
         }
-        // A step is due in a later turn (this turn has taken one, or brought
-        // the message): the new width waits for it too.
-        if (m_layoutStepper && m_layoutStepper->isActive()) {
+        // A step is due in a later turn (this turn brought the message, or
+        // took a step already): the new width waits for it, and the row
+        // keeps the height laid out so far until then.
+        if (m_firstStepDue || (m_layoutStepper && m_layoutStepper->isActive())) {
+            scheduleStep();
             updateGeometry();
             update();
             return;
         }
+        m_laidOutHeight = 0;
         takeSteps();
         return;
     }
@@ -486,6 +486,7 @@ void TextMessageContentWidget::relayout()
 
 void TextMessageContentWidget::takeSteps()
 {
+    m_firstStepDue = false;
     const bool laysOut = m_textWidth != -1;
     QElapsedTimer step;
     step.start();

@@ -126,6 +126,10 @@ private:
     QTextBlock m_nextBlockToLayOut;
     int m_laidOutHeight = 0;
     QTimer* m_layoutStepper = nullptr;
+    // From the widget's making to a large text's first step: the turn that
+    // brought the message has done its share already (the event, the model,
+    // the other views), so a width offered then waits for that step.
+    bool m_firstStepDue = false;
     // Document positions of the characters shown in place of overrides, and
     // the characters the text has there.
     QList<std::pair<int, QChar>> m_shownOverrides;
