@@ -585,11 +585,31 @@ inline double quantile(std::vector<double> values, double share)
     return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
 }
 
+// An X server with no client left resets itself, compiling its keyboard map
+// again (about 40 ms of Xvfb and xkbcomp here), and a client that connects
+// meanwhile waits for it. A desktop always has clients; without this
+// connection, a program started right after another one ended (the console
+// after the bare window) would pay for the reset.
+class XServerClient
+{
+public:
+    XServerClient()
+        : m_connection(xcb_connect(nullptr, nullptr))
+    {}
+    ~XServerClient() { xcb_disconnect(m_connection); }
+    XServerClient(const XServerClient&) = delete;
+    XServerClient& operator=(const XServerClient&) = delete;
+
+private:
+    xcb_connection_t* m_connection;
+};
+
 // The benchmark library's main, with the application object whose event
 // loop reads the children's output.
 inline int runBenchmarks(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
+    const XServerClient keepsTheServerUp;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
