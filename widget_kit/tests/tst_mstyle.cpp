@@ -796,6 +796,43 @@ private slots:
         }
     }
 
+    // Read from Qt's image files when first used, not when the bar is made.
+    void extensionButtonIconIsTheBaseStyles_data()
+    {
+        QTest::addColumn<QStyle::StandardPixmap>("pixmap");
+        QTest::newRow("horizontal") << QStyle::SP_ToolBarHorizontalExtensionButton;
+        QTest::newRow("vertical") << QStyle::SP_ToolBarVerticalExtensionButton;
+    }
+    void extensionButtonIconIsTheBaseStyles()
+    {
+        QFETCH(QStyle::StandardPixmap, pixmap);
+        Styles styles;
+        const QIcon icon = styles.style->standardIcon(pixmap);
+        const QIcon expected = styles.base->standardIcon(pixmap);
+        QVERIFY(!expected.isNull());
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.availableSizes(), expected.availableSizes());
+        QCOMPARE(icon.actualSize(QSize(64, 64)), expected.actualSize(QSize(64, 64)));
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
+            QCOMPARE(icon.pixmap(QSize(16, 16), 2.0, mode).toImage(),
+                     expected.pixmap(QSize(16, 16), 2.0, mode).toImage());
+        // A copy made before the first use reads the same.
+        const QIcon copy = styles.style->standardIcon(pixmap);
+        const QIcon copied = copy;
+        QCOMPARE(copied.pixmap(QSize(16, 16)).toImage(), expected.pixmap(QSize(16, 16)).toImage());
+    }
+
+    void extensionButtonIconOutlivingItsStyleIsEmpty()
+    {
+        QIcon icon;
+        {
+            Styles styles;
+            icon = styles.style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+        }
+        QVERIFY(icon.isNull());
+        QVERIFY(icon.pixmap(QSize(16, 16)).isNull());
+    }
+
     // Qt's own file dialog, opened over a window of the console, in both
     // palettes: its folder and file type fields must be readable.
     void fileDialogIsReadableInBothPalettes()

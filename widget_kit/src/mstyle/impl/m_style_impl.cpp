@@ -26,9 +26,11 @@
 
 #include <QFileDialog>
 #include <QIcon>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QSlider>
 #include <QStyleOption>
 #include <QWidget>
@@ -37,6 +39,75 @@
 #include <cmath>
 
 namespace mstyle_impl {
+
+namespace {
+
+// Qt's own icon of an extension button comes from image files, and the first
+// image read scans the image plugins: a good part of the first tool bar's
+// making. Every tool bar and menu bar makes its extension button at once, and
+// shows it only when the bar runs out of room, so the icon is read when it is
+// first drawn or measured.
+class DeferredStandardIconEngine final : public QIconEngine
+{
+public:
+    DeferredStandardIconEngine(const QProxyStyle* style, QStyle::StandardPixmap standardIcon,
+                               const QStyleOption* option, const QWidget* widget)
+        : m_style(style)
+        , m_standardIcon(standardIcon)
+        , m_hasOption(option != nullptr)
+        , m_widget(widget)
+    {
+        if (option)
+            m_option = *option;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return icon().isNull(); }
+    QIconEngine* clone() const override { return new DeferredStandardIconEngine(*this); }
+
+private:
+    const QIcon& icon()
+    {
+        if (!m_loaded) {
+            m_loaded = true;
+            // The style may be gone by then (a style change): no icon then.
+            if (m_style)
+                m_icon = m_style->QProxyStyle::standardIcon(
+                    m_standardIcon, m_hasOption ? &m_option : nullptr, m_widget.data());
+        }
+        return m_icon;
+    }
+
+    QPointer<const QProxyStyle> m_style;
+    QStyle::StandardPixmap m_standardIcon;
+    QStyleOption m_option;
+    bool m_hasOption;
+    QPointer<const QWidget> m_widget;
+    bool m_loaded = false;
+    QIcon m_icon;
+};
+
+} // namespace
 
 namespace {
 
@@ -397,6 +468,9 @@ QIcon MStyleImpl::standardIcon(StandardPixmap standardIcon, const QStyleOption* 
     case SP_ArrowRight:
     case SP_LineEditClearButton:
         return glyphIcon(standardIcon, option, widget);
+    case SP_ToolBarHorizontalExtensionButton:
+    case SP_ToolBarVerticalExtensionButton:
+        return QIcon(new DeferredStandardIconEngine(this, standardIcon, option, widget));
     default:
         return QProxyStyle::standardIcon(standardIcon, option, widget);
     }
