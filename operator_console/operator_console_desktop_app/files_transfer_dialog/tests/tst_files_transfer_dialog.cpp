@@ -86,15 +86,15 @@ struct DialogFixture
     }
 
     FilesTransferInfoPool* pool() const { return dialog.pool(); }
-    FilesTransferListView* view() const { return dialog.listView(); }
-    Actions* actions() const { return dialog.actions(); }
+    FilesTransferListView* view() { return dialog.listView(); }
+    Actions* actions() { return dialog.actions(); }
     void select(int row)
     {
         view()->selectionModel()->select(view()->model()->index(row, 0),
                                          QItemSelectionModel::ClearAndSelect);
     }
     // Terminate, Repeat, Terminate All, Remove, Open File Location.
-    QString enabledActions() const
+    QString enabledActions()
     {
         QString flags;
         for (const QAction* action :

@@ -39,13 +39,40 @@ FilesTransferDialogImpl::FilesTransferDialogImpl(Model* model, Profile* profile,
     connect(m_pool, &FilesTransferInfoPool::fileTransferInfoListUpdated, this,
             &FilesTransferDialogImpl::onFileTransferInfoListUpdated);
     m_manager = new FilesTransferManager(model, profile, network, m_pool, this);
-    m_listView = new FilesTransferListView(model, this, this);
-    m_actions = new Actions(this, m_manager, m_listView);
+}
 
+// The list and its actions wait for the first show: every main window has
+// this window, few operators open it, and the list took a good part of the
+// main window's build.
+void FilesTransferDialogImpl::buildView()
+{
+    if (m_listView)
+        return;
+    m_listView = new FilesTransferListView(m_model, this, this);
+    m_actions = new Actions(this, m_manager, m_listView);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 2);
     layout->setSpacing(0);
     layout->addWidget(m_listView);
+}
+
+void FilesTransferDialogImpl::setVisible(bool visible)
+{
+    if (visible)
+        buildView();
+    FilesTransferDialog::setVisible(visible);
+}
+
+FilesTransferListView* FilesTransferDialogImpl::listView()
+{
+    buildView();
+    return m_listView;
+}
+
+Actions* FilesTransferDialogImpl::actions()
+{
+    buildView();
+    return m_actions;
 }
 
 // The children go in creation order, the pool before the manager: nothing may
@@ -80,6 +107,8 @@ void FilesTransferDialogImpl::shutdown()
 
 FileTransferInfo* FilesTransferDialogImpl::currentFileTransferInfo() const
 {
+    if (!m_listView)
+        return nullptr;
     const QModelIndexList rows = m_listView->selectionModel()->selectedRows(0);
     if (rows.isEmpty())
         return nullptr;

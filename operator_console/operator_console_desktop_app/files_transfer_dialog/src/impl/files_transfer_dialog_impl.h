@@ -32,20 +32,25 @@ public:
 
     FilesTransferInfoPool* pool() const { return m_pool; }
     FilesTransferManager* manager() const { return m_manager; }
-    FilesTransferListView* listView() const { return m_listView; }
-    Actions* actions() const { return m_actions; }
+    // Both are made with the window's first show, or when first asked for.
+    FilesTransferListView* listView();
+    Actions* actions();
+
+    void setVisible(bool visible) override;
 
 private slots:
     void onFileTransferInfoListUpdated();
 
 private:
+    void buildView();
+
     Model* m_model;
     Profile* m_profile;
     Network* m_network;
     FilesTransferInfoPool* m_pool;
     FilesTransferManager* m_manager;
-    FilesTransferListView* m_listView;
-    Actions* m_actions;
+    FilesTransferListView* m_listView = nullptr;
+    Actions* m_actions = nullptr;
 };
 
 } // namespace files_transfer_dialog_impl
