@@ -22,6 +22,8 @@ private slots:
     {
         // The test program has no fonts folder beside it.
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Font directory not found: "));
+        // As the program starts: the fonts below are chosen from what it read.
+        Typography::startLoadingSystemFonts();
         Typography::instance();
     }
 

@@ -15,7 +15,10 @@
 #include <QTextCharFormat>
 #include <QWidget>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cmath>
+#include <thread>
 
 namespace {
 // Shipped in the fonts folder where a newer colour-emoji set is wanted than
@@ -30,6 +33,25 @@ int& knownFontEngineKind()
     static int kind = 0;
     return kind;
 }
+
+// Joined by the first Typography, or at exit when none was made (a second
+// start that only wakes the first).
+struct SystemFontsLoader
+{
+    std::thread thread;
+    ~SystemFontsLoader() { wait(); }
+    void wait()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+};
+
+SystemFontsLoader& systemFontsLoader()
+{
+    static SystemFontsLoader loader;
+    return loader;
+}
 } // namespace
 
 const Typography& Typography::instance()
@@ -38,8 +60,18 @@ const Typography& Typography::instance()
     return typography;
 }
 
+void Typography::startLoadingSystemFonts()
+{
+    SystemFontsLoader& loader = systemFontsLoader();
+    // Fontconfig's default configuration is made once per process, whichever
+    // thread asks first; Qt's font database then finds it ready.
+    if (!loader.thread.joinable())
+        loader.thread = std::thread([] { FcInit(); });
+}
+
 Typography::Typography()
 {
+    systemFontsLoader().wait();
     loadCustomFontsFromDisk();
     updateApplicationFont();
     updateMonospacedFont();

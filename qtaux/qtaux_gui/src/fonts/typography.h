@@ -24,6 +24,10 @@ public:
     };
 
     static const Typography& instance();
+    // Reads the system's font configuration on a thread of its own; the
+    // first instance() waits for it. For the start of main: the reading took
+    // a good part of the time to the first window.
+    static void startLoadingSystemFonts();
 
     const QFont& applicationFont() const { return m_fonts[ApplicationFont]; }
     const QFont& monospacedFont() const { return m_fonts[MonospacedFont]; }
