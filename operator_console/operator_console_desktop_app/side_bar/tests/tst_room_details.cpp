@@ -135,9 +135,13 @@ private slots:
         RoomDetails page(views.context(), views.window());
         QVERIFY(!page.noChatsLabel()->isHidden());
         QCOMPARE(page.noChatsLabel()->toPlainText(), SideBarTexts::noActiveChats());
+        // The sections are made with the first room; the copied text is the
+        // same before and after.
+        const QString empty = page.detailsText();
         QVERIFY(page.visitorSection()->isHidden());
         QVERIFY(page.generalSection()->isHidden());
         QVERIFY(page.technologySection()->isHidden());
+        QCOMPARE(page.detailsText(), empty);
         auto* menu = new RoomDetailsContextMenu(&page);
         emit menu->aboutToShow();
         QVERIFY(!menu->copyRoomDetailsAction()->isEnabled());

@@ -61,13 +61,11 @@ const QStringList& hiddenTalkerDetailKeys()
 RoomDetails::RoomDetails(ViewContext* viewContext, QWidget* parent)
     : QWidget(parent)
     , m_viewContext(viewContext)
-    // Children from the start, so that they take the window's palette at once.
+    // A child from the start, so that it takes the window's palette at once.
     , m_noChatsLabel(new RoomDetailsTextLabel(this))
-    , m_visitorSection(new RoomDetailsPreChatSurveyInfo(this))
-    , m_generalSection(new RoomDetailsGeneralInfo(this))
-    , m_technologySection(new RoomDetailsTechnologyInfo(this))
 {
     auto* layout = new QVBoxLayout(this);
+    m_layout = layout;
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setAlignment(Qt::AlignTop);
     layout->setSpacing(0);
@@ -86,9 +84,6 @@ RoomDetails::RoomDetails(ViewContext* viewContext, QWidget* parent)
     noChatsRow->addWidget(m_noChatsLabel);
 
     layout->addLayout(noChatsRow);
-    layout->addWidget(m_visitorSection);
-    layout->addWidget(m_generalSection);
-    layout->addWidget(m_technologySection);
 
     updateAll();
     connect(viewContext, &ViewContext::currentRoomChanged, this, &RoomDetails::updateAll);
@@ -107,9 +102,57 @@ QString RoomDetails::detailsText() const
     const auto block = [](const QString& heading, const QString& lines) -> QString {
         return heading + QStringLiteral(" {\n\n") + lines + QStringLiteral("\n}");
     };
-    return block(SideBarTexts::visitorDetails(), m_visitorSection->text()) +
-           QStringLiteral("\n\n") + block(SideBarTexts::location(), m_generalSection->text()) +
-           QStringLiteral("\n\n") + block(SideBarTexts::technology(), m_technologySection->text());
+    // Sections not made yet have no lines.
+    const auto lines = [this](const auto* section) {
+        return m_sectionsBuilt ? section->text() : QString();
+    };
+    return block(SideBarTexts::visitorDetails(), lines(m_visitorSection)) + QStringLiteral("\n\n") +
+           block(SideBarTexts::location(), lines(m_generalSection)) + QStringLiteral("\n\n") +
+           block(SideBarTexts::technology(), lines(m_technologySection));
+}
+
+RoomDetailsPreChatSurveyInfo* RoomDetails::visitorSection()
+{
+    buildSections();
+    return m_visitorSection;
+}
+
+RoomDetailsGeneralInfo* RoomDetails::generalSection()
+{
+    buildSections();
+    return m_generalSection;
+}
+
+RoomDetailsTechnologyInfo* RoomDetails::technologySection()
+{
+    buildSections();
+    return m_technologySection;
+}
+
+// The sections wait for the first current room: until then the pane shows
+// the no-chats line alone, and the sections took a good part of the side
+// bar's making at start.
+void RoomDetails::buildSections()
+{
+    if (m_sectionsBuilt)
+        return;
+    m_sectionsBuilt = true;
+    m_visitorSection = new RoomDetailsPreChatSurveyInfo(this);
+    m_generalSection = new RoomDetailsGeneralInfo(this);
+    m_technologySection = new RoomDetailsTechnologyInfo(this);
+    m_layout->addWidget(m_visitorSection);
+    m_layout->addWidget(m_generalSection);
+    m_layout->addWidget(m_technologySection);
+    clearSections();
+}
+
+void RoomDetails::clearSections()
+{
+    if (!m_sectionsBuilt)
+        return;
+    m_visitorSection->clear();
+    m_generalSection->clear();
+    m_technologySection->clear();
 }
 
 void RoomDetails::contextMenuEvent(QContextMenuEvent* event)
@@ -120,9 +163,7 @@ void RoomDetails::contextMenuEvent(QContextMenuEvent* event)
 
 void RoomDetails::updateAll()
 {
-    m_visitorSection->clear();
-    m_generalSection->clear();
-    m_technologySection->clear();
+    clearSections();
     updateFromTalkerDetails();
     updateFromVisitor();
 }
@@ -130,12 +171,11 @@ void RoomDetails::updateAll()
 bool RoomDetails::showCurrentRoom()
 {
     if (!hasCurrentRoom()) {
-        m_visitorSection->clear();
-        m_generalSection->clear();
-        m_technologySection->clear();
+        clearSections();
         m_noChatsLabel->show();
         return false;
     }
+    buildSections();
     m_noChatsLabel->hide();
     return true;
 }

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class ModelEvent;
+class QVBoxLayout;
 class ViewContext;
 
 namespace side_bar_impl {
@@ -27,9 +28,10 @@ public:
     bool hasCurrentRoom() const;
 
     RoomDetailsTextLabel* noChatsLabel() const { return m_noChatsLabel; }
-    RoomDetailsPreChatSurveyInfo* visitorSection() const { return m_visitorSection; }
-    RoomDetailsGeneralInfo* generalSection() const { return m_generalSection; }
-    RoomDetailsTechnologyInfo* technologySection() const { return m_technologySection; }
+    // Each is made with the first current room, or when first asked for.
+    RoomDetailsPreChatSurveyInfo* visitorSection();
+    RoomDetailsGeneralInfo* generalSection();
+    RoomDetailsTechnologyInfo* technologySection();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -41,6 +43,8 @@ private:
     void onModelEvent(const ModelEvent& event);
     // False, with the sections cleared and the no-chats line shown, without a current room.
     bool showCurrentRoom();
+    void buildSections();
+    void clearSections();
 
     // Text escaped here.
     QString coloredText(const QString& text) const;
@@ -50,9 +54,11 @@ private:
 
     ViewContext* m_viewContext;
     RoomDetailsTextLabel* m_noChatsLabel;
-    RoomDetailsPreChatSurveyInfo* m_visitorSection;
-    RoomDetailsGeneralInfo* m_generalSection;
-    RoomDetailsTechnologyInfo* m_technologySection;
+    QVBoxLayout* m_layout;
+    bool m_sectionsBuilt = false;
+    RoomDetailsPreChatSurveyInfo* m_visitorSection = nullptr;
+    RoomDetailsGeneralInfo* m_generalSection = nullptr;
+    RoomDetailsTechnologyInfo* m_technologySection = nullptr;
 };
 
 } // namespace side_bar_impl
