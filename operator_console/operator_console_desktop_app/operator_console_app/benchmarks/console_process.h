@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -104,7 +105,7 @@ public:
         QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
-    bool isValid() const { return m_dir.isValid(); }
+    bool isValid() const { return m_dir.isValid() && m_runtime.isValid(); }
     QString demoFolder() const { return m_dir.filePath(QStringLiteral("demo")); }
     QString settingsPath() const
     {
@@ -148,9 +149,19 @@ public:
     }
 
 private:
-    QString runtimeFolder() const { return m_dir.filePath(QStringLiteral("runtime")); }
+    QString runtimeFolder() const { return m_runtime.filePath(QStringLiteral("runtime")); }
+
+    // A desktop's runtime folder lies in memory (a tmpfs), where the console's
+    // lock file costs no wait for the disk.
+    static QString memoryFolder()
+    {
+        const QString shared = QStringLiteral("/dev/shm");
+        return QFileInfo(shared).isDir() && QFileInfo(shared).isWritable() ? shared
+                                                                           : QDir::tempPath();
+    }
 
     QTemporaryDir m_dir;
+    QTemporaryDir m_runtime{memoryFolder() + QStringLiteral("/xbench-runtime-XXXXXX")};
 };
 
 // `quillmere-sim prepare` on the home's demo folder: it writes the console's
