@@ -812,10 +812,30 @@ private slots:
         QVERIFY(!expected.isNull());
         QVERIFY(!icon.isNull());
         QCOMPARE(icon.availableSizes(), expected.availableSizes());
-        QCOMPARE(icon.actualSize(QSize(64, 64)), expected.actualSize(QSize(64, 64)));
-        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
-            QCOMPARE(icon.pixmap(QSize(16, 16), 2.0, mode).toImage(),
-                     expected.pixmap(QSize(16, 16), 2.0, mode).toImage());
+        for (const int side : {8, 12, 16, 24, 64})
+            QCOMPARE(icon.actualSize(QSize(side, side)), expected.actualSize(QSize(side, side)));
+        // Sizes between the image files' and fractional ratios: a size or a
+        // ratio applied twice shows here.
+        for (const qreal ratio : {1.0, 1.5, 2.0}) {
+            for (const int side : {8, 12, 16, 24}) {
+                for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+                    const QPixmap got = icon.pixmap(QSize(side, side), ratio, mode);
+                    const QPixmap want = expected.pixmap(QSize(side, side), ratio, mode);
+                    const QString where = QStringLiteral("%1 px at %2").arg(side).arg(ratio);
+                    QVERIFY2(got.devicePixelRatio() == want.devicePixelRatio(), qPrintable(where));
+                    QVERIFY2(got.toImage() == want.toImage(), qPrintable(where));
+                }
+                const auto painted = [&](const QIcon& drawn) {
+                    QImage image(QSize(side, side) * ratio, QImage::Format_ARGB32_Premultiplied);
+                    image.setDevicePixelRatio(ratio);
+                    image.fill(Qt::transparent);
+                    QPainter painter(&image);
+                    drawn.paint(&painter, QRect(0, 0, side, side));
+                    return image;
+                };
+                QVERIFY(painted(icon) == painted(expected));
+            }
+        }
         // A copy made before the first use reads the same.
         const QIcon copy = styles.style->standardIcon(pixmap);
         const QIcon copied = copy;

@@ -28,6 +28,7 @@
 #include <QIcon>
 #include <QIconEngine>
 #include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -61,22 +62,25 @@ public:
             m_option = *option;
     }
 
+    // The outer QIcon asks in device pixels and sets the pixel ratio itself:
+    // the loaded icon is asked at ratio 1, so that nothing is scaled twice.
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
-        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, devicePixmap(rect.size() * ratio, mode, state));
     }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        return icon().actualSize(size, mode, state);
+        return devicePixmap(size, mode, state).size();
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        return icon().pixmap(size, mode, state);
+        return devicePixmap(size, mode, state);
     }
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
-                         qreal scale) override
+                         qreal /*scale*/) override
     {
-        return icon().pixmap(size, scale, mode, state);
+        return devicePixmap(size, mode, state);
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
     {
@@ -86,6 +90,11 @@ public:
     QIconEngine* clone() const override { return new DeferredStandardIconEngine(*this); }
 
 private:
+    QPixmap devicePixmap(const QSize& size, QIcon::Mode mode, QIcon::State state)
+    {
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+
     const QIcon& icon()
     {
         if (!m_loaded) {
