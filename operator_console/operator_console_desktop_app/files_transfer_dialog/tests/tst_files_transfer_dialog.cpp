@@ -264,10 +264,28 @@ private slots:
         QTest::ignoreMessage(QtCriticalMsg, "NetworkProfile is not ready.");
         f.dialog.sendFilesToRoom(100, {f.file("a")}, false);
         QVERIFY(f.dialog.isVisible());
+        // The list is made with the first show, holding what the pool holds.
+        const auto* list = f.dialog.findChild<FilesTransferListView*>();
+        QVERIFY(list);
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->model()->rowCount(), 1);
         // Failed for want of a chat server: the record stays, and so does the window.
         QCOMPARE(f.pool()->fileTransferIds().size(), 1);
         f.pool()->removeFileTransferInfo(f.pool()->fileTransferIds().first());
         QVERIFY(!f.dialog.isVisible());
+    }
+
+    // Records that came while the window was never shown are in its list.
+    void firstShowListsEarlierTransfers()
+    {
+        DialogFixture f;
+        f.addRecords({FileTransferStatus::Queued, FileTransferStatus::Failed});
+        QVERIFY(!f.dialog.findChild<FilesTransferListView*>());
+        f.dialog.show();
+        const auto* list = f.dialog.findChild<FilesTransferListView*>();
+        QVERIFY(list);
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->model()->rowCount(), 2);
     }
 
     void titleKeepsTheFirstProfileName()
