@@ -26,6 +26,7 @@
 #include "ca_certificate_loader.h"
 #include "country_info.h"
 #include "fonts/typography.h"
+#include "graphics/paint_threads.h"
 #include "mstyle/m_style.h"
 #include "referrer_info.h"
 #include "single_instance_app_guard/single_application_instance_guard.h"
@@ -75,6 +76,8 @@ Application::Application(int& argc, char** argv)
         QTimer::singleShot(0, this, &QCoreApplication::quit);
         return;
     }
+    // Beside the main window's build: its first frame would make them.
+    PaintThreads::startEarly();
     // Before any window and any connection: the folders' trouble is told
     // once, and never from inside a chat.
     view_commons_impl::AppDirs::checkAtStart();
