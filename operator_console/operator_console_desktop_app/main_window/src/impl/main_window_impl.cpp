@@ -114,6 +114,8 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
     new WidgetUiPrefsKeeper(profile->profileName(), QStringLiteral("MainWindowImpl"),
                             QSize(1024, 600), QSize(512, 300), this);
 
+    // The bars before the first show: made after it, they laid the window out again.
+    applyViewConfig();
     const GeneralConfig& general = GeneralConfig::getFrom(profile);
     if (general.m_bAutologin)
         startAutoLoginTimer();
@@ -129,7 +131,6 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
         accessRestrictionsDialog();
     // Also checks the sound and temporary folders, so their trouble shows at start.
     NotificationSoundPlayer::instance(profile);
-    applyViewConfig();
 }
 
 MainWindowImpl::~MainWindowImpl()
