@@ -12,7 +12,10 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QPainter>
+#include <QThreadPool>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace intro_page_impl {
 
@@ -43,6 +46,32 @@ SteadyOfflinePage::SteadyOfflinePage(ViewContext* context, QWidget* parent)
     layout->addLayout(row);
     layout->addSpacing(dpi.scaled(20));
     setMinimumHeight(dpi.scaled(300));
+
+    // Its words are drawn from the picture's text: about 2 ms of the first frame.
+    m_preparedKey = heroKey();
+    // The picture's source is read here: the icons belong to the GUI thread.
+    auto task = std::make_shared<std::packaged_task<QImage()>>(
+        [source = Icons::instance().hero.data(), key = m_preparedKey] {
+            return drawHero(source, key);
+        });
+    m_prepared = task->get_future().share();
+    QThreadPool::globalInstance()->start([task] { (*task)(); });
+}
+
+SteadyOfflinePage::HeroKey SteadyOfflinePage::heroKey() const
+{
+    return {heroRect().size(), DpiInfo(this).devicePixelRatio(),
+            MPalette::forObject(this)->isDark()};
+}
+
+QImage SteadyOfflinePage::drawHero(const QByteArray& svg, const HeroKey& key)
+{
+    QString source = QString::fromUtf8(svg);
+    if (key.dark)
+        source.replace(QLatin1String("#202020"), QLatin1String("#f0f0f0"));
+    // The rectangle is already scaled: only the device pixel ratio remains.
+    return SvgIcon::fromData(source.toUtf8())
+        .toImage(QSizeF(key.size), DpiInfo(96, 96, key.devicePixelRatio), Qt::IgnoreAspectRatio);
 }
 
 QRect SteadyOfflinePage::heroRect() const
@@ -53,18 +82,18 @@ QRect SteadyOfflinePage::heroRect() const
 
 void SteadyOfflinePage::paintEvent(QPaintEvent*)
 {
+    const HeroKey key = heroKey();
+    if (m_hero.isNull() || !(m_heroKey == key)) {
+        if (m_prepared.valid() && m_preparedKey == key)
+            m_hero = m_prepared.get();
+        else
+            m_hero = drawHero(Icons::instance().hero.data(), key);
+        m_heroKey = key;
+        m_prepared = {};
+    }
     QPainter painter(this);
     painter.setOpacity(0.8);
-    QString source = QString::fromUtf8(Icons::instance().hero.data());
-    if (MPalette::forObject(this)->isDark())
-        source.replace(QLatin1String("#202020"), QLatin1String("#f0f0f0"));
-    const QRect rect = heroRect();
-    const DpiInfo dpi(this);
-    // The rectangle is already scaled: only the device pixel ratio remains.
-    const QImage hero = SvgIcon::fromData(source.toUtf8())
-                            .toImage(QSizeF(rect.size()), DpiInfo(96, 96, dpi.devicePixelRatio()),
-                                     Qt::IgnoreAspectRatio);
-    painter.drawImage(rect.topLeft(), hero);
+    painter.drawImage(heroRect().topLeft(), m_hero);
 }
 
 } // namespace intro_page_impl
