@@ -1,23 +1,50 @@
 #include "graphics/paint_threads.h"
 
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTest>
 #include <QThreadPool>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// The pool's threads of this process, by the name Qt gives them.
+int pooledThreads()
+{
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "Thread (pooled)")
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
 
 class PaintThreadsTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    // Every thread it gathered is free again afterwards.
-    void nothingStaysBusy()
+    // The threads exist afterwards, and every one it gathered is free again.
+    void threadsAreMadeAndLeftFree()
     {
         QThreadPool* pool = QThreadPool::globalInstance();
-        if (pool->maxThreadCount() < 2)
+        const int expected = std::min(pool->maxThreadCount(), PaintThreads::maximumThreads);
+        if (expected < 2)
             QSKIP("a pool of one thread is never warmed");
         PaintThreads::startEarly();
-        QVERIFY(pool->waitForDone(generousWaitMs));
-        QCOMPARE(pool->activeThreadCount(), 0);
+        // Not waitForDone(): it ends the pool's threads.
+        QTRY_COMPARE(pool->activeThreadCount(), 0);
+        // Idle threads last 30 s in the pool.
+        const int made = pooledThreads();
+        QVERIFY2(made >= expected, qPrintable(QString::number(made)));
     }
 
     // A slot held by a longer task must not keep the others waiting with it.
@@ -26,18 +53,18 @@ private slots:
         QThreadPool* pool = QThreadPool::globalInstance();
         if (pool->maxThreadCount() < 2)
             QSKIP("a pool of one thread is never warmed");
-        QSemaphore holderStarted;
-        QSemaphore holderReleased;
-        pool->start([&] {
-            holderStarted.release();
-            holderReleased.acquire();
+        const auto holderStarted = std::make_shared<QSemaphore>();
+        const auto holderReleased = std::make_shared<QSemaphore>();
+        pool->start([holderStarted, holderReleased] {
+            holderStarted->release();
+            holderReleased->acquire();
         });
-        QVERIFY(holderStarted.tryAcquire(1, generousWaitMs));
+        // Also when a check below fails: the holder must not outlive the test.
+        const auto release = qScopeGuard([&] { holderReleased->release(); });
+        QVERIFY(holderStarted->tryAcquire(1, generousWaitMs));
         PaintThreads::startEarly();
         // The gathering gives up after its limit; then only the holder is busy.
         QTRY_COMPARE(pool->activeThreadCount(), 1);
-        holderReleased.release();
-        QVERIFY(pool->waitForDone(generousWaitMs));
     }
 };
 

@@ -347,6 +347,28 @@ private slots:
         QCOMPARE(onPage<TextBrowser>(*page)->palette().color(QPalette::Base), palette.bg(1));
     }
 
+    // The hero is kept for the palette it was drawn in: a page that stays
+    // while the palette turns dark draws it again.
+    void heroFollowsThePaletteItIsPaintedIn()
+    {
+        ViewContextFixture fixture;
+        MPalette light;
+        light.setLightPalette(QColor(0x808080));
+        MPalette dark;
+        dark.setDarkPalette(QColor(0x808080));
+        QWidget window;
+        MPalettePointer::attach(&light, &window);
+        auto* page = new SteadyOfflinePage(fixture.context(), &window);
+        page->resize(600, 500);
+        QVERIFY(heroWordsLightness(page).second < 80);
+        QVERIFY(heroWordsLightness(page).second < 80);
+
+        MPalettePointer::attach(&dark, &window);
+        QVERIFY(heroWordsLightness(page).first > 170);
+        MPalettePointer::attach(&light, &window);
+        QVERIFY(heroWordsLightness(page).second < 80);
+    }
+
     // For a person to look at: the four pages, the failure page with errors
     // and the online page with the away badge.
     void pictures()

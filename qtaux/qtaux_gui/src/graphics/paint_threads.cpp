@@ -3,13 +3,16 @@
 #include <QSemaphore>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <memory>
 
 void PaintThreads::startEarly()
 {
     // Made here, so that the pool belongs to the GUI thread like Qt's own use of it.
     QThreadPool* pool = QThreadPool::globalInstance();
-    const int count = pool->maxThreadCount();
+    // A paint's blending uses a few of them at a time; a large machine's
+    // whole pool would be many threads for nothing at start.
+    const int count = std::min(pool->maxThreadCount(), maximumThreads);
     if (count < 2)
         return;
     // The threads exist once that many tasks run at the same time: each waits

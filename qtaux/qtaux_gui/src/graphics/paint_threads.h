@@ -14,4 +14,5 @@ public:
     // How long the starting threads wait for one another: a pool kept busy
     // by longer tasks gets its slots back after this.
     static constexpr int gatheringLimitMillis = 100;
+    static constexpr int maximumThreads = 8;
 };

@@ -15,6 +15,7 @@
 #include <QThreadPool>
 #include <QVBoxLayout>
 
+#include <chrono>
 #include <memory>
 
 namespace intro_page_impl {
@@ -84,7 +85,9 @@ void SteadyOfflinePage::paintEvent(QPaintEvent*)
 {
     const HeroKey key = heroKey();
     if (m_hero.isNull() || !(m_heroKey == key)) {
-        if (m_prepared.valid() && m_preparedKey == key)
+        // Never a wait: behind other tasks on the pool it is drawn here.
+        if (m_prepared.valid() && m_preparedKey == key &&
+            m_prepared.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
             m_hero = m_prepared.get();
         else
             m_hero = drawHero(Icons::instance().hero.data(), key);
