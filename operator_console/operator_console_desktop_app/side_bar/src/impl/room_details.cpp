@@ -65,7 +65,6 @@ RoomDetails::RoomDetails(ViewContext* viewContext, QWidget* parent)
     , m_noChatsLabel(new RoomDetailsTextLabel(this))
 {
     auto* layout = new QVBoxLayout(this);
-    m_layout = layout;
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setAlignment(Qt::AlignTop);
     layout->setSpacing(0);
@@ -104,7 +103,7 @@ QString RoomDetails::detailsText() const
     };
     // Sections not made yet have no lines.
     const auto lines = [this](const auto* section) {
-        return m_sectionsBuilt ? section->text() : QString();
+        return section ? section->text() : QString();
     };
     return block(SideBarTexts::visitorDetails(), lines(m_visitorSection)) + QStringLiteral("\n\n") +
            block(SideBarTexts::location(), lines(m_generalSection)) + QStringLiteral("\n\n") +
@@ -134,21 +133,21 @@ RoomDetailsTechnologyInfo* RoomDetails::technologySection()
 // bar's making at start.
 void RoomDetails::buildSections()
 {
-    if (m_sectionsBuilt)
+    if (m_visitorSection)
         return;
-    m_sectionsBuilt = true;
     m_visitorSection = new RoomDetailsPreChatSurveyInfo(this);
     m_generalSection = new RoomDetailsGeneralInfo(this);
     m_technologySection = new RoomDetailsTechnologyInfo(this);
-    m_layout->addWidget(m_visitorSection);
-    m_layout->addWidget(m_generalSection);
-    m_layout->addWidget(m_technologySection);
+    auto* sections = static_cast<QVBoxLayout*>(layout());
+    sections->addWidget(m_visitorSection);
+    sections->addWidget(m_generalSection);
+    sections->addWidget(m_technologySection);
     clearSections();
 }
 
 void RoomDetails::clearSections()
 {
-    if (!m_sectionsBuilt)
+    if (!m_visitorSection)
         return;
     m_visitorSection->clear();
     m_generalSection->clear();

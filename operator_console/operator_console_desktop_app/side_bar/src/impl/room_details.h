@@ -4,7 +4,6 @@
 #include <QWidget>
 
 class ModelEvent;
-class QVBoxLayout;
 class ViewContext;
 
 namespace side_bar_impl {
@@ -54,8 +53,6 @@ private:
 
     ViewContext* m_viewContext;
     RoomDetailsTextLabel* m_noChatsLabel;
-    QVBoxLayout* m_layout;
-    bool m_sectionsBuilt = false;
     RoomDetailsPreChatSurveyInfo* m_visitorSection = nullptr;
     RoomDetailsGeneralInfo* m_generalSection = nullptr;
     RoomDetailsTechnologyInfo* m_technologySection = nullptr;
