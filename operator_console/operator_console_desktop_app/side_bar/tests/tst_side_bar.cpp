@@ -25,6 +25,7 @@
 #include "web_page.h"
 
 #include "mbutton/m_button.h"
+#include "mcheck_box/m_check_box.h"
 #include "mstyle/m_style.h"
 #include "palette/m_palette.h"
 #include "palette_watcher/m_palette_watcher.h"
@@ -82,6 +83,18 @@ struct SideBarFixture
     ViewContextFixture views;
     SideBarImpl* sideBar;
 };
+
+// The widget's child of that class; these classes have no meta-object of
+// their own to find them by.
+template <typename T>
+T* childOf(QWidget* widget)
+{
+    for (QWidget* child : widget->findChildren<QWidget*>()) {
+        if (auto* found = dynamic_cast<T*>(child))
+            return found;
+    }
+    return nullptr;
+}
 
 void runStep(SideBarFixture& fixture, const QString& step)
 {
@@ -279,6 +292,49 @@ private slots:
             QCOMPARE(style->font(&button).pointSizeF(), 10.5);
             QCOMPARE(style->backgroundColor(&button).alpha(), 0);
         }
+    }
+
+    // Neither shows at the start: each is made when first wanted, and shows
+    // then what it would have shown had it been there all along.
+    void navigationsAndTranslationsAreMadeWhenFirstWanted()
+    {
+        const auto translationsOf = [](const SideBarFixture& fixture) {
+            return childOf<RoomAutoTranslationsWidget>(fixture.top());
+        };
+        SideBarFixture fixture;
+        const auto translations = [&] { return translationsOf(fixture); };
+        QVERIFY(!translations());
+        QVERIFY(!childOf<VisitorNavigationListViewImpl>(fixture.top()));
+
+        fixture.views.context()->setCurrentRoomId(101);
+        QVERIFY(!translations());
+        // The current room's answer offers it.
+        fixture.model()->roomPool()->findRoomById(101)->setTranslationSettings(
+            RoomTranslationSettings(true, true, "de"));
+        QVERIFY(translations());
+        QVERIFY(!translations()->isHidden());
+        QVERIFY(translations()->translationSwitch()->isChecked());
+        fixture.views.context()->setCurrentRoomId(102);
+        QVERIFY(translations()->isHidden());
+
+        SideBarFixture second;
+        second.model()->roomPool()->findRoomById(100)->setTranslationSettings(
+            RoomTranslationSettings(true, false, "de"));
+        QVERIFY(!translationsOf(second));
+        // Becoming current with it offered.
+        second.views.context()->setCurrentRoomId(100);
+        RoomAutoTranslationsWidget* made = translationsOf(second);
+        QVERIFY(made);
+        QVERIFY(!made->isHidden());
+        QVERIFY(!made->translationSwitch()->isChecked());
+
+        second.relate({{7, 100}});
+        QVERIFY(!childOf<VisitorNavigationListViewImpl>(second.top()));
+        second.tabBar()->navigationsButton()->click();
+        auto* list = childOf<VisitorNavigationListViewImpl>(second.top());
+        QVERIFY(list);
+        QCOMPARE(second.top()->pages()->currentWidget(), list);
+        QCOMPARE(list->visitorId(), qint64(7));
     }
 
     // A hairline closes the top part and another opens the translation settings.

@@ -35,6 +35,11 @@ const Room* translatableRoom(const ViewContext* context)
 
 } // namespace
 
+bool RoomAutoTranslationsWidget::isOffered(const ViewContext* context)
+{
+    return translatableRoom(context) != nullptr;
+}
+
 RoomAutoTranslationsWidget::RoomAutoTranslationsWidget(ViewContext* context, QWidget* parent)
     : QWidget(parent)
     , m_context(context)

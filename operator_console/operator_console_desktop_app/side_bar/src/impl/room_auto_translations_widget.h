@@ -17,6 +17,9 @@ class RoomAutoTranslationsWidget : public QWidget
 public:
     RoomAutoTranslationsWidget(ViewContext* context, QWidget* parent);
 
+    // Whether the current room offers translation: the widget shows only then.
+    static bool isOffered(const ViewContext* context);
+
     MComboBox* languageBox() const { return m_languageBox; }
     MCheckBox* translationSwitch() const { return m_translationSwitch; }
 

@@ -6,6 +6,7 @@
 #include "impl/top_widget_tab_bar.h"
 
 #include "model.h"
+#include "model_event.h"
 #include "room.h"
 #include "view_context.h"
 #include "visitor.h"
@@ -25,7 +26,6 @@ TopWidget::TopWidget(ViewContext* context, QWidget* parent)
     : QWidget(parent)
     , m_context(context)
     , m_tabBar(new TopWidgetTabBar(context, this))
-    , m_translationsWidget(new RoomAutoTranslationsWidget(context, this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -38,14 +38,48 @@ TopWidget::TopWidget(ViewContext* context, QWidget* parent)
     m_scrollArea = new SideBarScrollArea(this);
     m_roomDetails = new RoomDetails(context, m_scrollArea);
     m_scrollArea->setWidget(m_roomDetails);
-    m_navigationsView = VisitorNavigationsView::createListView(context->model(), this);
     m_pages->addWidget(m_scrollArea);
-    m_pages->addWidget(m_navigationsView);
     layout->addLayout(m_pages);
-    layout->addWidget(m_translationsWidget);
 
     connect(m_tabBar, &TopWidgetTabBar::tabChanged, this, &TopWidget::updateCurrentPage);
     updateCurrentPage();
+
+    // Until a room offers translation; the widget then follows the rooms itself.
+    connect(context, &ViewContext::currentRoomChanged, this,
+            &TopWidget::makeTranslationsWidgetWhenOffered);
+    m_translationsWatch =
+        connect(context->model(), &Model::modelEvent, this, [this](const ModelEvent& event) {
+            if (event.type() == ModelEventType::RoomTranslationSettingsChanged)
+                makeTranslationsWidgetWhenOffered();
+        });
+    makeTranslationsWidgetWhenOffered();
+}
+
+VisitorNavigationsView* TopWidget::navigationsView()
+{
+    if (!m_navigationsView) {
+        m_navigationsView = VisitorNavigationsView::createListView(m_context->model(), this);
+        m_pages->addWidget(m_navigationsView);
+    }
+    return m_navigationsView;
+}
+
+RoomAutoTranslationsWidget* TopWidget::translationsWidget()
+{
+    if (!m_translationsWidget) {
+        disconnect(m_context, &ViewContext::currentRoomChanged, this,
+                   &TopWidget::makeTranslationsWidgetWhenOffered);
+        disconnect(m_translationsWatch);
+        m_translationsWidget = new RoomAutoTranslationsWidget(m_context, this);
+        static_cast<QVBoxLayout*>(layout())->addWidget(m_translationsWidget);
+    }
+    return m_translationsWidget;
+}
+
+void TopWidget::makeTranslationsWidgetWhenOffered()
+{
+    if (RoomAutoTranslationsWidget::isOffered(m_context))
+        translationsWidget();
 }
 
 void TopWidget::updateCurrentPage()
@@ -55,7 +89,7 @@ void TopWidget::updateCurrentPage()
     if (details && !navigations) {
         m_pages->setCurrentIndex(0);
     } else if (navigations && !details) {
-        m_pages->setCurrentIndex(1);
+        m_pages->setCurrentWidget(navigationsView());
         // Re-pointed on every change of the tabs, which follow the room and its visitor.
         if (const Room* room = m_context->currentRoom()) {
             if (const Visitor* visitor =
@@ -75,7 +109,7 @@ void TopWidget::paintEvent(QPaintEvent*)
     const QColor& colour = MPalette::forObject(this)->faintSeparator();
     QPainter painter(this);
     ImageUtil::drawFrameSides(colour, Qt::BottomEdge, &painter);
-    if (m_translationsWidget->isVisible()) {
+    if (m_translationsWidget && m_translationsWidget->isVisible()) {
         // Window and viewport alike: the hairline helper draws along the
         // viewport in unscaled coordinates.
         painter.setViewport(m_translationsWidget->geometry());
