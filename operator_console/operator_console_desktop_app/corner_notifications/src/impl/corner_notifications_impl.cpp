@@ -1,6 +1,5 @@
 #include "corner_notifications_impl.h"
 
-#include "corner_notification_icons.h"
 #include "main_window.h"
 #include "main_window_foreground_state_watcher.h"
 #include "new_call_notification.h"
@@ -15,7 +14,6 @@ CornerNotificationsImpl::CornerNotificationsImpl(ViewContext* viewContext, QObje
     : CornerNotifications(parent)
     , m_viewContext(viewContext)
 {
-    CornerNotificationIcons::instance();
 }
 
 void CornerNotificationsImpl::showNewVisitorNotification(const QList<qlonglong>& visitorIds)

@@ -1,7 +1,6 @@
 #include "impl/files_transfer_dialog_impl.h"
 
 #include "files_transfer_button.h"
-#include "files_transfer_dialog_icons.h"
 #include "files_transfer_dialog_texts.h"
 #include "impl/files_transfer_actions.h"
 #include "impl/files_transfer_info_pool.h"
@@ -27,7 +26,6 @@ FilesTransferDialogImpl::FilesTransferDialogImpl(Model* model, Profile* profile,
     , m_profile(profile)
     , m_network(network)
 {
-    FilesTransferDialogIcons::instance();
     setWindowFlags(WidgetUtil::dialogWindowFlags());
     // The name the profile had when the window was made.
     setWindowTitle(FilesTransferDialogTexts::filesTransferManager() + QStringLiteral(" - ") +
