@@ -190,29 +190,41 @@ private slots:
                  window.geometry());
     }
 
+    // Each case restored by the first show and, for a window that asks, just
+    // before it.
     void firstShow_data()
     {
+        QTest::addColumn<bool>("beforeTheShow");
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<QSize>("defaultSize");
         QTest::addColumn<QRect>("geometry");
-        QTest::newRow("nothing stored: default size centred")
-            << QVariant() << QSize(400, 300) << centred(QSize(400, 300));
-        QTest::newRow("huge default: clamped and fitted")
-            << QVariant() << QSize(5000, 100) << centred(QSize(available().width(), 160));
-        QTest::newRow("stored on no screen: centred on the primary")
-            << QVariant(QRect(3000, 100, 400, 300)) << QSize(200, 200) << centred(QSize(400, 300));
-        QTest::newRow("stored overhanging: moved back")
-            << QVariant(QRect(available().right() - 300, available().top() + 20, 400, 300))
-            << QSize(200, 200)
-            << QRect(available().right() - 399, available().top() + 20, 400, 300);
-        // The minimum of 100 x 100 counts as 160 x 160, the least any window gets.
-        QTest::newRow("stored too small: grown to the minimum")
-            << QVariant(QRect(available().left() + 10, available().top() + 10, 50, 50))
-            << QSize(200, 200) << QRect(available().topLeft() + QPoint(10, 10), QSize(160, 160));
+        for (const bool before : {false, true}) {
+            const auto row = [before](const char* name) -> QTestData& {
+                return QTest::addRow("%s%s", name, before ? ", restored before the show" : "")
+                       << before;
+            };
+            row("nothing stored: default size centred")
+                << QVariant() << QSize(400, 300) << centred(QSize(400, 300));
+            row("huge default: clamped and fitted")
+                << QVariant() << QSize(5000, 100) << centred(QSize(available().width(), 160));
+            row("stored on no screen: centred on the primary")
+                << QVariant(QRect(3000, 100, 400, 300)) << QSize(200, 200)
+                << centred(QSize(400, 300));
+            row("stored overhanging: moved back")
+                << QVariant(QRect(available().right() - 300, available().top() + 20, 400, 300))
+                << QSize(200, 200)
+                << QRect(available().right() - 399, available().top() + 20, 400, 300);
+            // The minimum of 100 x 100 counts as 160 x 160, the least any window gets.
+            row("stored too small: grown to the minimum")
+                << QVariant(QRect(available().left() + 10, available().top() + 10, 50, 50))
+                << QSize(200, 200)
+                << QRect(available().topLeft() + QPoint(10, 10), QSize(160, 160));
+        }
     }
 
     void firstShow()
     {
+        QFETCH(bool, beforeTheShow);
         QFETCH(QVariant, stored);
         QFETCH(QSize, defaultSize);
         QFETCH(QRect, geometry);
@@ -220,10 +232,17 @@ private slots:
             UiPrefs(QString(), QStringLiteral("Window"))
                 .setValue(QStringLiteral("geometry"), stored);
         QWidget window;
-        new WidgetUiPrefsKeeper(QString(), QStringLiteral("Window"), defaultSize, QSize(100, 100),
-                                &window);
+        auto* keeper = new WidgetUiPrefsKeeper(QString(), QStringLiteral("Window"), defaultSize,
+                                               QSize(100, 100), &window);
+        QSignalSpy events(keeper, &WidgetUiPrefsKeeper::uiPrefsEvent);
+        if (beforeTheShow) {
+            keeper->restoreBeforeFirstShow();
+            QVERIFY(!window.isVisible());
+            QCOMPARE(window.geometry(), geometry);
+        }
         window.show();
         QCOMPARE(window.geometry(), geometry);
+        QCOMPARE(countOf(events, UiPrefsEvent::Loaded), 1);
     }
 
     void maximisedKeepsTheNormalGeometry()

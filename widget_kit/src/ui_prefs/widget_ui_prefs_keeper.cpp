@@ -46,6 +46,16 @@ WidgetUiPrefsKeeper::WidgetUiPrefsKeeper(const QString& profileName, const QStri
 
 WidgetUiPrefsKeeper::~WidgetUiPrefsKeeper() = default;
 
+void WidgetUiPrefsKeeper::restoreBeforeFirstShow()
+{
+    if (m_loaded)
+        return;
+    // Made now, as its first show would make it: the saved place then sets
+    // its screen.
+    m_window->winId();
+    loadStateAndGeometry();
+}
+
 bool WidgetUiPrefsKeeper::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_window)
@@ -57,9 +67,8 @@ bool WidgetUiPrefsKeeper::eventFilter(QObject* watched, QEvent* event)
         m_saveTimer->start();
         break;
     case QEvent::Show:
-        if (!m_shownOnce)
+        if (!m_loaded)
             loadStateAndGeometry();
-        m_shownOnce = true;
         break;
     case QEvent::Hide:
     case QEvent::Close:

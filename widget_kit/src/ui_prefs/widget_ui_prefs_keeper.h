@@ -23,6 +23,11 @@ public:
     WidgetUiPrefsKeeper(const QString& profileName, const QString& name, QWidget* window);
     ~WidgetUiPrefsKeeper() override;
 
+    // Restores now, for a window about to show: laid out once, at its size,
+    // where the first show's restoring would lay it out again. The first
+    // show then restores nothing.
+    void restoreBeforeFirstShow();
+
 signals:
     void uiPrefsEvent(UiPrefsEvent event);
 
@@ -41,5 +46,4 @@ private:
     QWidget* m_window;
     QTimer* m_saveTimer;
     bool m_loaded = false;
-    bool m_shownOnce = false;
 };

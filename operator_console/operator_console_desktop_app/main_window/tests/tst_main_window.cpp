@@ -38,6 +38,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -46,6 +47,26 @@ using main_window_impl::MainWindowImpl;
 using main_window_impl::SystemTrayPresence;
 
 namespace main_window_test {
+
+// The sizes each widget was given, in order, while it lives.
+class ResizeRecorder : public QObject
+{
+public:
+    ResizeRecorder() { QCoreApplication::instance()->installEventFilter(this); }
+
+    QList<QSize> sizesOf(const QObject* object) const { return m_sizes.value(object); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            m_sizes[watched] << static_cast<QResizeEvent*>(event)->size();
+        return false;
+    }
+
+private:
+    QHash<const QObject*, QList<QSize>> m_sizes;
+};
 
 MainWindowImpl* impl(const MainWindowFixture& fixture)
 {
@@ -205,6 +226,18 @@ private slots:
             [](Profile* profile) { setGeneral(profile, false, true, true, false); });
         QCOMPARE(fixture.window()->isVisible(), !tray);
         QCOMPARE(fixture.window()->isMinimized(), !tray);
+    }
+
+    // The window takes its size before it first shows, so its panes are laid
+    // out once, at that size, and not first at another.
+    void panesAreLaidOutOnceAtTheFirstShow()
+    {
+        ResizeRecorder recorder;
+        MainWindowFixture fixture;
+        const QWidget* central = fixture.window()->centralWidget();
+        QVERIFY(central->isVisible());
+        QCOMPARE(recorder.sizesOf(central), QList<QSize>{central->size()});
+        QVERIFY(fixture.window()->width() > central->width() / 2);
     }
 
     void deletingTheProfileDeletesTheWindowAtOnce()

@@ -111,17 +111,19 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     new MainWindowTitle(viewContext, this);
     SystemTrayIcon::create(viewContext, this);
-    new WidgetUiPrefsKeeper(profile->profileName(), QStringLiteral("MainWindowImpl"),
-                            QSize(1024, 600), QSize(512, 300), this);
+    auto* uiPrefsKeeper =
+        new WidgetUiPrefsKeeper(profile->profileName(), QStringLiteral("MainWindowImpl"),
+                                QSize(1024, 600), QSize(512, 300), this);
 
     // The bars before the first show: made after it, they laid the window out again.
     applyViewConfig();
     const GeneralConfig& general = GeneralConfig::getFrom(profile);
     if (general.m_bAutologin)
         startAutoLoginTimer();
-    if (!general.m_bHideInSysTray)
+    if (!general.m_bHideInSysTray) {
+        uiPrefsKeeper->restoreBeforeFirstShow();
         WidgetUtil::bringToFront(this);
-    else if (!SystemTrayPresence::isAvailable())
+    } else if (!SystemTrayPresence::isAvailable())
         showMinimizedAfterRestore();
 
     connect(SystemThemeWatcher::instance(), &SystemThemeWatcher::darkThemeChanged, this,
