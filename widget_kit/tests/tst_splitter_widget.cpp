@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWindow>
 
 namespace {
@@ -21,6 +22,19 @@ struct Panes
         splitter.setFirstWidget(first);
         splitter.setSecondWidget(second);
     }
+};
+
+// Counts the layout passes that ask for its size.
+class CountingWidget : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    QSize sizeHint() const override
+    {
+        ++asked;
+        return QSize(50, 20);
+    }
+    mutable int asked = 0;
 };
 
 } // namespace
@@ -144,6 +158,36 @@ private slots:
         splitter.setSecondWidget(new QWidget);
         QVERIFY(splitter.setBoundaryWidget(boundary));
         QCOMPARE(splitter.boundaryWidget(), boundary);
+    }
+
+    // A pane set into a hidden splitter is laid out when the splitter shows,
+    // not first at whatever size it has until then; one hidden on purpose
+    // shows as before.
+    void panesOfAHiddenSplitterShowWithIt()
+    {
+        SplitterWidget splitter;
+        auto* pane = new QWidget;
+        auto* inside = new CountingWidget(pane);
+        (new QVBoxLayout(pane))->addWidget(inside);
+        auto* hiddenPane = new QWidget;
+        hiddenPane->hide();
+        splitter.setFirstWidget(pane);
+        splitter.setSecondWidget(hiddenPane);
+        QCOMPARE(inside->asked, 0);
+        splitter.resize(600, 200);
+        splitter.show();
+        QVERIFY(pane->isVisible());
+        QVERIFY(hiddenPane->isVisible());
+        QVERIFY(inside->asked > 0);
+        const QMargins margins = pane->layout()->contentsMargins();
+        QCOMPARE(inside->height(), 200 - margins.top() - margins.bottom());
+
+        // Set into a splitter on screen, a pane shows at once.
+        SplitterWidget shown;
+        shown.show();
+        auto* later = new QWidget;
+        shown.setFirstWidget(later);
+        QVERIFY(later->isVisible());
     }
 
     void destroyingTheSplitterDeletesItsPanes()

@@ -190,7 +190,10 @@ void SplitterWidget::onBoundaryShiftRequested(QPoint delta)
 void SplitterWidget::onWidgetSet(QWidget* widget)
 {
     widget->setParent(this);
-    widget->show();
+    // Moved into a hidden splitter it shows with the splitter; showing it now
+    // would lay it out at a size it never has on screen.
+    if (widget->isHidden())
+        widget->show();
     updateBaseBoundaryWidgetIfRequired();
     adjustWidgetsGeometry();
     connect(widget, &QObject::destroyed, this, &SplitterWidget::onWidgetDestroyed,
