@@ -377,6 +377,21 @@ private slots:
     // Pictures for a person to look at: groups, folders, an expanded title with
     // its row, the current row and the hover colour; light and dark, ratio 1
     // above ratio 2.
+    // The tree draws no background of its own: the pane's shows around and
+    // under its rows.
+    void thePanesBackgroundShowsThrough()
+    {
+        TreeTestFixture fixture;
+        fixture.window.setAutoFillBackground(true);
+        QPalette palette = fixture.window.palette();
+        palette.setColor(QPalette::Window, QColor(0x12, 0x80, 0x34));
+        fixture.window.setPalette(palette);
+        fixture.window.show();
+        const QImage image = fixture.window.grab().toImage();
+        const QPoint empty = fixture.tree->geometry().bottomLeft() + QPoint(20, -20);
+        QCOMPARE(image.pixelColor(empty).name(), QStringLiteral("#128034"));
+    }
+
     void pictures()
     {
         const QString failure = savePicturesAtRatiosOneAndTwo(

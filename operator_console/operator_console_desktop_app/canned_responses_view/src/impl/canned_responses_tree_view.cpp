@@ -49,7 +49,9 @@ CannedResponsesTreeView::CannedResponsesTreeView(ViewContext* viewContext, QWidg
     setVerticalScrollBar(new MScrollBar(Qt::Vertical, this));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
-    setStyleSheet(QStringLiteral("QTreeView {background-color: transparent}"));
+    // The pane's own background shows through. A style sheet would do the
+    // same at the price of polishing the tree and its parts again.
+    viewport()->setAutoFillBackground(false);
     setFocusPolicy(Qt::TabFocus);
     setHeaderHidden(true);
     setIndentation(0);
