@@ -36,3 +36,16 @@ function(qm_lay_out_sounds name folder)
   endforeach()
   add_custom_target(${name} ALL DEPENDS ${outputs})
 endfunction()
+
+# qm_lay_out_sound_module(<target name> <folder>): a target, built by default,
+# that copies the sound module (quillmere-sound, built beside the console)
+# into <folder>, where the test programs of that folder load it from their
+# own folder as the console does.
+function(qm_lay_out_sound_module name folder)
+  set(output "${folder}/libquillmere-sound.so")
+  add_custom_command(OUTPUT "${output}"
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:quillmere-sound> "${output}"
+    DEPENDS quillmere-sound
+    VERBATIM)
+  add_custom_target(${name} ALL DEPENDS "${output}")
+endfunction()

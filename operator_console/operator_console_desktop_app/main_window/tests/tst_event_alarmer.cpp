@@ -1,6 +1,7 @@
 #include "impl/event_alarmer.h"
 
 #include "account_model_events.h"
+#include "audio_output.h"
 #include "config_sections.h"
 #include "corner_notifications.h"
 #include "events_config.h"
@@ -214,7 +215,7 @@ private slots:
         // none started on demand, and every sound taken away unplayed.
         qputenv("PULSE_SERVER", QFile::encodeName(QDir::tempPath() + "/no-sound-server"));
         NotificationSoundPlayer::setSoundRecorderForTesting(
-            [](const QString&, const QAudioDevice&, const QString&, double) { return true; });
+            [](const QString&, const AudioOutput&, const QString&, double) { return true; });
     }
     void cleanupTestCase() { NotificationSoundPlayer::setSoundRecorderForTesting({}); }
 

@@ -1,3 +1,4 @@
+#include "audio_output.h"
 #include "config_sections.h"
 #include "events_config.h"
 #include "generous_wait.h"
@@ -44,7 +45,7 @@ private slots:
         m_plays.clear();
         // Each sound asked for, taken away unplayed: the file names in order.
         NotificationSoundPlayer::setSoundRecorderForTesting(
-            [this](const QString&, const QAudioDevice&, const QString& path, double) {
+            [this](const QString&, const AudioOutput&, const QString& path, double) {
                 QMutexLocker locker(&m_mutex);
                 m_plays.append(path.section(QLatin1Char('/'), -1));
                 return true;

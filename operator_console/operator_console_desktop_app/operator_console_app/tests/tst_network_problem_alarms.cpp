@@ -4,6 +4,7 @@
 #include "impl/network_problem_alarmer.h"
 #include "impl/network_problem_watcher.h"
 
+#include "audio_output.h"
 #include "events_config.h"
 #include "generous_wait.h"
 #include "login_config.h"
@@ -45,7 +46,7 @@ struct SoundLog
     SoundLog()
     {
         NotificationSoundPlayer::setSoundRecorderForTesting(
-            [this](const QString& output, const QAudioDevice&, const QString& file, double) {
+            [this](const QString& output, const AudioOutput&, const QString& file, double) {
                 QMutexLocker lock(&mutex);
                 sounds << output + QLatin1Char(' ') + QFileInfo(file).fileName();
                 return true;

@@ -14,11 +14,10 @@
 #include "options_widget/options_widget.h"
 #include "picture_sheet.h"
 #include "profile.h"
+#include "sound_system.h"
 
 #include <QApplication>
-#include <QAudioDevice>
 #include <QListWidget>
-#include <QMediaDevices>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
@@ -138,7 +137,9 @@ private slots:
 
     void testWithoutAnOutputSaysSo()
     {
-        if (!QMediaDevices::defaultAudioOutput().isNull())
+        // The sound module beside this program, as beside the console.
+        QVERIFY(SoundSystem::instance());
+        if (!SoundSystem::instance()->defaultOutput().isNull())
             QSKIP("This machine has an audio output.");
         EventsOptionsPage* page = openPage();
         QString shown;

@@ -1,12 +1,12 @@
 #include "notification_sound_player.h"
 
+#include "audio_output.h"
 #include "impl/app_dirs.h"
 #include "impl/notification_sound_player_worker.h"
 #include "monitored_thread.h"
 #include "prime/string_util.h"
 #include "profile.h"
 
-#include <QAudioDevice>
 #include <QDebug>
 #include <QFileInfo>
 #include <QMetaObject>
@@ -64,13 +64,13 @@ void NotificationSoundPlayer::playEventSound(const EventsConfig::EventConfig& ev
                   eventConfig.soundVolume);
 }
 
-void NotificationSoundPlayer::playEventSound(const QAudioDevice& audioDevice,
+void NotificationSoundPlayer::playEventSound(const AudioOutput& audioOutput,
                                              const EventsConfig::EventConfig& eventConfig)
 {
     const QString path = eventSoundFilePathName(eventConfig);
     if (path.isEmpty())
         return;
-    handOver(audioDevice, path, eventConfig.soundVolume);
+    handOver(audioOutput, path, eventConfig.soundVolume);
 }
 
 void NotificationSoundPlayer::playNotOnlineAlarm()

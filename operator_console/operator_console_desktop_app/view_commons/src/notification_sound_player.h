@@ -7,9 +7,9 @@
 
 #include <functional>
 
+struct AudioOutput;
 class MonitoredThread;
 class Profile;
-class QAudioDevice;
 
 // Plays one profile's alert sounds on a thread of its own, so that the GUI
 // thread never waits for an audio device. Owned by the profile; callers
@@ -25,17 +25,17 @@ public:
 
     // On the output the profile's settings name, or the default output.
     void playEventSound(const EventsConfig::EventConfig& eventConfig);
-    void playEventSound(const QAudioDevice& audioDevice,
+    void playEventSound(const AudioOutput& audioOutput,
                         const EventsConfig::EventConfig& eventConfig);
     void playNotOnlineAlarm();
     void playUnstableChannelAlarm();
 
     // Sees each sound the sound thread is about to play: the output name
-    // asked for (a given device's description), the output chosen (null when
+    // asked for (a given output's description), the output chosen (null when
     // there is none), the file and the volume (0 to 1). Runs on the sound
     // thread; returning true takes the sound away unplayed. Empty to stop.
     using SoundRecorder =
-        std::function<bool(const QString& audioDeviceName, const QAudioDevice& audioDevice,
+        std::function<bool(const QString& audioDeviceName, const AudioOutput& audioOutput,
                            const QString& soundFilePathName, double volume)>;
     static void setSoundRecorderForTesting(SoundRecorder recorder);
 

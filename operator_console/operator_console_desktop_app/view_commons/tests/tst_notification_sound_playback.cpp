@@ -1,3 +1,4 @@
+#include "audio_output.h"
 #include "config_sections.h"
 #include "events_config.h"
 #include "generous_wait.h"
@@ -5,12 +6,11 @@
 #include "message_recorder.h"
 #include "notification_sound_player.h"
 #include "profile.h"
+#include "sound_system.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QMediaDevices>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QProcess>
@@ -34,10 +34,10 @@ public:
     explicit ChosenOutputs(bool play)
     {
         NotificationSoundPlayer::setSoundRecorderForTesting(
-            [this, play](const QString&, const QAudioDevice& device, const QString&, double) {
+            [this, play](const QString&, const AudioOutput& output, const QString&, double) {
                 QMutexLocker locker(&m_mutex);
-                m_descriptions.append(device.isNull() ? QStringLiteral("(none)")
-                                                      : device.description());
+                m_descriptions.append(output.isNull() ? QStringLiteral("(none)")
+                                                      : output.description);
                 return !play;
             });
     }
@@ -107,7 +107,9 @@ private slots:
         }
         qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(socket));
         QCoreApplication::setOrganizationName(QStringLiteral("QuillmereTest"));
-        QTRY_COMPARE_WITH_TIMEOUT(QMediaDevices::audioOutputs().size(), 2, generousWaitMs);
+        // The sound module beside this program, as beside the console.
+        QVERIFY(SoundSystem::instance());
+        QTRY_COMPARE_WITH_TIMEOUT(SoundSystem::instance()->outputs().size(), 2, generousWaitMs);
     }
     void cleanupTestCase() { stopServer(); }
 

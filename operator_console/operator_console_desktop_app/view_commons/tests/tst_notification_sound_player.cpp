@@ -1,3 +1,4 @@
+#include "audio_output.h"
 #include "config_sections.h"
 #include "events_config.h"
 #include "impl/app_dirs.h"
@@ -6,7 +7,6 @@
 #include "notification_sound_player.h"
 #include "profile.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -38,10 +38,10 @@ public:
     SoundRecording()
     {
         NotificationSoundPlayer::setSoundRecorderForTesting(
-            [this](const QString& name, const QAudioDevice& device, const QString& path,
+            [this](const QString& name, const AudioOutput& output, const QString& path,
                    double volume) {
                 QMutexLocker locker(&m_mutex);
-                m_sounds.append({name, device.isNull(), path, volume});
+                m_sounds.append({name, output.isNull(), path, volume});
                 return true;
             });
     }
@@ -189,7 +189,7 @@ private slots:
         event.soundVolume = 35;
         player->playEventSound(event);
         player->playUnstableChannelAlarm();
-        player->playEventSound(QAudioDevice(), event);
+        player->playEventSound(AudioOutput(), event);
         QTRY_COMPARE(recording.count(), 3);
         const QList<PlayedSound> sounds = recording.sounds();
         QCOMPARE(sounds[0].deviceName, QStringLiteral("Desk Speakers"));
@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(sounds[1].deviceName, QStringLiteral("Desk Speakers"));
         QCOMPARE(sounds[1].volume, 1.0);
         QCOMPARE(sounds[1].path, builtInSound("unstable-channel-alarm.wav"));
-        // The device given is used as it is.
+        // The output given is used as it is.
         QCOMPARE(sounds[2].deviceName, QString());
         QVERIFY(sounds[2].deviceIsNull);
         QCOMPARE(sounds[2].volume, 0.35);

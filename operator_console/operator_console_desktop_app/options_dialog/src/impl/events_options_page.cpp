@@ -1,6 +1,7 @@
 #include "impl/events_options_page.h"
 
 #include "audio_devices_monitor.h"
+#include "audio_output.h"
 #include "events_config.h"
 #include "graphics/dpi_info.h"
 #include "impl/events_options_page_group_box.h"
@@ -14,7 +15,6 @@
 #include "notification_sound_player.h"
 #include "widget_util/widget_util.h"
 
-#include <QAudioDevice>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -153,7 +153,7 @@ void EventsOptionsPage::onTestSound()
     // The box's values as they stand, not yet saved.
     EventsConfig::EventConfig record(QString(), QString(), box->soundId());
     box->saveTo(record);
-    const QAudioDevice device = m_speakerWidget->selectedAudioDevice();
+    const AudioOutput device = m_speakerWidget->selectedAudioDevice();
     if (device.isNull()) {
         QMessageBox::critical(this, OptionsDialogTexts::error(),
                               OptionsDialogTexts::selectedAudioDeviceNotAvailable(),

@@ -8,10 +8,9 @@
 #include "mlabel/m_label.h"
 #include "mlabel/mouse_click_watcher.h"
 #include "palette/m_palette.h"
+#include "sound_system.h"
 
-#include <QAudioDevice>
 #include <QHBoxLayout>
-#include <QMediaDevices>
 #include <QVBoxLayout>
 
 namespace options_dialog_impl {
@@ -66,13 +65,16 @@ QString SelectSpeakerOptionWidget::selectedAudioDeviceName() const
     return AudioDevicesMonitor::defaultOutputDescription();
 }
 
-QAudioDevice SelectSpeakerOptionWidget::selectedAudioDevice() const
+AudioOutput SelectSpeakerOptionWidget::selectedAudioDevice() const
 {
-    for (const QAudioDevice& device : QMediaDevices::audioOutputs()) {
-        if (device.description() == m_deviceName)
-            return device;
+    SoundSystem* soundSystem = SoundSystem::instance();
+    if (!soundSystem)
+        return AudioOutput();
+    for (const AudioOutput& output : soundSystem->outputs()) {
+        if (output.description == m_deviceName)
+            return output;
     }
-    return QMediaDevices::defaultAudioOutput();
+    return soundSystem->defaultOutput();
 }
 
 void SelectSpeakerOptionWidget::updateLabels()

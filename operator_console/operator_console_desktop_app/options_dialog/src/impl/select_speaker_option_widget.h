@@ -3,8 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+struct AudioOutput;
 class MLabel;
-class QAudioDevice;
 
 namespace options_dialog_impl {
 
@@ -24,7 +24,7 @@ public:
 
     // The first present output of the chosen description, else the default
     // output (null without any output).
-    QAudioDevice selectedAudioDevice() const;
+    AudioOutput selectedAudioDevice() const;
     // The description of the output a sound goes to now.
     QString selectedAudioDeviceName() const;
 

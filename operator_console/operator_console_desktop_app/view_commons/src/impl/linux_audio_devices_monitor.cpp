@@ -1,7 +1,7 @@
 #include "impl/linux_audio_devices_monitor.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
+#include "sound_system.h"
+
 #include <QMutex>
 #include <QMutexLocker>
 #include <QTimer>
@@ -21,11 +21,14 @@ LinuxAudioDevicesMonitor::Outputs currentOutputs()
             return outputsSource();
     }
     LinuxAudioDevicesMonitor::Outputs outputs;
-    for (const QAudioDevice& device : QMediaDevices::audioOutputs()) {
-        outputs.ids.append(device.id());
-        outputs.descriptions.append(device.description());
+    SoundSystem* soundSystem = SoundSystem::instance();
+    if (!soundSystem)
+        return outputs;
+    for (const AudioOutput& output : soundSystem->outputs()) {
+        outputs.ids.append(output.id);
+        outputs.descriptions.append(output.description);
     }
-    outputs.defaultId = QMediaDevices::defaultAudioOutput().id();
+    outputs.defaultId = soundSystem->defaultOutput().id;
     return outputs;
 }
 

@@ -12,11 +12,11 @@ class QTimer;
 
 namespace view_commons_impl {
 
-// The system watcher over Qt Multimedia. Qt 6.4 never signals a change of
-// the outputs and misses a new default output, so the list is polled each
-// second on the pool's thread. A new list of ids is reported at once; a new
-// default goes through a 100 ms debounce, as one switch may come as several
-// reports in a row. Never calls the pool.
+// The system watcher over the sound system (Qt Multimedia, in its module).
+// Qt 6.4 never signals a change of the outputs and misses a new default
+// output, so the list is polled each second on the pool's thread. A new list
+// of ids is reported at once; a new default goes through a 100 ms debounce,
+// as one switch may come as several reports in a row. Never calls the pool.
 class LinuxAudioDevicesMonitor : public AudioDevicesMonitor
 {
     Q_OBJECT

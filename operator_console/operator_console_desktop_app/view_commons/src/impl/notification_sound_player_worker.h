@@ -1,15 +1,15 @@
 #pragma once
 
+#include "audio_output.h"
 #include "notification_sound_player.h"
 
-#include <QAudioDevice>
 #include <QObject>
 #include <QString>
 
 namespace view_commons_impl {
 
 // One sound request: made on the caller's thread, moved to the sound thread,
-// given one queued play call, and gone with its sound effect.
+// given one queued play call, and gone with its sound.
 class NotificationSoundPlayerWorker : public QObject
 {
     Q_OBJECT
@@ -24,10 +24,10 @@ public:
 
 public slots:
     void play(QString audioDeviceName, QString soundFilePathName, int volume);
-    void play(QAudioDevice audioDevice, QString soundFilePathName, int volume);
+    void play(AudioOutput audioOutput, QString soundFilePathName, int volume);
 
 private:
-    void playOn(const QString& audioDeviceName, const QAudioDevice& audioDevice,
+    void playOn(const QString& audioDeviceName, const AudioOutput& audioOutput,
                 const QString& soundFilePathName, int volume);
 };
 
