@@ -92,6 +92,9 @@ private slots:
         config.m_isDarkMode = false;
         config.saveTo(profile());
         new PaletteConfigWatcher(m_fixture->context(), window());
+        // None of its own until the window's first frame is out.
+        QVERIFY(window()->windowIcon().isNull());
+        emit window()->firstFrameShown();
         QList<QSize> sizes;
         for (int side : iconSides)
             sizes << QSize(side, side);
@@ -123,6 +126,25 @@ private slots:
 
     // A near-black tint can give a background equal to the dots' colour:
     // the square must not turn white with the dots.
+    // A change of the palette before the first frame makes no icon either;
+    // the frame then brings the icon of the palette as it stands.
+    void iconOfThePaletteAtTheFirstFrame()
+    {
+        PaletteConfig config = PaletteConfig::getFrom(profile());
+        config.m_useSystemMode = false;
+        config.m_isDarkMode = false;
+        config.saveTo(profile());
+        new PaletteConfigWatcher(m_fixture->context(), window());
+        QSignalSpy iconChanges(window(), &QWidget::windowIconChanged);
+        config.m_isDarkMode = true;
+        config.saveTo(profile());
+        QTRY_VERIFY(MPalette::forObject(window())->isDark());
+        QCOMPARE(iconChanges.count(), 0);
+        emit window()->firstFrameShown();
+        QCOMPARE(iconChanges.count(), 1);
+        checkIconColours(true);
+    }
+
     void iconWhenTheBackgroundMatchesTheDots()
     {
         QColor tint;
@@ -143,6 +165,7 @@ private slots:
         config.m_lightnessDark = 0;
         config.saveTo(profile());
         new PaletteConfigWatcher(m_fixture->context(), window());
+        emit window()->firstFrameShown();
         QCOMPARE(MPalette::forObject(window())->bg(2).name(), "#010101");
         checkIconColours(true);
     }
@@ -150,6 +173,7 @@ private slots:
     void updateLeavingThePaletteAloneRebuildsNothing()
     {
         new PaletteConfigWatcher(m_fixture->context(), window());
+        emit window()->firstFrameShown();
         QSignalSpy paletteChanges(MPalette::forObject(window()), &MPalette::changed);
         QSignalSpy iconChanges(window(), &QWidget::windowIconChanged);
 

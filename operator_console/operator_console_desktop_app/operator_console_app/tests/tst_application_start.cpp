@@ -32,11 +32,15 @@ private slots:
         QPointer<MainWindow> window = windows.first();
         QVERIFY(window->isVisible());
         QVERIFY2(QGuiApplication::windowIcon().isNull(), "decoded before the first frame");
+        QVERIFY2(window->windowIcon().isNull(), "the window's own before its first frame");
 
         QSignalSpy firstFrame(window.data(), &MainWindow::firstFrameShown);
         QVERIFY(firstFrame.wait(generousWaitMs));
         QVERIFY(!QGuiApplication::windowIcon().isNull());
         QVERIFY(QGuiApplication::windowIcon().availableSizes().contains(QSize(32, 32)));
+        // The window's own, in its palette's colours.
+        QVERIFY(window->windowIcon().availableSizes().contains(QSize(64, 64)));
+        QVERIFY(window->windowIcon().cacheKey() != QGuiApplication::windowIcon().cacheKey());
 
         // A frame painted later is not the first one again.
         window->repaint();

@@ -52,6 +52,10 @@ PaletteConfigWatcher::PaletteConfigWatcher(ViewContext* viewContext, QObject* pa
                          .equals(PaletteConfig::getFrom(event.newConfigSections())))
                     apply();
             });
+    connect(viewContext->mainWindow(), &MainWindow::firstFrameShown, this, [this] {
+        m_iconWanted = true;
+        applyIcon();
+    });
     apply();
 }
 
@@ -68,7 +72,15 @@ void PaletteConfigWatcher::apply()
         palette->setDarkPalette(tint);
     else
         palette->setLightPalette(tint);
+    if (m_iconWanted)
+        applyIcon();
+}
 
+void PaletteConfigWatcher::applyIcon()
+{
+    MainWindow* window = m_viewContext->mainWindow();
+    MPalette* palette = MPalette::forObject(window);
+    const bool dark = PaletteConfig::getFrom(m_viewContext->profile()).m_isDarkMode;
     QString source = QString::fromUtf8(MainWindowIcons::instance().mainWindowIcon.data());
     if (dark)
         source = darkIconSource(source, palette->bg(2));
