@@ -32,6 +32,7 @@
 #include "single_instance_app_guard/single_application_instance_guard.h"
 #include "ui_prefs/widget_ui_prefs_keeper.h"
 #include "user_agent_http_header_parser.h"
+#include "widget_util/session_bus_warm_up.h"
 #include "widget_util/widget_util.h"
 
 #include <QCommandLineParser>
@@ -76,6 +77,7 @@ Application::Application(int& argc, char** argv)
         QTimer::singleShot(0, this, &QCoreApplication::quit);
         return;
     }
+    SessionBusWarmUp::start();
     // Beside the main window's build: its first frame would make them.
     PaintThreads::startEarly();
     // Before any window and any connection: the folders' trouble is told
