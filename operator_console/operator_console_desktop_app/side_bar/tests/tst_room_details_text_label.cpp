@@ -40,6 +40,29 @@ private slots:
         QCOMPARE(label.sizePolicy().verticalPolicy(), QSizePolicy::Minimum);
     }
 
+    // Asked again and again by each layout pass: the height follows every
+    // change of the text, the width and the font.
+    void heightForWidthFollowsTextWidthAndFont()
+    {
+        RoomDetailsTextLabel label;
+        const QString words = QStringLiteral("word ").repeated(30);
+        label.setPlainText(words);
+        const int wide = label.heightForWidth(400);
+        QCOMPARE(label.heightForWidth(400), wide);
+        const int narrow = label.heightForWidth(100);
+        QVERIFY(narrow > wide);
+
+        label.setPlainText(words + words);
+        QVERIFY(label.heightForWidth(400) > wide);
+        label.setPlainText(words);
+        QCOMPARE(label.heightForWidth(400), wide);
+
+        QFont larger = label.font();
+        larger.setPointSizeF(larger.pointSizeF() * 2);
+        label.setFont(larger);
+        QVERIFY(label.heightForWidth(400) > wide);
+    }
+
     void sameTextComparesPlainText()
     {
         RoomDetailsTextLabel a;

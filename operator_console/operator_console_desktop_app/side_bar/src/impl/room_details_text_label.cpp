@@ -41,7 +41,10 @@ RoomDetailsTextLabel::RoomDetailsTextLabel(QWidget* parent)
     copyShortcut->setContext(Qt::WidgetWithChildrenShortcut);
     connect(copyShortcut, &QShortcut::activated, this, &QTextBrowser::copy);
 
-    connect(document(), &QTextDocument::contentsChanged, this, [this] { updateGeometry(); });
+    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+        m_measured.width = -1;
+        updateGeometry();
+    });
     // Made before its window (in a section not yet placed), it must still
     // take the window's palette once it is there.
     new MPaletteFollower(this, [this] { applyPalette(); });
@@ -68,11 +71,16 @@ bool RoomDetailsTextLabel::hasHeightForWidth() const
 
 int RoomDetailsTextLabel::heightForWidth(int width) const
 {
+    const QMargins margins = viewportMargins() + contentsMargins();
+    const QFont& font = document()->defaultFont();
+    if (width == m_measured.width && margins == m_measured.margins && font == m_measured.font)
+        return m_measured.height;
     // A wrapped line is as high as its text at the width the layout offers.
     std::unique_ptr<QTextDocument> measured(document()->clone());
-    const QMargins margins = viewportMargins() + contentsMargins();
     measured->setTextWidth(width - margins.left() - margins.right());
-    return int(std::ceil(measured->size().height())) + margins.top() + margins.bottom();
+    const int height = int(std::ceil(measured->size().height())) + margins.top() + margins.bottom();
+    m_measured = Measured{width, margins, font, height};
+    return height;
 }
 
 void RoomDetailsTextLabel::renameStandardActions(QMenu* menu)

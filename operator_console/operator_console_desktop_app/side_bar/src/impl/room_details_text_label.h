@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+#include <QMargins>
 #include <QTextBrowser>
 
 class QMenu;
@@ -28,6 +30,17 @@ protected:
 
 private:
     void applyPalette();
+
+    // The last height measured, for the same width, margins and font of an
+    // unchanged text: each layout pass asks several times.
+    struct Measured
+    {
+        int width = -1;
+        QMargins margins;
+        QFont font;
+        int height = 0;
+    };
+    mutable Measured m_measured;
 };
 
 } // namespace side_bar_impl
