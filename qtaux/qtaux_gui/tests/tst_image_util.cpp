@@ -165,6 +165,29 @@ private slots:
         QCOMPARE(qAlpha(image.pixel(0, 5)), 0);
         QCOMPARE(qAlpha(image.pixel(5, 9)), 0);
     }
+
+    // A see-through colour, with the painter antialiasing: each side exactly
+    // one pixel, blended once (the corners, where two sides meet, twice).
+    void drawFrameSidesBlendsEachPixelOnce()
+    {
+        QImage image = transparentImage(10, 10, QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            ImageUtil::drawFrameSides(QColor(0, 0, 0, 100),
+                                      Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge,
+                                      &painter);
+        }
+        for (int i = 1; i < 9; ++i) {
+            for (const QPoint& side : {QPoint(i, 0), QPoint(0, i), QPoint(9, i), QPoint(i, 9)})
+                QCOMPARE(qAlpha(image.pixel(side)), 100);
+            for (int j = 1; j < 9; ++j)
+                QCOMPARE(qAlpha(image.pixel(i, j)), 0);
+        }
+        const int twice = 100 + (100 * (255 - 100) + 127) / 255;
+        for (const QPoint& corner : {QPoint(0, 0), QPoint(9, 0), QPoint(0, 9), QPoint(9, 9)})
+            QVERIFY(qAbs(qAlpha(image.pixel(corner)) - twice) <= 1);
+    }
 };
 
 QTEST_MAIN(ImageUtilTest)

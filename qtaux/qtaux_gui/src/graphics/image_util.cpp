@@ -27,24 +27,33 @@ void ImageUtil::drawFrame(const QColor& colour, QPainter* painter)
 
 void ImageUtil::drawFrameSides(const QColor& colour, Qt::Edges edges, QPainter* painter)
 {
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setBrush(Qt::NoBrush);
-    const double w = 1.0 / painter->device()->devicePixelRatioF();
-    painter->setPen(QPen(colour, w, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    // Each side one device pixel thick. Drawn with a pen, a see-through line
+    // was blended pixel by pixel: a line across a window took about 0.3 ms.
+    // A row is filled as a rectangle; a column, which a fill would still blend
+    // row by row, is drawn as an image one pixel wide.
+    const double ratio = painter->device()->devicePixelRatioF();
+    const double w = 1.0 / ratio;
     const QRect viewport = painter->viewport();
     const double x = viewport.x();
     const double y = viewport.y();
-    const double right = x + viewport.width() - w;
-    const double bottom = y + viewport.height() - w;
+    const double width = viewport.width();
+    const double height = viewport.height();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
     if (edges & Qt::TopEdge)
-        painter->drawLine(QPointF(x, y), QPointF(right, y));
-    if (edges & Qt::LeftEdge)
-        painter->drawLine(QPointF(x, y), QPointF(x, bottom));
-    if (edges & Qt::RightEdge)
-        painter->drawLine(QPointF(right, y), QPointF(right, bottom));
+        painter->fillRect(QRectF(x, y, width, w), colour);
+    if (edges & (Qt::LeftEdge | Qt::RightEdge)) {
+        QImage column(1, std::max(1, int(std::lround(height * ratio))),
+                      QImage::Format_ARGB32_Premultiplied);
+        column.fill(colour);
+        column.setDevicePixelRatio(ratio);
+        if (edges & Qt::LeftEdge)
+            painter->drawImage(QPointF(x, y), column);
+        if (edges & Qt::RightEdge)
+            painter->drawImage(QPointF(x + width - w, y), column);
+    }
     if (edges & Qt::BottomEdge)
-        painter->drawLine(QPointF(x, bottom), QPointF(right, bottom));
+        painter->fillRect(QRectF(x, y + height - w, width, w), colour);
     painter->restore();
 }
 
