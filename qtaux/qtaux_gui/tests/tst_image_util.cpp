@@ -166,6 +166,57 @@ private slots:
         QCOMPARE(qAlpha(image.pixel(5, 9)), 0);
     }
 
+    // The sides lie on the device pixels a pen's line along the viewport's
+    // edges took, at fractional pixel ratios and for a translated painter too
+    // (the painter's viewport and window set to one rectangle, as a widget
+    // does for a part of itself).
+    void drawFrameSidesOnTheLinesDevicePixels_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<QPoint>("translation");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("sides");
+        QTest::newRow("1") << 1.0 << QPoint(0, 0) << QSize(9, 7)
+                           << QRect(QPoint(1, 2), QPoint(9, 8));
+        QTest::newRow("1.5") << 1.5 << QPoint(0, 0) << QSize(9, 7)
+                             << QRect(QPoint(1, 3), QPoint(14, 12));
+        QTest::newRow("1.5, translated")
+            << 1.5 << QPoint(3, 7) << QSize(9, 7) << QRect(QPoint(6, 13), QPoint(18, 23));
+        QTest::newRow("2") << 2.0 << QPoint(0, 0) << QSize(9, 7)
+                           << QRect(QPoint(2, 4), QPoint(19, 17));
+        QTest::newRow("1.25, translated")
+            << 1.25 << QPoint(1, 1) << QSize(10, 8) << QRect(QPoint(2, 3), QPoint(14, 12));
+        QTest::newRow("1.75, translated")
+            << 1.75 << QPoint(2, 0) << QSize(13, 5) << QRect(QPoint(5, 3), QPoint(27, 11));
+    }
+    void drawFrameSidesOnTheLinesDevicePixels()
+    {
+        QFETCH(double, ratio);
+        QFETCH(QPoint, translation);
+        QFETCH(QSize, size);
+        QFETCH(QRect, sides);
+        QImage image =
+            transparentImage(int(40 * ratio), int(30 * ratio), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        {
+            QPainter painter(&image);
+            painter.translate(translation);
+            const QRect part(QPoint(1, 2), size);
+            painter.setViewport(part);
+            painter.setWindow(part);
+            ImageUtil::drawFrameSides(
+                Qt::black, Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge, &painter);
+        }
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const bool onSide =
+                    sides.contains(x, y) && (x == sides.left() || x == sides.right() ||
+                                             y == sides.top() || y == sides.bottom());
+                QCOMPARE(qAlpha(image.pixel(x, y)) == 255, onSide);
+            }
+        }
+    }
+
     // A see-through colour, with the painter antialiasing: each side exactly
     // one pixel, blended once (the corners, where two sides meet, twice).
     void drawFrameSidesBlendsEachPixelOnce()

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -27,33 +28,44 @@ void ImageUtil::drawFrame(const QColor& colour, QPainter* painter)
 
 void ImageUtil::drawFrameSides(const QColor& colour, Qt::Edges edges, QPainter* painter)
 {
-    // Each side one device pixel thick. Drawn with a pen, a see-through line
-    // was blended pixel by pixel: a line across a window took about 0.3 ms.
-    // A row is filled as a rectangle; a column, which a fill would still blend
-    // row by row, is drawn as an image one pixel wide.
+    // Each side one device pixel thick, on the device pixels a line along the
+    // viewport's edges takes at any pixel ratio. Drawn with a pen, a
+    // see-through line was blended pixel by pixel: a line across a window
+    // took about 0.3 ms. A row is filled as a rectangle; a column, which a
+    // fill would still blend row by row, is drawn as an image one pixel wide.
     const double ratio = painter->device()->devicePixelRatioF();
-    const double w = 1.0 / ratio;
     const QRect viewport = painter->viewport();
-    const double x = viewport.x();
-    const double y = viewport.y();
-    const double width = viewport.width();
-    const double height = viewport.height();
+    const QTransform toDevice = painter->deviceTransform();
+    const QPointF first = toDevice.map(QPointF(viewport.topLeft()));
+    const QPointF last = toDevice.map(QPointF(viewport.x() + viewport.width() - 1.0 / ratio,
+                                              viewport.y() + viewport.height() - 1.0 / ratio));
+    const int left = int(std::floor(first.x()));
+    const int top = int(std::floor(first.y()));
+    const int right = int(std::floor(last.x()));
+    const int bottom = int(std::floor(last.y()));
+    if (right < left || bottom < top)
+        return;
     painter->save();
+    // From here on in device pixels, divided by the ratio the device applies.
+    painter->resetTransform();
     painter->setRenderHint(QPainter::Antialiasing, false);
+    const auto row = [&](int y) {
+        painter->fillRect(QRectF(left / ratio, y / ratio, (right - left + 1) / ratio, 1 / ratio),
+                          colour);
+    };
     if (edges & Qt::TopEdge)
-        painter->fillRect(QRectF(x, y, width, w), colour);
+        row(top);
     if (edges & (Qt::LeftEdge | Qt::RightEdge)) {
-        QImage column(1, std::max(1, int(std::lround(height * ratio))),
-                      QImage::Format_ARGB32_Premultiplied);
+        QImage column(1, bottom - top + 1, QImage::Format_ARGB32_Premultiplied);
         column.fill(colour);
         column.setDevicePixelRatio(ratio);
         if (edges & Qt::LeftEdge)
-            painter->drawImage(QPointF(x, y), column);
+            painter->drawImage(QPointF(left / ratio, top / ratio), column);
         if (edges & Qt::RightEdge)
-            painter->drawImage(QPointF(x + width - w, y), column);
+            painter->drawImage(QPointF(right / ratio, top / ratio), column);
     }
     if (edges & Qt::BottomEdge)
-        painter->fillRect(QRectF(x, y + height - w, width, w), colour);
+        row(bottom);
     painter->restore();
 }
 
