@@ -226,6 +226,8 @@ private slots:
             [](Profile* profile) { setGeneral(profile, false, true, true, false); });
         QCOMPARE(fixture.window()->isVisible(), !tray);
         QCOMPARE(fixture.window()->isMinimized(), !tray);
+        // No frame comes soon: the window's own icon does not wait for one.
+        QVERIFY(fixture.window()->windowIcon().availableSizes().contains(QSize(64, 64)));
     }
 
     // The window takes its size before it first shows, so its panes are laid

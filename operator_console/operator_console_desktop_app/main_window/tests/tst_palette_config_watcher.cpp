@@ -124,8 +124,6 @@ private slots:
         QVERIFY(sheet.save(QCoreApplication::applicationDirPath() + "/main_window_icon.png"));
     }
 
-    // A near-black tint can give a background equal to the dots' colour:
-    // the square must not turn white with the dots.
     // A change of the palette before the first frame makes no icon either;
     // the frame then brings the icon of the palette as it stands.
     void iconOfThePaletteAtTheFirstFrame()
@@ -145,6 +143,8 @@ private slots:
         checkIconColours(true);
     }
 
+    // A near-black tint can give a background equal to the dots' colour:
+    // the square must not turn white with the dots.
     void iconWhenTheBackgroundMatchesTheDots()
     {
         QColor tint;

@@ -84,7 +84,7 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
                     showOptionsWidget(configSectionClassName);
             });
 
-    new PaletteConfigWatcher(viewContext, this);
+    auto* paletteConfigWatcher = new PaletteConfigWatcher(viewContext, this);
     new MPaletteWatcher(this);
     // Before every pane: none of them may see the room on screen with unread messages.
     new RoomsIncomingMessagesWatcher(viewContext, this);
@@ -123,8 +123,13 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
     if (!general.m_bHideInSysTray) {
         uiPrefsKeeper->restoreBeforeFirstShow();
         WidgetUtil::bringToFront(this);
-    } else if (!SystemTrayPresence::isAvailable())
-        showMinimizedAfterRestore();
+    } else {
+        if (!SystemTrayPresence::isAvailable())
+            showMinimizedAfterRestore();
+        // In the tray or minimised, no frame is painted soon: its dialogs and
+        // its task bar entry take the icon now.
+        paletteConfigWatcher->applyIconNow();
+    }
 
     connect(SystemThemeWatcher::instance(), &SystemThemeWatcher::darkThemeChanged, this,
             &MainWindowImpl::onSystemThemeChanged);

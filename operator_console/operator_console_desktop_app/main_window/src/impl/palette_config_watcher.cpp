@@ -52,10 +52,8 @@ PaletteConfigWatcher::PaletteConfigWatcher(ViewContext* viewContext, QObject* pa
                          .equals(PaletteConfig::getFrom(event.newConfigSections())))
                     apply();
             });
-    connect(viewContext->mainWindow(), &MainWindow::firstFrameShown, this, [this] {
-        m_iconWanted = true;
-        applyIcon();
-    });
+    connect(viewContext->mainWindow(), &MainWindow::firstFrameShown, this,
+            &PaletteConfigWatcher::applyIconNow);
     apply();
 }
 
@@ -74,6 +72,14 @@ void PaletteConfigWatcher::apply()
         palette->setLightPalette(tint);
     if (m_iconWanted)
         applyIcon();
+}
+
+void PaletteConfigWatcher::applyIconNow()
+{
+    if (m_iconWanted)
+        return;
+    m_iconWanted = true;
+    applyIcon();
 }
 
 void PaletteConfigWatcher::applyIcon()

@@ -16,6 +16,8 @@ public:
     PaletteConfigWatcher(ViewContext* viewContext, QObject* parent);
 
     void apply();
+    // For a window that paints no frame soon; the first frame's is then none.
+    void applyIconNow();
 
 private:
     void applyIcon();
