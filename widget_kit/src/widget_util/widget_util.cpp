@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QList>
 #include <QListWidget>
 #include <QPixmap>
 #include <QRect>
@@ -31,6 +32,40 @@ void WidgetUtil::bringToFront(QWidget* window)
     window->raise();
     window->activateWindow();
     window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+}
+
+void WidgetUtil::moveInTabOrderAfter(QWidget* anchor, QWidget* late)
+{
+    const auto within = [](const QWidget* root, const QWidget* w) {
+        return w == root || root->isAncestorOf(w);
+    };
+    const auto takesFocus = [](const QWidget* w) { return w->focusPolicy() & Qt::TabFocus; };
+    // The anchor's last widget in the chain that takes the focus, or the last
+    // one before it.
+    QWidget* after = nullptr;
+    QWidget* w = anchor;
+    do {
+        if (takesFocus(w) && !within(late, w))
+            after = w;
+        w = w->nextInFocusChain();
+    } while (w != anchor && within(anchor, w));
+    for (w = anchor->previousInFocusChain(); !after && w != anchor; w = w->previousInFocusChain()) {
+        if (takesFocus(w) && !within(late, w))
+            after = w;
+    }
+    if (!after)
+        return;
+    QList<QWidget*> moved;
+    w = late;
+    do {
+        if (takesFocus(w))
+            moved << w;
+        w = w->nextInFocusChain();
+    } while (w != late && within(late, w));
+    for (QWidget* next : moved) {
+        QWidget::setTabOrder(after, next);
+        after = next;
+    }
 }
 
 QWidget* WidgetUtil::nextFocusWidget(QWidget* container, QWidget* start, bool next, bool wrap)

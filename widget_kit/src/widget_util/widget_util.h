@@ -24,6 +24,11 @@ public:
     // never outside the container; null when there is none, also after
     // wrapping around. Without a start, the container's focus widget.
     static QWidget* nextFocusWidget(QWidget* container, QWidget* start, bool next, bool wrap);
+    // A widget made after its window goes with its children to the end of the
+    // window's Tab order: this puts them, in their order, right after
+    // `anchor` and its children, where they would be had they been made
+    // with it. Nothing when neither has a widget that takes the focus.
+    static void moveInTabOrderAfter(QWidget* anchor, QWidget* late);
     // Closes every modal descendant, so nothing modal outlives its parent.
     static void closeModalChildWidgets(QWidget* parent);
     // After the current event has been handled; nothing if the widget is gone.

@@ -26,6 +26,7 @@
 
 #include "mbutton/m_button.h"
 #include "mcheck_box/m_check_box.h"
+#include "mcombo_box/m_combo_box.h"
 #include "mstyle/m_style.h"
 #include "palette/m_palette.h"
 #include "palette_watcher/m_palette_watcher.h"
@@ -335,6 +336,33 @@ private slots:
         QVERIFY(list);
         QCOMPARE(second.top()->pages()->currentWidget(), list);
         QCOMPARE(list->visitorId(), qint64(7));
+
+        // In the Tab order where they would be had they been made with the
+        // side bar: the tab bar, the translation settings, the details, the
+        // navigation.
+        QList<QWidget*> order;
+        for (QWidget* w = second.sideBar->nextInFocusChain(); w != second.sideBar;
+             w = w->nextInFocusChain()) {
+            if (second.sideBar->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
+                order << w;
+        }
+        const auto at = [&order](const QWidget* w) {
+            return order.indexOf(const_cast<QWidget*>(w));
+        };
+        const int tabs = at(second.tabBar()->navigationsButton());
+        QVERIFY(tabs >= 0);
+        QCOMPARE(at(made->languageBox()), tabs + 1);
+        QCOMPARE(at(made->translationSwitch()), tabs + 2);
+        // The list's first widget that takes the focus comes after the rest.
+        const auto firstWithin = [&order](const QWidget* root) {
+            for (int i = 0; i < order.size(); ++i) {
+                if (order[i] == root || root->isAncestorOf(order[i]))
+                    return i;
+            }
+            return -1;
+        };
+        QVERIFY(firstWithin(list) > tabs + 2);
+        QVERIFY(firstWithin(second.top()->scrollArea()) < firstWithin(list));
     }
 
     // A hairline closes the top part and another opens the translation settings.

@@ -15,6 +15,7 @@
 
 #include "graphics/image_util.h"
 #include "palette/m_palette.h"
+#include "widget_util/widget_util.h"
 
 #include <QPainter>
 #include <QStackedLayout>
@@ -60,6 +61,7 @@ VisitorNavigationsView* TopWidget::navigationsView()
     if (!m_navigationsView) {
         m_navigationsView = VisitorNavigationsView::createListView(m_context->model(), this);
         m_pages->addWidget(m_navigationsView);
+        WidgetUtil::moveInTabOrderAfter(m_scrollArea, m_navigationsView);
     }
     return m_navigationsView;
 }
@@ -72,6 +74,7 @@ RoomAutoTranslationsWidget* TopWidget::translationsWidget()
         disconnect(m_translationsWatch);
         m_translationsWidget = new RoomAutoTranslationsWidget(m_context, this);
         static_cast<QVBoxLayout*>(layout())->addWidget(m_translationsWidget);
+        WidgetUtil::moveInTabOrderAfter(m_tabBar, m_translationsWidget);
     }
     return m_translationsWidget;
 }
