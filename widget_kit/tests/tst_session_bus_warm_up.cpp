@@ -25,9 +25,9 @@ class SessionBusWarmUpTest : public QObject
     Q_OBJECT
 
 private slots:
-    // Started without any call on this thread; the test's bus is none at all,
+    // No call on this thread asks for the bus; the test's bus is none at all,
     // which the connection must take in its stride.
-    void theConnectionIsMadeOnAnotherThread()
+    void theBusConnectionIsMade()
     {
         QVERIFY(!busThreadExists());
         SessionBusWarmUp::start();

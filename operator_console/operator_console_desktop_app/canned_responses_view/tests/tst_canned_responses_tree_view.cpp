@@ -374,9 +374,6 @@ private slots:
         QCOMPARE(one->contentItem()->itemWidget(), made);
     }
 
-    // Pictures for a person to look at: groups, folders, an expanded title with
-    // its row, the current row and the hover colour; light and dark, ratio 1
-    // above ratio 2.
     // The tree draws no background of its own: the pane's shows around and
     // under its rows.
     void thePanesBackgroundShowsThrough()
@@ -392,6 +389,9 @@ private slots:
         QCOMPARE(image.pixelColor(empty).name(), QStringLiteral("#128034"));
     }
 
+    // Pictures for a person to look at: groups, folders, an expanded title with
+    // its row, the current row and the hover colour; light and dark, ratio 1
+    // above ratio 2.
     void pictures()
     {
         const QString failure = savePicturesAtRatiosOneAndTwo(

@@ -84,7 +84,7 @@ void ContentTreeItemWidgetText::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.setFont(previewFont());
-    // The window's palette: the tree's style sheet keeps its own from reaching here.
+    // The window's palette, whatever the tree's own says.
     painter.setPen(
         MPalette::forObject(this)->palette().color(QPalette::Current, QPalette::PlaceholderText));
     painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
