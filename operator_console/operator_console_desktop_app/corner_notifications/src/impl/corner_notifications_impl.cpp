@@ -13,8 +13,7 @@ namespace corner_notifications_impl {
 CornerNotificationsImpl::CornerNotificationsImpl(ViewContext* viewContext, QObject* parent)
     : CornerNotifications(parent)
     , m_viewContext(viewContext)
-{
-}
+{}
 
 void CornerNotificationsImpl::showNewVisitorNotification(const QList<qlonglong>& visitorIds)
 {
