@@ -39,29 +39,31 @@ void WidgetUtil::moveInTabOrderAfter(QWidget* anchor, QWidget* late)
     const auto within = [](const QWidget* root, const QWidget* w) {
         return w == root || root->isAncestorOf(w);
     };
-    const auto takesFocus = [](const QWidget* w) { return w->focusPolicy() & Qt::TabFocus; };
-    // The anchor's last widget in the chain that takes the focus, or the last
-    // one before it.
+    // The whole chain once, from the window: a widget's focus widgets need not
+    // follow it there (only those were moved by an earlier call).
     QWidget* after = nullptr;
-    QWidget* w = anchor;
+    QWidget* beforeAnchor = nullptr;
+    bool anchorPassed = false;
+    QList<QWidget*> moved;
+    QWidget* const window = anchor->window();
+    QWidget* w = window;
     do {
-        if (takesFocus(w) && !within(late, w))
-            after = w;
+        if (w == anchor)
+            anchorPassed = true;
+        if (w->focusPolicy() & Qt::TabFocus) {
+            if (within(late, w))
+                moved << w;
+            else if (within(anchor, w))
+                after = w;
+            else if (!anchorPassed)
+                beforeAnchor = w;
+        }
         w = w->nextInFocusChain();
-    } while (w != anchor && within(anchor, w));
-    for (w = anchor->previousInFocusChain(); !after && w != anchor; w = w->previousInFocusChain()) {
-        if (takesFocus(w) && !within(late, w))
-            after = w;
-    }
+    } while (w != window);
+    if (!after)
+        after = beforeAnchor;
     if (!after)
         return;
-    QList<QWidget*> moved;
-    w = late;
-    do {
-        if (takesFocus(w))
-            moved << w;
-        w = w->nextInFocusChain();
-    } while (w != late && within(late, w));
     for (QWidget* next : moved) {
         QWidget::setTabOrder(after, next);
         after = next;

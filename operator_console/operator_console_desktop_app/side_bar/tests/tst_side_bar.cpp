@@ -37,6 +37,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedLayout>
@@ -319,6 +320,8 @@ private slots:
         QVERIFY(translations()->isHidden());
 
         SideBarFixture second;
+        // A pane of the window made after the side bar, as the main window's are.
+        auto* laterPane = new QLineEdit(second.views.window());
         second.model()->roomPool()->findRoomById(100)->setTranslationSettings(
             RoomTranslationSettings(true, false, "de"));
         QVERIFY(!translationsOf(second));
@@ -343,7 +346,8 @@ private slots:
         QList<QWidget*> order;
         for (QWidget* w = second.sideBar->nextInFocusChain(); w != second.sideBar;
              w = w->nextInFocusChain()) {
-            if (second.sideBar->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
+            if ((second.sideBar->isAncestorOf(w) || w == laterPane) &&
+                (w->focusPolicy() & Qt::TabFocus))
                 order << w;
         }
         const auto at = [&order](const QWidget* w) {
@@ -353,16 +357,23 @@ private slots:
         QVERIFY(tabs >= 0);
         QCOMPARE(at(made->languageBox()), tabs + 1);
         QCOMPARE(at(made->translationSwitch()), tabs + 2);
-        // The list's first widget that takes the focus comes after the rest.
-        const auto firstWithin = [&order](const QWidget* root) {
+        // The room's details (their sections are made with the first current
+        // room) lie between the translation settings and the navigation list,
+        // and all of it before the panes made after the side bar.
+        const auto within = [&order](const QWidget* root) {
+            QList<int> indexes;
             for (int i = 0; i < order.size(); ++i) {
                 if (order[i] == root || root->isAncestorOf(order[i]))
-                    return i;
+                    indexes << i;
             }
-            return -1;
+            return indexes;
         };
-        QVERIFY(firstWithin(list) > tabs + 2);
-        QVERIFY(firstWithin(second.top()->scrollArea()) < firstWithin(list));
+        const QList<int> details = within(second.top()->roomDetails());
+        const QList<int> navigation = within(list);
+        QVERIFY(!details.isEmpty() && !navigation.isEmpty());
+        QVERIFY(details.first() > tabs + 2);
+        QVERIFY(details.last() < navigation.first());
+        QVERIFY(navigation.last() < at(laterPane));
     }
 
     // A hairline closes the top part and another opens the translation settings.

@@ -26,6 +26,8 @@
 #include "palette_watcher/m_palette_follower.h"
 #include "prime/string_util.h"
 
+#include "widget_util/widget_util.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
@@ -142,6 +144,10 @@ void RoomDetails::buildSections()
     sections->addWidget(m_visitorSection);
     sections->addWidget(m_generalSection);
     sections->addWidget(m_technologySection);
+    // In the Tab order where they stood when they were made with the pane.
+    WidgetUtil::moveInTabOrderAfter(m_noChatsLabel, m_visitorSection);
+    WidgetUtil::moveInTabOrderAfter(m_visitorSection, m_generalSection);
+    WidgetUtil::moveInTabOrderAfter(m_generalSection, m_technologySection);
     clearSections();
 }
 
