@@ -1,24 +1,7 @@
+#include "process_threads.h"
 #include "widget_util/session_bus_warm_up.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTest>
-
-namespace {
-
-// Qt's D-Bus connections live on a thread of this name, made with the first.
-bool busThreadExists()
-{
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "QDBusConnection")
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 class SessionBusWarmUpTest : public QObject
 {
@@ -29,9 +12,9 @@ private slots:
     // which the connection must take in its stride.
     void theBusConnectionIsMade()
     {
-        QVERIFY(!busThreadExists());
+        QVERIFY(runningThreadsNamed(QStringLiteral("QDBusConnection")) == 0);
         SessionBusWarmUp::start();
-        QTRY_VERIFY(busThreadExists());
+        QTRY_VERIFY(runningThreadsNamed(QStringLiteral("QDBusConnection")) > 0);
     }
 };
 

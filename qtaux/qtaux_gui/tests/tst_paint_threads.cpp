@@ -1,7 +1,6 @@
 #include "graphics/paint_threads.h"
+#include "process_threads.h"
 
-#include <QDir>
-#include <QFile>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QTest>
@@ -9,23 +8,6 @@
 
 #include <algorithm>
 #include <memory>
-
-namespace {
-
-// The pool's threads of this process, by the name Qt gives them.
-int pooledThreads()
-{
-    int count = 0;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "Thread (pooled)")
-            ++count;
-    }
-    return count;
-}
-
-} // namespace
 
 class PaintThreadsTest : public QObject
 {
@@ -43,7 +25,7 @@ private slots:
         // Not waitForDone(): it ends the pool's threads.
         QTRY_COMPARE(pool->activeThreadCount(), 0);
         // Idle threads last 30 s in the pool.
-        const int made = pooledThreads();
+        const int made = runningThreadsNamed(QStringLiteral("Thread (pooled)"));
         QVERIFY2(made >= expected, qPrintable(QString::number(made)));
     }
 

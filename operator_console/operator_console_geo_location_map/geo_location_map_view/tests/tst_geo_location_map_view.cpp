@@ -17,6 +17,7 @@
 #include "palette/m_palette.h"
 #include "palette/m_palette_pointer.h"
 #include "picture_sheet.h"
+#include "process_threads.h"
 #include "profile.h"
 
 #include <QAction>
@@ -96,18 +97,6 @@ VisitorItem mapVisitor(qint64 id, double latitude, double longitude, int chatSta
 {
     return VisitorItem(id, latitude, longitude, label, VisitorChatStatus::fromInt(chatStatus),
                        present);
-}
-
-int runningThreadsNamed(const QString& name)
-{
-    int count = 0;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
-        if (comm.open(QIODevice::ReadOnly) && QString::fromLatin1(comm.readAll()).trimmed() == name)
-            ++count;
-    }
-    return count;
 }
 
 // A row of the image: one colour across, as in the placeholder's vertical gradient.
